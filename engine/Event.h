@@ -1,0 +1,279 @@
+// Events, listeners and the dispatcher. Dispatch order for one event kind: fixed
+// priorities below 0 (ascending), then node-bound listeners front-most first, then fixed
+// priorities above 0 (ascending). Adding or removing listeners during a dispatch is safe:
+// a listener added then first hears the next dispatch; a removed one is never called again.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace eng {
+
+class Node;
+
+// Key codes (the numbers are stable: back / escape 6, backspace 7, return 10).
+enum class KeyCode {
+    KEY_NONE = 0, KEY_PAUSE = 1, KEY_SCROLL_LOCK = 2, KEY_PRINT = 3, KEY_SYSREQ = 4, KEY_BREAK = 5,
+    KEY_ESCAPE = 6, KEY_BACK = 6, KEY_BACKSPACE = 7, KEY_TAB = 8, KEY_BACK_TAB = 9, KEY_RETURN = 10,
+    KEY_MENU = 15, KEY_LEFT_ARROW = 26, KEY_RIGHT_ARROW = 27, KEY_UP_ARROW = 28, KEY_DOWN_ARROW = 29,
+    KEY_SPACE = 59,
+};
+
+class Event : public Ref {
+public:
+    enum class Type { TOUCH, KEYBOARD, ACCELERATION, MOUSE, FOCUS, GAME_CONTROLLER, CUSTOM };
+    explicit Event(Type t) : type_(t) {}
+    Type getType() const { return type_; }
+    void stopPropagation() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
+    // The node of the node-bound listener being called (nullptr for fixed priority).
+    Node* getCurrentTarget() const { return currentTarget_; }
+    void setCurrentTarget(Node* n) { currentTarget_ = n; }
+    void resetStopped() { stopped_ = false; }
+
+private:
+    Type type_;
+    bool stopped_ = false;
+    Node* currentTarget_ = nullptr;
+};
+
+class EventCustom : public Event {
+public:
+    explicit EventCustom(const std::string& name) : Event(Type::CUSTOM), name_(name) {}
+    const std::string& getEventName() const { return name_; }
+    void setUserData(void* d) { data_ = d; }
+    void* getUserData() const { return data_; }
+
+private:
+    std::string name_;
+    void* data_ = nullptr;
+};
+
+class EventKeyboard : public Event {
+public:
+    EventKeyboard(KeyCode code, bool pressed) : Event(Type::KEYBOARD), code_(code), pressed_(pressed) {}
+    KeyCode getKeyCode() const { return code_; }
+    bool isPressed() const { return pressed_; }
+
+private:
+    KeyCode code_;
+    bool pressed_;
+};
+
+// One finger. Locations are world (design) points, origin bottom-left; view locations
+// have their origin at the top-left of the visible area.
+class Touch : public Ref {
+public:
+    Touch() = default;
+    int getID() const { return id_; }
+    Vec2 getLocation() const { return location_; }
+    Vec2 getPreviousLocation() const { return previous_; }
+    Vec2 getStartLocation() const { return start_; }
+    Vec2 getDelta() const { return location_ - previous_; }
+    Vec2 getLocationInView() const;
+    Vec2 getPreviousLocationInView() const;
+    Vec2 getStartLocationInView() const;
+    void setTouchInfo(int id, const Vec2& world);  // moves the touch (start kept)
+    void startAt(int id, const Vec2& world);
+
+private:
+    int id_ = 0;
+    Vec2 location_, previous_, start_;
+};
+
+class EventTouch : public Event {
+public:
+    enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
+    EventTouch() : Event(Type::TOUCH) {}
+    EventCode getEventCode() const { return code_; }
+    void setEventCode(EventCode c) { code_ = c; }
+    const std::vector<Touch*>& getTouches() const { return touches_; }
+    void setTouches(const std::vector<Touch*>& t) { touches_ = t; }
+
+private:
+    EventCode code_ = EventCode::BEGAN;
+    std::vector<Touch*> touches_;
+};
+
+struct Acceleration {
+    double x = 0, y = 0, z = 0, timestamp = 0;
+};
+
+class EventAcceleration : public Event {
+public:
+    explicit EventAcceleration(const Acceleration& a) : Event(Type::ACCELERATION), acc_(a) {}
+    const Acceleration& getAcceleration() const { return acc_; }
+
+private:
+    Acceleration acc_;
+};
+
+class EventListener : public Ref {
+public:
+    enum class Type { UNKNOWN, TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, KEYBOARD, ACCELERATION, CUSTOM };
+    Type getType() const { return type_; }
+    const std::string& getListenerID() const { return id_; }
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+    bool isPaused() const { return paused_; }
+    bool isRegistered() const { return registered_; }
+    int getFixedPriority() const { return fixedPriority_; }
+    Node* getAssociatedNode() const { return node_; }
+    virtual bool checkAvailable() const { return true; }
+    virtual EventListener* clone() = 0;
+    // Called by the dispatcher for one event.
+    virtual void handle(Event* event) = 0;
+
+protected:
+    EventListener(Type t, const std::string& id) : type_(t), id_(id) {}
+
+private:
+    friend class EventDispatcher;
+    Type type_;
+    std::string id_;
+    bool enabled_ = true;
+    bool paused_ = false;
+    bool registered_ = false;
+    int fixedPriority_ = 0;
+    Node* node_ = nullptr;
+    unsigned long long order_ = 0;
+};
+
+class EventListenerCustom : public EventListener {
+public:
+    static EventListenerCustom* create(const std::string& name, const std::function<void(EventCustom*)>& cb);
+    EventListenerCustom* clone() override;
+    void handle(Event* event) override;
+    std::function<void(EventCustom*)> onEvent;
+
+    EventListenerCustom(const std::string& name) : EventListener(Type::CUSTOM, name) {}
+};
+
+class EventListenerKeyboard : public EventListener {
+public:
+    static EventListenerKeyboard* create();
+    EventListenerKeyboard* clone() override;
+    void handle(Event* event) override;
+    std::function<void(KeyCode, Event*)> onKeyPressed;
+    std::function<void(KeyCode, Event*)> onKeyReleased;
+
+    EventListenerKeyboard() : EventListener(Type::KEYBOARD, kListenerID) {}
+    static const char* const kListenerID;
+};
+
+class EventListenerTouchOneByOne : public EventListener {
+public:
+    static EventListenerTouchOneByOne* create();
+    EventListenerTouchOneByOne* clone() override;
+    void handle(Event*) override {}
+    bool checkAvailable() const override { return static_cast<bool>(onTouchBegan); }
+    // A swallowing listener that claims a touch (onTouchBegan true) hides it from the
+    // listeners after it.
+    void setSwallowTouches(bool on) { swallow_ = on; }
+    bool isSwallowTouches() const { return swallow_; }
+    std::function<bool(Touch*, Event*)> onTouchBegan;
+    std::function<void(Touch*, Event*)> onTouchMoved;
+    std::function<void(Touch*, Event*)> onTouchEnded;
+    std::function<void(Touch*, Event*)> onTouchCancelled;
+
+    EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, kListenerID) {}
+    static const char* const kListenerID;
+
+private:
+    friend class EventDispatcher;
+    bool swallow_ = false;
+    std::vector<Touch*> claimed_;
+};
+
+class EventListenerTouchAllAtOnce : public EventListener {
+public:
+    static EventListenerTouchAllAtOnce* create();
+    EventListenerTouchAllAtOnce* clone() override;
+    void handle(Event* event) override;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesBegan;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesMoved;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesEnded;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
+
+    EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE, kListenerID) {}
+    static const char* const kListenerID;
+};
+
+class EventListenerAcceleration : public EventListener {
+public:
+    static EventListenerAcceleration* create(const std::function<void(Acceleration*, Event*)>& cb);
+    EventListenerAcceleration* clone() override;
+    void handle(Event* event) override;
+    std::function<void(Acceleration*, Event*)> onAccelerationEvent;
+
+    EventListenerAcceleration() : EventListener(Type::ACCELERATION, kListenerID) {}
+    static const char* const kListenerID;
+};
+
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+
+    // Node-bound: ordered front-most first, paused while the node is not running, removed
+    // with the node. The listener is retained.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // Fixed priority must not be 0.
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    // A custom-event listener with fixed priority 1.
+    EventListenerCustom* addCustomEventListener(const std::string& name, const std::function<void(EventCustom*)>& cb);
+
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForType(EventListener::Type type);
+    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeCustomEventListeners(const std::string& name);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(Node* node, bool recursive = false);
+    void resumeEventListenersForTarget(Node* node, bool recursive = false);
+    void setPriority(EventListener* listener, int fixedPriority);
+
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+
+    void dispatchEvent(Event* event);
+    // Traced (custom event, name). userData is passed through untouched.
+    void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
+
+    bool hasEventListener(const std::string& listenerID) const;
+    size_t listenerCount(const std::string& listenerID) const;
+
+private:
+    void addListener(EventListener* l);
+    std::vector<EventListener*> ordered(const std::string& id);
+    void dispatchTouch(EventTouch* ev);
+    void dispatchToList(Event* event, const std::vector<EventListener*>& list);
+    void cleanRemoved();
+    std::map<std::string, std::vector<EventListener*>> listeners_;
+    std::vector<EventListener*> removed_;
+    int dispatching_ = 0;
+    bool enabled_ = true;
+    unsigned long long nextOrder_ = 1;
+};
+
+// Entry points for the host and tests: input at world (design) points.
+namespace input {
+void touchBegan(int id, const Vec2& world);
+void touchMoved(int id, const Vec2& world);
+void touchEnded(int id, const Vec2& world);
+void touchCancelled(int id, const Vec2& world);
+// Began then ended at one point (touch id 0).
+void tap(const Vec2& world);
+// Taps the world centre of the first node of that name under the running scene (depth
+// first). Returns false when no such node is found.
+bool tapNode(const std::string& name);
+void keyPressed(KeyCode code);
+void keyReleased(KeyCode code);
+// Press then release.
+void key(KeyCode code);
+void acceleration(double x, double y, double z, double timestamp = 0);
+}  // namespace input
+
+}  // namespace eng

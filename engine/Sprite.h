@@ -1,0 +1,125 @@
+// Textures (sizes read from PNG / JPEG headers, nothing decoded), sprite frames, sprites.
+#pragma once
+#include <map>
+#include <string>
+#include "engine/Node.h"
+
+namespace eng {
+
+class Texture2D : public Ref {
+public:
+    Texture2D(const std::string& path, int w, int h) : path_(path), w_(w), h_(h) {}
+    const std::string& getPath() const { return path_; }
+    int getPixelsWide() const { return w_; }
+    int getPixelsHigh() const { return h_; }
+    Size getContentSize() const { return Size(static_cast<float>(w_), static_cast<float>(h_)); }
+    Size getContentSizeInPixels() const { return getContentSize(); }
+
+private:
+    std::string path_;
+    int w_, h_;
+};
+
+// Reads the pixel size of a PNG or JPEG file's header. False for other or broken data.
+bool readImageSize(const std::string& bytes, int* width, int* height);
+
+class TextureCache {
+public:
+    // Resolves through FileUtils; nullptr (and a log line) when the file is missing or not
+    // a readable PNG / JPEG. Cached by full path; the cache holds one reference.
+    Texture2D* addImage(const std::string& path);
+    Texture2D* getTextureForKey(const std::string& path) const;
+    // Drops textures that only the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    void removeTextureForKey(const std::string& path);
+    size_t size() const { return textures_.size(); }
+    ~TextureCache() { removeAllTextures(); }
+
+private:
+    std::map<std::string, Texture2D*> textures_;
+};
+
+class SpriteFrame : public Ref {
+public:
+    static SpriteFrame* create(const std::string& textureFile, const Rect& rect);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
+    bool init() { return true; }
+    ~SpriteFrame() override;
+    Texture2D* getTexture() const { return texture_; }
+    const std::string& getTextureFileName() const { return file_; }
+    const Rect& getRect() const { return rect_; }
+    Size getOriginalSize() const { return rect_.size; }
+
+private:
+    Texture2D* texture_ = nullptr;
+    std::string file_;
+    Rect rect_;
+};
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // Frame sheets in our JSON form: {"texture": "x.png", "frames": {"name": [x, y, w, h]}}.
+    // The texture is looked up beside the sheet when given relative. False when unreadable.
+    bool addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile = "");
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFrames();
+    bool isSpriteFramesWithFileLoaded(const std::string& sheet) const;
+
+private:
+    std::map<std::string, SpriteFrame*> frames_;
+    std::map<std::string, bool> sheets_;
+};
+
+class Sprite : public Node {
+public:
+    ENG_CREATE_FUNC(Sprite)
+    // nullptr when the image is missing.
+    static Sprite* create(const std::string& file);
+    static Sprite* create(const std::string& file, const Rect& rect);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+    Sprite();
+    ~Sprite() override;
+    bool init() override;
+    virtual bool initWithFile(const std::string& file);
+    virtual bool initWithFile(const std::string& file, const Rect& rect);
+    virtual bool initWithTexture(Texture2D* texture);
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rect);
+    virtual bool initWithSpriteFrame(SpriteFrame* frame);
+    virtual bool initWithSpriteFrameName(const std::string& name);
+
+    // Changes the image; the content size follows the image. A missing file keeps the old one.
+    virtual void setTexture(const std::string& file);
+    virtual void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const { return texture_; }
+    // The name the image was asked by (as passed, not resolved); empty without an image.
+    const std::string& getTextureFileName() const { return file_; }
+    void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return rect_; }
+    virtual void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const std::string& name);
+    SpriteFrame* getSpriteFrame() const { return frame_; }
+    // Name of the frame last set by name ("" otherwise).
+    const std::string& getSpriteFrameName() const { return frameName_; }
+    bool isFrameDisplayed(SpriteFrame* frame) const { return frame && frame == frame_; }
+    void setFlippedX(bool f) { flipX_ = f; }
+    void setFlippedY(bool f) { flipY_ = f; }
+    bool isFlippedX() const { return flipX_; }
+    bool isFlippedY() const { return flipY_; }
+    void setBlendAdditive(bool on) { additive_ = on; }
+
+protected:
+    Texture2D* texture_ = nullptr;
+    SpriteFrame* frame_ = nullptr;
+    std::string file_;
+    std::string frameName_;
+    Rect rect_;
+    bool flipX_ = false, flipY_ = false, additive_ = false;
+};
+
+}  // namespace eng

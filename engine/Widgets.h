@@ -1,0 +1,188 @@
+// UI widgets: Widget, Button, ImageView, Text, TextBMFont, Layout (panel).
+#pragma once
+#include <functional>
+#include <string>
+#include "engine/Sprite.h"
+
+namespace eng {
+class EventListenerTouchOneByOne;
+namespace ui {
+
+enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
+enum class TextureResType { LOCAL, PLIST };
+
+class Widget : public Node {
+public:
+    ENG_CREATE_FUNC(Widget)
+    using ccWidgetTouchCallback = std::function<void(Ref*, TouchEventType)>;
+    using ccWidgetClickCallback = std::function<void(Ref*)>;
+    using ccWidgetEventCallback = std::function<void(Ref*, int)>;
+    Widget();
+    ~Widget() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // Touch-enabled widgets take touches that hit them (swallowing by default).
+    virtual void setTouchEnabled(bool on);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setSwallowTouches(bool on);
+    bool isSwallowTouches() const { return swallow_; }
+    // A disabled widget takes no touches.
+    virtual void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+    virtual void setBright(bool on) { bright_ = on; }
+    bool isBright() const { return bright_; }
+    virtual void setHighlighted(bool on) { highlighted_ = on; }
+    bool isHighlighted() const { return highlighted_; }
+
+    void addTouchEventListener(const ccWidgetTouchCallback& cb) { touchCb_ = cb; }
+    void addClickEventListener(const ccWidgetClickCallback& cb) { clickCb_ = cb; }
+    void addCCSEventListener(const ccWidgetEventCallback& cb) { eventCb_ = cb; }
+    const ccWidgetTouchCallback& getTouchEventListener() const { return touchCb_; }
+    const ccWidgetClickCallback& getClickEventListener() const { return clickCb_; }
+    void setCallbackName(const std::string& n) { callbackName_ = n; }
+    const std::string& getCallbackName() const { return callbackName_; }
+    void setCallbackType(const std::string& t) { callbackType_ = t; }
+    const std::string& getCallbackType() const { return callbackType_; }
+
+    virtual bool hitTest(const Vec2& world) const;
+    Vec2 getTouchBeganPosition() const { return beganPos_; }
+    Vec2 getTouchEndPosition() const { return endPos_; }
+
+    // Runs the widget's touch sequence as if a finger did it (used by the dispatcher).
+    virtual bool onTouchBegan(Touch* touch, Event* event);
+    virtual void onTouchMoved(Touch* touch, Event* event);
+    virtual void onTouchEnded(Touch* touch, Event* event);
+    virtual void onTouchCancelled(Touch* touch, Event* event);
+
+protected:
+    virtual void onPressStateChanged() {}
+    bool touchEnabled_ = false, enabled_ = true, bright_ = true, highlighted_ = false, swallow_ = true;
+    ccWidgetTouchCallback touchCb_;
+    ccWidgetClickCallback clickCb_;
+    ccWidgetEventCallback eventCb_;
+    std::string callbackName_, callbackType_;
+    EventListenerTouchOneByOne* touchListener_ = nullptr;
+    Vec2 beganPos_, endPos_;
+};
+
+class Button : public Widget {
+public:
+    ENG_CREATE_FUNC(Button)
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+                          const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+    Button();
+    bool init() override;
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
+    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                      TextureResType type = TextureResType::LOCAL);
+    void loadTextureNormal(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    void loadTexturePressed(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    void loadTextureDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    const std::string& getNormalFile() const { return normalFile_; }
+    const std::string& getPressedFile() const { return pressedFile_; }
+    const std::string& getDisabledFile() const { return disabledFile_; }
+    // The sprite that shows the normal state (a child of the button, not in getChildren order
+    // terms special: it is a protected child listed first).
+    Sprite* getRendererNormal() const { return normal_; }
+    Sprite* getRendererClicked() const { return pressed_; }
+    Sprite* getRendererDisabled() const { return disabled_; }
+    void setTitleText(const std::string& t) { title_ = t; }
+    const std::string& getTitleText() const { return title_; }
+    void setTitleColor(const Color3B& c) { titleColor_ = c; }
+    const Color3B& getTitleColor() const { return titleColor_; }
+    void setTitleFontSize(float s) { titleSize_ = s; }
+    float getTitleFontSize() const { return titleSize_; }
+    void setTitleFontName(const std::string& n) { titleFont_ = n; }
+    void setPressedActionEnabled(bool on) { zoomOnPress_ = on; }
+    void setZoomScale(float s) { zoomScale_ = s; }
+    // Which renderer shows now: "normal", "pressed" or "disabled".
+    std::string getStateName() const;
+
+protected:
+    void onPressStateChanged() override;
+    Sprite* normal_ = nullptr;
+    Sprite* pressed_ = nullptr;
+    Sprite* disabled_ = nullptr;
+    std::string normalFile_, pressedFile_, disabledFile_;
+    std::string title_, titleFont_;
+    Color3B titleColor_;
+    float titleSize_ = 0;
+    bool zoomOnPress_ = false;
+    float zoomScale_ = 0.1f;
+};
+
+class ImageView : public Widget {
+public:
+    ENG_CREATE_FUNC(ImageView)
+    static ImageView* create(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    bool init() override;
+    void loadTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    const std::string& getRenderFile() const { return file_; }
+    Sprite* getVirtualRenderer() const { return renderer_; }
+    void setScale9Enabled(bool on) { scale9_ = on; }
+    bool isScale9Enabled() const { return scale9_; }
+
+protected:
+    Sprite* renderer_ = nullptr;
+    std::string file_;
+    bool scale9_ = false;
+};
+
+class Text : public Widget {
+public:
+    ENG_CREATE_FUNC(Text)
+    static Text* create(const std::string& text, const std::string& font, float size);
+    bool init() override;
+    virtual void setString(const std::string& s) { text_ = s; }
+    const std::string& getString() const { return text_; }
+    void setText(const std::string& s) { setString(s); }
+    void setFontSize(float s) { fontSize_ = s; }
+    float getFontSize() const { return fontSize_; }
+    void setFontName(const std::string& f) { font_ = f; }
+    const std::string& getFontName() const { return font_; }
+    void setTextColor(const Color4B& c) { textColor_ = c; }
+    const Color4B& getTextColor() const { return textColor_; }
+
+protected:
+    std::string text_, font_;
+    float fontSize_ = 20;
+    Color4B textColor_;
+};
+
+class TextBMFont : public Widget {
+public:
+    ENG_CREATE_FUNC(TextBMFont)
+    static TextBMFont* create(const std::string& text, const std::string& fntFile);
+    bool init() override;
+    void setString(const std::string& s) { text_ = s; }
+    const std::string& getString() const { return text_; }
+    void setFntFile(const std::string& f) { fnt_ = f; }
+    const std::string& getFntFile() const { return fnt_; }
+
+protected:
+    std::string text_, fnt_;
+};
+
+// A panel. Touch-enabled panels swallow touches that hit them.
+class Layout : public Widget {
+public:
+    ENG_CREATE_FUNC(Layout)
+    bool init() override;
+    void setBackGroundImage(const std::string& file) { bgImage_ = file; }
+    const std::string& getBackGroundImage() const { return bgImage_; }
+    void setBackGroundColor(const Color3B& c) { bgColor_ = c; }
+    void setBackGroundColorOpacity(uint8_t o) { bgOpacity_ = o; }
+    void setClippingEnabled(bool on) { clipping_ = on; }
+    bool isClippingEnabled() const { return clipping_; }
+
+protected:
+    std::string bgImage_;
+    Color3B bgColor_;
+    uint8_t bgOpacity_ = 255;
+    bool clipping_ = false;
+};
+
+}  // namespace ui
+}  // namespace eng
