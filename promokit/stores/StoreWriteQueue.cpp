@@ -1,0 +1,82 @@
+#include "promokit/stores/StoreWriteQueue.h"
+
+#include "promokit/core/AsyncTask.h"
+
+namespace tolvane {
+
+StoreWriteQueue::StoreWriteQueue(Transaction transaction, size_t maxPerTransaction)
+    : transaction_(std::move(transaction)), maxPerTransaction_(maxPerTransaction)
+{
+}
+
+void StoreWriteQueue::push(Write write, Done done)
+{
+    bool queue = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_.push_back(Entry{std::move(write), std::move(done), false});
+        if (!drainQueued_) {
+            drainQueued_ = true;
+            queue = true;
+        }
+    }
+    if (queue) {
+        queueDrain();
+    }
+}
+
+void StoreWriteQueue::queueDrain()
+{
+    auto batch = std::make_shared<Batch>();
+    addAsyncTask(
+        [this, batch]() {
+            drain(*batch);
+            bool all = true;
+            for (const auto& e : *batch) {
+                all = all && e.ok;
+            }
+            return all;
+        },
+        [batch](bool) {
+            for (auto& e : *batch) {
+                if (e.done) {
+                    e.done(e.ok);
+                }
+            }
+        });
+}
+
+void StoreWriteQueue::drain(Batch& taken)
+{
+    bool more = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (pending_.size() <= maxPerTransaction_) {
+            taken.swap(pending_);
+            drainQueued_ = false;
+        } else {
+            auto cut = pending_.begin() + static_cast<std::ptrdiff_t>(maxPerTransaction_);
+            taken.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(cut));
+            pending_.erase(pending_.begin(), cut);
+            more = true;  // drainQueued_ stays set: the next drain is queued below
+        }
+    }
+    if (more) {
+        queueDrain();
+    }
+    if (taken.empty()) {
+        return;
+    }
+    // Without a transaction (the database is absent or busy) each write stands alone.
+    const bool inTransaction = transaction_.begin && transaction_.begin();
+    for (auto& e : taken) {
+        e.ok = e.write && e.write();
+    }
+    if (inTransaction && !transaction_.commit()) {
+        for (auto& e : taken) {
+            e.ok = false;
+        }
+    }
+}
+
+} // namespace tolvane
