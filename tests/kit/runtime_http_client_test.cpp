@@ -1,0 +1,535 @@
+// The kit's HTTP client against the local mock server: statuses, bodies and headers, redirects,
+// compressed bodies, size caps, dropped and refused connections, time-outs, TLS checks, and
+// replies that always come back once, on the kit's main thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "promokit/core/HttpClient.h"
+#include "promokit/core/Schedule.h"
+#include "support/Gzip.h"
+#include "support/MockServer.h"
+#include "support/TestPki.h"
+
+using testsupport::MockReply;
+using testsupport::MockServer;
+using tolvane::Schedule;
+using tolvane::network::HttpClient;
+using tolvane::network::HttpRequest;
+using tolvane::network::HttpResponse;
+
+namespace {
+
+std::string text(const std::vector<char>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::shared_ptr<HttpRequest> makeRequest(HttpRequest::Type type, const std::string& url,
+                                         const std::string& body = std::string(),
+                                         const std::vector<std::string>& headers = {})
+{
+    auto request = std::make_shared<HttpRequest>();
+    request->setRequestType(type);
+    request->setUrl(url);
+    request->setRequestData(body.data(), body.size());
+    request->setHeaders(headers);
+    return request;
+}
+
+// Each test owns a scheduler standing for the kit's main loop, and a client posting to it.
+class HttpClientTest : public ::testing::Test {
+protected:
+    HttpClientTest() : client(&schedule) {}
+
+    // Sends the request and runs the "main loop" until its callback has run; fails the test
+    // when the callback runs twice, off the main thread, or not within the limit.
+    std::shared_ptr<HttpResponse> exchange(std::shared_ptr<HttpRequest> request,
+                                           std::chrono::seconds limit = std::chrono::seconds(20))
+    {
+        std::shared_ptr<HttpResponse> got;
+        int calls = 0;
+        const auto mainThread = std::this_thread::get_id();
+        request->setResponseCallback([&](HttpClient* from, std::shared_ptr<HttpResponse> response) {
+            ++calls;
+            EXPECT_EQ(from, &client);
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            got = response;
+        });
+        client.sendImmediate(request);
+        pumpUntil([&] { return calls > 0; }, limit);
+        schedule.update(0.0f);
+        schedule.update(0.0f);
+        EXPECT_EQ(calls, 1);
+        if (got) {
+            EXPECT_EQ(got->getHttpRequest(), request);
+        }
+        return got;
+    }
+
+    template <typename Pred>
+    void pumpUntil(Pred done, std::chrono::seconds limit = std::chrono::seconds(20))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            schedule.update(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    Schedule schedule;
+    HttpClient client;
+    MockServer server;
+};
+
+struct StatusCase {
+    int status;
+    bool succeeded;
+};
+
+class HttpStatus : public HttpClientTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(HttpStatus, Only2xxSucceedsAndTheStatusIsTheCode)
+{
+    MockReply reply;
+    reply.status = GetParam().status;
+    reply.body = GetParam().status == 204 ? "" : "{\"s\":" + std::to_string(GetParam().status) + "}";
+    server.on("GET", "/status", reply);
+    auto response = exchange(makeRequest(HttpRequest::Type::GET, server.url("/status")));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->isSucceed(), GetParam().succeeded);
+    EXPECT_EQ(response->getResponseCode(), GetParam().status);
+    EXPECT_EQ(text(response->getResponseData()), reply.body) << "the body is kept on failure too";
+    EXPECT_EQ(text(response->getResponseHeader()).rfind("HTTP/1.1 " + std::to_string(GetParam().status), 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatus, ::testing::Values(
+    StatusCase{200, true}, StatusCase{201, true}, StatusCase{204, true}, StatusCase{299, true},
+    StatusCase{400, false}, StatusCase{404, false}, StatusCase{500, false}, StatusCase{503, false}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) { return "Status" + std::to_string(info.param.status); });
+
+TEST_F(HttpClientTest, RevalidationAnswered304IsAFailureWithCode304)
+{
+    MockReply reply;
+    reply.body = "{\"config\":1}";
+    reply.etag = "\"v7\"";
+    server.on("GET", "/projconfig2/app.json", reply);
+    auto fresh = exchange(makeRequest(HttpRequest::Type::GET, server.url("/projconfig2/app.json")));
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->isSucceed());
+    EXPECT_NE(text(fresh->getResponseHeader()).find("ETag: \"v7\""), std::string::npos);
+
+    auto same = exchange(makeRequest(HttpRequest::Type::GET, server.url("/projconfig2/app.json"), "",
+                                     {"If-None-Match: \"v7\""}));
+    ASSERT_TRUE(same);
+    EXPECT_FALSE(same->isSucceed());
+    EXPECT_EQ(same->getResponseCode(), 304);
+    EXPECT_TRUE(same->getResponseData().empty());
+}
+
+TEST_F(HttpClientTest, RequestsCarryTheirMethodHeadersAndExactBody)
+{
+    server.on("POST", "/app/start", MockReply{});
+    server.on("PUT", "/item", MockReply{});
+    server.on("DELETE", "/item", MockReply{});
+    const std::string binary("{\"a\":\"\0\xff\"}", 11);
+
+    ASSERT_TRUE(exchange(makeRequest(HttpRequest::Type::POST, server.url("/app/start"), binary,
+                                     {"Content-Type: application/json", "X-Kit-Key: k1"}))->isSucceed());
+    ASSERT_TRUE(exchange(makeRequest(HttpRequest::Type::POST, server.url("/app/start")))->isSucceed());
+    ASSERT_TRUE(exchange(makeRequest(HttpRequest::Type::PUT, server.url("/item"), "put body"))->isSucceed());
+    ASSERT_TRUE(exchange(makeRequest(HttpRequest::Type::DELETE, server.url("/item?id=3")))->isSucceed());
+
+    auto posts = server.requestsTo("POST", "/app/start");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[0].body, binary) << "binary-safe, not cut at the zero byte";
+    EXPECT_EQ(posts[0].header("Content-Type"), "application/json");
+    EXPECT_EQ(posts[0].header("X-Kit-Key"), "k1");
+    EXPECT_EQ(posts[0].header("Content-Length"), "11");
+    EXPECT_EQ(posts[1].body, "") << "an empty POST is an empty body";
+    EXPECT_EQ(posts[1].header("Content-Length"), "0");
+    EXPECT_FALSE(posts[1].hasHeader("Transfer-Encoding"));
+
+    auto puts = server.requestsTo("PUT", "/item");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].body, "put body");
+    auto deletes = server.requestsTo("DELETE", "/item");
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].query, "id=3");
+}
+
+TEST_F(HttpClientTest, GzipRequestBodiesArriveWholeAndGzipRepliesArriveDecoded)
+{
+    const std::string events = R"([{"event":"level_start","level":3},{"event":"ad_show"}])";
+    const std::string packed = testsupport::gzipCompress(events);
+    server.on("POST", "/track/event", MockReply{});
+    auto sent = exchange(makeRequest(HttpRequest::Type::POST, server.url("/track/event"), packed,
+                                     {"Content-Encoding: gzip", "Content-Type: application/json"}));
+    ASSERT_TRUE(sent && sent->isSucceed());
+    auto logged = server.requestsTo("POST", "/track/event");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged[0].gzip);
+    EXPECT_EQ(logged[0].body, packed);
+    EXPECT_EQ(logged[0].decodedBody, events);
+
+    MockReply compressed;
+    compressed.body = testsupport::gzipCompress(events);
+    compressed.headers = {{"Content-Encoding", "gzip"}};
+    server.on("GET", "/packed", compressed);
+    auto reply = exchange(makeRequest(HttpRequest::Type::GET, server.url("/packed")));
+    ASSERT_TRUE(reply && reply->isSucceed());
+    EXPECT_EQ(text(reply->getResponseData()), events);
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedForGetWithOnlyTheFinalHeadersKept)
+{
+    MockReply moved;
+    moved.status = 302;
+    moved.headers = {{"Location", "/new"}, {"X-Hop", "first"}};
+    server.on("GET", "/old", moved);
+    MockReply target;
+    target.body = "here";
+    target.headers = {{"X-Final", "yes"}};
+    server.on("GET", "/new", target);
+    server.on("POST", "/old", moved);
+
+    auto got = exchange(makeRequest(HttpRequest::Type::GET, server.url("/old")));
+    ASSERT_TRUE(got && got->isSucceed());
+    EXPECT_EQ(text(got->getResponseData()), "here");
+    const std::string headers = text(got->getResponseHeader());
+    EXPECT_EQ(headers.rfind("HTTP/1.1 200", 0), 0u) << headers;
+    EXPECT_NE(headers.find("X-Final: yes"), std::string::npos);
+    EXPECT_EQ(headers.find("X-Hop"), std::string::npos) << "the redirect's headers are not handed on";
+    EXPECT_EQ(headers.find("302"), std::string::npos);
+
+    auto post = exchange(makeRequest(HttpRequest::Type::POST, server.url("/old"), "{}"));
+    ASSERT_TRUE(post);
+    EXPECT_FALSE(post->isSucceed());
+    EXPECT_EQ(post->getResponseCode(), 302) << "a POST does not follow";
+}
+
+TEST_F(HttpClientTest, RedirectsAreBoundedAndLimitedToHttp)
+{
+    MockReply loop;
+    loop.status = 302;
+    loop.headers = {{"Location", "/loop"}};
+    server.on("GET", "/loop", loop);
+    MockReply toFile;
+    toFile.status = 302;
+    toFile.headers = {{"Location", "file:///etc/passwd"}};
+    server.on("GET", "/to-file", toFile);
+
+    server.clearRequests();
+    auto looped = exchange(makeRequest(HttpRequest::Type::GET, server.url("/loop")));
+    ASSERT_TRUE(looped);
+    EXPECT_FALSE(looped->isSucceed());
+    EXPECT_EQ(looped->getResponseCode(), 47); // too many redirects
+    EXPECT_EQ(server.requestCount(), static_cast<size_t>(HttpClient::kMaxRedirects + 1));
+
+    auto file = exchange(makeRequest(HttpRequest::Type::GET, server.url("/to-file")));
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->isSucceed());
+    EXPECT_EQ(file->getResponseCode(), 1); // unsupported protocol
+    EXPECT_TRUE(file->getResponseData().empty());
+
+    auto direct = exchange(makeRequest(HttpRequest::Type::GET, "file:///etc/hostname"));
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(direct->getResponseCode(), 1);
+    EXPECT_TRUE(direct->getResponseData().empty());
+}
+
+struct FaultCase {
+    const char* name;
+    MockReply::Fault fault;
+    long code;
+};
+
+class HttpFault : public HttpClientTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(HttpFault, TransportFailuresCarryLibcurlsCodeAndText)
+{
+    MockReply reply;
+    reply.fault = GetParam().fault;
+    reply.body = std::string(200000, 'x');
+    server.on("GET", "/fault", reply);
+    auto response = exchange(makeRequest(HttpRequest::Type::GET, server.url("/fault")));
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->isSucceed());
+    EXPECT_EQ(response->getResponseCode(), GetParam().code);
+    EXPECT_FALSE(response->getErrorBuffer().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HttpFault, ::testing::Values(
+    FaultCase{"ClosedWithoutReply", MockReply::Fault::CloseWithoutReply, 52},
+    FaultCase{"ResetMidBody", MockReply::Fault::ResetMidBody, 18}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, RefusedConnectionOnAClosedLoopbackPort)
+{
+    const int port = testsupport::closedLoopbackPort();
+    auto response = exchange(makeRequest(HttpRequest::Type::GET, "http://127.0.0.1:" + std::to_string(port) + "/"));
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->isSucceed());
+    EXPECT_EQ(response->getResponseCode(), 7);
+    EXPECT_NE(response->getErrorBuffer().find("onnect"), std::string::npos) << response->getErrorBuffer();
+}
+
+TEST_F(HttpClientTest, TimeOutsAreSettingsAndAServerThatNeverAnswersGivesCode28)
+{
+    EXPECT_EQ(client.getTimeoutForConnect(), 45);
+    EXPECT_EQ(client.getTimeoutForRead(), 60);
+    client.setTimeoutForRead(1);
+    client.setTimeoutForConnect(1);
+
+    MockReply silent;
+    silent.fault = MockReply::Fault::NeverAnswer;
+    server.on("GET", "/silent", silent);
+    const auto started = std::chrono::steady_clock::now();
+    auto response = exchange(makeRequest(HttpRequest::Type::GET, server.url("/silent")));
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->isSucceed());
+    EXPECT_EQ(response->getResponseCode(), 28);
+    EXPECT_NE(response->getErrorBuffer().find("timed out"), std::string::npos) << response->getErrorBuffer();
+    EXPECT_LT(took, std::chrono::seconds(8));
+
+    MockReply slow;
+    slow.delay = std::chrono::milliseconds(2500);
+    slow.body = "late";
+    server.on("GET", "/slow", slow);
+    EXPECT_EQ(exchange(makeRequest(HttpRequest::Type::GET, server.url("/slow")))->getResponseCode(), 28);
+    client.setTimeoutForRead(10);
+    slow.delay = std::chrono::milliseconds(300);
+    server.on("GET", "/slow", slow);
+    auto late = exchange(makeRequest(HttpRequest::Type::GET, server.url("/slow")));
+    ASSERT_TRUE(late && late->isSucceed());
+    EXPECT_EQ(text(late->getResponseData()), "late");
+}
+
+TEST_F(HttpClientTest, ReplyBodiesAndHeadersAreCapped)
+{
+    client.setMaxBodyBytes(64 * 1024);
+    client.setMaxHeaderBytes(4 * 1024);
+    MockReply atCap;
+    atCap.contentType = "application/octet-stream";
+    atCap.body = std::string(64 * 1024, 'a');
+    server.on("GET", "/at-cap", atCap);
+    MockReply large = atCap;
+    large.body = std::string(1024 * 1024, 'b');
+    server.on("GET", "/large", large);
+    MockReply largeChunked = large;
+    largeChunked.chunked = true;
+    server.on("GET", "/large-chunked", largeChunked);
+    MockReply fatHeaders;
+    fatHeaders.headers = {{"X-Padding", std::string(6000, 'p')}};
+    server.on("GET", "/fat-headers", fatHeaders);
+
+    auto fits = exchange(makeRequest(HttpRequest::Type::GET, server.url("/at-cap")));
+    ASSERT_TRUE(fits && fits->isSucceed());
+    EXPECT_EQ(fits->getResponseData().size(), 64u * 1024u);
+
+    for (const char* path : {"/large", "/large-chunked"}) {
+        auto over = exchange(makeRequest(HttpRequest::Type::GET, server.url(path)));
+        ASSERT_TRUE(over);
+        EXPECT_FALSE(over->isSucceed()) << path;
+        EXPECT_TRUE(over->getResponseCode() == 63 || over->getResponseCode() == 23) << path << " " << over->getResponseCode();
+        EXPECT_LE(over->getResponseData().size(), 64u * 1024u) << path;
+        EXPECT_NE(over->getErrorBuffer().find("larger than"), std::string::npos) << over->getErrorBuffer();
+    }
+
+    auto headers = exchange(makeRequest(HttpRequest::Type::GET, server.url("/fat-headers")));
+    ASSERT_TRUE(headers);
+    EXPECT_FALSE(headers->isSucceed());
+    EXPECT_EQ(headers->getResponseCode(), 23);
+    EXPECT_LE(headers->getResponseHeader().size(), 4u * 1024u);
+}
+
+TEST_F(HttpClientTest, RequestWithoutMethodIsReportedAsFailedWithoutATransfer)
+{
+    auto response = exchange(makeRequest(HttpRequest::Type::UNKNOWN, server.url("/x")));
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->isSucceed());
+    EXPECT_EQ(response->getResponseCode(), -1);
+    EXPECT_FALSE(response->getErrorBuffer().empty());
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    client.sendImmediate(nullptr); // nothing to answer, nothing started
+    schedule.update(0.0f);
+}
+
+TEST_F(HttpClientTest, CallbackRunsAfterSendReturnsEvenWhenSentFromTheMainQueueOrAnotherThread)
+{
+    server.on("GET", "/fast", MockReply{});
+    bool returned = false;
+    bool calledBeforeReturn = false;
+    int calls = 0;
+    auto request = makeRequest(HttpRequest::Type::GET, server.url("/fast"));
+    request->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse>) {
+        calledBeforeReturn = calledBeforeReturn || !returned;
+        ++calls;
+    });
+    schedule.performFunctionInMainThread([&] {
+        client.sendImmediate(request);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the transfer ends meanwhile
+        returned = true;
+    });
+    pumpUntil([&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(calledBeforeReturn);
+
+    // Sent from another thread (the worker, a Java thread): still answered on the main thread.
+    std::thread::id answeredOn;
+    auto other = makeRequest(HttpRequest::Type::GET, server.url("/fast"));
+    other->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse>) { answeredOn = std::this_thread::get_id(); });
+    std::thread sender([&] { client.sendImmediate(other); });
+    sender.join();
+    pumpUntil([&] { return answeredOn != std::thread::id(); });
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
+TEST_F(HttpClientTest, ManyConcurrentRequestsAreEachAnsweredOnce)
+{
+    MockReply reply;
+    reply.body = "ok";
+    reply.delay = std::chrono::milliseconds(20);
+    server.on("POST", "/app/action", reply);
+    server.on("GET", "/img.png", MockReply{});
+    constexpr int kRequests = 24;
+    std::mutex m;
+    std::vector<int> answered(kRequests, 0);
+    std::atomic<int> total{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 4; ++t) {
+        senders.emplace_back([&, t] {
+            for (int i = t; i < kRequests; i += 4) {
+                auto request = i % 3 == 0 ? makeRequest(HttpRequest::Type::GET, server.url("/img.png"))
+                                          : makeRequest(HttpRequest::Type::POST, server.url("/app/action"), "{\"n\":" + std::to_string(i) + "}");
+                request->setTag(std::to_string(i));
+                request->setResponseCallback([&answered, &total, i](HttpClient*, std::shared_ptr<HttpResponse> r) {
+                    if (r->isSucceed() && r->getHttpRequest()->getTag() == std::to_string(i)) {
+                        ++answered[i];
+                    }
+                    ++total;
+                });
+                client.sendImmediate(request);
+            }
+        });
+    }
+    for (auto& s : senders) {
+        s.join();
+    }
+    pumpUntil([&] { return total.load() == kRequests; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    schedule.update(0.0f);
+    EXPECT_EQ(total.load(), kRequests);
+    EXPECT_EQ(answered, std::vector<int>(kRequests, 1));
+}
+
+TEST_F(HttpClientTest, ThrowingReplyHandlerDoesNotLoseOtherReplies)
+{
+    server.on("GET", "/a", MockReply{});
+    int good = 0;
+    auto bad = makeRequest(HttpRequest::Type::GET, server.url("/a"));
+    bad->setResponseCallback([](HttpClient*, std::shared_ptr<HttpResponse>) { throw std::runtime_error("handler"); });
+    auto fine = makeRequest(HttpRequest::Type::GET, server.url("/a"));
+    fine->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse>) { ++good; });
+    client.sendImmediate(bad);
+    client.sendImmediate(fine);
+    auto dropped = makeRequest(HttpRequest::Type::GET, server.url("/a")); // no callback
+    client.sendImmediate(dropped);
+    ASSERT_TRUE(server.waitForRequests(3, std::chrono::seconds(10)));
+    pumpUntil([&] { return good > 0; });
+    EXPECT_EQ(good, 1);
+}
+
+class HttpsTest : public ::testing::Test {
+protected:
+    HttpsTest() : client(&schedule) {}
+
+    std::shared_ptr<HttpResponse> get(const std::string& url)
+    {
+        std::shared_ptr<HttpResponse> got;
+        auto request = makeRequest(HttpRequest::Type::GET, url);
+        request->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse> r) { got = r; });
+        client.sendImmediate(request);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!got && std::chrono::steady_clock::now() < deadline) {
+            schedule.update(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return got;
+    }
+
+    Schedule schedule;
+    HttpClient client;
+};
+
+TEST_F(HttpsTest, TrustedTestCaIsAcceptedAndEveryOtherCertificateIsRefused)
+{
+    MockServer trusted(testsupport::trustedTls());
+    MockReply reply;
+    reply.body = "secure";
+    trusted.on("GET", "/app/init", reply);
+
+    // Without the test CA the system's trusted set does not know it.
+    auto unknown = get(trusted.url("/app/init"));
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(unknown->isSucceed());
+    EXPECT_EQ(unknown->getResponseCode(), 60);
+
+    client.setSSLVerification(testsupport::trustedTls().caFile);
+    EXPECT_EQ(client.getSSLVerification(), testsupport::trustedTls().caFile);
+    auto ok = get(trusted.url("/app/init"));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->isSucceed()) << ok->getErrorBuffer();
+    EXPECT_EQ(text(ok->getResponseData()), "secure");
+
+    MockServer selfSigned(testsupport::untrustedTls());
+    selfSigned.on("GET", "/app/init", reply);
+    auto untrusted = get(selfSigned.url("/app/init"));
+    ASSERT_TRUE(untrusted);
+    EXPECT_FALSE(untrusted->isSucceed());
+    EXPECT_EQ(untrusted->getResponseCode(), 60);
+    EXPECT_EQ(selfSigned.requestCount(), 0u) << "no request goes out over an unchecked connection";
+
+    MockServer otherHost(testsupport::wrongHostTls());
+    otherHost.on("GET", "/app/init", reply);
+    auto mismatch = get(otherHost.url("/app/init"));
+    ASSERT_TRUE(mismatch);
+    EXPECT_FALSE(mismatch->isSucceed());
+    EXPECT_EQ(mismatch->getResponseCode(), 60) << "the host name is checked too";
+    EXPECT_EQ(otherHost.requestCount(), 0u);
+}
+
+TEST(HttpClientInstance, KitClientIsSharedAndAnswersOnTheKitScheduler)
+{
+    HttpClient* first = nullptr;
+    std::thread other([&] { first = HttpClient::getInstance(); });
+    HttpClient* second = HttpClient::getInstance();
+    other.join();
+    EXPECT_EQ(first, second);
+
+    MockServer server;
+    server.on("GET", "/kit", MockReply{});
+    bool answered = false;
+    auto request = makeRequest(HttpRequest::Type::GET, server.url("/kit"));
+    request->setResponseCallback([&](HttpClient* from, std::shared_ptr<HttpResponse> r) {
+        answered = from == second && r->isSucceed();
+    });
+    second->sendImmediate(request);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!answered && std::chrono::steady_clock::now() < deadline) {
+        Schedule::getInstance()->update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(answered);
+}
+
+} // namespace
