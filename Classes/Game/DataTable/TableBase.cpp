@@ -1,0 +1,57 @@
+#include "Game/DataTable/TableBase.h"
+
+#include <sstream>
+
+#include "Game/DataTable/HCSVFile.h"
+
+namespace qv {
+namespace table {
+
+namespace {
+const eng::Value* find(const eng::ValueMap& record, const char* column)
+{
+    auto it = record.find(column);
+    return it == record.end() ? nullptr : &it->second;
+}
+}  // namespace
+
+int cellInt(const eng::ValueMap& record, const char* column)
+{
+    const eng::Value* v = find(record, column);
+    return v ? v->asInt() : 0;
+}
+
+float cellFloat(const eng::ValueMap& record, const char* column)
+{
+    const eng::Value* v = find(record, column);
+    return v ? v->asFloat() : 0.0f;
+}
+
+std::string cellText(const eng::ValueMap& record, const char* column)
+{
+    const eng::Value* v = find(record, column);
+    return v ? v->asString() : std::string();
+}
+
+std::vector<std::string> splitList(const std::string& text, char separator)
+{
+    std::vector<std::string> items;
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, separator)) {
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<eng::ValueMap> readRecords(const char* path)
+{
+    HCSVFile file(",");
+    if (!file.openFile(path)) {
+        return {};
+    }
+    return file.getData();
+}
+
+}  // namespace table
+}  // namespace qv

@@ -1,0 +1,146 @@
+// The data manager: one load per process, the progress record from the start, look-ups of
+// absent rows, and the packaged sample tables.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Game/DataTable/DataManager.h"
+#include "Game/DataTable/LanguageDataTable.h"
+#include "support/foundation_env.h"
+
+namespace {
+
+class DataManagerTest : public foundation_test::GameEnv {
+protected:
+    void useSampleAssets()
+    {
+        resetAll(foundation_test::sampleAssets());
+        qv::LanguageDataTable::getInstance()->loadData();
+    }
+};
+
+TEST_F(DataManagerTest, ProgressExistsBeforeTheTablesLoad)
+{
+    qv::DataManager data;
+    EXPECT_NE(data.getUserInfo(), nullptr);
+    EXPECT_FALSE(data.isLoaded());
+    EXPECT_EQ(data.getFunciontDataTable(), nullptr);
+    EXPECT_EQ(data.getCheckpointDataTable(), nullptr);
+    EXPECT_EQ(data.getBBQDataTable(), nullptr);
+    EXPECT_EQ(data.findCheckpoint(1003, "file", "scene", 66), nullptr);
+    EXPECT_TRUE(assertLogged("file", "scene", 66));
+}
+
+TEST_F(DataManagerTest, SecondLoadKeepsTheSameTables)
+{
+    useSampleAssets();
+    qv::DataManager data;
+    data.loadDataTable();
+    ASSERT_TRUE(data.isLoaded());
+    const void* before[] = {data.getFunciontDataTable(), data.getDramaDataTable(), data.getMissionDataTable(),
+                            data.getTaskIntroDataTable(), data.getCheckpointDataTable(),
+                            data.getStargazingInfoDataTable(), data.getStargazingDataTable(),
+                            data.getBuildTentDataTable(), data.getWashBucketDataTable(),
+                            data.getMakeHammockInfoDataTable(), data.getPrepareFishingDataTable(),
+                            data.getMakeHammockDataTable(), data.getPrepareFoodDataTable(), data.getWashCarDataTable(),
+                            data.getTakeTheStoveDataTable(), data.getCarRepairingDataTable(), data.getBBQDataTable()};
+    for (const void* table : before) {
+        EXPECT_NE(table, nullptr);
+    }
+    data.loadDataTable();
+    const void* after[] = {data.getFunciontDataTable(), data.getDramaDataTable(), data.getMissionDataTable(),
+                           data.getTaskIntroDataTable(), data.getCheckpointDataTable(),
+                           data.getStargazingInfoDataTable(), data.getStargazingDataTable(),
+                           data.getBuildTentDataTable(), data.getWashBucketDataTable(),
+                           data.getMakeHammockInfoDataTable(), data.getPrepareFishingDataTable(),
+                           data.getMakeHammockDataTable(), data.getPrepareFoodDataTable(), data.getWashCarDataTable(),
+                           data.getTakeTheStoveDataTable(), data.getCarRepairingDataTable(), data.getBBQDataTable()};
+    for (size_t i = 0; i < sizeof before / sizeof before[0]; ++i) {
+        EXPECT_EQ(before[i], after[i]) << i;
+    }
+}
+
+TEST_F(DataManagerTest, AbsentRowsAreNullAndReported)
+{
+    useSampleAssets();
+    qv::DataManager data;
+    data.loadDataTable();
+    EXPECT_EQ(data.getCheckpointDataTable()->getCheckpointData(1020), nullptr);
+    EXPECT_EQ(data.getDramaDataTable()->getDramaData(999), nullptr);
+    EXPECT_EQ(data.getMissionDataTable()->getMissionData(18), nullptr);
+    EXPECT_EQ(data.getTaskIntroDataTable()->getTaskIntroData(0), nullptr);
+    EXPECT_EQ(data.getFunciontDataTable()->getFunctionData(1), nullptr);
+    EXPECT_EQ(data.findCheckpoint(1020, "jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70),
+              nullptr);
+    EXPECT_TRUE(assertLogged("jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70));
+    EXPECT_NE(data.findCheckpoint(2008, "x", "y", 1), nullptr);
+}
+
+// The sample assets are what the host plays: every reference between their tables resolves.
+TEST_F(DataManagerTest, SampleTablesReferToRowsThatExist)
+{
+    useSampleAssets();
+    qv::DataManager data;
+    data.loadDataTable();
+    auto* checkpoints = data.getCheckpointDataTable();
+    auto* drama = data.getDramaDataTable();
+    auto* intros = data.getTaskIntroDataTable();
+    auto* tools = data.getFunciontDataTable();
+
+    std::set<int> levels;
+    for (const qv::CheckpointData* row : checkpoints->getRows()) {
+        levels.insert(row->getCheckpointID() % 1000);
+        EXPECT_FALSE(row->getTaskName().empty()) << row->getCheckpointID();
+        EXPECT_NE(drama->getDramaData(row->getNextDramaID()), nullptr) << row->getCheckpointID();
+    }
+    EXPECT_EQ(levels.size(), 17u);
+    EXPECT_EQ(*levels.begin(), 3);
+    EXPECT_EQ(*levels.rbegin(), 19);
+    EXPECT_NE(checkpoints->getCheckpointData(2008), nullptr);
+
+    for (int id : intros->getAllTaskIntroIDList()) {
+        EXPECT_NE(checkpoints->getCheckpointData(intros->getTaskIntroData(id)->getCheckpointID()), nullptr) << id;
+    }
+    for (int id : data.getMissionDataTable()->getAllMissionIDList()) {
+        const int link = data.getMissionDataTable()->getMissionData(id)->getLinkTaskID();
+        EXPECT_NE(checkpoints->getCheckpointData(link), nullptr) << id;
+        EXPECT_FALSE(data.getMissionDataTable()->getMissionData(id)->getMissionName().empty()) << id;
+    }
+
+    // The story chain from step 1 reaches its end, passing every task intro on the way.
+    int steps = 0;
+    bool offeredOtherApp = false;
+    for (const qv::DramaData* row = drama->getDramaData(1); row != nullptr && steps < 100; ++steps) {
+        int next = row->getNextDramaID();
+        if (next == -1) {
+            const auto* intro = intros->getTaskIntroData(row->getNextTaskIntroID());
+            ASSERT_NE(intro, nullptr) << row->getDramaID();
+            next = checkpoints->getCheckpointData(intro->getCheckpointID())->getNextDramaID();
+        } else if (next == -3) {
+            offeredOtherApp = true;
+            EXPECT_FALSE(row->getOtherAppNameAndroid().empty());
+            next = row->getDramaID() + 1;
+        } else if (next == -2) {
+            break;
+        }
+        row = drama->getDramaData(next);
+        ASSERT_NE(row, nullptr) << next;
+    }
+    EXPECT_TRUE(offeredOtherApp);
+    EXPECT_LT(steps, 100);
+
+    for (const qv::BuildTentData* step : data.getBuildTentDataTable()->getRows()) {
+        for (const std::string& tool : step->functionList) {
+            EXPECT_NE(tools->getFunctionData(std::stoi(tool)), nullptr) << tool;
+        }
+    }
+    for (const qv::WashCarData* step : data.getWashCarDataTable()->getRows()) {
+        for (const std::string& tool : step->functionList) {
+            EXPECT_NE(tools->getFunctionData(std::stoi(tool)), nullptr) << tool;
+        }
+    }
+    EXPECT_NE(data.getMakeHammockInfoDataTable()->getMakeHammockInfoData(1), nullptr);
+    EXPECT_NE(data.getStargazingInfoDataTable()->getStargazingInfoData(1), nullptr);
+}
+
+}  // namespace
