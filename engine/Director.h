@@ -105,7 +105,6 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool displayStats_ = false;
-    bool purgeAfterStep_ = false;
     unsigned long long frames_ = 0;
 };
 
@@ -140,6 +139,7 @@ protected:
     float elapsed_ = 0;
     bool finished_ = false;
     bool started_ = false;
+    bool cleanupOut_ = true;
 };
 
 // Fades to a colour over the first half and back over the second; the old scene shows in the
@@ -158,7 +158,7 @@ protected:
     uint8_t overlay_ = 0;
 };
 
-// Both scenes show throughout; the old one's displayed opacity falls 255 -> 0.
+// Both scenes show throughout; getOutOpacity() (the old scene's fade) falls 255 -> 0.
 class TransitionCrossFade : public TransitionScene {
 public:
     static TransitionCrossFade* create(float duration, Scene* scene);

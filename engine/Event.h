@@ -274,6 +274,8 @@ void keyReleased(KeyCode code);
 // Press then release.
 void key(KeyCode code);
 void acceleration(double x, double y, double z, double timestamp = 0);
+// Forgets fingers that are down (Director::reset calls it).
+void reset();
 }  // namespace input
 
 }  // namespace eng

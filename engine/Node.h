@@ -97,8 +97,8 @@ public:
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
 
-    // --- colour and opacity. Displayed values multiply in the parent's displayed value
-    // while the parent cascades (Layer, Sprite and widgets cascade opacity by default).
+    // --- colour and opacity. Displayed values multiply in each ancestor's own value while
+    // the ancestors cascade (widgets cascade by default, other nodes do not).
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
     uint8_t getOpacity() const { return opacity_; }
     uint8_t getDisplayedOpacity() const;
@@ -177,6 +177,12 @@ public:
     bool hitTestWorld(const Vec2& world) const;
     bool isVisibleInTree() const;
 
+    // Children that belong to the node's own make-up (a button's images): they enter, exit
+    // and are cleaned up with the node but are not in getChildren().
+    void addProtectedChild(Node* child, int localZOrder = 0);
+    void removeAllProtectedChildren();
+    const std::vector<Node*>& getProtectedChildren() const { return protected_; }
+
     // The layout record the node was loaded from (nullptr otherwise).
     const LayoutRecord* getLayoutRecord() const { return record_.get(); }
     void setLayoutRecord(std::shared_ptr<const LayoutRecord> r) { record_ = std::move(r); }
@@ -186,6 +192,7 @@ protected:
     void setParent(Node* p) { parent_ = p; }
     void detachChild(Node* child, size_t index, bool cleanup);
     std::vector<Node*> children_;
+    std::vector<Node*> protected_;
     Node* parent_ = nullptr;
     bool running_ = false;
     bool transitionFinished_ = false;
@@ -248,6 +255,9 @@ public:
     bool init() override;
     bool initWithColor(const Color4B& color);
     bool initWithColor(const Color4B& color, float width, float height);
+    bool init(const Color4B& color) { return initWithColor(color); }
+    bool init(const Color4B& color, float width, float height) { return initWithColor(color, width, height); }
+    using Layer::init;
 };
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 
 namespace eng {
 
+class GLProgramState;  // engine/render/GLProgramState.h
+
 class Texture2D : public Ref {
 public:
     Texture2D(const std::string& path, int w, int h) : path_(path), w_(w), h_(h) {}
@@ -86,6 +88,7 @@ public:
     Sprite();
     ~Sprite() override;
     bool init() override;
+    bool init(const std::string& file) { return initWithFile(file); }
     virtual bool initWithFile(const std::string& file);
     virtual bool initWithFile(const std::string& file, const Rect& rect);
     virtual bool initWithTexture(Texture2D* texture);
@@ -112,6 +115,9 @@ public:
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
     void setBlendAdditive(bool on) { additive_ = on; }
+    // Shader state (retained; nullptr by default).
+    void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return programState_; }
 
 protected:
     Texture2D* texture_ = nullptr;
@@ -120,6 +126,7 @@ protected:
     std::string frameName_;
     Rect rect_;
     bool flipX_ = false, flipY_ = false, additive_ = false;
+    GLProgramState* programState_ = nullptr;
 };
 
 }  // namespace eng

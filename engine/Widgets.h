@@ -31,7 +31,8 @@ public:
     // A disabled widget takes no touches.
     virtual void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
-    virtual void setBright(bool on) { bright_ = on; }
+    // Not bright shows the disabled look (touches still depend on enabled only).
+    virtual void setBright(bool on) { bright_ = on; onPressStateChanged(); }
     bool isBright() const { return bright_; }
     virtual void setHighlighted(bool on) { highlighted_ = on; }
     bool isHighlighted() const { return highlighted_; }
@@ -83,8 +84,7 @@ public:
     const std::string& getNormalFile() const { return normalFile_; }
     const std::string& getPressedFile() const { return pressedFile_; }
     const std::string& getDisabledFile() const { return disabledFile_; }
-    // The sprite that shows the normal state (a child of the button, not in getChildren order
-    // terms special: it is a protected child listed first).
+    // The sprite that shows the normal state: a protected child (not in getChildren()).
     Sprite* getRendererNormal() const { return normal_; }
     Sprite* getRendererClicked() const { return pressed_; }
     Sprite* getRendererDisabled() const { return disabled_; }

@@ -4,6 +4,7 @@
 #include "engine/Event.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/Configuration.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
@@ -23,6 +24,7 @@ void reset()
     GLProgramState::purgeCache();
     GLProgramCache::getInstance()->reset();
     Screen::reset();
+    Configuration::getInstance()->reset();
 }
 
 }  // namespace render

@@ -11,7 +11,8 @@ namespace render {
 // Relinks the cached programs, then posts EVENT_RENDERER_RECREATED through the Director's
 // event dispatcher.
 void recreateRenderer();
-// Test helper: drops the program cache and the shared program states, DPI back to default.
+// Test helper: drops the program cache and the shared program states; DPI and the
+// supported features back to their defaults.
 void reset();
 }  // namespace render
 

@@ -1,0 +1,505 @@
+#include "engine/Event.h"
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Trace.h"
+
+namespace eng {
+
+const char* const EventListenerKeyboard::kListenerID = "__eng_keyboard";
+const char* const EventListenerTouchOneByOne::kListenerID = "__eng_touch_one_by_one";
+const char* const EventListenerTouchAllAtOnce::kListenerID = "__eng_touch_all_at_once";
+const char* const EventListenerAcceleration::kListenerID = "__eng_acceleration";
+
+// ---- Touch
+
+Vec2 Touch::getLocationInView() const { return Director::getInstance()->convertToUI(location_); }
+Vec2 Touch::getPreviousLocationInView() const { return Director::getInstance()->convertToUI(previous_); }
+Vec2 Touch::getStartLocationInView() const { return Director::getInstance()->convertToUI(start_); }
+void Touch::setTouchInfo(int id, const Vec2& world) {
+    id_ = id;
+    previous_ = location_;
+    location_ = world;
+}
+void Touch::startAt(int id, const Vec2& world) {
+    id_ = id;
+    start_ = previous_ = location_ = world;
+}
+
+// ---- listeners
+
+EventListenerCustom* EventListenerCustom::create(const std::string& name, const std::function<void(EventCustom*)>& cb) {
+    auto* l = new (std::nothrow) EventListenerCustom(name);
+    if (!l) return nullptr;
+    l->onEvent = cb;
+    l->autorelease();
+    return l;
+}
+EventListenerCustom* EventListenerCustom::clone() { return create(getListenerID(), onEvent); }
+void EventListenerCustom::handle(Event* e) {
+    if (onEvent) onEvent(static_cast<EventCustom*>(e));
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* l = new (std::nothrow) EventListenerKeyboard();
+    if (l) l->autorelease();
+    return l;
+}
+EventListenerKeyboard* EventListenerKeyboard::clone() {
+    auto* l = create();
+    l->onKeyPressed = onKeyPressed;
+    l->onKeyReleased = onKeyReleased;
+    return l;
+}
+void EventListenerKeyboard::handle(Event* e) {
+    auto* k = static_cast<EventKeyboard*>(e);
+    if (k->isPressed()) {
+        if (onKeyPressed) onKeyPressed(k->getKeyCode(), e);
+    } else if (onKeyReleased) {
+        onKeyReleased(k->getKeyCode(), e);
+    }
+}
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* l = new (std::nothrow) EventListenerTouchOneByOne();
+    if (l) l->autorelease();
+    return l;
+}
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
+    auto* l = create();
+    l->onTouchBegan = onTouchBegan;
+    l->onTouchMoved = onTouchMoved;
+    l->onTouchEnded = onTouchEnded;
+    l->onTouchCancelled = onTouchCancelled;
+    l->swallow_ = swallow_;
+    return l;
+}
+
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+    auto* l = new (std::nothrow) EventListenerTouchAllAtOnce();
+    if (l) l->autorelease();
+    return l;
+}
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() {
+    auto* l = create();
+    l->onTouchesBegan = onTouchesBegan;
+    l->onTouchesMoved = onTouchesMoved;
+    l->onTouchesEnded = onTouchesEnded;
+    l->onTouchesCancelled = onTouchesCancelled;
+    return l;
+}
+void EventListenerTouchAllAtOnce::handle(Event* e) {
+    auto* t = static_cast<EventTouch*>(e);
+    const auto& touches = t->getTouches();
+    switch (t->getEventCode()) {
+        case EventTouch::EventCode::BEGAN: if (onTouchesBegan) onTouchesBegan(touches, e); break;
+        case EventTouch::EventCode::MOVED: if (onTouchesMoved) onTouchesMoved(touches, e); break;
+        case EventTouch::EventCode::ENDED: if (onTouchesEnded) onTouchesEnded(touches, e); break;
+        case EventTouch::EventCode::CANCELLED: if (onTouchesCancelled) onTouchesCancelled(touches, e); break;
+    }
+}
+
+EventListenerAcceleration* EventListenerAcceleration::create(const std::function<void(Acceleration*, Event*)>& cb) {
+    auto* l = new (std::nothrow) EventListenerAcceleration();
+    if (!l) return nullptr;
+    l->onAccelerationEvent = cb;
+    l->autorelease();
+    return l;
+}
+EventListenerAcceleration* EventListenerAcceleration::clone() { return create(onAccelerationEvent); }
+void EventListenerAcceleration::handle(Event* e) {
+    auto* a = static_cast<EventAcceleration*>(e);
+    Acceleration acc = a->getAcceleration();
+    if (onAccelerationEvent) onAccelerationEvent(&acc, e);
+}
+
+// ---- dispatcher
+
+EventDispatcher::EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addListener(EventListener* l) {
+    l->retain();
+    l->registered_ = true;
+    l->order_ = nextOrder_++;
+    listeners_[l->getListenerID()].push_back(l);
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, Node* node) {
+    if (!l || !node || l->registered_) {
+        log("addEventListenerWithSceneGraphPriority: bad listener or node");
+        return;
+    }
+    l->node_ = node;
+    l->fixedPriority_ = 0;
+    l->paused_ = !node->isRunning();
+    addListener(l);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* l, int priority) {
+    if (!l || l->registered_ || priority == 0) {
+        log("addEventListenerWithFixedPriority: bad listener or priority 0");
+        return;
+    }
+    l->node_ = nullptr;
+    l->fixedPriority_ = priority;
+    l->paused_ = false;
+    addListener(l);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& name, const std::function<void(EventCustom*)>& cb) {
+    auto* l = EventListenerCustom::create(name, cb);
+    addEventListenerWithFixedPriority(l, 1);
+    return l;
+}
+
+void EventDispatcher::removeEventListener(EventListener* l) {
+    if (!l || !l->registered_) return;
+    l->registered_ = false;
+    auto it = listeners_.find(l->getListenerID());
+    if (it == listeners_.end()) return;
+    auto& v = it->second;
+    auto pos = std::find(v.begin(), v.end(), l);
+    if (pos == v.end()) return;
+    if (dispatching_ > 0) {
+        removed_.push_back(l);  // erased and released after the dispatch
+    } else {
+        v.erase(pos);
+        l->node_ = nullptr;
+        l->release();
+    }
+}
+
+void EventDispatcher::cleanRemoved() {
+    auto removed = std::move(removed_);
+    removed_.clear();
+    for (EventListener* l : removed) {
+        auto& v = listeners_[l->getListenerID()];
+        auto pos = std::find(v.begin(), v.end(), l);
+        if (pos != v.end()) v.erase(pos);
+        l->node_ = nullptr;
+        l->release();
+    }
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+    std::vector<EventListener*> victims;
+    for (auto& kv : listeners_)
+        for (auto* l : kv.second)
+            if (l->registered_ && l->getType() == type) victims.push_back(l);
+    for (auto* l : victims) removeEventListener(l);
+}
+
+namespace {
+bool isInSubtree(const Node* n, const Node* root) {
+    for (; n; n = n->getParent())
+        if (n == root) return true;
+    return false;
+}
+}  // namespace
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    std::vector<EventListener*> victims;
+    for (auto& kv : listeners_)
+        for (auto* l : kv.second)
+            if (l->registered_ && l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node))))
+                victims.push_back(l);
+    for (auto* l : victims) removeEventListener(l);
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& name) {
+    auto it = listeners_.find(name);
+    if (it == listeners_.end()) return;
+    auto copy = it->second;
+    for (auto* l : copy) removeEventListener(l);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<EventListener*> all;
+    for (auto& kv : listeners_)
+        for (auto* l : kv.second) all.push_back(l);
+    for (auto* l : all) removeEventListener(l);
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    for (auto& kv : listeners_)
+        for (auto* l : kv.second)
+            if (l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)))) l->paused_ = true;
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    for (auto& kv : listeners_)
+        for (auto* l : kv.second)
+            if (l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)))) l->paused_ = false;
+}
+
+void EventDispatcher::setPriority(EventListener* l, int p) {
+    if (l && !l->node_ && p != 0) l->fixedPriority_ = p;
+}
+
+bool EventDispatcher::hasEventListener(const std::string& id) const { return listenerCount(id) > 0; }
+
+size_t EventDispatcher::listenerCount(const std::string& id) const {
+    auto it = listeners_.find(id);
+    if (it == listeners_.end()) return 0;
+    size_t n = 0;
+    for (auto* l : it->second)
+        if (l->registered_) ++n;
+    return n;
+}
+
+namespace {
+// Drawing order: children below z 0, the node, children at z 0 and above.
+void drawOrder(Node* n, std::unordered_map<const Node*, int>& out, int& next) {
+    const auto& kids = n->getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) drawOrder(kids[i], out, next);
+    out[n] = next++;
+    for (; i < kids.size(); ++i) drawOrder(kids[i], out, next);
+}
+}  // namespace
+
+std::vector<EventListener*> EventDispatcher::ordered(const std::string& id) {
+    std::vector<EventListener*> result;
+    auto it = listeners_.find(id);
+    if (it == listeners_.end()) return result;
+    std::vector<EventListener*> neg, graph, pos;
+    for (auto* l : it->second) {
+        if (!l->registered_) continue;
+        if (l->node_) graph.push_back(l);
+        else if (l->fixedPriority_ < 0) neg.push_back(l);
+        else pos.push_back(l);
+    }
+    auto byPriority = [](EventListener* a, EventListener* b) {
+        return a->fixedPriority_ < b->fixedPriority_ || (a->fixedPriority_ == b->fixedPriority_ && a->order_ < b->order_);
+    };
+    std::sort(neg.begin(), neg.end(), byPriority);
+    std::sort(pos.begin(), pos.end(), byPriority);
+    if (!graph.empty()) {
+        std::unordered_map<const Node*, int> orderOf;
+        int next = 0;
+        Director* d = Director::getInstance();
+        if (Scene* s = d->getRunningScene()) {
+            if (auto* t = dynamic_cast<TransitionScene*>(s)) {
+                drawOrder(t, orderOf, next);
+                if (t->getOutScene()) drawOrder(t->getOutScene(), orderOf, next);
+                if (t->getInScene()) drawOrder(t->getInScene(), orderOf, next);
+            } else {
+                drawOrder(s, orderOf, next);
+            }
+        }
+        if (Node* n = d->getNotificationNode()) drawOrder(n, orderOf, next);
+        auto rank = [&orderOf](const EventListener* l) {
+            auto f = orderOf.find(l->node_);
+            return f == orderOf.end() ? -1 : f->second;
+        };
+        std::stable_sort(graph.begin(), graph.end(), [&](EventListener* a, EventListener* b) {
+            int ra = rank(a), rb = rank(b);
+            return ra > rb || (ra == rb && a->order_ < b->order_);
+        });
+    }
+    result = neg;
+    result.insert(result.end(), graph.begin(), graph.end());
+    result.insert(result.end(), pos.begin(), pos.end());
+    for (auto* l : result) l->retain();  // kept alive through the dispatch
+    return result;
+}
+
+void EventDispatcher::dispatchToList(Event* event, const std::vector<EventListener*>& list) {
+    for (auto* l : list) {
+        if (event->isStopped()) break;
+        if (!l->registered_ || l->paused_ || !l->enabled_ || !l->checkAvailable()) continue;
+        event->setCurrentTarget(l->node_);
+        l->handle(event);
+    }
+    event->setCurrentTarget(nullptr);
+}
+
+void EventDispatcher::dispatchEvent(Event* event) {
+    if (!enabled_ || !event) return;
+    ++dispatching_;
+    event->retain();
+    if (event->getType() == Event::Type::TOUCH) {
+        dispatchTouch(static_cast<EventTouch*>(event));
+    } else {
+        std::string id;
+        switch (event->getType()) {
+            case Event::Type::CUSTOM: id = static_cast<EventCustom*>(event)->getEventName(); break;
+            case Event::Type::KEYBOARD: id = EventListenerKeyboard::kListenerID; break;
+            case Event::Type::ACCELERATION: id = EventListenerAcceleration::kListenerID; break;
+            default: break;
+        }
+        auto list = ordered(id);
+        dispatchToList(event, list);
+        for (auto* l : list) l->release();
+    }
+    event->release();
+    if (--dispatching_ == 0) cleanRemoved();
+}
+
+void EventDispatcher::dispatchTouch(EventTouch* ev) {
+    auto oneByOne = ordered(EventListenerTouchOneByOne::kListenerID);
+    std::vector<Touch*> remaining = ev->getTouches();
+    for (Touch* touch : ev->getTouches()) {
+        bool swallowed = false;
+        for (auto* base : oneByOne) {
+            auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+            if (!l->registered_ || !l->enabled_ || !l->checkAvailable()) continue;
+            ev->resetStopped();
+            ev->setCurrentTarget(l->node_);
+            bool claimed = false;
+            auto& cl = l->claimed_;
+            auto at = std::find(cl.begin(), cl.end(), touch);
+            switch (ev->getEventCode()) {
+                case EventTouch::EventCode::BEGAN:
+                    if (l->paused_) continue;
+                    if (l->onTouchBegan(touch, ev)) {
+                        claimed = true;
+                        if (l->registered_) cl.push_back(touch);
+                    }
+                    break;
+                case EventTouch::EventCode::MOVED:
+                    if (at == cl.end()) continue;
+                    claimed = true;
+                    if (l->onTouchMoved && !l->paused_) l->onTouchMoved(touch, ev);
+                    break;
+                case EventTouch::EventCode::ENDED:
+                    if (at == cl.end()) continue;
+                    claimed = true;
+                    cl.erase(at);
+                    if (l->onTouchEnded && !l->paused_) l->onTouchEnded(touch, ev);
+                    break;
+                case EventTouch::EventCode::CANCELLED:
+                    if (at == cl.end()) continue;
+                    claimed = true;
+                    cl.erase(at);
+                    if (l->onTouchCancelled && !l->paused_) l->onTouchCancelled(touch, ev);
+                    break;
+            }
+            if (claimed && l->swallow_) {
+                swallowed = true;
+                break;
+            }
+            if (ev->isStopped()) break;
+        }
+        if (swallowed) remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
+    }
+    for (auto* l : oneByOne) l->release();
+    ev->setCurrentTarget(nullptr);
+    if (remaining.empty()) return;
+    auto all = ordered(EventListenerTouchAllAtOnce::kListenerID);
+    EventTouch rest;
+    rest.setEventCode(ev->getEventCode());
+    rest.setTouches(remaining);
+    dispatchToList(&rest, all);
+    for (auto* l : all) l->release();
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userData) {
+    trace::emit(TraceEvent::Kind::CustomEvent, name);
+    EventCustom ev(name);
+    ev.setUserData(userData);
+    ev.retain();  // stack object: never reaches 0 inside dispatch
+    dispatchEvent(&ev);
+}
+
+// ---- host input
+
+namespace input {
+namespace {
+std::map<int, Touch*>& activeTouches() {
+    static std::map<int, Touch*> t;
+    return t;
+}
+bool touchesBlocked() {
+    Director* d = Director::getInstance();
+    return dynamic_cast<TransitionScene*>(d->getRunningScene()) != nullptr;
+}
+void sendTouch(EventTouch::EventCode code, Touch* t) {
+    EventTouch ev;
+    ev.retain();
+    ev.setEventCode(code);
+    ev.setTouches({t});
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&ev);
+}
+void finish(int id, const Vec2& world, EventTouch::EventCode code) {
+    auto& m = activeTouches();
+    auto it = m.find(id);
+    if (it == m.end()) return;
+    Touch* t = it->second;
+    m.erase(it);
+    t->setTouchInfo(id, world);
+    if (!touchesBlocked()) sendTouch(code, t);
+    t->release();
+}
+}  // namespace
+
+void touchBegan(int id, const Vec2& world) {
+    auto& m = activeTouches();
+    if (m.count(id)) touchCancelled(id, m[id]->getLocation());
+    if (touchesBlocked()) return;
+    auto* t = new Touch();
+    t->startAt(id, world);
+    m[id] = t;
+    sendTouch(EventTouch::EventCode::BEGAN, t);
+}
+
+void touchMoved(int id, const Vec2& world) {
+    auto& m = activeTouches();
+    auto it = m.find(id);
+    if (it == m.end()) return;
+    Touch* t = it->second;
+    t->setTouchInfo(id, world);
+    if (!touchesBlocked()) sendTouch(EventTouch::EventCode::MOVED, t);
+}
+
+void touchEnded(int id, const Vec2& world) { finish(id, world, EventTouch::EventCode::ENDED); }
+void touchCancelled(int id, const Vec2& world) { finish(id, world, EventTouch::EventCode::CANCELLED); }
+
+void tap(const Vec2& world) {
+    touchBegan(0, world);
+    touchEnded(0, world);
+}
+
+bool tapNode(const std::string& name) {
+    Director* d = Director::getInstance();
+    Node* found = nullptr;
+    if (Node* n = d->getNotificationNode()) found = n->findDescendantByName(name);
+    if (!found && d->getRunningScene()) found = d->getRunningScene()->findDescendantByName(name);
+    if (!found) return false;
+    Size s = found->getContentSize();
+    tap(found->convertToWorldSpace(Vec2(s.width / 2, s.height / 2)));
+    return true;
+}
+
+void reset() {
+    for (auto& kv : activeTouches()) kv.second->release();
+    activeTouches().clear();
+}
+
+void keyPressed(KeyCode code) {
+    EventKeyboard ev(code, true);
+    ev.retain();
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&ev);
+}
+void keyReleased(KeyCode code) {
+    EventKeyboard ev(code, false);
+    ev.retain();
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&ev);
+}
+void key(KeyCode code) {
+    keyPressed(code);
+    keyReleased(code);
+}
+void acceleration(double x, double y, double z, double timestamp) {
+    Acceleration a{x, y, z, timestamp};
+    EventAcceleration ev(a);
+    ev.retain();
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&ev);
+}
+}  // namespace input
+
+}  // namespace eng

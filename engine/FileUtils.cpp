@@ -1,0 +1,175 @@
+#include "engine/FileUtils.h"
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace eng {
+
+namespace {
+std::string withSlash(std::string s) {
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+bool isRegularFile(const std::string& p) {
+    struct stat st;
+    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+void FileUtils::setResourceRoot(const std::string& dir) { root_ = withSlash(dir); }
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string p = path;
+    if (!p.empty()) p = withSlash(p);
+    if (front) searchPaths_.insert(searchPaths_.begin(), p);
+    else searchPaths_.push_back(p);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_.clear();
+    bool hasRoot = false;
+    for (auto& p : paths) {
+        std::string q = p.empty() ? p : withSlash(p);
+        if (q.empty() || q == root_) hasRoot = true;
+        searchPaths_.push_back(q);
+    }
+    if (!hasRoot) searchPaths_.push_back("");
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::vector<std::string> out;
+    for (auto& p : searchPaths_) out.push_back(isAbsolutePath(p) ? p : root_ + p);
+    return out;
+}
+
+std::string FileUtils::resolveUnder(const std::string& sp, const std::string& name) const {
+    std::string base = isAbsolutePath(sp) ? sp : root_ + sp;
+    return base + name;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return "";
+    if (isAbsolutePath(name)) {
+        if (isRegularFile(name)) return name;
+    } else {
+        for (auto& sp : searchPaths_) {
+            std::string candidate = resolveUnder(sp, name);
+            if (isRegularFile(candidate)) return candidate;
+        }
+    }
+    if (popupNotify_) log("file not found: %s", name.c_str());
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    if (name.empty()) return false;
+    if (isAbsolutePath(name)) return isRegularFile(name);
+    for (auto& sp : searchPaths_)
+        if (isRegularFile(resolveUnder(sp, name))) return true;
+    return false;
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    std::error_code ec;
+    if (isAbsolutePath(path)) return fs::is_directory(path, ec);
+    for (auto& sp : searchPaths_)
+        if (fs::is_directory(resolveUnder(sp, path), ec)) return true;
+    return false;
+}
+
+bool FileUtils::getContents(const std::string& name, std::string* out) const {
+    out->clear();
+    std::string full = isAbsolutePath(name) && isRegularFile(name) ? name : fullPathForFilename(name);
+    if (full.empty()) return false;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    *out = ss.str();
+    return true;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::string s;
+    getContents(name, &s);
+    return s;
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const {
+    std::string s;
+    getContents(name, &s);
+    return std::vector<unsigned char>(s.begin(), s.end());
+}
+
+void FileUtils::setWritablePath(const std::string& dir) { writable_ = withSlash(dir); }
+
+std::string FileUtils::getWritablePath() const {
+    std::string w = writable_;
+    if (w.empty()) {
+        std::error_code ec;
+        w = withSlash((fs::temp_directory_path(ec) / "campadventure-writable").string());
+    }
+    std::error_code ec;
+    fs::create_directories(w, ec);
+    return w;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes) {
+    std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        log("cannot write %s", tmp.c_str());
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(fileno(f)) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        log("cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const {
+    std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
+    return writeFileAtomically(full, text);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const {
+    return writeStringToFile(std::string(data.begin(), data.end()), path);
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+    std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
+    return std::remove(full.c_str()) == 0;
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    std::error_code ec;
+    std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
+    fs::create_directories(full, ec);
+    return fs::is_directory(full, ec);
+}
+
+void FileUtils::reset() {
+    root_.clear();
+    searchPaths_ = {""};
+    writable_.clear();
+    popupNotify_ = true;
+}
+
+}  // namespace eng

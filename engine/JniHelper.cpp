@@ -1,0 +1,75 @@
+#include "engine/JniHelper.h"
+#include <string>
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace {
+JavaVM* g_vm = nullptr;
+std::string slashed(const char* name) {
+    std::string s = name ? name : "";
+    for (char& c : s)
+        if (c == '.') c = '/';
+    return s;
+}
+}  // namespace
+
+void JniHelper::setJavaVM(JavaVM* vm) { g_vm = vm; }
+JavaVM* JniHelper::getJavaVM() { return g_vm; }
+
+JNIEnv* JniHelper::getEnv() {
+    if (!g_vm) return nullptr;
+    JNIEnv* env = nullptr;
+    jint r = g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    if (r == JNI_OK) return env;
+    if (r == JNI_EDETACHED) {
+        if (g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) return env;
+        log("JniHelper: cannot attach the thread to the VM");
+        return nullptr;
+    }
+    log("JniHelper: the VM answered %d for GetEnv", static_cast<int>(r));
+    return nullptr;
+}
+
+static bool findMethod(JniMethodInfo& info, const char* className, const char* methodName, const char* sig, bool isStatic) {
+    info = JniMethodInfo();
+    if (!className || !methodName || !sig) return false;
+    JNIEnv* env = JniHelper::getEnv();
+    if (!env) return false;
+    jclass cls = env->FindClass(slashed(className).c_str());
+    if (!cls) {
+        if (env->ExceptionCheck()) env->ExceptionClear();
+        log("JniHelper: class %s not found", className);
+        return false;
+    }
+    jmethodID m = isStatic ? env->GetStaticMethodID(cls, methodName, sig) : env->GetMethodID(cls, methodName, sig);
+    if (!m) {
+        if (env->ExceptionCheck()) env->ExceptionClear();
+        env->DeleteLocalRef(cls);
+        log("JniHelper: method %s%s not found in %s", methodName, sig, className);
+        return false;
+    }
+    info.env = env;
+    info.classID = cls;
+    info.methodID = m;
+    return true;
+}
+
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* c, const char* m, const char* s) {
+    return findMethod(info, c, m, s, true);
+}
+bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* c, const char* m, const char* s) {
+    return findMethod(info, c, m, s, false);
+}
+
+std::string JniHelper::jstring2string(jstring s) {
+    JNIEnv* env = getEnv();
+    if (!env || !s) return "";
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    if (!chars) return "";
+    std::string out(chars);
+    env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+}  // namespace eng
