@@ -1,0 +1,10 @@
+#pragma once
+// The coin balance ("RemainCoins") kept for the mini-game pay-outs.
+#include "Classes/Game/Singleton.h"
+
+class CoinService {
+public:
+    int getRemainCoins();
+    // Adds any amount, negative ones included, and flushes the store.
+    void addCoins(int n);
+};

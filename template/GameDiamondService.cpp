@@ -1,0 +1,35 @@
+#include "template/GameDiamondService.h"
+
+#include "engine/UserDefault.h"
+
+namespace {
+const char* const kDiamondKey = "PROJECT_GAME_DIAMOND";
+}
+
+int GameDiamondService::getDiamondCount()
+{
+    return eng::UserDefault::getInstance()->getIntegerForKey(kDiamondKey, getDefaultDiamonds());
+}
+
+void GameDiamondService::setDiamondCount(int n)
+{
+    auto* store = eng::UserDefault::getInstance();
+    store->setIntegerForKey(kDiamondKey, n);
+    store->flush();
+}
+
+bool GameDiamondService::addDiamond(int n)
+{
+    setDiamondCount(getDiamondCount() + n);
+    return true;
+}
+
+bool GameDiamondService::costDiamond(int n)
+{
+    const int balance = getDiamondCount();
+    if (balance < n) {
+        return false;
+    }
+    setDiamondCount(balance - n);
+    return true;
+}

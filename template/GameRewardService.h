@@ -1,0 +1,32 @@
+#pragma once
+// Turns a screen's request to watch an ad for a reward into the ad call (or the caller's
+// fallback) and remembers which reward was asked for, so the video-dismissal report pays it.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "Classes/Game/Singleton.h"
+
+class GameRewardService : public qv::Singleton<GameRewardService> {
+public:
+    // 998 and 999 pay diamonds when the video closes; 1 and 2 pay nothing.
+    enum RewardType : int {};
+    // 1 video-only ad, 2 rewarded video, 3 bonus ad, 4 video or interstitial group.
+    enum ChannelType : int {};
+    // Fallback keys: 0 nothing ready, 1 video-only, 2 rewarded video, 4 bonus ad,
+    // 5 interstitial group.
+    enum AdType : int {};
+
+    GameRewardService() = default;
+    virtual ~GameRewardService() = default;
+    virtual RewardType getCurrentRewardType() { return currentRewardType; }
+    virtual RewardType getVideoRewardType() { return videoRewardType; }
+    void setVideoRewardType(RewardType type) { videoRewardType = type; }
+
+    void requestReward(RewardType type, ChannelType channel, const std::string& placement,
+                       std::map<AdType, std::function<void()>> fallbacks);
+
+private:
+    RewardType currentRewardType{};
+    RewardType videoRewardType{};
+};

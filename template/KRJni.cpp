@@ -1,0 +1,6 @@
+#include "template/KRJni.h"
+
+void showExitConfirmDlgJNI()
+{
+    // No Java class to call on this platform yet.
+}

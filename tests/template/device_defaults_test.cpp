@@ -1,0 +1,133 @@
+// The template's services as a device answers them while the Java side has no answer.
+#include <gtest/gtest.h>
+
+#include "engine/Trace.h"
+#include "support/foundation_env.h"
+#include "template/AppConfig.h"
+#include "template/CoinService.h"
+#include "template/GameDiamondService.h"
+#include "template/GameRewardService.h"
+#include "template/KRADManager.h"
+#include "template/KRAnalytics.h"
+#include "template/KRSpread.h"
+
+namespace {
+
+class DeviceDefaults : public foundation_test::GameEnv {
+protected:
+    void SetUp() override
+    {
+        GameEnv::SetUp();
+        eng::messageBoxRecords().clear();
+    }
+};
+
+TEST_F(DeviceDefaults, SettingsAnswerWithTheCallersDefault)
+{
+    auto* config = AppConfig::getInstance();
+    EXPECT_FALSE(config->getGameFunctionSettingBool("ShortcutButton", false));
+    EXPECT_TRUE(config->getGameFunctionSettingBool("isShow_CB_TaskIntroScreen", true));
+    EXPECT_FLOAT_EQ(config->getGameFunctionSettingFloat("time_CBShow_TaskIntroScreen", 0.6f), 0.6f);
+    EXPECT_EQ(config->getGameFunctionSettingString("any", "fallback"), "fallback");
+    EXPECT_FALSE(config->getIsMoreGame());
+    EXPECT_FALSE(config->getIsRatingPage());
+    EXPECT_EQ(KRSpread::getCurrentFriendGamesType(), -1);
+}
+
+TEST_F(DeviceDefaults, SafeAreaIsZeroAndJavaQueriesAreNeutral)
+{
+    float insets[4] = {1, 1, 1, 1};
+    KRSpread::getSafeAreaInsets(insets[0], insets[1], insets[2], insets[3]);
+    for (float inset : insets) {
+        EXPECT_EQ(inset, 0.0f);
+    }
+    EXPECT_EQ(KRSpread::getSafeAreaTop(), 0.0f);
+    EXPECT_EQ(KRSpread::getSafeAreaBottom(), 0.0f);
+    EXPECT_FALSE(KRSpread::didAddToScreen());
+    EXPECT_FALSE(KRSpread::isAppInstalled("com.example"));
+    EXPECT_EQ(KRSpread::getAppVersion(), "");
+}
+
+TEST_F(DeviceDefaults, AddToScreenStoresItsMarkWithoutJava)
+{
+    KRSpread::addToScreen();
+    restartStore();
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("PROJ_INIT_ON_START_NUM_ADD", ""), "1");
+}
+
+TEST_F(DeviceDefaults, ButtonDelayIsTheSettingsDefaultAndResetsWithTheBanner)
+{
+    EXPECT_FLOAT_EQ(KRADManager::getHBannerButtonDelay(), 0.6f);
+    KRADManager::willShowHBanner("TaskIntroToGame", "token");
+    EXPECT_FLOAT_EQ(KRADManager::getHBannerButtonDelay(), 0.6f);
+    KRADManager::showBanner(true, true, "token");
+    EXPECT_FLOAT_EQ(KRADManager::getHBannerButtonDelay(), 0.6f);
+    EXPECT_FALSE(KRADManager::hasNativeAd("TaskIntro"));
+}
+
+TEST_F(DeviceDefaults, InterstitialAlertRunsBeforeTheAdWhenTheSettingsAllowIt)
+{
+    int calls = 0;
+    KRADManager::loadCB("TaskIntro", 0.6f, [&] { ++calls; }, {});
+    EXPECT_EQ(calls, 1);
+    KRADManager::loadCB("TaskIntro", 0.6f, nullptr, {});  // an empty callable is skipped
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DeviceDefaults, LevelGetterDefaultsToOneAndTokensNameIdAndLevel)
+{
+    KRAnalytics::setLevelGetter(nullptr);
+    EXPECT_EQ(KRAnalytics::getLevelGetter()(), 1);
+    KRAnalytics::setLevelGetter([] { return 7; });
+    EXPECT_EQ(KRAnalytics::getLevelGetter()(), 7);
+    EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(7), 3), "{\"id\":7,\"level\":3}");
+    EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(14), -1), "{\"id\":14,\"level\":-1}");
+    KRAnalytics::setLevelGetter(nullptr);
+}
+
+TEST_F(DeviceDefaults, DiamondBalanceStartsAtTwentyAndRefusesOverdraft)
+{
+    auto* diamonds = GameDiamondService::getInstance();
+    EXPECT_EQ(diamonds->getDiamondCount(), 20);
+    EXPECT_TRUE(diamonds->addDiamond(30));
+    EXPECT_EQ(diamonds->getDiamondCount(), 50);
+    restartStore();
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("PROJECT_GAME_DIAMOND", 0), 50);
+    diamonds->setDiamondCount(3);
+    EXPECT_FALSE(diamonds->costDiamond(5));
+    EXPECT_EQ(diamonds->getDiamondCount(), 3);
+    EXPECT_TRUE(diamonds->costDiamond(3));
+    EXPECT_EQ(diamonds->getDiamondCount(), 0);
+
+    auto* coins = qv::Singleton<CoinService>::getInstance();
+    coins->addCoins(12);
+    coins->addCoins(-2);
+    EXPECT_EQ(coins->getRemainCoins(), 10);
+}
+
+TEST_F(DeviceDefaults, RewardWithoutAReadyAdRecordsTheTypeAndFallsBack)
+{
+    auto* rewards = GameRewardService::getInstance();
+    int fallback = 0;
+    rewards->requestReward(static_cast<GameRewardService::RewardType>(1),
+                           static_cast<GameRewardService::ChannelType>(1), "",
+                           {{static_cast<GameRewardService::AdType>(0), [&] { ++fallback; }}});
+    EXPECT_EQ(fallback, 1);
+    EXPECT_EQ(rewards->getCurrentRewardType(), 1);
+    EXPECT_TRUE(eng::messageBoxRecords().empty());
+
+    rewards->requestReward(static_cast<GameRewardService::RewardType>(998),
+                           static_cast<GameRewardService::ChannelType>(2), "GetDiamond", {});
+    EXPECT_EQ(rewards->getCurrentRewardType(), 998);
+    EXPECT_EQ(rewards->getVideoRewardType(), 998);
+    ASSERT_EQ(eng::messageBoxRecords().size(), 1u);
+    EXPECT_EQ(eng::messageBoxRecords()[0].message, "Sorry! No free offers at this time, check back later!");
+    EXPECT_EQ(eng::messageBoxRecords()[0].title, "Loading...");
+
+    rewards->requestReward(static_cast<GameRewardService::RewardType>(1),
+                           static_cast<GameRewardService::ChannelType>(1), "UnlockTool", {});
+    ASSERT_EQ(eng::messageBoxRecords().size(), 2u);
+    EXPECT_EQ(eng::messageBoxRecords()[1].message, "Sorry! No VIDEOS at this time, check back later!");
+}
+
+}  // namespace
