@@ -449,6 +449,27 @@ TEST_F(HttpClientTest, ThrowingReplyHandlerDoesNotLoseOtherReplies)
     EXPECT_EQ(good, 1);
 }
 
+// The mock server's own scripting, which later kit tests lean on.
+TEST_F(HttpClientTest, MockServerRepliesInSequenceAndAnswers404ToUnscriptedPaths)
+{
+    MockReply first;
+    first.status = 500;
+    MockReply then;
+    then.body = "second";
+    server.onSequence("GET", "/retry", {first, then});
+    EXPECT_EQ(exchange(makeRequest(HttpRequest::Type::GET, server.url("/retry")))->getResponseCode(), 500);
+    for (int i = 0; i < 2; ++i) {
+        auto later = exchange(makeRequest(HttpRequest::Type::GET, server.url("/retry")));
+        EXPECT_EQ(text(later->getResponseData()), "second") << "the last reply repeats";
+    }
+    EXPECT_EQ(exchange(makeRequest(HttpRequest::Type::POST, server.url("/retry"), "x"))->getResponseCode(), 404)
+        << "scripts are per method";
+    EXPECT_EQ(exchange(makeRequest(HttpRequest::Type::GET, server.url("/nothing")))->getResponseCode(), 404);
+    EXPECT_EQ(server.requests().size(), 5u);
+    server.clearRequests();
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
 class HttpsTest : public ::testing::Test {
 protected:
     HttpsTest() : client(&schedule) {}
