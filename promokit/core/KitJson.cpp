@@ -62,7 +62,7 @@ ParseOutcome parse(Document& document, const char* text)
         outcome.offset = offset;
         return outcome;
     }
-    document.Parse<kParseIterativeFlag>(text);
+    document.Parse<kParseIterativeFlag | kParseFullPrecisionFlag>(text);
     if (document.HasParseError()) {
         outcome.message = GetParseError_En(document.GetParseError());
         outcome.offset = document.GetErrorOffset();

@@ -57,7 +57,8 @@ struct ParseOutcome {
 };
 
 // Strict parse of the text up to its first zero byte (one value, nothing after it but white
-// space). On failure the document holds null. A null text is an empty one.
+// space), numbers read to full precision. On failure the document holds null. A null text is
+// an empty one.
 ParseOutcome parse(Document& document, const char* text);
 ParseOutcome parse(Document& document, const std::string& text);
 

@@ -257,6 +257,20 @@ TEST(KitJsonWriter, WritesCompactTextWithShortestDoubles)
     EXPECT_EQ(tljson::toCompactText(nan), "");
 }
 
+TEST(KitJsonWriter, DoublesReadBackToTheSameValue)
+{
+    const double values[] = {0.1 + 0.2, 1.0 / 3.0, 1700000000.123456, 5e-324, 1.7976931348623157e308,
+                             -2.5e-10, 123456789012345.67};
+    for (double v : values) {
+        tljson::Value value(v);
+        const std::string text = tljson::toCompactText(value);
+        tljson::Document back;
+        ASSERT_TRUE(tljson::parse(back, text).ok) << text;
+        ASSERT_TRUE(back.IsDouble()) << text;
+        EXPECT_EQ(back.GetDouble(), v) << text;
+    }
+}
+
 TEST(KitJsonWriter, CompactTextRoundTripsAParsedDocument)
 {
     const std::string text = R"({"a":[1,2.5,"x",{"b":null}],"c":{"d":false},"e":-0.0})";
