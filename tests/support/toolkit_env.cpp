@@ -35,6 +35,16 @@ std::string TempDir::write(const std::string& relative, const std::string& text)
     return full.string();
 }
 
+std::string TempDir::writePng(const std::string& relative, int width, int height) const
+{
+    std::string bytes = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (int v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
+    bytes += std::string("\x08\x06\x00\x00\x00", 5);
+    bytes += std::string(4, '\0');  // CRC, not checked
+    return write(relative, bytes);
+}
+
 void resetEngine(const std::string& writable, const std::string& resourceRoot)
 {
     eng::Director::getInstance()->reset();

@@ -18,6 +18,8 @@ public:
     const std::string& path() const { return path_; }
     // Writes a file below the folder (making its parent folders); returns its full path.
     std::string write(const std::string& relative, const std::string& text) const;
+    // Writes the start of a PNG file of that pixel size (enough for the engine to size it).
+    std::string writePng(const std::string& relative, int width, int height) const;
 
 private:
     std::string path_;
