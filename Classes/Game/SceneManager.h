@@ -1,0 +1,45 @@
+#pragma once
+// The only way the game changes the running scene: by scene id and one integer argument.
+#include <functional>
+
+#include "Game/Singleton.h"
+#include "engine/Node.h"
+
+namespace qv {
+
+// 1 the start scene (argument: open the mission screen), 2 the drama scene (argument: the
+// drama id), 3 to 19 the checkpoint scene (argument: the checkpoint id).
+enum eSceneID : int {
+    kSceneIDStart = 1,
+    kSceneIDDrama = 2,
+    kSceneIDCheckpointFirst = 3,
+    kSceneIDCheckpointLast = 19,
+};
+
+class SceneManager : public Singleton<SceneManager> {
+public:
+    using SceneFactory = std::function<eng::Scene*(int argument)>;
+
+    SceneManager() = default;
+
+    // Builds the scene of the id and shows it: run directly when nothing runs yet, else
+    // through a 0.1 s fade. The kept id (always 0) or an id outside 1 to 19 changes nothing.
+    void replaceSceneByID(eSceneID id, int argument);
+    // The checkpoint scene for the id, shown through a 0.1 s cross-fade.
+    void replaceSceneToCheckpointByOtherApp(int checkpointID);
+
+    // Scene classes that the manager cannot name directly (the drama and checkpoint scenes)
+    // hand in their builder here; ids without one build nothing.
+    void setSceneFactory(eSceneID id, SceneFactory factory);
+
+    int getCurrentSceneID() const { return currentSceneID; }
+
+private:
+    eng::Scene* createScene(int id, int argument) const;
+    void show(eng::Scene* scene, bool crossFade) const;
+
+    int currentSceneID = 0;
+    SceneFactory factories[kSceneIDCheckpointLast + 1];
+};
+
+}  // namespace qv
