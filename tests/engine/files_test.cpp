@@ -1,0 +1,65 @@
+#include "EngineFixture.h"
+
+using namespace eng;
+using engtest::EngineTest;
+
+namespace {
+
+class FilesTest : public EngineTest {
+protected:
+    FileUtils* fu = FileUtils::getInstance();
+};
+
+TEST_F(FilesTest, SearchPathsResolveInOrderWithTheRootFirst) {
+    asset("both.txt", "root");
+    asset("sd/both.txt", "sd");
+    asset("sd/only-sd.txt", "sd");
+    asset("sd/Extensions/ext.txt", "ext");
+    asset("hd/only-sd.txt", "hd");
+    fu->addSearchPath("sd");
+    fu->addSearchPath("sd/Extensions");
+    EXPECT_EQ(fu->getStringFromFile("both.txt"), "root");
+    EXPECT_EQ(fu->fullPathForFilename("only-sd.txt"), assets + "sd/only-sd.txt");
+    EXPECT_EQ(fu->getStringFromFile("ext.txt"), "ext");
+    fu->addSearchPath("hd", true);
+    EXPECT_EQ(fu->getStringFromFile("only-sd.txt"), "hd") << "front paths win";
+    EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{assets + "hd/", assets, assets + "sd/", assets + "sd/Extensions/"}));
+}
+
+TEST_F(FilesTest, SetSearchPathsKeepsTheRoot) {
+    asset("x.txt", "root");
+    fu->setSearchPaths({"sd"});
+    EXPECT_EQ(fu->getSearchPaths().back(), assets);
+    EXPECT_EQ(fu->getStringFromFile("x.txt"), "root");
+}
+
+TEST_F(FilesTest, MissingFilesAndAbsolutePaths) {
+    asset("GameData/Mission.csv", "ID\n1\n");
+    EXPECT_TRUE(fu->isFileExist("GameData/Mission.csv"));
+    EXPECT_FALSE(fu->isFileExist("GameData"));
+    EXPECT_TRUE(fu->isDirectoryExist("GameData"));
+    EXPECT_EQ(fu->fullPathForFilename("GameData/None.csv"), "");
+    EXPECT_TRUE(logContains("file not found: GameData/None.csv"));
+    fu->setPopupNotify(false);
+    clearCapturedLog();
+    std::string out = "stale";
+    EXPECT_FALSE(fu->getContents("GameData/None.csv", &out));
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(logContains("file not found"));
+    EXPECT_EQ(fu->getStringFromFile(assets + "GameData/Mission.csv"), "ID\n1\n");
+    EXPECT_EQ(fu->getDataFromFile("GameData/Mission.csv").size(), 5u);
+}
+
+TEST_F(FilesTest, WritableFolderWritesWholeFiles) {
+    EXPECT_EQ(fu->getWritablePath(), writable);
+    ASSERT_TRUE(fu->writeStringToFile("{}", "appconfig.json"));
+    EXPECT_EQ(fu->getStringFromFile(writable + "appconfig.json"), "{}");
+    EXPECT_FALSE(std::filesystem::exists(writable + "appconfig.json.tmp"));
+    EXPECT_TRUE(fu->createDirectory("images"));
+    EXPECT_TRUE(fu->writeDataToFile({1, 2, 3}, "images/a.bin"));
+    EXPECT_EQ(fu->getDataFromFile(writable + "images/a.bin"), (std::vector<unsigned char>{1, 2, 3}));
+    EXPECT_TRUE(fu->removeFile("images/a.bin"));
+    EXPECT_FALSE(fu->writeStringToFile("x", "no-such-dir/a.txt"));
+}
+
+}  // namespace

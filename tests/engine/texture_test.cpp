@@ -1,0 +1,101 @@
+#include "EngineFixture.h"
+
+using namespace eng;
+using engtest::EngineTest;
+
+namespace {
+
+std::string jpegBytes(unsigned w, unsigned h, bool withApp0 = true) {
+    std::string s("\xFF\xD8", 2);
+    if (withApp0) s += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
+    s += std::string("\xFF\xDB\x00\x04\x00\x00", 6);  // a short table segment to skip
+    s += std::string("\xFF\xC2\x00\x11\x08", 5);       // progressive frame header
+    s += static_cast<char>(h >> 8);
+    s += static_cast<char>(h & 0xff);
+    s += static_cast<char>(w >> 8);
+    s += static_cast<char>(w & 0xff);
+    s += std::string(10, '\0');
+    return s;
+}
+
+TEST(ImageSize, ReadsPngAndJpegHeadersAndRejectsTheRest) {
+    struct Case { const char* what; std::string bytes; bool ok; int w, h; };
+    const Case cases[] = {
+        {"png", engtest::pngBytes(640, 960), true, 640, 960},
+        {"big png", engtest::pngBytes(4096, 1), true, 4096, 1},
+        {"jpeg with app0", jpegBytes(320, 480), true, 320, 480},
+        {"jpeg without app0", jpegBytes(1000, 3), true, 1000, 3},
+        {"truncated png", engtest::pngBytes(10, 10).substr(0, 20), false, 0, 0},
+        {"zero png", engtest::pngBytes(0, 10), false, 0, 0},
+        {"truncated jpeg", jpegBytes(10, 10).substr(0, 12), false, 0, 0},
+        {"jpeg scan before frame", std::string("\xFF\xD8\xFF\xDA\x00\x02", 6), false, 0, 0},
+        {"text", "hello world, not an image", false, 0, 0},
+        {"empty", "", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(readImageSize(c.bytes, &w, &h), c.ok) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(w, c.w) << c.what;
+            EXPECT_EQ(h, c.h) << c.what;
+        }
+    }
+}
+
+class TextureTest : public EngineTest {};
+
+TEST_F(TextureTest, SpriteTakesItsSizeAndNameFromTheImage) {
+    asset("sd/Images/bg.png", engtest::pngBytes(320, 480));
+    asset("Images/photo.jpg", jpegBytes(200, 100));
+    FileUtils::getInstance()->addSearchPath("sd");
+    Sprite* s = Sprite::create("Images/bg.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getContentSize(), Size(320, 480));
+    EXPECT_EQ(s->getTextureFileName(), "Images/bg.png");
+    EXPECT_EQ(s->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    s->setTexture("Images/photo.jpg");
+    EXPECT_EQ(s->getContentSize(), Size(200, 100));
+    EXPECT_EQ(s->getTextureFileName(), "Images/photo.jpg");
+    s->setTexture("Images/missing.png");
+    EXPECT_EQ(s->getTextureFileName(), "Images/photo.jpg") << "a missing image keeps the old one";
+}
+
+TEST_F(TextureTest, MissingOrBrokenImagesGiveNoSprite) {
+    asset("Images/broken.png", "not a png");
+    EXPECT_EQ(Sprite::create("Images/none.png"), nullptr);
+    EXPECT_EQ(Sprite::create("Images/broken.png"), nullptr);
+    EXPECT_TRUE(logContains("not a readable PNG or JPEG image: Images/broken.png"));
+}
+
+TEST_F(TextureTest, CacheSharesTexturesAndDropsUnusedOnes) {
+    asset("a.png", engtest::pngBytes(2, 2));
+    TextureCache* tc = Director::getInstance()->getTextureCache();
+    Sprite* s1 = Sprite::create("a.png");
+    Sprite* s2 = Sprite::create("a.png");
+    EXPECT_EQ(s1->getTexture(), s2->getTexture());
+    EXPECT_EQ(tc->size(), 1u);
+    s1->retain();
+    steps(1);  // s2 goes
+    tc->removeUnusedTextures();
+    EXPECT_EQ(tc->size(), 1u) << "still used by s1";
+    s1->release();
+    tc->removeUnusedTextures();
+    EXPECT_EQ(tc->size(), 0u);
+}
+
+TEST_F(TextureTest, SpriteFramesByNameFromOurSheetFormat) {
+    asset("Images/sheet.png", engtest::pngBytes(64, 64));
+    asset("Images/sheet.json", R"({"texture": "sheet.png", "frames": {"a.png": [0, 0, 16, 32], "bad": [1, 2]}})");
+    auto* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("Images/sheet.json"));
+    EXPECT_EQ(cache->getSpriteFrameByName("bad"), nullptr);
+    Sprite* s = Sprite::createWithSpriteFrameName("a.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getContentSize(), Size(16, 32));
+    EXPECT_EQ(s->getSpriteFrameName(), "a.png");
+    EXPECT_NE(s->getTexture(), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("none"), nullptr);
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("Images/none.json"));
+}
+
+}  // namespace
