@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the requests and downloads of the placements share: one HTTP exchange over the kit's
+// client, the stored revalidation tags and the network failure report.
+namespace tolvane {
+namespace transfer {
+
+// The part of a finished exchange that the reply handlers read.
+struct Reply {
+  bool succeeded = false;  // transfer completed with a status from 200 to 299
+  int code = -1;           // HTTP status, or the transfer's own error code
+  std::string body;
+  std::string headers;     // every received header line, as received
+  std::string url;         // URL of the request answered
+};
+
+using ReplyHandler = std::function<void(const Reply&)>;
+
+enum class Method { Get, Post };
+
+// Hands one request to the kit's HTTP client; the handler runs once on the kit main thread.
+void send(Method method, const std::string& url, std::vector<char> body,
+          std::vector<std::string> headerLines, ReplyHandler handler);
+
+// The tag stored under a URL, empty when none.
+std::string storedTag(const std::string& url);
+// Stores (or, with the empty text, drops) the tag of a URL and flushes the settings.
+void storeTag(const std::string& url, const std::string& tag);
+
+// "Code: <code>" as a NetworkError of the event, except for an unresolved host (6) while the
+// device reports no network: an offline device reports nothing for that.
+void reportNetworkFailure(const std::string& event, int code);
+
+}  // namespace transfer
+}  // namespace tolvane
+
+namespace tolvane {
+namespace transfer {
+
+// Replaces the file with the whole text, or leaves it as it was (the file service writes a
+// temporary file and renames it into place). False when the text is empty or a step fails.
+bool writeFileWhole(const std::string& data, const std::string& path);
+
+}  // namespace transfer
+}  // namespace tolvane
