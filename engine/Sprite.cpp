@@ -3,10 +3,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#if __has_include("engine/render/GLProgramState.h")
 #include "engine/render/GLProgramState.h"
-#define ENG_HAS_PROGRAM_STATE 1
-#endif
 
 namespace eng {
 
@@ -193,16 +190,12 @@ Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 Sprite::~Sprite() {
     if (texture_) texture_->release();
     if (frame_) frame_->release();
-#ifdef ENG_HAS_PROGRAM_STATE
     if (programState_) programState_->release();
-#endif
 }
 
 void Sprite::setGLProgramState(GLProgramState* state) {
-#ifdef ENG_HAS_PROGRAM_STATE
     if (state) state->retain();
     if (programState_) programState_->release();
-#endif
     programState_ = state;
 }
 

@@ -19,3 +19,4 @@
 #include "engine/Layout.h"
 #include "engine/Widgets.h"
 #include "engine/JniHelper.h"
+#include "engine/RenderTexture.h"

@@ -99,3 +99,24 @@ TEST_F(TextureTest, SpriteFramesByNameFromOurSheetFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextureTest, RenderTextureSavesAnImageOfItsSizeAtTheNextStep) {
+    RenderTexture* rt = RenderTexture::create(30, 20);
+    ASSERT_NE(rt, nullptr);
+    std::string saved;
+    ASSERT_TRUE(rt->saveToFile("temp.jpg", false, [&](RenderTexture*, const std::string& path) { saved = path; }));
+    EXPECT_EQ(saved, "") << "saving happens with the next frame";
+    steps(1);
+    EXPECT_EQ(saved, writable + "temp.jpg");
+    int w = 0, h = 0;
+    ASSERT_TRUE(readImageSize(FileUtils::getInstance()->getStringFromFile(saved), &w, &h));
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 20);
+    std::string png = rt->saveNow("shot.png");
+    ASSERT_TRUE(readImageSize(FileUtils::getInstance()->getStringFromFile(png), &w, &h));
+    EXPECT_EQ(RenderTexture::create(0, 5), nullptr);
+}
+
+}  // namespace
