@@ -4,17 +4,17 @@
 
 #include "Game/DataTable/DataManager.h"
 #include "Game/DataTable/LanguageDataTable.h"
+#include "Game/Scenes/GameScene.h"
 #include "Game/SoundManager.h"
 #include "template/KRADManager.h"
 #include "template/KRAnalytics.h"
 
 eng::Scene* StartScene::scene(bool openMission)
 {
-    eng::Scene* scene = eng::Scene::create();
+    eng::Scene* scene = qv::GameScene::createNamed("StartScene");
     if (scene == nullptr) {
         return nullptr;
     }
-    scene->setName("StartScene");
     if (StartScene* layer = StartScene::create()) {
         layer->openMission = openMission;
         scene->addChild(layer);

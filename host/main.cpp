@@ -1,0 +1,246 @@
+// camp_host: runs the game library the way a device does, headless, and prints a timeline
+// of what a player would see (scenes, events, stored values, message boxes).
+//
+//   camp_host --assets <dir> [--writable <dir>] [--width 1080] [--height 1920]
+//             [--platform 3] [--language 0] [--seconds 2] [--quiet-log]
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Game/DataTable/DataManager.h"
+#include "Game/DataTable/LanguageDataTable.h"
+#include "Game/GameApplication.h"
+#include "Game/GameDefine.h"
+#include "engine/eng.h"
+#include "platform/AndroidLog.h"
+
+namespace {
+
+struct Options {
+    std::string assets = "assets";
+    std::string writable;
+    float width = 1080;
+    float height = 1920;
+    int platform = 3;
+    int language = 0;
+    float seconds = 2.0f;
+    bool quietLog = false;
+};
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: camp_host --assets <dir> [--writable <dir>] [--width px] [--height px]\n"
+                 "                 [--platform n] [--language n] [--seconds s] [--quiet-log]\n");
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "camp_host: %s needs a value\n", name);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        const char* v = nullptr;
+        if (a == "--quiet-log") {
+            o.quietLog = true;
+            continue;
+        }
+        if (a == "--help" || a == "-h") {
+            usage();
+            std::exit(0);
+        }
+        if (a == "--assets" || a == "--writable" || a == "--width" || a == "--height" || a == "--platform" ||
+            a == "--language" || a == "--seconds") {
+            if ((v = value(a.c_str())) == nullptr) return false;
+        } else {
+            std::fprintf(stderr, "camp_host: unknown argument %s\n", a.c_str());
+            usage();
+            return false;
+        }
+        if (a == "--assets") o.assets = v;
+        else if (a == "--writable") o.writable = v;
+        else if (a == "--width") o.width = std::strtof(v, nullptr);
+        else if (a == "--height") o.height = std::strtof(v, nullptr);
+        else if (a == "--platform") o.platform = std::atoi(v);
+        else if (a == "--language") o.language = std::atoi(v);
+        else if (a == "--seconds") o.seconds = std::strtof(v, nullptr);
+    }
+    if (o.width <= 0 || o.height <= 0 || o.seconds < 0) {
+        std::fprintf(stderr, "camp_host: the frame size must be positive and the run time not negative\n");
+        return false;
+    }
+    return true;
+}
+
+std::string absolute(const std::string& path)
+{
+    char buf[PATH_MAX];
+    if (realpath(path.c_str(), buf) == nullptr) return std::string();
+    return buf;
+}
+
+double now()
+{
+    return static_cast<double>(eng::Director::getInstance()->getTotalFrames()) / 60.0;
+}
+
+void line(const char* what, const std::string& text)
+{
+    std::printf("[%7.3fs] %-10s %s\n", now(), what, text.c_str());
+    std::fflush(stdout);
+}
+
+void onTrace(const eng::TraceEvent& e)
+{
+    using K = eng::TraceEvent::Kind;
+    switch (e.kind) {
+    case K::SceneRun: line("scene", "run " + e.name); break;
+    case K::SceneReplace: line("scene", "replace -> " + e.name); break;
+    case K::ScenePush: line("scene", "push " + e.name); break;
+    case K::ScenePop: line("scene", "pop " + e.name); break;
+    case K::CustomEvent: line("event", e.name); break;
+    case K::SettingWritten: line("stored", e.name + " = " + e.value); break;
+    case K::MessageBox: line("message", "\"" + e.value + "\" (" + e.name + ")"); break;
+    }
+}
+
+// What the player hears: the audio calls made since the last look.
+void reportSound()
+{
+    static size_t seen = 0;
+    const auto& calls = eng::AudioEngine::getInstance()->calls();
+    for (; seen < calls.size(); ++seen) {
+        const eng::AudioCall& c = calls[seen];
+        std::string text = c.op;
+        if (!c.path.empty()) text += " " + c.path;
+        if (c.loop) text += " (loop)";
+        line("sound", text);
+    }
+}
+
+void tick(float seconds)
+{
+    auto* director = eng::Director::getInstance();
+    const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        director->step(1.0f / 60.0f);
+        reportSound();
+    }
+}
+
+template <class T>
+size_t rowsOf(T* table)
+{
+    return table ? table->getRows().size() : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!parse(argc, argv, o)) return 2;
+
+    const std::string assets = absolute(o.assets);
+    if (assets.empty()) {
+        std::fprintf(stderr, "camp_host: assets folder %s not found\n", o.assets.c_str());
+        return 2;
+    }
+    std::string writable = o.writable;
+    std::string scratch;  // a folder of our own, removed at the end
+    if (writable.empty()) {
+        char tmpl[] = "/tmp/camp_host_XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        if (made == nullptr) {
+            std::fprintf(stderr, "camp_host: cannot make a writable folder\n");
+            return 2;
+        }
+        writable = made;
+        scratch = made;
+    } else {
+        mkdir(writable.c_str(), 0755);
+    }
+
+    eng::setLogEcho(!o.quietLog);
+    platform::setAndroidLogEcho(!o.quietLog);
+    auto* files = eng::FileUtils::getInstance();
+    files->setResourceRoot(assets);
+    files->setWritablePath(writable);
+    eng::UserDefault::getInstance()->reload();
+    eng::trace::addObserver(&onTrace);
+
+    std::printf("camp_host: assets %s, writable %s, frame %.0f x %.0f, platform %d\n", assets.c_str(),
+                files->getWritablePath().c_str(), o.width, o.height, o.platform);
+
+    // Java loads the library: the start-up hook runs without a Java VM here.
+    eng_app_native_init(nullptr);
+    auto* app = dynamic_cast<GameApplication*>(eng::Application::getInstance());
+    if (app == nullptr) {
+        std::fprintf(stderr, "camp_host: the start-up hook made no game application\n");
+        return 1;
+    }
+    app->setTargetPlatform(static_cast<eng::Platform>(o.platform));
+    app->setCurrentLanguage(static_cast<eng::LanguageType>(o.language));
+
+    // The activity makes its view, then the engine calls the start handler.
+    auto* director = eng::Director::getInstance();
+    director->setOpenGLView(eng::GLView::createWithRect("camp", eng::Rect(0, 0, o.width, o.height)));
+    line("app", "start");
+    if (!app->run()) {
+        std::fprintf(stderr, "camp_host: the start handler failed\n");
+        return 1;
+    }
+    reportSound();
+    const eng::Size design = director->getOpenGLView()->getDesignResolutionSize();
+    char text[160];
+    std::snprintf(text, sizeof text, "design %.2f x %.2f, device class %.0f x %.0f, scale %.2f", design.width,
+                  design.height, kSizeDevice.width, kSizeDevice.height, qv::scale);
+    line("app", text);
+    std::string paths;
+    for (const std::string& p : files->getSearchPaths()) paths += (paths.empty() ? "" : ", ") + p;
+    line("app", "search paths " + paths);
+
+    tick(o.seconds);
+
+    auto* data = qv::DataManager::getInstance();
+    std::snprintf(text, sizeof text,
+                  "tables loaded %s: %zu checkpoints, %zu drama steps, %zu missions, %zu task intros, %zu tools, "
+                  "%zu texts",
+                  data->isLoaded() ? "yes" : "no", rowsOf(data->getCheckpointDataTable()),
+                  rowsOf(data->getDramaDataTable()), rowsOf(data->getMissionDataTable()),
+                  rowsOf(data->getTaskIntroDataTable()), rowsOf(data->getFunciontDataTable()),
+                  qv::LanguageDataTable::getInstance()->size());
+    line("data", text);
+
+    line("app", "background");
+    app->applicationDidEnterBackground();
+    reportSound();
+    tick(1.0f);  // nothing moves while the app sleeps
+    line("app", "foreground");
+    app->applicationWillEnterForeground();
+    reportSound();
+    tick(1.0f);
+
+    eng::Scene* scene = director->getRunningScene();
+    const std::string running = scene ? scene->getDescription() : "none";
+    line("app", "running scene " + running);
+    const bool ok = data->isLoaded() && rowsOf(data->getCheckpointDataTable()) > 0 && running == "StartScene";
+    line("app", ok ? "exit 0" : "exit 1: the start scene or its tables are missing");
+    std::fflush(stdout);
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
+    return ok ? 0 : 1;
+}
