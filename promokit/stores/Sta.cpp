@@ -1,0 +1,499 @@
+#include "promokit/stores/Sta.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "promokit/core/AsyncTask.h"
+#include "promokit/core/DeviceInfoManager.h"
+#include "promokit/core/Error.h"
+#include "promokit/core/FileManager.h"
+#include "promokit/core/HttpClient.h"
+#include "promokit/core/Schedule.h"
+#include "promokit/core/StringUtil.h"
+#include "promokit/core/ZipUtil.h"
+#include "promokit/placements/KitEndpoints.h"
+#include "promokit/stores/StoreWriteQueue.h"
+
+namespace tolvane {
+
+namespace {
+
+const char* const kDatabaseFile = "sta.db";
+const char* const kRetryTimer = "onRetryTime";
+constexpr int kRowsPerRead = 30;
+constexpr float kRetrySeconds = 10.0f;
+
+void reportStaError(const char* reason)
+{
+    Error::handleError(Error::Domain::DatabaseError, "Sta", reason);
+}
+
+// The database belongs to the worker; the mutex only keeps the exit-time close from running
+// beside a task. Never freed: the detached worker may run a task while the process exits.
+struct StaStore {
+    std::mutex dbMutex;
+    StaDatabase db;
+    bool closed = false;
+    StoreWriteQueue writes{StoreWriteQueue::Transaction{
+        [this] {
+            std::lock_guard<std::mutex> lock(dbMutex);
+            return db.isOpen() && db.begin();
+        },
+        [this] {
+            std::lock_guard<std::mutex> lock(dbMutex);
+            return db.commit();
+        },
+        [this] {
+            std::lock_guard<std::mutex> lock(dbMutex);
+            db.rollback();
+        }}};
+};
+
+StaStore& store()
+{
+    static StaStore* instance = new StaStore();
+    return *instance;
+}
+
+std::mutex& baseMutex()
+{
+    static std::mutex* m = new std::mutex();
+    return *m;
+}
+
+std::string& baseOverride()
+{
+    static std::string* base = new std::string();
+    return *base;
+}
+
+} // namespace
+
+std::string Sta::majorVersionText(const std::string& appVersion)
+{
+    std::vector<std::string> pieces;
+    StringUtil::split(appVersion.c_str(), ".", pieces);
+    if (pieces.empty()) {
+        return std::string();
+    }
+    const std::string& first = pieces.front();
+    size_t digits = 0;
+    while (digits < first.size() && first[digits] >= '0' && first[digits] <= '9') {
+        ++digits;
+    }
+    const int major = digits == 0 ? 0 : std::atoi(first.substr(0, digits).c_str());
+    return StringUtil::format("%.3d", major);
+}
+
+namespace {
+
+bool accepted(const network::HttpResponse* response)
+{
+    if (response == nullptr || !response->isSucceed()) {
+        return false;
+    }
+    const std::vector<char>& body = response->getResponseData();
+    tljson::Document document;
+    if (!tljson::parse(document, std::string(body.begin(), body.end())) || document.IsNull()) {
+        return false;
+    }
+    return tljson::Pointer("/err").Get(document) == nullptr;
+}
+
+void writeDataValue(Sta::JsonWriter& writer, const tljson::Value& value)
+{
+    if (value.IsBool()) {
+        writer.Bool(value.GetBool());
+    } else if (value.IsInt()) {
+        writer.Int(value.GetInt());
+    } else if (value.IsDouble()) {
+        writer.Double(value.GetDouble());
+    } else if (value.IsString()) {
+        writer.String(value.GetString(), value.GetStringLength());
+    } else {
+        value.Accept(writer);  // wider integers, null, arrays, objects: as they are
+    }
+}
+
+} // namespace
+
+Sta::~Sta()
+{
+    StaStore& s = store();
+    std::lock_guard<std::mutex> lock(s.dbMutex);
+    s.closed = true;
+    s.db.close();
+}
+
+std::string Sta::getAppId() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return appId_;
+}
+
+std::string Sta::getAppVersion() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return version_;
+}
+
+std::string Sta::getCountryCode() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return country_;
+}
+
+void Sta::start(const std::string& appId)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (started_.load()) {
+        return;
+    }
+    appId_ = appId;
+    DeviceInfoManager* device = DeviceInfoManager::getInstance();
+    version_ = majorVersionText(device->getAppVersion());
+    country_ = StringUtil::tolower(device->getCountry().c_str());
+    // The open is queued before the store counts as started, so every insert queued by an
+    // event lands behind it on the worker.
+    initDB();
+    started_.store(true, std::memory_order_release);
+}
+
+void Sta::initDB()
+{
+    const std::string path = FileManager::getInstance()->getWritablePath() + kDatabaseFile;
+    addAsyncTask(
+        [path] {
+            StaStore& s = store();
+            std::lock_guard<std::mutex> lock(s.dbMutex);
+            return !s.closed && s.db.open(path);
+        },
+        [this](bool ok) {
+            if (!ok) {
+                reportStaError("Init DB");
+                return;
+            }
+            checkDB();
+        });
+}
+
+double Sta::getTimeSinceEpoch()
+{
+    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    return static_cast<double>(nanos / 1000000000LL);
+}
+
+void Sta::setServerBase(const std::string& base)
+{
+    std::lock_guard<std::mutex> lock(baseMutex());
+    baseOverride() = base;
+}
+
+std::string Sta::serverBase()
+{
+    {
+        std::lock_guard<std::mutex> lock(baseMutex());
+        if (!baseOverride().empty()) {
+            return baseOverride();
+        }
+    }
+    std::string base = kitEndpoints().kitServer;  // "http://host:7777/"
+    while (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    return base;
+}
+
+bool Sta::isIdle() const
+{
+    return !reading_ && batch_.empty();
+}
+
+bool Sta::writeCommonData(JsonWriter& writer) const
+{
+    std::string appId;
+    std::string country;
+    std::string version;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        appId = appId_;
+        country = country_;
+        version = version_;
+    }
+    DeviceInfoManager* device = DeviceInfoManager::getInstance();
+    const std::string deviceId = device->getDeviceId();
+    const bool appStore = static_cast<int>(device->getPlatform()) == 1;
+    bool ok = writer.Key("app_id") && writer.String(appId.c_str(), static_cast<tljson::SizeType>(appId.size()));
+    ok = writer.Key("country") && writer.String(country.c_str(), static_cast<tljson::SizeType>(country.size())) && ok;
+    ok = writer.Key("device_id") &&
+         writer.String(deviceId.c_str(), static_cast<tljson::SizeType>(deviceId.size())) && ok;
+    ok = writer.Key("version") && writer.String(version.c_str(), static_cast<tljson::SizeType>(version.size())) && ok;
+    ok = writer.Key("platform") && writer.String(appStore ? "appstore" : "googleplay") && ok;
+    return ok;
+}
+
+namespace {
+
+// Builds one event: the common members, then the event's own, then hands it to the store.
+template <typename Members>
+void buildEvent(Sta& sta, bool (Sta::*common)(Sta::JsonWriter&) const, const char* path,
+                Members members, void (Sta::*add)(const std::string&, const std::string&))
+{
+    tljson::StringBuffer buffer;
+    Sta::JsonWriter writer(buffer);
+    bool ok = writer.StartObject();
+    ok = (sta.*common)(writer) && ok;
+    ok = members(writer) && ok;
+    ok = writer.EndObject() && ok;
+    if (ok) {
+        (sta.*add)(path, std::string(buffer.GetString(), buffer.GetSize()));
+    }
+}
+
+bool writeText(Sta::JsonWriter& w, const char* key, const std::string& text)
+{
+    return w.Key(key) && w.String(text.c_str(), static_cast<tljson::SizeType>(text.size()));
+}
+
+bool writeTime(Sta::JsonWriter& w)
+{
+    return w.Key("time") && w.Double(Sta::getTimeSinceEpoch());
+}
+
+} // namespace
+
+void Sta::onEventStart(bool pay)
+{
+    if (!isStarted()) {
+        return;
+    }
+    buildEvent(*this, &Sta::writeCommonData, "/sta/start",
+               [pay](JsonWriter& w) { return w.Key("pay") && w.Bool(pay) && writeTime(w); },
+               &Sta::addEvent);
+}
+
+void Sta::onEventPay(float value)
+{
+    if (!isStarted()) {
+        return;
+    }
+    buildEvent(*this, &Sta::writeCommonData, "/sta/pay",
+               [value](JsonWriter& w) {
+                   return w.Key("value") && w.Double(static_cast<double>(value)) && writeTime(w);
+               },
+               &Sta::addEvent);
+}
+
+void Sta::onEventData(const tljson::Value& object)
+{
+    if (!isStarted() || !object.IsObject()) {
+        return;
+    }
+    buildEvent(*this, &Sta::writeCommonData, "/sta/data",
+               [&object](JsonWriter& w) {
+                   bool ok = true;
+                   for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
+                       ok = w.Key(m->name.GetString(), m->name.GetStringLength()) && ok;
+                       // The first member of that name gives the value.
+                       writeDataValue(w, object.FindMember(m->name)->value);
+                   }
+                   return ok;
+               },
+               &Sta::addEvent);
+}
+
+void Sta::onEventUserReviews(const std::string& content, int star, int maxLevel)
+{
+    if (!isStarted()) {
+        return;
+    }
+    buildEvent(*this, &Sta::writeCommonData, "/sta/reviews",
+               [&](JsonWriter& w) {
+                   return writeText(w, "content", content) && w.Key("star") && w.Int(star) &&
+                          w.Key("max_level") && w.Int(maxLevel) && writeTime(w);
+               },
+               &Sta::addEvent);
+}
+
+void Sta::onEventLevel(bool pay, int level, int usedHp, int usedGoldHp, int usedVideoHp, bool fbUser)
+{
+    if (!isStarted()) {
+        return;
+    }
+    buildEvent(*this, &Sta::writeCommonData, "/sta/level",
+               [&](JsonWriter& w) {
+                   bool ok = w.Key("pay") && w.Bool(pay) && w.Key("level") && w.Int(level) &&
+                             w.Key("used_hp") && w.Int(usedHp) && w.Key("used_gold_hp") &&
+                             w.Int(usedGoldHp) && w.Key("used_video_hp") && w.Int(usedVideoHp) &&
+                             writeTime(w);
+                   if (fbUser) {
+                       ok = w.Key("fb_user") && w.Bool(true) && ok;
+                   }
+                   return ok;
+               },
+               &Sta::addEvent);
+}
+
+void Sta::onEventAdAction(const std::string& action, const std::string& adType, bool pay, int adId,
+                          int level)
+{
+    if (!isStarted()) {
+        return;
+    }
+    buildEvent(*this, &Sta::writeCommonData, "/sta/ad",
+               [&](JsonWriter& w) {
+                   return w.Key("pay") && w.Bool(pay) && writeText(w, "action", action) &&
+                          writeText(w, "ad_type", adType) && w.Key("ad_id") && w.Int(adId) &&
+                          w.Key("level") && w.Int(level) && writeTime(w);
+               },
+               &Sta::addEvent);
+}
+
+void Sta::onEventAction(const std::string& action, bool pay)
+{
+    if (!isStarted()) {
+        return;
+    }
+    buildEvent(*this, &Sta::writeCommonData, "/sta/action",
+               [&](JsonWriter& w) {
+                   return w.Key("pay") && w.Bool(pay) && writeText(w, "action", action) && writeTime(w);
+               },
+               &Sta::addEvent);
+}
+
+void Sta::onEventAdPresent(const std::string& mode, int adId, int eventId, bool isShow)
+{
+    if (!isStarted()) {
+        return;
+    }
+    buildEvent(*this, &Sta::writeCommonData, "/sta/fill",
+               [&](JsonWriter& w) {
+                   return writeText(w, "mode", mode) && w.Key("ad_id") && w.Int(adId) &&
+                          w.Key("event_id") && w.Int(eventId) && w.Key("is_show") && w.Bool(isShow) &&
+                          writeTime(w);
+               },
+               &Sta::addEvent);
+}
+
+void Sta::addEvent(const std::string& path, const std::string& json)
+{
+    if (!isStarted()) {
+        return;
+    }
+    store().writes.push(
+        [path, json] {
+            StaStore& s = store();
+            std::lock_guard<std::mutex> lock(s.dbMutex);
+            return s.db.insert(path, json);
+        },
+        [this](bool ok) {
+            if (!ok) {
+                reportStaError("addEvent");
+                return;
+            }
+            checkDB();
+        });
+}
+
+void Sta::checkDB()
+{
+    if (!isStarted() || reading_ || !batch_.empty()) {
+        return;
+    }
+    reading_ = true;
+    auto rows = std::make_shared<std::vector<StaDBData>>();
+    addAsyncTask(
+        [rows] {
+            StaStore& s = store();
+            std::lock_guard<std::mutex> lock(s.dbMutex);
+            return s.db.readBatch(kRowsPerRead, *rows);
+        },
+        [this, rows](bool ok) {
+            reading_ = false;
+            if (!ok) {
+                reportStaError("checkDB");
+                return;
+            }
+            for (auto& row : *rows) {
+                batch_.push_back(std::move(row));
+            }
+            if (!batch_.empty()) {
+                sendEvent();
+            }
+        });
+}
+
+void Sta::sendEvent()
+{
+    if (position_ >= static_cast<int>(batch_.size())) {
+        return;
+    }
+    const StaDBData row = batch_[static_cast<size_t>(position_)];
+    ++position_;
+
+    auto request = std::make_shared<network::HttpRequest>();
+    request->setUrl(serverBase() + row.url);
+    request->setRequestType(network::HttpRequest::Type::POST);
+    std::vector<unsigned char> zipped;
+    if (!ZipUtil::gzipCompress(row.data, zipped)) {
+        onResponse(nullptr, row.key);
+        return;
+    }
+    request->setRequestData(reinterpret_cast<const char*>(zipped.data()), zipped.size());
+    request->setHeaders({"Content-Encoding: gzip",
+                         StringUtil::format("Content-Length: %d", static_cast<int>(zipped.size()))});
+    const int64_t key = row.key;
+    request->setResponseCallback(
+        [this, key](network::HttpClient*, std::shared_ptr<network::HttpResponse> response) {
+            onResponse(response.get(), key);
+        });
+    network::HttpClient::getInstance()->sendImmediate(request);
+}
+
+void Sta::onResponse(const network::HttpResponse* response, int64_t key)
+{
+    const size_t sent = static_cast<size_t>(position_ - 1);
+    if (accepted(response) && sent < batch_.size() && batch_[sent].key == key) {
+        deleteDB(key);
+        batch_.erase(batch_.begin() + static_cast<std::ptrdiff_t>(sent));
+        --position_;
+    }
+    if (position_ < static_cast<int>(batch_.size())) {
+        sendEvent();
+    } else if (batch_.empty()) {
+        position_ = 0;
+        checkDB();
+    } else {
+        Schedule* schedule = Schedule::getInstance();
+        schedule->unschedule(kRetryTimer);
+        schedule->schedule([this] { onRetryTime(); }, kRetrySeconds, kRetryTimer);
+    }
+}
+
+void Sta::onRetryTime()
+{
+    Schedule::getInstance()->unschedule(kRetryTimer);
+    position_ = 0;
+    batch_.clear();
+    checkDB();
+}
+
+void Sta::deleteDB(int64_t key)
+{
+    addAsyncTask(
+        [key] {
+            StaStore& s = store();
+            std::lock_guard<std::mutex> lock(s.dbMutex);
+            return s.db.remove(key);
+        },
+        [](bool ok) {
+            if (!ok) {
+                reportStaError("deleteDB");
+            }
+        });
+}
+
+} // namespace tolvane
