@@ -499,11 +499,13 @@ TEST_F(HttpsTest, TrustedTestCaIsAcceptedAndEveryOtherCertificateIsRefused)
     reply.body = "secure";
     trusted.on("GET", "/app/init", reply);
 
-    // Without the test CA the system's trusted set does not know it.
+    // Without the test CA the system's trusted set does not know it (77: a machine without
+    // any system CA bundle refuses just the same).
     auto unknown = get(trusted.url("/app/init"));
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(unknown->isSucceed());
-    EXPECT_EQ(unknown->getResponseCode(), 60);
+    EXPECT_TRUE(unknown->getResponseCode() == 60 || unknown->getResponseCode() == 77) << unknown->getResponseCode();
+    EXPECT_EQ(trusted.requestCount(), 0u);
 
     client.setSSLVerification(testsupport::trustedTls().caFile);
     EXPECT_EQ(client.getSSLVerification(), testsupport::trustedTls().caFile);
