@@ -1,0 +1,260 @@
+// Opening the stores: damaged or read-only database files are reported once as "Init DB" and
+// leave the stores refusing writes without a crash; a write made before the tracking store
+// was started waits for the open. The database opens once per process, so each case runs in
+// a process of its own.
+#include "promokit/stores/Sta.h"
+#include "promokit/stores/TrackDatabase.h"
+#include "promokit/stores/TrackManager.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/store_support.h"
+#include "promokit/core/FileManagerHost.h"
+#include "promokit/model/TracedItems.h"
+#include "promokit/placements/KitEndpoints.h"
+#include "support/MockServer.h"
+#include "support/kit/RecordingErrorSink.h"
+
+namespace tolvane {
+namespace {
+
+using storetest::pumpFor;
+using storetest::pumpUntil;
+using testsupport::ErrorReport;
+
+// Collects the failed checks of a case run in a child process.
+class Checks {
+public:
+    void expect(bool ok, const std::string& what)
+    {
+        if (!ok) {
+            failures_ << what << "\n";
+        }
+    }
+    // Ends the child process: exit code 0 when every check held, else 1 with the list.
+    [[noreturn]] void finish()
+    {
+        const std::string text = failures_.str();
+        if (!text.empty()) {
+            std::fprintf(stderr, "%s", text.c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    }
+
+private:
+    std::ostringstream failures_;
+};
+
+bool hasReport(const std::vector<ErrorReport>& reports, const char* event, const char* reason)
+{
+    for (const auto& r : reports) {
+        if (r.name == "TLError_DatabaseError" && r.event == event && r.reason == reason) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int countReports(const std::vector<ErrorReport>& reports, const char* event, const char* reason)
+{
+    int n = 0;
+    for (const auto& r : reports) {
+        n += (r.name == "TLError_DatabaseError" && r.event == event && r.reason == reason) ? 1 : 0;
+    }
+    return n;
+}
+
+std::string readWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeGarbage(const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < 8192; ++i) {
+        out.put(static_cast<char>((i * 167 + 13) & 0xff));
+    }
+}
+
+// A sound database of an earlier process (one pending show row), now read-only.
+void makeReadOnlyTrackingDb(const std::string& path)
+{
+    {
+        TrackDatabase db;
+        db.open(path);
+        db.insertTrack(0, "{}");
+    }
+    std::remove((path + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
+    chmod(path.c_str(), 0444);
+}
+
+void makeReadOnlyStaDb(const std::string& path)
+{
+    storetest::execSql(path, "create table unrelated(x);");
+    chmod(path.c_str(), 0444);
+}
+
+enum class Damage { Garbage, ReadOnly };
+
+void runDamagedTrackingStore(Damage damage)
+{
+    Checks checks;
+    storetest::TempFolder folder;
+    const std::string path = folder.file("trackers.db");
+    if (damage == Damage::Garbage) {
+        writeGarbage(path);
+    } else {
+        makeReadOnlyTrackingDb(path);
+    }
+    const std::string before = readWhole(path);
+    storetest::AsOrdinaryUser user;
+    testsupport::RecordingErrorSink errors;
+    FileManagerHost::host()->setWritablePath(folder.path());
+    TrackManager* store = Singleton<TrackManager>::getInstance();
+    store->start();
+    auto result = std::make_shared<int>(-1);
+    TracedItemShowSingle show;
+    show.setTargetPackage("lost-1");
+    store->trackShow(show, [result](bool ok) { *result = ok ? 1 : 0; });
+    checks.expect(pumpUntil([result] { return *result != -1; }), "the write got no answer");
+    checks.expect(*result == 0, "a write to a damaged database was taken");
+    store->doAutoUpload();
+    checks.expect(pumpUntil([store] { return !store->isUploading(); }), "the upload cycle hangs");
+    pumpFor(0.1);
+    const auto reports = errors.drain();
+    checks.expect(countReports(reports, "Location", "Init DB") == 1, "no single \"Init DB\" report");
+    checks.expect(hasReport(reports, "Location", "Insert qelvo records"), "the refused write was not reported");
+    checks.expect(readWhole(path) == before, "the damaged file was changed");
+    checks.finish();
+}
+
+void runDamagedStatisticsStore(Damage damage)
+{
+    Checks checks;
+    storetest::TempFolder folder;
+    const std::string path = folder.file("sta.db");
+    if (damage == Damage::Garbage) {
+        writeGarbage(path);
+    } else {
+        makeReadOnlyStaDb(path);
+    }
+    const std::string before = readWhole(path);
+    storetest::AsOrdinaryUser user;
+    testsupport::RecordingErrorSink errors;
+    FileManagerHost::host()->setWritablePath(folder.path());
+    Sta* sta = Sta::getInstance();
+    sta->start("camp-app");
+    pumpFor(0.2);
+    sta->onEventStart(false);
+    sta->onEventAction("heart", false);
+    pumpFor(0.3);
+    const auto reports = errors.drain();
+    checks.expect(countReports(reports, "Sta", "Init DB") == 1, "no single \"Init DB\" report");
+    checks.expect(countReports(reports, "Sta", "addEvent") == 2, "the refused events were not reported");
+    checks.expect(sta->isIdle(), "the store is stuck");
+    checks.expect(readWhole(path) == before, "the damaged file was changed");
+    checks.finish();
+}
+
+class StoreOpenTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(StoreOpenTest, AGarbageTrackingDatabaseIsReportedAndRefusesWrites)
+{
+    EXPECT_EXIT(runDamagedTrackingStore(Damage::Garbage), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StoreOpenTest, AReadOnlyTrackingDatabaseIsReportedAndRefusesWrites)
+{
+    EXPECT_EXIT(runDamagedTrackingStore(Damage::ReadOnly), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StoreOpenTest, AGarbageStatisticsDatabaseIsReportedAndRefusesEvents)
+{
+    EXPECT_EXIT(runDamagedStatisticsStore(Damage::Garbage), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StoreOpenTest, AReadOnlyStatisticsDatabaseIsReportedAndRefusesEvents)
+{
+    EXPECT_EXIT(runDamagedStatisticsStore(Damage::ReadOnly), ::testing::ExitedWithCode(0), "");
+}
+
+void runWriteBeforeStart()
+{
+    Checks checks;
+    storetest::TempFolder folder;
+    testsupport::MockServer server;
+    testsupport::MockReply ok;
+    server.on("POST", "/app/action", ok);
+    KitEndpoints endpoints = kitEndpoints();
+    endpoints.kitServer = server.url("/");
+    setKitEndpoints(endpoints);
+    FileManagerHost::host()->setWritablePath(folder.path());
+    TrackManager* store = Singleton<TrackManager>::getInstance();
+
+    auto result = std::make_shared<int>(-1);
+    TracedItemClickSingle click;
+    click.setTargetPackage("early-1");
+    store->trackClick(click, [result](bool stored) { *result = stored ? 1 : 0; });
+    checks.expect(pumpUntil([result] { return *result != -1; }), "the early write got no answer");
+    checks.expect(*result == 1, "a write made before start was lost");
+    checks.expect(server.requestCount() == 0, "something was sent before start");
+
+    store->start();
+    checks.expect(pumpUntil([&server, store] { return server.requestCount() == 1 && !store->isUploading(); }),
+                  "start sent nothing");
+    const auto posts = server.requestsTo("POST", "/app/action");
+    checks.expect(posts.size() == 1 && storetest::tagsIn(posts[0].decodedBody, "early-") ==
+                                           std::vector<std::string>{"early-1"},
+                  "the early click did not go out with the first upload");
+    checks.finish();
+}
+
+TEST_F(StoreOpenTest, ATrackingWriteBeforeStartWaitsForTheOpenAndGoesOutAfterStart)
+{
+    EXPECT_EXIT(runWriteBeforeStart(), ::testing::ExitedWithCode(0), "");
+}
+
+void runStatisticsBeforeStart()
+{
+    Checks checks;
+    storetest::TempFolder folder;
+    testsupport::RecordingErrorSink errors;
+    FileManagerHost::host()->setWritablePath(folder.path());
+    Sta* sta = Sta::getInstance();
+    sta->onEventStart(true);
+    sta->onEventPay(1.0f);
+    pumpFor(0.2);
+    checks.expect(errors.drain().empty(), "an event before start was reported");
+    checks.expect(sta->getAppVersion().empty(), "a version before start");
+    sta->start("camp-app");
+    pumpFor(0.3);
+    checks.expect(storetest::queryInt(folder.file("sta.db"), "select count(*) from sta_track") == 0,
+                  "an event given before start was stored");
+    checks.finish();
+}
+
+TEST_F(StoreOpenTest, StatisticsEventsBeforeStartAreDroppedSilently)
+{
+    EXPECT_EXIT(runStatisticsBeforeStart(), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace tolvane
