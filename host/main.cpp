@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,6 +89,22 @@ std::string absolute(const std::string& path)
     char buf[PATH_MAX];
     if (realpath(path.c_str(), buf) == nullptr) return std::string();
     return buf;
+}
+
+// printf-style text of any length.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    va_list again;
+    va_copy(again, args);
+    const int size = std::vsnprintf(nullptr, 0, fmt, args);
+    va_end(args);
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0u, '\0');
+    if (size > 0) std::vsnprintf(&text[0], text.size() + 1, fmt, again);
+    va_end(again);
+    return text;
 }
 
 double now()
@@ -203,10 +220,8 @@ int main(int argc, char** argv)
     }
     reportSound();
     const eng::Size design = director->getOpenGLView()->getDesignResolutionSize();
-    char text[160];
-    std::snprintf(text, sizeof text, "design %.2f x %.2f, device class %.0f x %.0f, scale %.2f", design.width,
-                  design.height, kSizeDevice.width, kSizeDevice.height, qv::scale);
-    line("app", text);
+    line("app", format("design %.2f x %.2f, device class %.0f x %.0f, scale %.2f", design.width, design.height,
+                       kSizeDevice.width, kSizeDevice.height, qv::scale));
     std::string paths;
     for (const std::string& p : files->getSearchPaths()) paths += (paths.empty() ? "" : ", ") + p;
     line("app", "search paths " + paths);
@@ -214,14 +229,12 @@ int main(int argc, char** argv)
     tick(o.seconds);
 
     auto* data = qv::DataManager::getInstance();
-    std::snprintf(text, sizeof text,
-                  "tables loaded %s: %zu checkpoints, %zu drama steps, %zu missions, %zu task intros, %zu tools, "
-                  "%zu texts",
-                  data->isLoaded() ? "yes" : "no", rowsOf(data->getCheckpointDataTable()),
-                  rowsOf(data->getDramaDataTable()), rowsOf(data->getMissionDataTable()),
-                  rowsOf(data->getTaskIntroDataTable()), rowsOf(data->getFunciontDataTable()),
-                  qv::LanguageDataTable::getInstance()->size());
-    line("data", text);
+    line("data", format("tables loaded %s: %zu checkpoints, %zu drama steps, %zu missions, %zu task intros, "
+                        "%zu tools, %zu texts",
+                        data->isLoaded() ? "yes" : "no", rowsOf(data->getCheckpointDataTable()),
+                        rowsOf(data->getDramaDataTable()), rowsOf(data->getMissionDataTable()),
+                        rowsOf(data->getTaskIntroDataTable()), rowsOf(data->getFunciontDataTable()),
+                        qv::LanguageDataTable::getInstance()->size()));
 
     line("app", "background");
     app->applicationDidEnterBackground();

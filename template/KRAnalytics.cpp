@@ -1,6 +1,6 @@
 #include "template/KRAnalytics.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 std::function<int()>& levelGetter()
@@ -12,9 +12,7 @@ std::function<int()>& levelGetter()
 
 std::string KRAnalytics::getToken(QelvoTrackConst id, int level)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "{\"id\":%d,\"level\":%d}", static_cast<int>(id), level);
-    return text;
+    return "{\"id\":" + std::to_string(static_cast<int>(id)) + ",\"level\":" + std::to_string(level) + "}";
 }
 
 void KRAnalytics::setLevelGetter(std::function<int()> getter)

@@ -7,6 +7,8 @@
 #include "Game/GameApplication.h"
 #include "Game/GameDefine.h"
 #include "engine/Director.h"
+#include "engine/JniHelper.h"
+#include "template/TDGAJniHelper.h"
 #include "engine/Trace.h"
 #include "support/foundation_env.h"
 
@@ -193,6 +195,22 @@ TEST_F(Startup, BackgroundStopsTheLoopAndSoundForegroundResumesThem)
     EXPECT_FALSE(director->getScheduler()->isScheduled(
         ENG_SCHEDULE_SELECTOR(WeakListener::doRefreshAnayticsUserInfo), app.getShortcutListener()));
     EXPECT_TRUE(events.empty());  // no shortcut check while "ShortcutButton" is off
+}
+
+TEST_F(Startup, NativeHookLogsItselfAndMakesTheGameApplication)
+{
+    eng_app_native_init(nullptr);
+    EXPECT_NE(dynamic_cast<GameApplication*>(eng::Application::getInstance()), nullptr);
+    EXPECT_TRUE(platform::androidLogContains("main", "eng_app_native_init"));
+    bool debugLevel = false;
+    for (const auto& entry : platform::capturedAndroidLog()) {
+        if (entry.tag == "main") debugLevel = entry.priority == platform::LOG_DEBUG;
+    }
+    EXPECT_TRUE(debugLevel);
+    EXPECT_EQ(TDGAJniHelper::getJavaVM(), eng::JniHelper::getJavaVM());  // no VM on the desktop
+    // The hook only makes the object: nothing is started and no scene is asked for.
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), nullptr);
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace
