@@ -466,6 +466,18 @@ TEST_F(HttpClientTest, MockServerRepliesInSequenceAndAnswers404ToUnscriptedPaths
         << "scripts are per method";
     EXPECT_EQ(exchange(makeRequest(HttpRequest::Type::GET, server.url("/nothing")))->getResponseCode(), 404);
     EXPECT_EQ(server.requests().size(), 5u);
+
+    server.onRequest("POST", "/echo", [](const testsupport::RecordedRequest& r) {
+        MockReply echo;
+        echo.status = r.header("X-Want") == "teapot" ? 418 : 200;
+        echo.body = "got " + r.decodedBody;
+        return echo;
+    });
+    auto echoed = exchange(makeRequest(HttpRequest::Type::POST, server.url("/echo"),
+                                       testsupport::gzipCompress("packed"), {"Content-Encoding: gzip"}));
+    EXPECT_EQ(text(echoed->getResponseData()), "got packed");
+    EXPECT_EQ(exchange(makeRequest(HttpRequest::Type::POST, server.url("/echo"), "", {"X-Want: teapot"}))
+                  ->getResponseCode(), 418);
     server.clearRequests();
     EXPECT_EQ(server.requestCount(), 0u);
 }

@@ -98,6 +98,7 @@ struct MockServer::Impl {
     bool stopping = false;
     std::map<std::pair<std::string, std::string>, std::vector<MockReply>> scripts;
     std::map<std::pair<std::string, std::string>, size_t> served;
+    std::map<std::pair<std::string, std::string>, MockServer::Responder> responders;
     std::vector<RecordedRequest> log;
 
     void start()
@@ -185,10 +186,17 @@ struct MockServer::Impl {
         return r;
     }
 
-    bool pick(const std::string& method, const std::string& path, MockReply& reply)
+    bool pick(const RecordedRequest& request, MockReply& reply)
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        const auto key = std::make_pair(method, path);
+        std::unique_lock<std::mutex> lock(mutex);
+        const auto key = std::make_pair(request.method, request.path);
+        auto responder = responders.find(key);
+        if (responder != responders.end()) {
+            auto make = responder->second;
+            lock.unlock();
+            reply = make(request);
+            return true;
+        }
         auto found = scripts.find(key);
         if (found == scripts.end() || found->second.empty()) {
             return false;
@@ -201,15 +209,15 @@ struct MockServer::Impl {
 
     void handle(const httplib::Request& req, httplib::Response& res)
     {
+        const RecordedRequest recorded = record(req);
         {
-            RecordedRequest r = record(req);
             std::lock_guard<std::mutex> lock(mutex);
-            log.push_back(std::move(r));
+            log.push_back(recorded);
         }
         changed.notify_all();
 
         MockReply reply;
-        if (!pick(req.method, req.path, reply)) {
+        if (!pick(recorded, reply)) {
             res.status = 404;
             res.set_content("no script for " + req.method + " " + req.path, "text/plain");
             return;
@@ -316,8 +324,18 @@ MockServer& MockServer::onSequence(const std::string& method, const std::string&
 {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const auto key = std::make_pair(method, path);
+    impl_->responders.erase(key);
     impl_->scripts[key] = std::move(replies);
     impl_->served[key] = 0;
+    return *this;
+}
+
+MockServer& MockServer::onRequest(const std::string& method, const std::string& path, Responder responder)
+{
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const auto key = std::make_pair(method, path);
+    impl_->scripts.erase(key);
+    impl_->responders[key] = std::move(responder);
     return *this;
 }
 

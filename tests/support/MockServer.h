@@ -9,6 +9,7 @@
 //   reply.body = R"({"ok":1})";
 //   server.on("POST", "/app/start", reply);              // every POST /app/start gets this
 //   server.onSequence("GET", "/cfg.json", {first, second}); // one per request, the last repeats
+//   server.onRequest("POST", "/app/mark", [](const testsupport::RecordedRequest& r) { ... return reply; });
 //   send a request to server.url("/app/start") ...
 //   ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(5)));
 //   auto logged = server.requestsTo("POST", "/app/start");
@@ -23,6 +24,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -82,6 +84,9 @@ public:
     MockServer& on(const std::string& method, const std::string& path, MockReply reply);
     // One reply per request in order; the last one answers every later request.
     MockServer& onSequence(const std::string& method, const std::string& path, std::vector<MockReply> replies);
+    // The reply is made from each request (runs on a server thread; keep it thread-safe).
+    using Responder = std::function<MockReply(const RecordedRequest&)>;
+    MockServer& onRequest(const std::string& method, const std::string& path, Responder responder);
 
     std::vector<RecordedRequest> requests() const;
     std::vector<RecordedRequest> requestsTo(const std::string& method, const std::string& path) const;
