@@ -8,6 +8,7 @@
 #include "engine/Widgets.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVCcsFileInit.h"
+#include "extension/utils/QVReader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "extension/utils/Utilities.h"
 #include "support/foundation_env.h"
@@ -35,22 +36,8 @@ public:
     bool childrenReady = true;
 };
 
-class ProbeNodeReader : public eng::NodeReader {
-public:
-    static eng::NodeReader* getInstance()
-    {
-        static ProbeNodeReader reader;
-        return &reader;
-    }
-    eng::Node* createNodeWithRecord(const eng::LayoutRecord& record) override
-    {
-        ProbeNode* node = ProbeNode::create();
-        eng::NodeReader::applyNodeProperties(node, record);
-        return node;
-    }
-};
-
-const bool g_registered = eng::registerLayoutReader("ProbeNodeReader", &ProbeNodeReader::getInstance);
+QV_DECLARE_READER(ProbeNode)
+QV_DEFINE_READER(ProbeNode)
 
 const char* const kLayout = R"({"type": "Layout", "version": 1, "root":
   {"type": "Layer", "customClass": "ProbeNodeReader", "name": "root", "size": [320, 480], "children": [
@@ -66,7 +53,7 @@ protected:
     void SetUp() override
     {
         GameEnv::SetUp();
-        ASSERT_TRUE(g_registered);
+        ASSERT_TRUE(ProbeNodeReaderRegistered);
         g_initOrder.clear();
         eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithRect("test", eng::Rect(0, 0, 400, 800)));
         for (const char* name : {"Ccs/T.csb", "Ccs/T.json", "Ccs/T.ExportJson", "Ccs/T.png", "Ccs/csb"}) {
@@ -76,6 +63,23 @@ protected:
     void TearDown() override { eng::Director::getInstance()->reset(); }
     qv::QVUIHelper* ui() { return qv::QVUIHelper::getInstance(); }
 };
+
+TEST_F(LayoutHelpers, ReaderMakesItsClassAndCanBePurged)
+{
+    eng::NodeReader* reader = ProbeNodeReader::getInstance();
+    EXPECT_EQ(ProbeNodeReader::getInstance(), reader);
+    EXPECT_EQ(eng::findLayoutReader("ProbeNodeReader"), reader);
+    eng::LayoutRecord record;
+    record.name = "made";
+    record.tag = 9;
+    eng::Node* node = reader->createNodeWithRecord(record);
+    ASSERT_NE(dynamic_cast<ProbeNode*>(node), nullptr);
+    EXPECT_EQ(node->getName(), "made");
+    EXPECT_EQ(node->getTag(), 9);
+    ProbeNodeReader::purge();
+    eng::Node* again = qv::QVCSLoader::createNode("Ccs/T.csb");  // the loader makes a new one
+    EXPECT_NE(dynamic_cast<ProbeNode*>(again), nullptr);
+}
 
 TEST_F(LayoutHelpers, ExtensionDecidesWhetherAFileIsALayout)
 {
