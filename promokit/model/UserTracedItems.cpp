@@ -7,8 +7,9 @@
 namespace tolvane {
 namespace {
 
+// "%d_%s_%s_%s": each text up to its first zero byte, as the formatter would take it.
 std::string describe(int time, const std::string& a, const std::string& b, const std::string& c) {
-  return std::to_string(time) + "_" + a + "_" + b + "_" + c;
+  return std::to_string(time) + "_" + a.c_str() + "_" + b.c_str() + "_" + c.c_str();
 }
 
 }  // namespace
