@@ -1,0 +1,80 @@
+// The child process of the tracking store's crash test. It runs the kit main loop over a
+// tracking store in the given folder, against the given kit server:
+//   store_crash_child <folder> <server base> write <seed>   writes tagged shows and clicks and
+//                                                            prints "A <tag>" once each is stored
+//   store_crash_child <folder> <server base> drain          only uploads
+// It never ends on its own; the test kills it.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "promokit/core/FileManagerHost.h"
+#include "promokit/core/Schedule.h"
+#include "promokit/model/TracedItems.h"
+#include "promokit/placements/KitEndpoints.h"
+#include "promokit/stores/TrackManager.h"
+
+namespace {
+
+void acknowledge(const std::string& tag)
+{
+    const std::string line = "A " + tag + "\n";
+    // One write per line: the parent reads whole lines even when this process dies right after.
+    ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
+    (void)written;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s folder server-base write|drain [seed]\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const bool writing = std::string(argv[3]) == "write";
+    const std::string seed = argc > 4 ? argv[4] : "0";
+
+    tolvane::FileManagerHost::host()->setWritablePath(folder);
+    tolvane::KitEndpoints endpoints = tolvane::kitEndpoints();
+    endpoints.kitServer = argv[2];
+    tolvane::setKitEndpoints(endpoints);
+
+    tolvane::TrackManager* store = tolvane::Singleton<tolvane::TrackManager>::getInstance();
+    store->start();
+    store->setInterval(0.05f);
+
+    tolvane::Schedule* schedule = tolvane::Schedule::getInstance();
+    auto last = std::chrono::steady_clock::now();
+    long next = 0;
+    for (;;) {
+        if (writing) {
+            for (int i = 0; i < 8; ++i, ++next) {
+                const std::string tag = "c" + seed + "x" + std::to_string(next);
+                auto stored = [tag](bool ok) {
+                    if (ok) {
+                        acknowledge(tag);
+                    }
+                };
+                if (next % 3 == 2) {
+                    tolvane::TracedItemClickSingle click;
+                    click.setTargetPackage(tag);
+                    store->trackClick(click, stored);
+                } else {
+                    tolvane::TracedItemShowSingle show;
+                    show.setTargetPackage(tag);
+                    store->trackShow(show, stored);
+                }
+            }
+        }
+        const auto now = std::chrono::steady_clock::now();
+        schedule->update(std::chrono::duration<float>(now - last).count());
+        last = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
