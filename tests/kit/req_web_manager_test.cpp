@@ -474,6 +474,40 @@ TEST_F(WebManagerTest, ListNamesThatAreNotPlainFileNamesAreRefused) {
   EXPECT_EQ(env.server.requestCount(), 0u);
 }
 
+TEST_F(WebManagerTest, TheConfigurationBucketIsReachedOverVerifiedTls) {
+  // The bucket speaks HTTPS; the client trusts the test authority only, as a device trusts its
+  // system's authorities.
+  auto* client = tolvane::network::HttpClient::getInstance();
+  const std::string previousCa = client->getSSLVerification();
+  client->setSSLVerification(testsupport::trustedTls().caFile);
+  struct Case {
+    const char* what;
+    const testsupport::TlsFiles& tls;
+    bool success;
+  };
+  const Case cases[] = {{"trusted certificate", testsupport::trustedTls(), true},
+                        {"certificate of an unknown authority", testsupport::untrustedTls(), false},
+                        {"certificate for another host", testsupport::wrongHostTls(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::MockServer bucket(c.tls);
+    bucket.on("GET", "/marpores/projconfig2/com.example.camp/2.1.0.json", replyWith(200, "{}"));
+    tolvane::KitEndpoints endpoints = tolvane::kitEndpoints();
+    endpoints.appConfig = bucket.url("/marpores/projconfig2/");
+    ASSERT_EQ(endpoints.appConfig.rfind("https://", 0), 0u);
+    tolvane::setKitEndpoints(endpoints);
+    env.errors.clear();
+    auto seen = std::make_shared<Seen>();
+    web()->sendAppConfigRequest(recordConfigInto(seen));
+    waitFor(seen);
+    EXPECT_EQ(seen->success, c.success);
+    bool networkError = false;
+    for (const auto& r : env.errors.reports()) networkError = networkError || r.name == "TLError_NetworkError";
+    EXPECT_EQ(networkError, !c.success);
+  }
+  client->setSSLVerification(previousCa);
+}
+
 TEST(EntityTagTest, OnlyAStrongQuotedTagIsTaken) {
   struct Case {
     const char* headers;
