@@ -1,5 +1,6 @@
 #include "engine/Action.h"
 #include <algorithm>
+#include "engine/Director.h"
 #include "engine/Node.h"
 
 namespace eng {
@@ -50,7 +51,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     bool targetPaused = paused;
     if (std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end()) targetPaused = true;
     else if (paused) pausedTargets_.push_back(target);
-    entries_.push_back({action, target, targetPaused, false});
+    entries_.push_back({action, target, targetPaused, false, Director::getInstance()->getTotalFrames()});
     action->startWithTarget(target);
 }
 
@@ -136,9 +137,11 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::update(float dt) {
     updating_ = true;
-    const size_t n = entries_.size();  // actions added during the step start next step
+    const size_t n = entries_.size();
+    const unsigned long long frame = Director::getInstance()->getTotalFrames();
     for (size_t i = 0; i < n; ++i) {
-        if (entries_[i].dead || entries_[i].paused) continue;
+        // Actions started during this step first advance in the next one.
+        if (entries_[i].dead || entries_[i].paused || entries_[i].startFrame >= frame) continue;
         Action* a = entries_[i].action;
         a->retain();
         a->step(dt);

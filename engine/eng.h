@@ -20,3 +20,4 @@
 #include "engine/Widgets.h"
 #include "engine/JniHelper.h"
 #include "engine/RenderTexture.h"
+#include "engine/Actions.h"
