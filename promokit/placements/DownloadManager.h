@@ -62,8 +62,10 @@ public:
   // The URL belongs to the current list and has not yet been fetched or revalidated.
   bool isImagePending(const std::string& imageURL) const;
 
-  // Which waiting items a refill may take (the placement's click-rate limiter); every item
-  // when none is set.
+  // Which waiting items a refill may take: the placement controller installs its click-rate
+  // limiter (AppMethodManager<T>::appIsAvailable); every item when none is set. The check runs
+  // without the manager's lock; for local cross-promotion it must not ask LocalCBItem's
+  // isAvailable, which reaches the local cross-promotion holder while it hands over its list.
   void setAvailabilityCheck(AvailabilityCheck check);
   // Called with (item, true) before each successful download's bookkeeping.
   void setDownloadObserver(Completion observer);
