@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
+#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/render/Configuration.h"
 #include "extension/utils/PNUtilities.h"
@@ -178,6 +179,30 @@ TEST_F(UtilitiesTest, SmallPassThroughs)
     eng::Node* node = eng::Node::create();
     EXPECT_EQ(PNUtilities::addAdvert(node), node);
     EXPECT_EQ(PNUtilities::getBonusPath("bonus/day1.png"), "bonus/day1.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UtilitiesTest, ScreenshotsGoToTheWritableFolder)
+{
+    window(320, 480);
+    std::string path = PNUtilities::saveScreenToFile("shot.png");
+    EXPECT_EQ(path, writable.path() + "/shot.png");
+    std::string bytes = eng::FileUtils::getInstance()->getStringFromFile(path);
+    int w = 0, h = 0;
+    ASSERT_TRUE(eng::readImageSize(bytes, &w, &h));
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 480);
+    EXPECT_EQ(PNUtilities::saveScreenToFile(""), "");
+
+    // The render texture's own save runs at the next frame step.
+    ASSERT_TRUE(PNUtilities::saveScreenToFileNew("later.png"));
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writable.path() + "/later.png"));
+    eng::Director::getInstance()->step(1.0f / 60);
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(writable.path() + "/later.png"));
+    EXPECT_FALSE(PNUtilities::saveScreenToFileNew(""));
 }
 
 }  // namespace

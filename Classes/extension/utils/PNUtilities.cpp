@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/FileUtils.h"
+#include "engine/RenderTexture.h"
 #include "engine/UserDefault.h"
 #include "engine/render/Configuration.h"
 #include "template/KRSharers.h"
@@ -202,4 +203,35 @@ void PNUtilities::sendLifeFullNotification(long seconds)
         KRSpread::setNotification(kLifeFullMessage, seconds, "bonus", 1001);
     else
         KRSpread::cancalNotification("bonus", 1001);
+}
+
+namespace {
+
+eng::RenderTexture* screenTexture(const std::vector<eng::Node*>& nodes)
+{
+    eng::Size w = window();
+    eng::RenderTexture* texture = eng::RenderTexture::create(static_cast<int>(w.width), static_cast<int>(w.height));
+    if (!texture) return nullptr;
+    texture->setPosition(w.width / 2, w.height / 2);
+    texture->begin();
+    (void)nodes;  // the nodes would be drawn into the texture here; nothing is drawn
+    texture->end();
+    return texture;
+}
+
+}  // namespace
+
+std::string PNUtilities::saveScreenToFile(const std::string& file, const std::vector<eng::Node*>& nodes)
+{
+    if (file.empty()) return "";
+    eng::RenderTexture* texture = screenTexture(nodes);
+    if (!texture) return "";
+    return texture->saveNow(eng::FileUtils::getInstance()->getWritablePath() + file, false);
+}
+
+bool PNUtilities::saveScreenToFileNew(const std::string& file, const std::vector<eng::Node*>& nodes)
+{
+    if (file.empty()) return false;
+    eng::RenderTexture* texture = screenTexture(nodes);
+    return texture && texture->saveToFile(file, true);
 }

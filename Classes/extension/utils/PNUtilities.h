@@ -62,5 +62,12 @@ public:
     // else cancels it.
     static void sendLifeFullNotification(long seconds);
 
+    // A window-size picture (nothing is drawn here) saved at once as RGB to writable
+    // folder + file; the full path, or "" when it cannot be written.
+    static std::string saveScreenToFile(const std::string& file, const std::vector<eng::Node*>& nodes = {});
+    // The same saved through the render texture's own save (RGBA) at the next frame step;
+    // false for an empty name.
+    static bool saveScreenToFileNew(const std::string& file, const std::vector<eng::Node*>& nodes = {});
+
     static const char* const kLifeFullMessage;
 };
