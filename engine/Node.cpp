@@ -357,6 +357,8 @@ Scene::Scene() {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
+std::string Scene::getDescription() const { return getName().empty() ? Node::getDescription() : getName(); }
+
 bool Scene::init() {
     setContentSize(Director::getInstance()->getWinSize());
     return true;

@@ -169,7 +169,7 @@ public:
     ActionManager* getActionManager() const;
     EventDispatcher* getEventDispatcher() const;
 
-    // Scene name when set, else the demangled class name.
+    // The demangled class name (scenes give their name when set).
     virtual std::string getDescription() const;
 
     // Touch hit test helper: the point (world) lies in the content rect and the node and all
@@ -228,6 +228,8 @@ public:
     ENG_CREATE_FUNC(Scene)
     Scene();
     bool init() override;
+    // The scene's name when set, else the class name.
+    std::string getDescription() const override;
 };
 
 class Layer : public Node {

@@ -165,6 +165,13 @@ TEST_F(DirectorTest, TraceNamesEverySwitch) {
     d->popScene();
     steps(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"scene-run A", "scene-replace B fade 0.10s", "scene-push C", "scene-pop C B"}));
+    seen.clear();
+    Scene* plain = Scene::create();
+    d->replaceScene(plain);
+    plain = Scene::create();
+    plain->setName("Named");
+    d->replaceScene(plain);
+    EXPECT_EQ(seen, (std::vector<std::string>{"scene-replace eng::Scene", "scene-replace Named"}));
 }
 
 TEST_F(DirectorTest, ViewDesignResolutionNoBorder) {
