@@ -20,6 +20,7 @@
 #include "Game/GameDefine.h"
 #include "engine/eng.h"
 #include "platform/AndroidLog.h"
+#include "template/KRJni.h"
 
 namespace {
 
@@ -112,10 +113,51 @@ double now()
     return static_cast<double>(eng::Director::getInstance()->getTotalFrames()) / 60.0;
 }
 
-void line(const char* what, const std::string& text)
+void print(const char* what, const std::string& text)
 {
     std::printf("[%7.3fs] %-10s %s\n", now(), what, text.c_str());
     std::fflush(stdout);
+}
+
+// What the player hears: the audio calls made since the last look.
+void reportSound()
+{
+    static size_t seen = 0;
+    const auto& calls = eng::AudioEngine::getInstance()->calls();
+    for (; seen < calls.size(); ++seen) {
+        const eng::AudioCall& c = calls[seen];
+        std::string text = c.op;
+        if (!c.path.empty()) text += " " + c.path;
+        if (c.loop) text += " (loop)";
+        print("sound", text);
+    }
+}
+
+// What the library asked of the Java side (ads, shares, store pages), which has no answer here.
+void reportJava()
+{
+    static size_t seen = 0;
+    const auto calls = KRJavaCallLog::calls();
+    for (; seen < calls.size(); ++seen) {
+        std::string text = calls[seen].method + "(";
+        for (size_t i = 0; i < calls[seen].args.size(); ++i) {
+            text += (i ? ", " : "") + calls[seen].args[i];
+        }
+        print("java", text + ")");
+    }
+}
+
+void report()
+{
+    reportJava();
+    reportSound();
+}
+
+// A timeline line, after whatever happened before it.
+void line(const char* what, const std::string& text)
+{
+    report();
+    print(what, text);
 }
 
 void onTrace(const eng::TraceEvent& e)
@@ -132,27 +174,13 @@ void onTrace(const eng::TraceEvent& e)
     }
 }
 
-// What the player hears: the audio calls made since the last look.
-void reportSound()
-{
-    static size_t seen = 0;
-    const auto& calls = eng::AudioEngine::getInstance()->calls();
-    for (; seen < calls.size(); ++seen) {
-        const eng::AudioCall& c = calls[seen];
-        std::string text = c.op;
-        if (!c.path.empty()) text += " " + c.path;
-        if (c.loop) text += " (loop)";
-        line("sound", text);
-    }
-}
-
 void tick(float seconds)
 {
     auto* director = eng::Director::getInstance();
     const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
     for (int i = 0; i < frames; ++i) {
         director->step(1.0f / 60.0f);
-        reportSound();
+        report();
     }
 }
 
@@ -218,7 +246,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "camp_host: the start handler failed\n");
         return 1;
     }
-    reportSound();
+    report();
     const eng::Size design = director->getOpenGLView()->getDesignResolutionSize();
     line("app", format("design %.2f x %.2f, device class %.0f x %.0f, scale %.2f", design.width, design.height,
                        kSizeDevice.width, kSizeDevice.height, qv::scale));
@@ -238,11 +266,11 @@ int main(int argc, char** argv)
 
     line("app", "background");
     app->applicationDidEnterBackground();
-    reportSound();
+    report();
     tick(1.0f);  // nothing moves while the app sleeps
     line("app", "foreground");
     app->applicationWillEnterForeground();
-    reportSound();
+    report();
     tick(1.0f);
 
     eng::Scene* scene = director->getRunningScene();

@@ -1,6 +1,24 @@
 #pragma once
 // Native helpers that reach the template's Java class KRJni. Without a Java side (no VM,
-// or the method is missing) a helper calls nothing.
+// or the method is missing) a helper calls nothing and a query gives false, 0 or "".
+//
+// Every helper also notes the Java method it asks for and the arguments in Java's order,
+// so callers can check what they asked of Java on a desktop build.
+#include <string>
+#include <vector>
+
+struct KRJavaCall {
+    std::string method;             // the static method of KRJni, as "showMCAdStickee"
+    std::vector<std::string> args;  // each argument as text, in the Java signature's order
+};
+
+class KRJavaCallLog {
+public:
+    static void record(const char* method, std::vector<std::string> args = {});
+    static std::vector<KRJavaCall> calls();
+    static std::size_t count(const std::string& method);
+    static void clear();
+};
 
 // Asks Java for its exit-confirmation dialog; nothing comes back.
 void showExitConfirmDlgJNI();

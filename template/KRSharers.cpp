@@ -1,6 +1,26 @@
 #include "template/KRSharers.h"
 
-// No Java share sheet on this platform.
-void KRSharers::shareImage(const char*, int, int) {}
-void KRSharers::saveToAlbumWithFile(const char*) {}
-void KRSharers::shareByEmailWithFile(const char*) {}
+#include <string>
+
+#include "template/KRJni.h"
+
+// No Java share sheet on this platform; each request is noted for callers' checks.
+
+namespace {
+std::string text(const char* s) { return s ? s : ""; }
+}  // namespace
+
+void KRSharers::shareImage(const char* path, int, int)
+{
+    KRJavaCallLog::record("shareImage", {text(path)});
+}
+
+void KRSharers::saveToAlbumWithFile(const char* path)
+{
+    KRJavaCallLog::record("saveToAlbumWithFile", {text(path)});
+}
+
+void KRSharers::shareByEmailWithFile(const char* path)
+{
+    KRJavaCallLog::record("shareByEmailWithFile", {text(path)});
+}

@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/Layout.h"
+#include "engine/RenderTexture.h"
 #include "engine/Widgets.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -12,6 +13,7 @@
 #include "extension/utils/QVUIHelper.h"
 #include "extension/utils/Utilities.h"
 #include "support/foundation_env.h"
+#include "template/KRJni.h"
 
 namespace {
 
@@ -244,6 +246,23 @@ TEST_F(LayoutHelpers, LayersAreAnchoredInTheWindowAtFitScale)
     }
     EXPECT_FLOAT_EQ(U::calculateFillScaleTimes(eng::Size(100, 100)), 8.0f);
     EXPECT_FLOAT_EQ(U::calculateFitScaleTimes(eng::Size(100, 100)), 4.0f);
+}
+
+TEST_F(LayoutHelpers, ScreenshotIsSavedAsTempJpgThenShared)
+{
+    KRJavaCallLog::clear();
+    eng::RenderTexture* picture = eng::RenderTexture::create(64, 32);
+    eng::Node* node = eng::Node::create();
+    node->setContentSize(eng::Size(40, 10));
+    ui()->shareImage(picture, node);
+    EXPECT_EQ(KRJavaCallLog::count("shareImage"), 0u);  // the save completes on the next frame
+    eng::Director::getInstance()->step(1.0f / 60.0f);
+    const std::string path = eng::FileUtils::getInstance()->getWritablePath() + "temp.jpg";
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(path));
+    const auto calls = KRJavaCallLog::calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "shareImage");
+    EXPECT_EQ(calls[0].args, (std::vector<std::string>{path}));
 }
 
 TEST_F(LayoutHelpers, LocalStorageStoresTextAndAnswersEmptyWhenAbsent)

@@ -9,6 +9,8 @@
 #include "template/GameRewardService.h"
 #include "template/KRADManager.h"
 #include "template/KRAnalytics.h"
+#include "template/KRJni.h"
+#include "template/KRSharers.h"
 #include "template/KRSpread.h"
 
 namespace {
@@ -19,6 +21,7 @@ protected:
     {
         GameEnv::SetUp();
         eng::messageBoxRecords().clear();
+        KRJavaCallLog::clear();
     }
 };
 
@@ -128,6 +131,29 @@ TEST_F(DeviceDefaults, RewardWithoutAReadyAdRecordsTheTypeAndFallsBack)
                            static_cast<GameRewardService::ChannelType>(1), "UnlockTool", {});
     ASSERT_EQ(eng::messageBoxRecords().size(), 2u);
     EXPECT_EQ(eng::messageBoxRecords()[1].message, "Sorry! No VIDEOS at this time, check back later!");
+}
+
+TEST_F(DeviceDefaults, JavaReceivesNotificationsAndSharesInItsOwnArgumentOrder)
+{
+    KRSpread::setNotification("Come back!", 3600, "bonus", 7);
+    KRSpread::cancalNotification("bonus", 7);
+    KRSharers::shareImage("/tmp/a.jpg", 10, 20);
+    KRSharers::saveToAlbumWithFile(nullptr);
+    const auto calls = KRJavaCallLog::calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].method, "setNotificationNew");
+    EXPECT_EQ(calls[0].args, (std::vector<std::string>{"Come back!", "bonus", "3600", "7"}));
+    EXPECT_EQ(calls[1].method, "cancelAllNotificationNew");
+    EXPECT_EQ(calls[1].args, (std::vector<std::string>{"7"}));
+    EXPECT_EQ(calls[2].method, "shareImage");
+    EXPECT_EQ(calls[2].args, (std::vector<std::string>{"/tmp/a.jpg"}));
+    EXPECT_EQ(calls[3].args, (std::vector<std::string>{""}));  // a missing text passes as empty
+}
+
+TEST_F(DeviceDefaults, FriendGameTypeAsksJavaOnlyWhenTheSwitchIsOn)
+{
+    EXPECT_EQ(KRSpread::getCurrentFriendGamesType(), -1);
+    EXPECT_EQ(KRJavaCallLog::count("getCurrentFriendGamesType"), 0u);
 }
 
 }  // namespace

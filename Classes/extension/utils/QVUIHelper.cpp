@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/RenderTexture.h"
 #include "engine/Widgets.h"
 #include "template/KRSharers.h"
 
@@ -91,6 +93,26 @@ void QVUIHelper::shareImage(const std::string& path, eng::Node* node)
         y = static_cast<int>(win.height - world.y);
     }
     KRSharers::shareImage(path.c_str(), x, y);
+}
+
+void QVUIHelper::shareImage(eng::RenderTexture* picture, eng::Node* node)
+{
+    if (picture == nullptr) {
+        return;
+    }
+    // The save completes on a later frame: keep the node alive until then.
+    if (node != nullptr) {
+        node->retain();
+    }
+    const bool saving = picture->saveToFile("temp.jpg", false, [this, node](eng::RenderTexture*, const std::string&) {
+        shareImage(eng::FileUtils::getInstance()->getWritablePath() + "temp.jpg", node);
+        if (node != nullptr) {
+            node->release();
+        }
+    });
+    if (!saving && node != nullptr) {
+        node->release();
+    }
 }
 
 void QVUIHelper::fixButtonTitle(eng::ui::Button* button)

@@ -6,7 +6,10 @@
 #include "Game/Singleton.h"
 #include "engine/Node.h"
 
-namespace eng { namespace ui { class Button; } }
+namespace eng {
+class RenderTexture;
+namespace ui { class Button; }
+}  // namespace eng
 
 namespace qv {
 
@@ -24,6 +27,8 @@ public:
     void fixNodeToFullScreen(eng::Node* node);
     // Shares the file with the share sheet anchored below the node (or high in the window).
     void shareImage(const std::string& path, eng::Node* node);
+    // Saves the picture as "temp.jpg" (no alpha) in the writable folder, then shares it.
+    void shareImage(eng::RenderTexture* picture, eng::Node* node);
     // Moves the button's children under its normal-state image, so they press with it.
     void fixButtonTitle(eng::ui::Button* button);
     void fixButtonTitleOnNode(eng::Node* node);
