@@ -1,7 +1,13 @@
 #include "template/KRADManager.h"
 
+#include <sys/time.h>
+
+#include <cstdint>
+#include <cstdlib>
+
 #include "template/AppConfig.h"
 #include "template/KRAD.h"
+#include "template/KRJni.h"
 
 const std::string kStikeezLocationStartScene = "StartScene";
 const std::string kStikeezLocationDisplayInterface = "DisplayInterface";
@@ -24,6 +30,7 @@ const float kDefaultBannerShowTime = 2.0f;
 const float kDefaultButtonDelay = 0.6f;
 
 struct PendingBanner {
+    bool screenBanner = false;
     std::string screen;
     std::string token;
     float showTime = kDefaultBannerShowTime;
@@ -52,12 +59,42 @@ std::string tokenAt(const std::map<int, std::string>& tokens, int key)
     return it == tokens.end() ? std::string() : it->second;
 }
 
+// A fresh draw in [0, 1), reseeded from the clock on every call.
+float nextAdRandom()
+{
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    const uint32_t seed = static_cast<uint32_t>(now.tv_sec) * 1000u + static_cast<uint32_t>(now.tv_usec / 1000) +
+                          static_cast<uint32_t>(lrand48());
+    srand48(static_cast<long>(static_cast<int32_t>(seed)));
+    return static_cast<float>(lrand48()) * (1.0f / 2147483648.0f);
+}
+
+bool willShowScreenBanner(const std::string& screen)
+{
+    if (!settingBool("isOn_HBanner_" + screen + "Screen", true)) {
+        return false;
+    }
+    return nextAdRandom() < settingFloat("rate_HBanner_" + screen + "Screen", 1.0f);
+}
+
+std::string number(float value)
+{
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 }  // namespace
 
-void KRADManager::showBanner(bool, bool, const std::string&)
+void KRADManager::showBanner(bool show, bool flag, const std::string& token)
 {
-    // Java shows nothing here; the pending decision is consumed all the same.
     PendingBanner& p = pending();
+    KRJavaCallLog::record("showBanner", {number(p.showTime), show ? "true" : "false", flag ? "true" : "false",
+                                         p.screenBanner ? "1" : "0", token,
+                                         p.screenBanner ? p.token : std::string()});
+    p.screenBanner = false;
     p.screen.clear();
     p.showTime = kDefaultBannerShowTime;
     p.buttonDelay = kDefaultButtonDelay;
@@ -110,6 +147,7 @@ void KRADManager::willShowHBanner(const std::string& screen, const std::string& 
 {
     PendingBanner& p = pending();
     p.screen = screen;
+    p.screenBanner = willShowScreenBanner(screen);
     p.token = token;
     p.showTime = settingFloat("time_HBannerShow_" + screen + "Screen", kDefaultBannerShowTime);
     p.buttonDelay = settingFloat("time_HBannerButtonDelay_" + screen + "Screen", kDefaultButtonDelay);

@@ -58,12 +58,22 @@ TEST_F(DeviceDefaults, AddToScreenStoresItsMarkWithoutJava)
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("PROJ_INIT_ON_START_NUM_ADD", ""), "1");
 }
 
-TEST_F(DeviceDefaults, ButtonDelayIsTheSettingsDefaultAndResetsWithTheBanner)
+TEST_F(DeviceDefaults, PendingScreenBannerIsUsedOnceThenForgotten)
 {
+    using Args = std::vector<std::string>;
     EXPECT_FLOAT_EQ(KRADManager::getHBannerButtonDelay(), 0.6f);
-    KRADManager::willShowHBanner("TaskIntroToGame", "token");
+    // Without a pending decision the banner is a plain one.
+    KRADManager::showBanner(true, true, "S");
+    KRADManager::willShowHBanner("TaskIntroToGame", "tok");
     EXPECT_FLOAT_EQ(KRADManager::getHBannerButtonDelay(), 0.6f);
-    KRADManager::showBanner(true, true, "token");
+    KRADManager::showBanner(true, true, "S");  // default rate 1.0: the screen banner shows
+    KRADManager::showBanner(false, true, "");
+    const auto calls = KRJavaCallLog::calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].method, "showBanner");
+    EXPECT_EQ(calls[0].args, (Args{"2", "true", "true", "0", "S", ""}));
+    EXPECT_EQ(calls[1].args, (Args{"2", "true", "true", "1", "S", "tok"}));
+    EXPECT_EQ(calls[2].args, (Args{"2", "false", "true", "0", "", ""}));
     EXPECT_FLOAT_EQ(KRADManager::getHBannerButtonDelay(), 0.6f);
     EXPECT_FALSE(KRADManager::hasNativeAd("TaskIntro"));
 }
