@@ -21,3 +21,4 @@
 #include "engine/JniHelper.h"
 #include "engine/RenderTexture.h"
 #include "engine/Actions.h"
+#include "engine/Timeline.h"
