@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "engine/Layout.h"
 #include "engine/RenderTexture.h"
 #include "engine/Widgets.h"
@@ -263,6 +264,21 @@ TEST_F(LayoutHelpers, ScreenshotIsSavedAsTempJpgThenShared)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "shareImage");
     EXPECT_EQ(calls[0].args, (std::vector<std::string>{path}));
+}
+
+TEST_F(LayoutHelpers, TouchLocationIsTakenIntoTheNodesSpace)
+{
+    eng::Node* node = eng::Node::create();
+    node->setPosition(50, 60);
+    node->setScale(2.0f);
+    eng::Touch first;
+    first.startAt(1, eng::Vec2(150, 260));
+    eng::Touch second;
+    second.startAt(2, eng::Vec2(0, 0));
+    EXPECT_EQ(qv::Utilities::getLocationByTouchesInNode(std::vector<eng::Touch*>{&first, &second}, node),
+              eng::Vec2(50, 100));
+    EXPECT_EQ(qv::Utilities::getLocationByTouchesInNode(std::set<eng::Touch*>{&first}, node), eng::Vec2(50, 100));
+    EXPECT_EQ(qv::Utilities::getLocationByTouchesInNode(std::vector<eng::Touch*>{}, node), eng::Vec2::ZERO);
 }
 
 TEST_F(LayoutHelpers, LocalStorageStoresTextAndAnswersEmptyWhenAbsent)
