@@ -190,6 +190,21 @@ TEST_F(TrackingStoreTest, ABatchOfThirtySendsShowsAndClicksApartInOneUpload)
     EXPECT_EQ(0, rows());
 }
 
+TEST_F(TrackingStoreTest, AShowGroupBecomesOneRowPerEventInGroupOrder)
+{
+    TracedItemShowGroup group;
+    std::vector<TracedItemShowSingle> items(3);
+    items[0].setTargetPackage("g7");
+    items[1].setTargetPackage("g3");
+    items[2].setTargetPackage("g5");
+    group.setItems(items);
+    store()->trackShow(group);
+    ASSERT_TRUE(pumpUntil([] { return rows() == 3; }));
+    EXPECT_EQ(3, rows("type = 0 and status = 1"));
+    uploadAndWait();
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"g7", "g3", "g5"}}), uploadedTags("g"));
+}
+
 struct FailureCase {
     const char* name;
     MockReply reply;
