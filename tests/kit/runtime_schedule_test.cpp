@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -256,6 +257,37 @@ TEST(Schedule, TimersChangedFromOtherThreadsWhileTheMainThreadUpdates)
     fired = 0;
     schedule.update(0.0f);
     EXPECT_EQ(fired.load(), 5);
+}
+
+// Another thread can use the scheduler while a timer callback or a queued function runs: no
+// scheduler lock is held across them.
+TEST(Schedule, NoLockIsHeldWhileCallbacksRun)
+{
+    Schedule schedule;
+    auto otherThreadGetsThrough = [&schedule](const std::string& name) {
+        std::atomic<bool> through{false};
+        std::thread other([&] {
+            schedule.schedule([] {}, 1.0f, name);
+            schedule.unschedule(name);
+            schedule.performFunctionInMainThread([] {});
+            through = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!through && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const bool result = through;
+        other.join(); // finishes once the callback returns, whatever happened
+        return result;
+    };
+    bool fromTimer = false;
+    bool fromQueue = false;
+    schedule.schedule([&] { fromTimer = otherThreadGetsThrough("from-timer"); schedule.unschedule("t"); }, 0.0f, "t");
+    schedule.performFunctionInMainThread([&] { fromQueue = otherThreadGetsThrough("from-queue"); });
+    schedule.update(0.0f);
+    schedule.update(0.0f);
+    EXPECT_TRUE(fromTimer);
+    EXPECT_TRUE(fromQueue);
 }
 
 TEST(Schedule, TimerCancelRemovesItThroughItsOwner)
