@@ -264,21 +264,22 @@ TEST(Schedule, TimersChangedFromOtherThreadsWhileTheMainThreadUpdates)
 TEST(Schedule, NoLockIsHeldWhileCallbacksRun)
 {
     Schedule schedule;
-    auto otherThreadGetsThrough = [&schedule](const std::string& name) {
-        std::atomic<bool> through{false};
-        std::thread other([&] {
+    std::vector<std::thread> others;
+    // Starts a thread that uses the scheduler and waits up to two seconds for it to get through.
+    // The thread is joined only after the update, so a held lock shows as a failure, not a hang.
+    auto otherThreadGetsThrough = [&](const std::string& name) {
+        auto through = std::make_shared<std::atomic<bool>>(false);
+        others.emplace_back([&schedule, through, name] {
             schedule.schedule([] {}, 1.0f, name);
             schedule.unschedule(name);
             schedule.performFunctionInMainThread([] {});
-            through = true;
+            *through = true;
         });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!through && std::chrono::steady_clock::now() < deadline) {
+        while (!*through && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        const bool result = through;
-        other.join(); // finishes once the callback returns, whatever happened
-        return result;
+        return through->load();
     };
     bool fromTimer = false;
     bool fromQueue = false;
@@ -286,6 +287,9 @@ TEST(Schedule, NoLockIsHeldWhileCallbacksRun)
     schedule.performFunctionInMainThread([&] { fromQueue = otherThreadGetsThrough("from-queue"); });
     schedule.update(0.0f);
     schedule.update(0.0f);
+    for (auto& t : others) {
+        t.join();
+    }
     EXPECT_TRUE(fromTimer);
     EXPECT_TRUE(fromQueue);
 }
