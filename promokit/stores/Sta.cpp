@@ -162,12 +162,14 @@ void Sta::start(const std::string& appId)
 
 void Sta::initDB()
 {
-    const std::string path = FileManager::getInstance()->getWritablePath() + kDatabaseFile;
+    // Without a writable folder there is no place for the file (never the working folder).
+    const std::string folder = FileManager::getInstance()->getWritablePath();
+    const std::string path = folder + kDatabaseFile;
     addAsyncTask(
-        [path] {
+        [folder, path] {
             StaStore& s = store();
             std::lock_guard<std::mutex> lock(s.dbMutex);
-            return !s.closed && s.db.open(path);
+            return !s.closed && !folder.empty() && s.db.open(path);
         },
         [this](bool ok) {
             if (!ok) {

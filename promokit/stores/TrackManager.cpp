@@ -75,11 +75,13 @@ void ensureOpenQueued()
 {
     TrackStore& s = store();
     std::call_once(s.openQueued, [&s] {
-        const std::string path = FileManager::getInstance()->getWritablePath() + kDatabaseFile;
+        // Without a writable folder there is no place for the file (never the working folder).
+        const std::string folder = FileManager::getInstance()->getWritablePath();
+        const std::string path = folder + kDatabaseFile;
         addAsyncTask(
-            [&s, path] {
+            [&s, folder, path] {
                 std::lock_guard<std::mutex> lock(s.dbMutex);
-                return !s.closed && s.db.open(path);
+                return !s.closed && !folder.empty() && s.db.open(path);
             },
             [](bool ok) {
                 if (!ok) {
