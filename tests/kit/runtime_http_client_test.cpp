@@ -313,6 +313,21 @@ TEST_F(HttpClientTest, TimeOutsAreSettingsAndAServerThatNeverAnswersGivesCode28)
     EXPECT_EQ(text(late->getResponseData()), "late");
 }
 
+TEST_F(HttpClientTest, ConnectTimeOutIsASettingToo)
+{
+    testsupport::StalledListener stalled;
+    client.setTimeoutForConnect(1);
+    client.setTimeoutForRead(20);
+    const auto started = std::chrono::steady_clock::now();
+    auto response = exchange(makeRequest(HttpRequest::Type::GET, stalled.url("/app/init")));
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->isSucceed());
+    EXPECT_EQ(response->getResponseCode(), 28);
+    EXPECT_NE(response->getErrorBuffer().find("connect"), std::string::npos) << response->getErrorBuffer();
+    EXPECT_LT(took, std::chrono::seconds(10)) << "the connect limit, not the whole-transfer one";
+}
+
 TEST_F(HttpClientTest, ReplyBodiesAndHeadersAreCapped)
 {
     client.setMaxBodyBytes(64 * 1024);

@@ -13,6 +13,7 @@
 #include "support/MockServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -398,6 +399,46 @@ int closedLoopbackPort()
     }
     close(fd); // bound but never listening, and now closed: connections are refused
     return ntohs(addr.sin_port);
+}
+
+StalledListener::StalledListener()
+{
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || listen(listener_, 0) != 0) {
+        throw std::runtime_error("stalled listener");
+    }
+    port_ = ntohs(addr.sin_port);
+    // Fill the accept queue; later connection attempts get no answer at all.
+    for (int i = 0; i < 4; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) {
+            break;
+        }
+        fcntl(fd, F_SETFL, O_NONBLOCK);
+        connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        fillers_.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+StalledListener::~StalledListener()
+{
+    for (int fd : fillers_) {
+        close(fd);
+    }
+    if (listener_ >= 0) {
+        close(listener_);
+    }
+}
+
+std::string StalledListener::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 } // namespace testsupport

@@ -106,4 +106,21 @@ private:
 // A loopback port that nothing listens on (bound once, then closed), for refused connections.
 int closedLoopbackPort();
 
+// A loopback listener that never accepts and whose queue is already full: connections to it
+// stall before they are made, for connect time-outs.
+class StalledListener {
+public:
+    StalledListener();
+    ~StalledListener();
+    StalledListener(const StalledListener&) = delete;
+    StalledListener& operator=(const StalledListener&) = delete;
+    int port() const { return port_; }
+    std::string url(const std::string& path) const;
+
+private:
+    int listener_ = -1;
+    std::vector<int> fillers_;
+    int port_ = 0;
+};
+
 } // namespace testsupport
