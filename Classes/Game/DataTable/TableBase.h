@@ -61,8 +61,8 @@ int cellInt(const eng::ValueMap& record, const char* column);
 float cellFloat(const eng::ValueMap& record, const char* column);
 std::string cellText(const eng::ValueMap& record, const char* column);
 
-// Pieces between separators, empty pieces between two separators included; an empty text
-// gives none and a trailing separator adds no empty piece.
+// Items between separators, empty items between two separators included; an empty text
+// gives none and a trailing separator adds no empty item.
 std::vector<std::string> splitList(const std::string& text, char separator);
 
 // Opens a GameData table with the "," separator; no records when the file cannot be read.
