@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,36 +31,41 @@ bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0)
     return true;
 }
 
-// Holds the worker inside a task until released, so writes pile up behind it.
+// Holds the worker inside a task until released, so writes pile up behind it. The state is
+// shared with the task, which may still be waking up when the gate goes out of scope.
 class WorkerGate {
 public:
-    WorkerGate()
+    WorkerGate() : state_(std::make_shared<State>())
     {
+        std::shared_ptr<State> state = state_;
         addAsyncTask(
-            [this] {
-                std::unique_lock<std::mutex> lock(m_);
-                entered_ = true;
-                cv_.notify_all();
-                cv_.wait(lock, [this] { return open_; });
+            [state] {
+                std::unique_lock<std::mutex> lock(state->m);
+                state->entered = true;
+                state->cv.notify_all();
+                state->cv.wait(lock, [&state] { return state->open; });
                 return true;
             },
             nullptr);
-        std::unique_lock<std::mutex> lock(m_);
-        cv_.wait(lock, [this] { return entered_; });
+        std::unique_lock<std::mutex> lock(state_->m);
+        state_->cv.wait(lock, [this] { return state_->entered; });
     }
     void release()
     {
-        std::lock_guard<std::mutex> lock(m_);
-        open_ = true;
-        cv_.notify_all();
+        std::lock_guard<std::mutex> lock(state_->m);
+        state_->open = true;
+        state_->cv.notify_all();
     }
     ~WorkerGate() { release(); }
 
 private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool entered_ = false;
-    bool open_ = false;
+    struct State {
+        std::mutex m;
+        std::condition_variable cv;
+        bool entered = false;
+        bool open = false;
+    };
+    std::shared_ptr<State> state_;
 };
 
 struct FakeTransactions {
