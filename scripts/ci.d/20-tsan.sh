@@ -33,6 +33,11 @@ for p in "${programs[@]}"; do
   fi
   set -e
   printf '%s\n' "$out" | tail -n 60
+  if [ $rc -ne 0 ] && grep -q "unexpected memory mapping" <<<"$out"; then
+    # The sanitizer itself cannot start here: nothing was tested, which is not a test failure.
+    echo "tsan: WARNING: ThreadSanitizer cannot run on this machine's memory layout; $p skipped"
+    continue
+  fi
   if [ $rc -ne 0 ]; then
     echo "tsan: $p failed (exit $rc)"
     status=1
