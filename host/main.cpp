@@ -136,14 +136,14 @@ void reportSound()
 // What the library asked of the Java side (ads, shares, store pages), which has no answer here.
 void reportJava()
 {
-    static size_t seen = 0;
-    const auto calls = KRJavaCallLog::calls();
-    for (; seen < calls.size(); ++seen) {
-        std::string text = calls[seen].method + "(";
-        for (size_t i = 0; i < calls[seen].args.size(); ++i) {
-            text += (i ? ", " : "") + calls[seen].args[i];
+    static unsigned long long seen = 0;
+    for (const KRJavaCall& call : KRJavaCallLog::callsAfter(seen)) {
+        std::string text = call.method + "(";
+        for (size_t i = 0; i < call.args.size(); ++i) {
+            text += (i ? ", " : "") + call.args[i];
         }
         print("java", text + ")");
+        seen = call.serial;
     }
 }
 

@@ -1,12 +1,14 @@
 #include "template/KRJni.h"
 
+#include <deque>
 #include <mutex>
 
 namespace {
 std::mutex g_mutex;
-std::vector<KRJavaCall>& log()
+unsigned long long g_serial = 0;
+std::deque<KRJavaCall>& log()
 {
-    static std::vector<KRJavaCall> calls;
+    static std::deque<KRJavaCall> calls;
     return calls;
 }
 }  // namespace
@@ -14,13 +16,28 @@ std::vector<KRJavaCall>& log()
 void KRJavaCallLog::record(const char* method, std::vector<std::string> args)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    log().push_back(KRJavaCall{method, std::move(args)});
+    log().push_back(KRJavaCall{method, std::move(args), ++g_serial});
+    if (log().size() > kMaxCalls) {
+        log().pop_front();
+    }
+}
+
+std::vector<KRJavaCall> KRJavaCallLog::callsAfter(unsigned long long serial)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    std::vector<KRJavaCall> out;
+    for (const KRJavaCall& call : log()) {
+        if (call.serial > serial) {
+            out.push_back(call);
+        }
+    }
+    return out;
 }
 
 std::vector<KRJavaCall> KRJavaCallLog::calls()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    return log();
+    return std::vector<KRJavaCall>(log().begin(), log().end());
 }
 
 std::size_t KRJavaCallLog::count(const std::string& method)

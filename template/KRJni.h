@@ -10,12 +10,17 @@
 struct KRJavaCall {
     std::string method;             // the static method of KRJni, as "showMCAdStickee"
     std::vector<std::string> args;  // each argument as text, in the Java signature's order
+    unsigned long long serial = 0;  // 1 for the first call of the process, then counting up
 };
 
+// Keeps the latest kMaxCalls calls, so a long run does not grow it without end.
 class KRJavaCallLog {
 public:
+    static constexpr std::size_t kMaxCalls = 1024;
     static void record(const char* method, std::vector<std::string> args = {});
     static std::vector<KRJavaCall> calls();
+    // The kept calls whose serial is above the given one.
+    static std::vector<KRJavaCall> callsAfter(unsigned long long serial);
     static std::size_t count(const std::string& method);
     static void clear();
 };

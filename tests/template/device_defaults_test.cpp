@@ -160,6 +160,20 @@ TEST_F(DeviceDefaults, JavaReceivesNotificationsAndSharesInItsOwnArgumentOrder)
     EXPECT_EQ(calls[3].args, (std::vector<std::string>{""}));  // a missing text passes as empty
 }
 
+TEST_F(DeviceDefaults, CallLogKeepsOnlyTheLatestCalls)
+{
+    for (std::size_t i = 0; i < KRJavaCallLog::kMaxCalls + 10; ++i) {
+        KRSpread::openFriendGamesAdType(static_cast<int>(i));
+    }
+    const auto calls = KRJavaCallLog::calls();
+    ASSERT_EQ(calls.size(), KRJavaCallLog::kMaxCalls);
+    EXPECT_EQ(calls.front().args[0], "10");
+    EXPECT_EQ(calls.back().serial, calls.front().serial + KRJavaCallLog::kMaxCalls - 1);
+    const auto later = KRJavaCallLog::callsAfter(calls.back().serial - 2);
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[1].args[0], std::to_string(KRJavaCallLog::kMaxCalls + 9));
+}
+
 TEST_F(DeviceDefaults, FriendGameTypeAsksJavaOnlyWhenTheSwitchIsOn)
 {
     EXPECT_EQ(KRSpread::getCurrentFriendGamesType(), -1);
