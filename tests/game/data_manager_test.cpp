@@ -6,6 +6,9 @@
 
 #include "Game/DataTable/DataManager.h"
 #include "Game/DataTable/LanguageDataTable.h"
+#include "Game/Scenes/StartScene.h"
+#include "engine/Director.h"
+#include "template/KRAnalytics.h"
 #include "support/foundation_env.h"
 
 namespace {
@@ -74,6 +77,26 @@ TEST_F(DataManagerTest, AbsentRowsAreNullAndReported)
               nullptr);
     EXPECT_TRUE(assertLogged("jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70));
     EXPECT_NE(data.findCheckpoint(2008, "x", "y", 1), nullptr);
+}
+
+TEST_F(DataManagerTest, EachStartSceneReloadsTheLanguageButTheTablesOnlyOnce)
+{
+    resetAll(foundation_test::sampleAssets());
+    auto* data = qv::DataManager::getInstance();
+    auto* language = qv::LanguageDataTable::getInstance();
+    ASSERT_NE(StartScene::scene(false), nullptr);
+    ASSERT_TRUE(data->isLoaded());
+    const qv::CheckpointDataTable* tables = data->getCheckpointDataTable();
+    EXPECT_FALSE(language->GetLanguage(std::string("Checkpoint_TaskName_1003")).empty());
+    // Analytics now reads the level from the player's progress.
+    data->getUserInfo()->setCurrentLevel(7);
+    EXPECT_EQ(KRAnalytics::getLevelGetter()(), 7);
+
+    language->clear();
+    ASSERT_NE(StartScene::scene(true), nullptr);
+    EXPECT_EQ(data->getCheckpointDataTable(), tables);
+    EXPECT_FALSE(language->GetLanguage(std::string("Checkpoint_TaskName_1003")).empty());
+    eng::Director::getInstance()->reset();
 }
 
 // The sample assets are what the host plays: every reference between their tables resolves.
