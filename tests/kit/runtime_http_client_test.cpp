@@ -417,7 +417,6 @@ TEST_F(HttpClientTest, ManyConcurrentRequestsAreEachAnsweredOnce)
     server.on("POST", "/app/action", reply);
     server.on("GET", "/img.png", MockReply{});
     constexpr int kRequests = 24;
-    std::mutex m;
     std::vector<int> answered(kRequests, 0);
     std::atomic<int> total{0};
     std::vector<std::thread> senders;
