@@ -69,6 +69,14 @@ TEST(CsvText, RunsOfNewlinesMakeNoRows)
     EXPECT_EQ(cellsOf("\n\nID,Name\n\n\n1,a\n\n"), cellsOf("ID,Name\n1,a\n"));
 }
 
+TEST(CsvText, LineSplitDropsEmptyLinesAndOneCarriageReturn)
+{
+    qv::HCSVFile file(",");
+    std::vector<std::string> lines;
+    file.StringSplit("a\r\n\nb\r\r\n\r\nc", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\r", "", "c"}));
+}
+
 TEST(CsvText, OnlyOneCarriageReturnIsDropped)
 {
     const auto rows = cellsOf("a\r\r\nb");

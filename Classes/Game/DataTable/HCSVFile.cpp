@@ -37,16 +37,30 @@ void HCSVFile::getNetCSVString(std::string text)
 
 void HCSVFile::appendText(const std::string& text)
 {
-    std::vector<std::string> lines;
-    StringSplit(text, lines);
-    m_rows.reserve(m_rows.size() + lines.size());
-    for (const std::string& line : lines) {
-        std::vector<std::string> cells;
-        split(cells, line);
-        if (static_cast<int>(cells.size()) > m_columnCount) {
-            m_columnCount = static_cast<int>(cells.size());
+    // The same line rule as StringSplit, one reused line buffer instead of a copy of the text.
+    std::string line;
+    std::size_t start = 0;
+    const std::size_t size = text.size();
+    while (start < size) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = size;
         }
-        m_rows.push_back(std::move(cells));
+        if (end > start) {
+            std::size_t len = end - start;
+            if (text[end - 1] == '\r') {
+                --len;
+            }
+            line.assign(text, start, len);
+            std::vector<std::string> cells;
+            cells.reserve(static_cast<std::size_t>(m_columnCount));
+            split(cells, line);
+            if (static_cast<int>(cells.size()) > m_columnCount) {
+                m_columnCount = static_cast<int>(cells.size());
+            }
+            m_rows.push_back(std::move(cells));
+        }
+        start = end + 1;
     }
 }
 
@@ -155,6 +169,7 @@ std::vector<HCSVFile::Record> HCSVFile::getData() const
     for (std::size_t r = 1; r < m_rows.size(); ++r) {
         const auto& cells = m_rows[r];
         Record record;
+        record.reserve(static_cast<std::size_t>(m_columnCount));
         for (int c = 0; c < m_columnCount; ++c) {
             const std::size_t ci = static_cast<std::size_t>(c);
             const std::string& key = ci < header.size() ? header[ci] : kEmpty;
