@@ -57,8 +57,9 @@ struct ParseOutcome {
 };
 
 // Strict parse of the text up to its first zero byte (one value, nothing after it but white
-// space), numbers read to full precision. On failure the document holds null. A null text is
-// an empty one.
+// space); every number is read as its exact integer or the nearest double, so written
+// doubles read back unchanged. On failure the document holds null. A null text is an empty
+// one.
 ParseOutcome parse(Document& document, const char* text);
 ParseOutcome parse(Document& document, const std::string& text);
 

@@ -18,12 +18,6 @@ UserDefaultManager* createPlatformUserDefaultManager()
 }
 #endif
 
-UserDefaultManager* UserDefaultManager::getInstance()
-{
-    static UserDefaultManager* instance = createPlatformUserDefaultManager();
-    return instance;
-}
-
 UserDefaultManagerHost* UserDefaultManagerHost::host()
 {
     return dynamic_cast<UserDefaultManagerHost*>(UserDefaultManager::getInstance());

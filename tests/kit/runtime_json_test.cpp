@@ -2,6 +2,7 @@
 // typed pointer readers with the messages the wire model reports, and compact writing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -119,6 +120,74 @@ TEST(KitJsonParse, NestingUpToTheLimitParsesAndWritesBack)
         "{\"s\":\"\\\"" + std::string(2 * tljson::kMaxDepth, '[') + "\",\"n\":[[1]]}";
     ASSERT_TRUE(tljson::parse(doc, inString).ok);
     EXPECT_EQ(JsonUtil::intValue("/n/0/0", doc), 1);
+}
+
+TEST(KitJsonParse, ZerosWithFarExponentsReadAsZeroAndKeepTheirSign)
+{
+    // Such zeros take the reader's slow exact path, which cannot handle a zero significand.
+    struct Case {
+        const char* text;
+        double value;
+        bool negative;
+    };
+    const Case cases[] = {
+        {"[0e-62]", 0.0, false},
+        {"[-0E0000000160]", 0.0, true},
+        {"[0.00000000000000000000000000000000000000000000]", 0.0, false},
+        {"[-0.000e-400]", 0.0, true},
+        {"[0.0e23,1]", 0.0, false},
+        {"[1e-400]", 0.0, false},                 // an underflow, not a zero token
+        {"[10.0e-30]", 10.0e-30, false},          // zeros inside other numbers stay
+        {"[0.5e-30]", 0.5e-30, false},
+        {"[-100e-40]", -100e-40, true},
+    };
+    for (const Case& c : cases) {
+        tljson::Document doc;
+        ASSERT_TRUE(tljson::parse(doc, c.text).ok) << c.text;
+        ASSERT_TRUE(doc[0].IsDouble()) << c.text;
+        EXPECT_EQ(doc[0].GetDouble(), c.value) << c.text;
+        EXPECT_EQ(std::signbit(doc[0].GetDouble()), c.negative) << c.text;
+    }
+    EXPECT_EQ(JsonUtil::stringValue("/s", parsed(R"({"s":"0e-62","n":0e-62})")), "0e-62");
+    // Text that is no number stays refused.
+    for (const char* broken : {"[00.0e-50]", "[0.e-50]", "[0e]", "[0e+]", "[-]", "[0.0.0e-50]",
+                               "[0e-50e]", "[0e-50x]", "[0e-06e-060]", "[0.000e5.0]", "[0e1-1]",
+                               "[0.0000000000000000000000000e]"}) {
+        tljson::Document doc;
+        EXPECT_FALSE(tljson::parse(doc, broken).ok) << broken;
+    }
+}
+
+TEST(KitJsonParse, NumbersKeepTheirKindAndRange)
+{
+    const tljson::Document doc = parsed(
+        "[3,-3,3.0,2147483647,2147483648,-2147483649,9223372036854775807,"
+        "18446744073709551615,18446744073709551616,-9223372036854775809,1e2,-0,"
+        "0.30000000000000004,5e-324,1e-400]");
+    EXPECT_TRUE(doc[0].IsInt());
+    EXPECT_EQ(doc[1].GetInt(), -3);
+    EXPECT_TRUE(doc[2].IsDouble());
+    EXPECT_TRUE(doc[3].IsInt());
+    EXPECT_FALSE(doc[4].IsInt());
+    EXPECT_TRUE(doc[4].IsInt64());
+    EXPECT_TRUE(doc[5].IsInt64());
+    EXPECT_EQ(doc[6].GetInt64(), 9223372036854775807LL);
+    EXPECT_EQ(doc[7].GetUint64(), 18446744073709551615ULL);
+    EXPECT_TRUE(doc[8].IsDouble());
+    EXPECT_TRUE(doc[9].IsDouble());
+    EXPECT_TRUE(doc[10].IsDouble());
+    EXPECT_TRUE(doc[11].IsInt());
+    EXPECT_EQ(doc[12].GetDouble(), 0.1 + 0.2);
+    EXPECT_EQ(doc[13].GetDouble(), 5e-324);
+    EXPECT_EQ(doc[14].GetDouble(), 0.0);
+
+    for (const char* tooBig : {"[1e400]", "[10e308]", "[-1e309]"}) {
+        tljson::Document big;
+        const tljson::ParseOutcome outcome = tljson::parse(big, tooBig);
+        EXPECT_FALSE(outcome.ok) << tooBig;
+        EXPECT_EQ(outcome.message, "Number too big to be stored in double.") << tooBig;
+        EXPECT_TRUE(big.IsNull());
+    }
 }
 
 TEST(KitJsonAssert, MisuseThrowsInsteadOfAborting)
