@@ -56,6 +56,12 @@ StaStore& store()
     return *instance;
 }
 
+Sta::StoredListener& storedListener()
+{
+    static auto* listener = new Sta::StoredListener();
+    return *listener;
+}
+
 std::mutex& baseMutex()
 {
     static std::mutex* m = new std::mutex();
@@ -186,6 +192,12 @@ double Sta::getTimeSinceEpoch()
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
     return static_cast<double>(nanos / 1000000000LL);
+}
+
+void Sta::setStoredListener(StoredListener listener)
+{
+    std::lock_guard<std::mutex> lock(baseMutex());
+    storedListener() = std::move(listener);
 }
 
 void Sta::setServerBase(const std::string& base)
@@ -391,7 +403,15 @@ void Sta::addEvent(const std::string& path, const std::string& json)
             std::lock_guard<std::mutex> lock(s.dbMutex);
             return s.db.insert(path, json);
         },
-        [this](bool ok) {
+        [this, path, json](bool ok) {
+            StoredListener listener;
+            {
+                std::lock_guard<std::mutex> lock(baseMutex());
+                listener = storedListener();
+            }
+            if (listener) {
+                listener(path, json, ok);
+            }
             if (!ok) {
                 reportStaError("addEvent");
                 return;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ public:
     // the kit server's base on port 7777.
     static void setServerBase(const std::string& base);
     static std::string serverBase();
+
+    // Hears, on the kit main thread, whether each event's row was stored: its path, its JSON and
+    // the outcome. For diagnostics and tests; an empty listener stops it. Any thread.
+    using StoredListener =
+        std::function<void(const std::string& path, const std::string& json, bool stored)>;
+    static void setStoredListener(StoredListener listener);
 
     // Kit main thread: true when no read, upload or retry wait is under way.
     bool isIdle() const;

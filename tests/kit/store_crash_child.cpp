@@ -1,7 +1,8 @@
 // The child process of the tracking store's crash test. It runs the kit main loop over a
 // tracking store in the given folder, against the given kit server:
 //   store_crash_child <folder> <server base> write <seed>   writes tagged shows and clicks and
-//                                                            prints "A <tag>" once each is stored
+//                                                            prints "A <tag>" once each is stored,
+//                                                            and tagged statistics events ("S <tag>")
 //   store_crash_child <folder> <server base> drain          only uploads
 // It never ends on its own; the test kills it.
 #include <unistd.h>
@@ -16,13 +17,15 @@
 #include "promokit/core/Schedule.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/placements/KitEndpoints.h"
+#include "promokit/core/KitJson.h"
+#include "promokit/stores/Sta.h"
 #include "promokit/stores/TrackManager.h"
 
 namespace {
 
-void acknowledge(const std::string& tag)
+void acknowledge(const char* kind, const std::string& tag)
 {
-    const std::string line = "A " + tag + "\n";
+    const std::string line = std::string(kind) + " " + tag + "\n";
     // One write per line: the parent reads whole lines even when this process dies right after.
     ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
     (void)written;
@@ -49,6 +52,16 @@ int main(int argc, char** argv)
     store->start();
     store->setInterval(0.05f);
 
+    // The statistics store posts to the kit server's host; its events carry their tag in "tag".
+    tolvane::Sta::setStoredListener([](const std::string&, const std::string& json, bool stored) {
+        tljson::Document doc;
+        if (stored && tljson::parse(doc, json) && doc.IsObject() && doc.HasMember("tag") &&
+            doc["tag"].IsString()) {
+            acknowledge("S", doc["tag"].GetString());
+        }
+    });
+    tolvane::Sta::getInstance()->start("crash-app");
+
     tolvane::Schedule* schedule = tolvane::Schedule::getInstance();
     auto last = std::chrono::steady_clock::now();
     long next = 0;
@@ -58,7 +71,7 @@ int main(int argc, char** argv)
                 const std::string tag = "c" + seed + "x" + std::to_string(next);
                 auto stored = [tag](bool ok) {
                     if (ok) {
-                        acknowledge(tag);
+                        acknowledge("A", tag);
                     }
                 };
                 if (next % 3 == 2) {
@@ -71,6 +84,11 @@ int main(int argc, char** argv)
                     store->trackShow(show, stored);
                 }
             }
+            tljson::Document data;
+            data.SetObject();
+            const std::string tag = "s" + seed + "x" + std::to_string(next);
+            data.AddMember("tag", tljson::Value(tag.c_str(), data.GetAllocator()), data.GetAllocator());
+            tolvane::Sta::getInstance()->onEventData(data);
         }
         const auto now = std::chrono::steady_clock::now();
         schedule->update(std::chrono::duration<float>(now - last).count());

@@ -1,4 +1,4 @@
-// Kills a process that writes to the tracking store at random points (SIGKILL: no clean-up),
+// Kills a process that writes to the tracking and statistics stores at random points (SIGKILL: no clean-up),
 // starts it again on the same folder and lets it drain. Every event the store had confirmed as
 // stored must reach the server, and an event may reach it twice only when the server had taken
 // a batch holding it before the kill (the process died before it could delete those rows).
@@ -104,8 +104,8 @@ public:
         }
     }
 
-    // Tags of the lines "A <tag>".
-    std::vector<std::string> acknowledged() const
+    // Tags of the lines "<kind> <tag>".
+    std::vector<std::string> acknowledged(const std::string& kind) const
     {
         std::vector<std::string> tags;
         size_t at = 0;
@@ -114,8 +114,8 @@ public:
             if (end == std::string::npos) {
                 break;
             }
-            if (text_.compare(at, 2, "A ") == 0) {
-                tags.push_back(text_.substr(at + 2, end - at - 2));
+            if (text_.compare(at, kind.size() + 1, kind + " ") == 0) {
+                tags.push_back(text_.substr(at + kind.size() + 1, end - at - kind.size() - 1));
             }
             at = end + 1;
         }
@@ -162,94 +162,120 @@ bool takenAt(const std::vector<MockReply>& replies, size_t index)
     return replies[std::min(index, replies.size() - 1)].status == 200;
 }
 
-TEST(TrackingStoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
+// One store's view of a run: what it confirmed, and what the server took of it before and
+// after the kill.
+struct Outbox {
+    std::string path;    // where its uploads go
+    std::string prefix;  // its tags
+    std::vector<MockReply> replies;
+    std::set<std::string> stored;
+    size_t beforeKill = 0;
+
+    std::map<std::string, int> taken(const MockServer& server, bool afterKill) const
+    {
+        std::map<std::string, int> counts;
+        const auto requests = server.requestsTo("POST", path);
+        for (size_t i = 0; i < requests.size(); ++i) {
+            if ((i >= beforeKill) != afterKill || !takenAt(replies, i)) {
+                continue;
+            }
+            for (const auto& tag : storetest::tagsIn(requests[i].decodedBody, prefix)) {
+                ++counts[tag];
+            }
+        }
+        return counts;
+    }
+
+    size_t missing(const MockServer& server) const
+    {
+        const auto before = taken(server, false);
+        const auto after = taken(server, true);
+        size_t n = 0;
+        for (const auto& tag : stored) {
+            n += (before.count(tag) == 0 && after.count(tag) == 0) ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Within one process a taken upload is deleted, so nothing is taken twice.
+    int takenTwiceInOneProcess(const MockServer& server) const
+    {
+        int n = 0;
+        for (bool after : {false, true}) {
+            for (const auto& t : taken(server, after)) {
+                n += t.second > 1 ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+    size_t takenAgainAfterTheKill(const MockServer& server) const
+    {
+        const auto before = taken(server, false);
+        size_t n = 0;
+        for (const auto& t : taken(server, true)) {
+            n += before.count(t.first);
+        }
+        return n;
+    }
+};
+
+TEST(StoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
 {
     constexpr int kSeeds = 24;
-    size_t storedInAll = 0;
-    size_t acrossKills = 0;
+    size_t storedInAll[2] = {0, 0};
+    size_t acrossKills[2] = {0, 0};
     for (int seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(static_cast<unsigned>(seed * 7919));
         storetest::TempFolder folder;
         MockServer server;
-        const std::vector<MockReply> replies = repliesFor(random);
-        server.onSequence("POST", "/app/action", replies);
-        const std::string prefix = "c" + std::to_string(seed) + "x";
+        Outbox tracking{"/app/action", "c" + std::to_string(seed) + "x", repliesFor(random), {}, 0};
+        // A refused statistics row waits ten seconds for its retry; every row is taken here.
+        MockReply accepting;
+        accepting.body = "{}";
+        Outbox statistics{"/sta/data", "s" + std::to_string(seed) + "x", {accepting}, {}, 0};
+        server.onSequence("POST", tracking.path, tracking.replies);
+        server.on("POST", statistics.path, accepting);
 
         Child writer({folder.path(), server.url("/"), "write", std::to_string(seed)});
         ASSERT_TRUE(writer.running());
         ASSERT_TRUE(writer.readUntilFirstAcknowledgement(5000));
         writer.readFor(static_cast<int>(random() % 250));
         writer.kill();
-        const std::vector<std::string> stored = writer.acknowledged();
+        for (const auto& tag : writer.acknowledged("A")) {
+            tracking.stored.insert(tag);
+        }
+        for (const auto& tag : writer.acknowledged("S")) {
+            statistics.stored.insert(tag);
+        }
         // Requests the dying process had fully sent are logged a moment later.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        const size_t beforeKill = server.requestCount();
+        tracking.beforeKill = server.requestsTo("POST", tracking.path).size();
+        statistics.beforeKill = server.requestsTo("POST", statistics.path).size();
 
-        const std::set<std::string> wanted(stored.begin(), stored.end());
         Child drainer({folder.path(), server.url("/"), "drain"});
         ASSERT_TRUE(drainer.running());
-        std::set<std::string> delivered;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        size_t seen = 0;
-        while (std::chrono::steady_clock::now() < deadline) {
-            const auto requests = server.requests();
-            for (; seen < requests.size(); ++seen) {
-                if (!takenAt(replies, seen)) {
-                    continue;
-                }
-                for (const auto& tag : storetest::tagsIn(requests[seen].decodedBody, prefix)) {
-                    delivered.insert(tag);
-                }
-            }
-            bool all = true;
-            for (const auto& tag : wanted) {
-                if (delivered.count(tag) == 0) {
-                    all = false;
-                    break;
-                }
-            }
-            if (all) {
-                break;
-            }
-            drainer.readFor(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline &&
+               (tracking.missing(server) > 0 || statistics.missing(server) > 0)) {
+            drainer.readFor(25);
         }
         drainer.kill();
 
-        size_t missing = 0;
-        for (const auto& tag : wanted) {
-            missing += delivered.count(tag) == 0 ? 1 : 0;
+        const Outbox* boxes[2] = {&tracking, &statistics};
+        for (int b = 0; b < 2; ++b) {
+            SCOPED_TRACE(boxes[b]->path);
+            EXPECT_EQ(0u, boxes[b]->missing(server)) << "of " << boxes[b]->stored.size() << " stored events";
+            EXPECT_EQ(0, boxes[b]->takenTwiceInOneProcess(server));
+            acrossKills[b] += boxes[b]->takenAgainAfterTheKill(server);
+            storedInAll[b] += boxes[b]->stored.size();
         }
-        EXPECT_EQ(0u, missing) << "of " << wanted.size() << " stored events";
-
-        // Within one process a taken batch is deleted, so no event is taken twice; across the
-        // kill only events of batches taken before it may come again.
-        const auto requests = server.requests();
-        std::map<std::string, int> takenBefore;
-        std::map<std::string, int> takenAfter;
-        for (size_t i = 0; i < requests.size(); ++i) {
-            if (!takenAt(replies, i)) {
-                continue;
-            }
-            for (const auto& tag : storetest::tagsIn(requests[i].decodedBody, prefix)) {
-                ++(i < beforeKill ? takenBefore : takenAfter)[tag];
-            }
-        }
-        int duplicatesWithinAProcess = 0;
-        for (const auto& t : takenBefore) {
-            duplicatesWithinAProcess += t.second > 1 ? 1 : 0;
-        }
-        for (const auto& t : takenAfter) {
-            duplicatesWithinAProcess += t.second > 1 ? 1 : 0;
-        }
-        EXPECT_EQ(0, duplicatesWithinAProcess);
-        for (const auto& t : takenAfter) {
-            acrossKills += takenBefore.count(t.first);
-        }
-        storedInAll += wanted.size();
+        EXPECT_FALSE(tracking.stored.empty());
     }
-    std::printf("stored %zu events in all; %zu of them were taken again after a kill\n", storedInAll,
-                acrossKills);
+    std::printf("tracking: %zu events stored, %zu taken again after a kill; statistics: %zu stored, "
+                "%zu taken again\n",
+                storedInAll[0], acrossKills[0], storedInAll[1], acrossKills[1]);
 }
 
 } // namespace
