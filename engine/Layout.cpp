@@ -1,11 +1,14 @@
 #include "engine/Layout.h"
 #include <rapidjson/document.h>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/Particles.h"
 #include "engine/Widgets.h"
+#include "engine/WidgetsMore.h"
 
 namespace eng {
 
@@ -141,6 +144,46 @@ void registerBuiltins() {
     };
     t["Panel"] = panel;
     t["Layout"] = panel;
+    auto num = [](const LayoutRecord& r, const char* k, float def) {
+        auto it = r.extra.find(k);
+        return it == r.extra.end() ? def : static_cast<float>(std::atof(it->second.c_str()));
+    };
+    auto text = [](const LayoutRecord& r, const char* k) {
+        auto it = r.extra.find(k);
+        return it == r.extra.end() ? std::string() : it->second;
+    };
+    auto scroll = [num, text](ui::ScrollView* v, const LayoutRecord& r) {
+        std::string d = text(r, "direction");
+        if (d == "horizontal") v->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+        else if (d == "both") v->setDirection(ui::ScrollView::Direction::BOTH);
+        else if (d == "none") v->setDirection(ui::ScrollView::Direction::NONE);
+        if (r.hasSize) v->setContentSize(r.size);
+        v->setInnerContainerSize(Size(num(r, "innerWidth", 0), num(r, "innerHeight", 0)));
+        return v;
+    };
+    t["ScrollView"] = [scroll](const LayoutRecord& r) -> Node* { return scroll(ui::ScrollView::create(), r); };
+    t["ListView"] = [scroll](const LayoutRecord& r) -> Node* { return scroll(ui::ListView::create(), r); };
+    t["LoadingBar"] = [num](const LayoutRecord& r) -> Node* { return ui::LoadingBar::create(r.image, num(r, "percent", 0)); };
+    t["Slider"] = [num, text](const LayoutRecord& r) -> Node* {
+        ui::Slider* s = ui::Slider::create();
+        s->loadBarTexture(r.image);
+        s->loadSlidBallTextures(text(r, "ballImage"));
+        s->setPercent(static_cast<int>(num(r, "percent", 0)));
+        return s;
+    };
+    t["CheckBox"] = [text](const LayoutRecord& r) -> Node* {
+        ui::CheckBox* c = ui::CheckBox::create(r.image, text(r, "crossImage"));
+        if (c) c->setSelected(text(r, "selected") == "true");
+        return c;
+    };
+    t["TextAtlas"] = [num, text](const LayoutRecord& r) -> Node* {
+        return ui::TextAtlas::create(r.text, r.image, static_cast<int>(num(r, "itemWidth", 0)),
+                                     static_cast<int>(num(r, "itemHeight", 0)), text(r, "startChar"));
+    };
+    t["Particle"] = [](const LayoutRecord& r) -> Node* {
+        ParticleSystem* p = r.file.empty() ? nullptr : ParticleSystemQuad::create(r.file);
+        return p ? p : Node::create();
+    };
 }
 
 struct Builder {
@@ -172,7 +215,7 @@ Node* loadFile(const std::string& path, int depth);
 Node* Builder::build(const LayoutRecord& r) {
     Node* node = nullptr;
     bool custom = false;
-    if (!r.file.empty()) {
+    if (!r.file.empty() && r.type != "Particle") {
         node = loadFile(r.file, fileDepth + 1);
         if (node) NodeReader::applyNodeProperties(node, r);
     }

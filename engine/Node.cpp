@@ -84,6 +84,19 @@ void Node::addProtectedChild(Node* child, int z) {
     }
 }
 
+void Node::removeProtectedChild(Node* c, bool cleanup) {
+    auto it = std::find(protected_.begin(), protected_.end(), c);
+    if (it == protected_.end()) return;
+    protected_.erase(it);
+    if (running_) {
+        c->onExitTransitionDidStart();
+        c->onExit();
+    }
+    if (cleanup) c->cleanup();
+    c->setParent(nullptr);
+    c->release();
+}
+
 void Node::removeAllProtectedChildren() {
     auto kids = std::move(protected_);
     protected_.clear();
@@ -157,20 +170,20 @@ void Node::setLocalZOrder(int z) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* c : children_)
+    for (Node* c : getChildren())
         if (c->tag_ == tag) return c;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-    for (Node* c : children_)
+    for (Node* c : getChildren())
         if (c->name_ == name) return c;
     return nullptr;
 }
 
 Node* Node::findDescendantByName(const std::string& name) {
     if (name_ == name) return this;
-    for (Node* c : children_)
+    for (Node* c : getChildren())
         if (Node* f = c->findDescendantByName(name)) return f;
     return nullptr;
 }

@@ -44,8 +44,9 @@ public:
     Node* getChildByName(const std::string& name) const;
     template <class T>
     T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
-    const std::vector<Node*>& getChildren() const { return children_; }
-    size_t getChildrenCount() const { return children_.size(); }
+    // Containers (scroll views) answer with their content's children.
+    virtual const std::vector<Node*>& getChildren() const { return children_; }
+    size_t getChildrenCount() const { return getChildren().size(); }
     Node* getParent() const { return parent_; }
     // Depth first, the node itself first; the first node with that name (or nullptr).
     Node* findDescendantByName(const std::string& name);
@@ -180,6 +181,7 @@ public:
     // Children that belong to the node's own make-up (a button's images): they enter, exit
     // and are cleaned up with the node but are not in getChildren().
     void addProtectedChild(Node* child, int localZOrder = 0);
+    void removeProtectedChild(Node* child, bool cleanup = true);
     void removeAllProtectedChildren();
     const std::vector<Node*>& getProtectedChildren() const { return protected_; }
 

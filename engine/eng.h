@@ -22,3 +22,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Actions.h"
 #include "engine/Timeline.h"
+#include "engine/WidgetsMore.h"
+#include "engine/Extensions.h"
+#include "engine/Label.h"
+#include "engine/Particles.h"

@@ -1,0 +1,57 @@
+// Particle system stand-in: nothing is emitted; it keeps time. Files are our JSON
+// ({"duration": 1.5, "particleLifespan": 0.5, "particleLifespanVariance": 0.1}) or property
+// lists with the same keys. A duration of -1 runs until stopped.
+#pragma once
+#include <string>
+#include "engine/Node.h"
+
+namespace eng {
+
+class ParticleSystem : public Node {
+public:
+    static constexpr float DURATION_INFINITY = -1.0f;
+    ENG_CREATE_FUNC(ParticleSystem)
+    // nullptr when the file is missing or has no readable duration.
+    static ParticleSystem* create(const std::string& file);
+    bool init() override { return true; }
+    bool initWithFile(const std::string& file);
+    void onEnter() override;
+    void update(float dt) override;
+
+    // Starts emitting from time 0.
+    void resetSystem();
+    // Stops emitting; the last particles live out their life.
+    void stopSystem();
+    bool isActive() const { return active_; }
+    // Emitting or particles still alive.
+    bool isRunningEffect() const { return active_ || (stopped_ && afterStop_ < maxLife()); }
+    float getDuration() const { return duration_; }
+    void setDuration(float d) { duration_ = d; }
+    float getLife() const { return life_; }
+    float getLifeVar() const { return lifeVar_; }
+    float getElapsed() const { return elapsed_; }
+    // When on, the system removes itself from its parent once its duration has passed and its
+    // last particles are gone (duration + life + lifeVar after it started).
+    void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
+    bool isAutoRemoveOnFinish() const { return autoRemove_; }
+    const std::string& getFile() const { return file_; }
+
+private:
+    float maxLife() const { return life_ + lifeVar_; }
+    std::string file_;
+    float duration_ = DURATION_INFINITY, life_ = 0, lifeVar_ = 0;
+    float elapsed_ = 0, afterStop_ = 0;
+    bool active_ = true, stopped_ = false, autoRemove_ = false;
+};
+
+// The quad-drawing system of the engine the game was written for; same behaviour here.
+class ParticleSystemQuad : public ParticleSystem {
+public:
+    ENG_CREATE_FUNC(ParticleSystemQuad)
+    static ParticleSystemQuad* create(const std::string& file);
+};
+
+// Reads one numeric key from a property list text (<key>k</key><real>v</real>) or JSON.
+bool readParticleNumber(const std::string& text, const std::string& key, float* out);
+
+}  // namespace eng
