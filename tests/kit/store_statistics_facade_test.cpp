@@ -72,6 +72,9 @@ protected:
             server_->on("POST", path, ok);
         }
         FileManagerHost::host()->setWritablePath(folder_->path());
+        // The kit's cached remote configuration, read on first use by the default switch source.
+        storetest::writeFile(folder_->file("appconfig.json"),
+                             "{\"sta_show\":true,\"sta_lc\":false,\"sta_countries\":\"CA, GB\"}");
         DeviceInfoManagerHost::host()->setCountry("US");
         DeviceInfoManagerHost::host()->setAppVersion("2.5.1");
         Sta::setServerBase(server_->baseUrl());
@@ -140,6 +143,17 @@ TEST_F(StatisticsFacadeTest, AProcessCountsOneLaunchHoweverOftenItStarts)
     QelvoSta::getInstance()->start("other-app");
     EXPECT_EQ(0, settings()->getIntegerForKey("sta_playtimes", 0)) << "nothing counted again";
     EXPECT_EQ("camp-app", Sta::getInstance()->getAppId());
+}
+
+TEST_F(StatisticsFacadeTest, SwitchesComeFromTheKitsConfigurationByDefault)
+{
+    QelvoSta::setSwitchSource(nullptr);
+    const StaSwitches switches = QelvoSta::currentSwitches();
+    EXPECT_TRUE(switches.adPresentOn);
+    EXPECT_FALSE(switches.retention);
+    EXPECT_EQ("CA, GB", switches.countries);
+    EXPECT_TRUE(switches.adOn) << "absent from the configuration: its default";
+    EXPECT_TRUE(switches.levelOn);
 }
 
 TEST_F(StatisticsFacadeTest, LaunchesReportVersionAndTheFirstTwoStarts)

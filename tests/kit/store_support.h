@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <regex>
@@ -87,6 +88,15 @@ inline bool execSql(const std::string& dbPath, const std::string& sql)
     }
     sqlite3_close(db);
     return ok;
+}
+
+inline void writeFile(const std::string& path, const std::string& text)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f != nullptr) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
 }
 
 // Every tag ("<prefix><digits>") in a text, in order of appearance.
