@@ -37,6 +37,11 @@ public:
     // Opens the store page of the package. The jump action is not used on Android.
     virtual void openStoreURL(const std::string& package, const std::string& storeURL,
                               StoreJumpAction action) = 0;
+    // The game's form: the flag is handed on as the jump action (0 preload, 1 default).
+    void openStoreURL(const std::string& package, const std::string& storeURL, bool flag)
+    {
+        openStoreURL(package, storeURL, flag ? StoreJumpAction::Default : StoreJumpAction::Preload);
+    }
     virtual bool getAppIsInstalled(const std::string& package) const = 0;
     // Hand the clock's wake and sleep functions to the kit's pause and resume exports.
     virtual void setWeakupCallback(const std::function<void()>& callback) = 0;

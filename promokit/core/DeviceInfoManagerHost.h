@@ -57,6 +57,7 @@ public:
     Language getLanguage() const override;
     Platform getPlatform() const override;
     void preloadStoreURL(const std::string& package, const std::string& storeURL) override;
+    using DeviceInfoManager::openStoreURL;
     void openStoreURL(const std::string& package, const std::string& storeURL,
                       StoreJumpAction action) override;
     bool getAppIsInstalled(const std::string& package) const override;

@@ -133,14 +133,18 @@ TEST_F(DeviceInfoTest, StorePagesAreRecordedInOrderWithTheirArguments)
     info->openStoreURL("com.a", "market://details?id=com.a", StoreJumpAction::Default);
     info->preloadStoreURL("com.b", "https://store/b");
     info->openStoreURL("com.c", "", StoreJumpAction::Preload);
+    // The game opens another app's page with a plain 0.
+    info->openStoreURL("com.d", "market://details?id=com.d&referrer=x", 0);
 
     const auto opened = device()->openedStorePages();
-    ASSERT_EQ(opened.size(), 2u);
+    ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0].package, "com.a");
     EXPECT_EQ(opened[0].storeURL, "market://details?id=com.a");
     EXPECT_EQ(opened[0].action, StoreJumpAction::Default);
     EXPECT_EQ(opened[1].package, "com.c");
     EXPECT_EQ(opened[1].action, StoreJumpAction::Preload);
+    EXPECT_EQ(opened[2].package, "com.d");
+    EXPECT_EQ(opened[2].storeURL, "market://details?id=com.d&referrer=x");
     const auto preloaded = device()->preloadedStorePages();
     ASSERT_EQ(preloaded.size(), 1u);
     EXPECT_EQ(preloaded[0].package, "com.b");
