@@ -154,7 +154,7 @@ FileManager::Data FileManager::getData(const std::string& path, bool asText) con
     if (isAbsolutePath(path)) {
         data = insideWritableFolder(path) ? readRegularFile(path) : nullptr;
         if (!data) {
-            data = std::make_shared<std::vector<char>>();
+            return std::make_shared<std::vector<char>>();
         }
     } else {
         const std::string name = packagedName(path);

@@ -184,9 +184,11 @@ TEST_F(FileManagerTest, ReadsGiveExactlyTheBytesOrTheRightKindOfNothing)
     EXPECT_EQ(*data, (std::vector<char>{'[', '1', ']', '\0'}));
 
     // A missing absolute file is an empty vector, a missing packaged file null.
-    data = files()->getData(writable_ + "missing.json", false);
-    ASSERT_TRUE(data);
-    EXPECT_TRUE(data->empty());
+    for (bool asText : {false, true}) {
+        data = files()->getData(writable_ + "missing.json", asText);
+        ASSERT_TRUE(data);
+        EXPECT_TRUE(data->empty());
+    }
     EXPECT_FALSE(files()->getData("Configs/JSON/missing.json", false));
     EXPECT_FALSE(files()->getData("", false));
     EXPECT_EQ(files()->getStringFromFile(writable_ + "missing.json"), "");
