@@ -54,8 +54,8 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         return false;
     }
     if (!readParticleNumber(text, "duration", &duration_)) {
-        log("particle file %s has no duration", file.c_str());
-        return false;
+        log("particle file %s has no duration; using 0", file.c_str());
+        duration_ = 0;
     }
     readParticleNumber(text, "particleLifespan", &life_);
     readParticleNumber(text, "particleLifespanVariance", &lifeVar_);

@@ -11,7 +11,7 @@ class ParticleSystem : public Node {
 public:
     static constexpr float DURATION_INFINITY = -1.0f;
     ENG_CREATE_FUNC(ParticleSystem)
-    // nullptr when the file is missing or has no readable duration.
+    // nullptr when the file is missing; a file without a duration gets 0 (and a log line).
     static ParticleSystem* create(const std::string& file);
     bool init() override { return true; }
     bool initWithFile(const std::string& file);

@@ -144,11 +144,28 @@ public:
     const std::string& getFontName() const { return font_; }
     void setTextColor(const Color4B& c) { textColor_ = c; }
     const Color4B& getTextColor() const { return textColor_; }
+    // Effects are stored only (nothing is drawn).
+    void enableOutline(const Color4B& c, int size = 1) { outlineColor_ = c; outlineSize_ = size; outline_ = true; }
+    void enableShadow(const Color4B& c = Color4B::BLACK, const Size& offset = Size(2, -2), int blur = 0) {
+        shadowColor_ = c; shadowOffset_ = offset; shadowBlur_ = blur; shadow_ = true;
+    }
+    void disableEffect() { outline_ = shadow_ = false; }
+    bool isOutlineEnabled() const { return outline_; }
+    bool isShadowEnabled() const { return shadow_; }
+    const Color4B& getOutlineColor() const { return outlineColor_; }
+    int getOutlineSize() const { return outline_ ? outlineSize_ : -1; }
+    const Color4B& getShadowColor() const { return shadowColor_; }
+    const Size& getShadowOffset() const { return shadowOffset_; }
+    int getShadowBlurRadius() const { return shadowBlur_; }
 
 protected:
     std::string text_, font_;
     float fontSize_ = 20;
     Color4B textColor_;
+    bool outline_ = false, shadow_ = false;
+    Color4B outlineColor_ = Color4B::BLACK, shadowColor_ = Color4B::BLACK;
+    int outlineSize_ = -1, shadowBlur_ = 0;
+    Size shadowOffset_;
 };
 
 class TextBMFont : public Widget {

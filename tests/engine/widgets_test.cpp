@@ -212,6 +212,18 @@ TEST_F(WidgetsTest, LabelSizeFollowsItsText) {
     EXPECT_EQ(l->getContentSize(), Size(200, 500));
     l->enableOutline(Color4B::BLACK, 5);
     EXPECT_EQ(l->getOutlineSize(), 5);
+    auto* t = ui::Text::create("Hi", "Fonts/TaiLeb.ttf", 24);
+    EXPECT_FALSE(t->isOutlineEnabled());
+    t->enableOutline(Color4B(1, 2, 3, 255), 2);
+    t->enableShadow(Color4B::BLACK, Size(2, -2), 1);
+    EXPECT_TRUE(t->isOutlineEnabled());
+    EXPECT_EQ(t->getOutlineColor(), Color4B(1, 2, 3, 255));
+    EXPECT_EQ(t->getOutlineSize(), 2);
+    EXPECT_TRUE(t->isShadowEnabled());
+    EXPECT_EQ(t->getShadowOffset(), Size(2, -2));
+    EXPECT_EQ(t->getShadowBlurRadius(), 1);
+    t->disableEffect();
+    EXPECT_FALSE(t->isOutlineEnabled());
 }
 
 TEST_F(WidgetsTest, ParticlesRemoveThemselvesAfterTheirFilesDuration) {
@@ -240,7 +252,10 @@ TEST_F(WidgetsTest, ParticlesRemoveThemselvesAfterTheirFilesDuration) {
     scene->addChild(forever);
     steps(100, 0.5f);
     EXPECT_TRUE(forever->isActive());
-    EXPECT_EQ(ParticleSystemQuad::create("Particles/bad.plist"), nullptr);
+    auto* noDuration = ParticleSystemQuad::create("Particles/bad.plist");
+    ASSERT_NE(noDuration, nullptr);
+    EXPECT_EQ(noDuration->getDuration(), 0);
+    EXPECT_TRUE(logContains("has no duration"));
     EXPECT_EQ(ParticleSystemQuad::create("Particles/none.plist"), nullptr);
 }
 
