@@ -36,3 +36,29 @@ foreach(stem runtime_schedule_test runtime_clock_test runtime_worker_test runtim
     endif()
   endif()
 endforeach()
+
+# The kit services that have threads of their own (error reports, device and file services, the
+# JNI helper), for the same stage; defined only while all their sources are there.
+set(kit_services_lean_srcs ${CMAKE_SOURCE_DIR}/promokit/model/TypeConvert.cpp)
+set(kit_services_lean_complete TRUE)
+foreach(f Error StringUtil DeviceInfoManager DeviceInfoManagerHost FileManager FileManagerHost
+    JniHelper KitJson JsonUtil ZipUtil UserDefaultManagerHost)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/promokit/core/${f}.cpp)
+    list(APPEND kit_services_lean_srcs ${CMAKE_SOURCE_DIR}/promokit/core/${f}.cpp)
+  else()
+    set(kit_services_lean_complete FALSE)
+  endif()
+endforeach()
+if(kit_services_lean_complete AND EXISTS ${CMAKE_SOURCE_DIR}/promokit/model/TypeConvert.cpp)
+  add_library(kit_services_lean STATIC EXCLUDE_FROM_ALL ${kit_services_lean_srcs})
+  target_include_directories(kit_services_lean PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIRS}
+    ${RAPIDJSON_INCLUDE_DIR})
+  target_link_libraries(kit_services_lean PUBLIC kit_runtime_lean ZLIB::ZLIB)
+  foreach(stem runtime_error_test runtime_file_manager_test runtime_device_info_test runtime_jni_helper_test)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/kit/${stem}.cpp)
+      add_executable(lean_${stem} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/kit/${stem}.cpp)
+      target_include_directories(lean_${stem} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+      target_link_libraries(lean_${stem} PRIVATE kit_services_lean GTest::gtest_main GTest::gmock)
+    endif()
+  endforeach()
+endif()
