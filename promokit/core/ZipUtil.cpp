@@ -49,7 +49,7 @@ bool ZipUtil::gzipCompress(const std::string& input, std::vector<unsigned char>&
     zs.open = true;
 
     // deflateBound covers the whole stream, wrapper included, for input that is fed at once;
-    // bodies larger than zlib's length type are fed in pieces and the buffer grows as needed.
+    // bodies larger than zlib's length type are fed in chunks and the buffer grows as needed.
     const uLong boundInput = static_cast<uLong>(std::min<std::size_t>(input.size(), ULONG_MAX));
     std::vector<unsigned char> buffer(deflateBound(&zs.stream, boundInput));
 
@@ -58,11 +58,11 @@ bool ZipUtil::gzipCompress(const std::string& input, std::vector<unsigned char>&
     std::size_t produced = 0;
     for (;;) {
         if (zs.stream.avail_in == 0 && remaining > 0) {
-            const uInt piece = static_cast<uInt>(std::min<std::size_t>(remaining, UINT_MAX));
+            const uInt chunk = static_cast<uInt>(std::min<std::size_t>(remaining, UINT_MAX));
             zs.stream.next_in = const_cast<Bytef*>(next);
-            zs.stream.avail_in = piece;
-            next += piece;
-            remaining -= piece;
+            zs.stream.avail_in = chunk;
+            next += chunk;
+            remaining -= chunk;
         }
         if (produced == buffer.size()) {
             buffer.resize(buffer.size() + std::max<std::size_t>(input.size() / 2, 1));
