@@ -459,8 +459,10 @@ TEST_F(HttpClientTest, ThrowingReplyHandlerDoesNotLoseOtherReplies)
     auto dropped = makeRequest(HttpRequest::Type::GET, server.url("/a")); // no callback
     client.sendImmediate(dropped);
     ASSERT_TRUE(server.waitForRequests(3, std::chrono::seconds(10)));
-    pumpUntil([&] { return good > 0; });
+    // The request without callback is done once its thread and its posted reply let go of it.
+    pumpUntil([&] { return good > 0 && dropped.use_count() == 1; });
     EXPECT_EQ(good, 1);
+    EXPECT_EQ(dropped.use_count(), 1);
 }
 
 // The mock server's own scripting, which later kit tests lean on.
