@@ -1,13 +1,16 @@
-// The draggable button's event sequence, and the effect sprite's passes and outline effect.
+// The draggable button's event sequence, the effect sprite's passes and outline effect, and
+// the sticker's stroke, shadow and held textures.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "Game/UICommon/Widgets/EffectSprite.h"
 #include "Game/UICommon/Widgets/QVTouchableButton.h"
+#include "Game/UICommon/Widgets/Sticker.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/FileUtils.h"
+#include "engine/RenderTexture.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
 #include "support/toolkit_env.h"
@@ -199,6 +202,81 @@ TEST_F(EffectsTest, OffScreenSpritesDrawNothing)
     EXPECT_EQ(sprite->draw().size(), 2u);
     EXPECT_EQ(EffectSprite::create("nothing.png"), nullptr);
     EXPECT_EQ(EffectSprite::create(static_cast<eng::SpriteFrame*>(nullptr)), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, StickerGivesItsLabelStrokeShadowAndPlace)
+{
+    eng::ui::Text* label = eng::ui::Text::create("Camp!", "fonts/round.ttf", 24);
+    qv::Sticker* sticker = qv::Sticker::create(label, 2.7f, eng::Color4F(1, 0.5f, 0, 1), eng::Size(4, -6),
+                                               eng::Color4F(0, 0, 0, 0.5f));
+    ASSERT_NE(sticker, nullptr);
+    EXPECT_EQ(sticker->getSprite(), label);
+    EXPECT_EQ(label->getParent(), sticker);
+    EXPECT_EQ(label->getLocalZOrder(), 3);
+    EXPECT_TRUE(label->isOutlineEnabled());
+    EXPECT_EQ(label->getOutlineColor(), eng::Color4B(255, 127, 0, 255));
+    EXPECT_EQ(label->getOutlineSize(), 2);
+    EXPECT_EQ(label->getShadowColor(), eng::Color4B(0, 0, 0, 127));
+    EXPECT_EQ(label->getShadowOffset(), eng::Size(4, -6));
+    EXPECT_EQ(label->getShadowBlurRadius(), 1);
+
+    sticker->setContentSize(eng::Size(200, 100));
+    sticker->reload();
+    EXPECT_EQ(label->getPosition(), eng::Vec2(98, 53));
+    EXPECT_EQ(sticker->getChildrenCount(), 1u);  // not added twice
+}
+
+TEST_F(WidgetsTest, StickerSettersReloadOnlyOnChange)
+{
+    eng::ui::Text* label = eng::ui::Text::create("A", "", 20);
+    qv::Sticker* s = qv::Sticker::create(label, 1, eng::Color4F(1, 1, 1, 1), eng::Size(1, 1), eng::Color4F(0, 0, 0, 1));
+    unsigned reloads = s->getReloadCount();
+    s->setBorderWidth(1);
+    s->setBorderColor(eng::Color4F(1, 1, 1, 1));
+    s->setShadowOffset(eng::Size(1, 1));
+    s->setShadowColor(eng::Color4F(0, 0, 0, 1));
+    s->setSprite(label);
+    EXPECT_EQ(s->getReloadCount(), reloads);
+
+    s->setBorderWidth(3);
+    s->setBorderColor(eng::Color4F(1, 1, 1, 0.5f));  // one component differs
+    s->setShadowOffset(eng::Size(1, 2));
+    s->setShadowColor(eng::Color4F(0.2f, 0, 0, 1));
+    EXPECT_EQ(s->getReloadCount(), reloads + 4);
+    EXPECT_EQ(label->getOutlineSize(), 3);
+    EXPECT_EQ(label->getOutlineColor().a, 127);
+
+    eng::ui::Text* other = eng::ui::Text::create("B", "", 20);
+    s->setSprite(other);
+    EXPECT_EQ(s->getReloadCount(), reloads + 5);
+    EXPECT_EQ(label->getParent(), nullptr);
+    EXPECT_EQ(other->getParent(), s);
+}
+
+TEST_F(WidgetsTest, StickerHoldsItsRenderTextures)
+{
+    qv::Sticker* s = qv::Sticker::create(nullptr, 1, eng::Color4F(), eng::Size(), eng::Color4F());
+    ASSERT_NE(s, nullptr);
+    s->retain();
+    eng::RenderTexture* first = eng::RenderTexture::create(10, 10);
+    first->retain();
+    s->setBorderRenderTexture(first);
+    eng::Director::getInstance()->step(1.0f / 60);
+    EXPECT_EQ(first->getReferenceCount(), 2u);  // ours and the sticker's
+    eng::RenderTexture* second = eng::RenderTexture::create(10, 10);
+    s->setBorderRenderTexture(second);
+    EXPECT_EQ(s->getBorderRenderTexture(), second);
+    eng::Director::getInstance()->step(1.0f / 60);
+    EXPECT_EQ(first->getReferenceCount(), 1u);  // the old one went through the pool
+    EXPECT_EQ(second->getReferenceCount(), 1u);
+    s->setShadowRenderTexture(first);
+    EXPECT_EQ(s->getShadowRenderTexture(), first);
+    first->release();
+    s->release();
 }
 
 }  // namespace
