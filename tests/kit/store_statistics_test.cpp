@@ -70,8 +70,12 @@ protected:
         network::HttpClient::getInstance()->setTimeoutForRead(10);
         acceptEverything();
         // A retry an earlier test left waiting fires now.
-        Schedule::getInstance()->update(11.0f);
-        ASSERT_TRUE(pumpUntil([] { return sta()->isIdle() && rows() == 0; }));
+        ASSERT_TRUE(pumpUntil([] {
+            if (Schedule::getInstance()->isScheduled("onRetryTime")) {
+                Schedule::getInstance()->update(11.0f);
+            }
+            return sta()->isIdle() && rows() == 0;
+        }));
         server_->clearRequests();
         errors_.clear();
     }
@@ -240,12 +244,19 @@ TEST_F(StatisticsStoreTest, OnlyAGoodReplyWithoutAnErrorMemberRemovesTheRow)
         server_->on("POST", "/sta/action", c.reply);
         sta()->onEventAction("case", false);
         ASSERT_TRUE(pumpUntil([] { return server_->requestCount() >= 1; }));
-        pumpFor(0.2);
+        ASSERT_TRUE(pumpUntil([] {
+            return Schedule::getInstance()->isScheduled("onRetryTime") || (sta()->isIdle() && rows() == 0);
+        }));
         EXPECT_EQ(c.accepted ? 0 : 1, rows());
+        EXPECT_EQ(!c.accepted, Schedule::getInstance()->isScheduled("onRetryTime"));
         // Back to an accepting server; a kept row goes out with the retry ten seconds later.
         server_->on("POST", "/sta/action", accepting());
-        Schedule::getInstance()->update(10.5f);
-        ASSERT_TRUE(pumpUntil([] { return sta()->isIdle() && rows() == 0; }));
+        ASSERT_TRUE(pumpUntil([] {
+            if (Schedule::getInstance()->isScheduled("onRetryTime")) {
+                Schedule::getInstance()->update(11.0f);
+            }
+            return sta()->isIdle() && rows() == 0;
+        }));
     }
 }
 
@@ -255,7 +266,8 @@ TEST_F(StatisticsStoreTest, ATimedOutPostKeepsTheRow)
     server_->on("POST", "/sta/action", replyOf(200, "{}", MockReply::Fault::NeverAnswer));
     sta()->onEventAction("slow", false);
     ASSERT_TRUE(pumpUntil([] { return server_->requestCount() >= 1; }));
-    pumpFor(1.8);
+    ASSERT_TRUE(pumpUntil([] { return Schedule::getInstance()->isScheduled("onRetryTime"); }))
+        << "the timed-out post was not followed by a retry";
     EXPECT_EQ(1, rows());
     EXPECT_FALSE(sta()->isIdle()) << "waiting for the retry";
 }
@@ -292,6 +304,7 @@ TEST_F(StatisticsStoreTest, AFailedBatchIsTriedOnceThenAgainTenSecondsLaterFaile
     tljson::parse(third, "{\"n\":\"r3\"}");
     sta()->onEventData(third);
     ASSERT_TRUE(pumpUntil([] { return server_->requestCount() >= 3; }));
+    ASSERT_TRUE(pumpUntil([] { return Schedule::getInstance()->isScheduled("onRetryTime"); }));
     pumpFor(0.3);
     EXPECT_EQ(3u, server_->requestCount()) << "each row of the batch is tried once";
 
