@@ -179,3 +179,13 @@ TEST_F(KitErrorTest, DeliveryRunsOnTheMainQueueWithTheCallbackOfThatMoment)
     Schedule::getInstance()->update(0.0f);
     EXPECT_EQ(second.size(), 1u);
 }
+
+TEST(KitConsole, WritesNothing)
+{
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    tolvane::Console::log("Tol Vane Error(%d):(%s)%s", 3, "Init Request", "Code: 6");
+    Error::handleError(Error::NetworkError, "Init Request", "Code: 6"); // logs through it too
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}

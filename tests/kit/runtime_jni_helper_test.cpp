@@ -97,6 +97,15 @@ void resetCounts(FakeVM& vm)
 
 } // namespace
 
+TEST(JniHelper, BeforeTheVMIsHandedOverThereIsNoEnvironment)
+{
+    if (JniHelper::getJavaVM() != nullptr) {
+        GTEST_SKIP() << "another test of this process handed a VM over already";
+    }
+    EXPECT_EQ(JniHelper::getEnv(), nullptr);
+    std::thread([] { EXPECT_EQ(JniHelper::getEnv(), nullptr); }).join();
+}
+
 TEST(JniHelper, ANativeThreadIsAttachedOnceAndDetachedWhenItEnds)
 {
     FakeVM& vm = fakeVM();
