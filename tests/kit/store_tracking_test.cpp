@@ -274,7 +274,7 @@ TEST_F(TrackingStoreTest, RowsWrittenWhileABatchIsInFlightAreNeitherDeletedNorRe
         const std::string prefix = serverTakesIt ? "ia" : "ir";
         server_->clearRequests();
         MockReply slow = serverTakesIt ? replyOf(200, "{}") : replyOf(503, "{}");
-        slow.delay = std::chrono::milliseconds(300);
+        slow.delay = std::chrono::milliseconds(600);
         server_->on("POST", "/app/action", slow);
         writeEvents(prefix, 3);
         store()->doAutoUpload();
