@@ -241,6 +241,37 @@ def images(out, icons):
     png(os.path.join(out, "Images/ui/common/framework/bar_bg.png"), 320, 90, (90, 60, 30, 255))
 
 
+# Fragment shader of outlined sprites (read as "Shaders/example_Outline.fsh").
+OUTLINE_SHADER = """// Outline: a pixel that is transparent itself but has enough opaque neighbours within
+// u_radius is painted in u_outlineColor.
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+
+uniform vec3 u_outlineColor;
+uniform float u_radius;
+uniform float u_threshold;
+
+void main()
+{
+    vec4 self = texture2D(ENG_Texture0, v_texCoord);
+    float around = 0.0;
+    around += texture2D(ENG_Texture0, v_texCoord + vec2(u_radius, 0.0)).a;
+    around += texture2D(ENG_Texture0, v_texCoord + vec2(-u_radius, 0.0)).a;
+    around += texture2D(ENG_Texture0, v_texCoord + vec2(0.0, u_radius)).a;
+    around += texture2D(ENG_Texture0, v_texCoord + vec2(0.0, -u_radius)).a;
+    float edge = step(u_threshold, around) * (1.0 - self.a);
+    gl_FragColor = v_fragmentColor * mix(self, vec4(u_outlineColor, 1.0), edge);
+}
+"""
+
+
+def shaders(out):
+    path = os.path.join(out, "Shaders", "example_Outline.fsh")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(OUTLINE_SHADER)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
@@ -251,6 +282,7 @@ def main():
     lang.write(out)
     minigame_table(out)
     images(out, icons)
+    shaders(out)
 
 
 if __name__ == "__main__":
