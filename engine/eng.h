@@ -26,3 +26,4 @@
 #include "engine/Extensions.h"
 #include "engine/Label.h"
 #include "engine/Particles.h"
+#include "engine/spine/SkeletonAnimation.h"
