@@ -12,6 +12,7 @@
 #include "engine/Widgets.h"
 #include "support/toolkit_env.h"
 #include "template/JSBCommonFunctions.h"
+#include "template/KRJni.h"
 
 using toolkit_test::TempDir;
 
@@ -207,6 +208,28 @@ TEST_F(InstructionTest, MissingLayoutMakesNoScene)
 {
     eng::FileUtils::getInstance()->setSearchPaths({""});
     EXPECT_EQ(CommonInstructionScene::scene("t", nullptr, nullptr, true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstructionTest, EntryHidesTheBannerAndStickeeAndExitHidesTheNativeAd)
+{
+    KRJavaCallLog::clear();
+    ASSERT_NE(open(true), nullptr);
+    auto calls = KRJavaCallLog::calls();
+    bool bannerHidden = false, stickeeHidden = false;
+    for (const auto& c : calls) {
+        if (c.method == "showBanner" && c.args.size() > 1 && c.args[1] == "false") bannerHidden = true;
+        if (c.method == "showMCAdStickee" && !c.args.empty() && c.args[0] == "false") stickeeHidden = true;
+    }
+    EXPECT_TRUE(bannerHidden);
+    EXPECT_TRUE(stickeeHidden);
+    EXPECT_EQ(KRJavaCallLog::count("hideNativeAD"), 0u);
+    ASSERT_TRUE(eng::input::tapNode("Button_close"));
+    step();
+    EXPECT_EQ(KRJavaCallLog::count("hideNativeAD"), 1u);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "engine/Event.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "engine/render/Configuration.h"
 #include "extension/utils/PNUtilities.h"
 #include "support/toolkit_env.h"
+#include "template/KRJni.h"
 
 using toolkit_test::TempDir;
 
@@ -203,6 +205,67 @@ TEST_F(UtilitiesTest, ScreenshotsGoToTheWritableFolder)
     eng::Director::getInstance()->step(1.0f / 60);
     EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(writable.path() + "/later.png"));
     EXPECT_FALSE(PNUtilities::saveScreenToFileNew(""));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<KRJavaCall> javaCalls(const std::string& method)
+{
+    std::vector<KRJavaCall> out;
+    for (const auto& c : KRJavaCallLog::calls())
+        if (c.method == method) out.push_back(c);
+    return out;
+}
+
+TEST_F(UtilitiesTest, DailyBonusReminderUntilTenBonuses)
+{
+    struct Case { int stored; bool absent; bool scheduled; };
+    const Case cases[] = {{0, true, true}, {0, false, true}, {9, false, true}, {10, false, false}, {25, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.absent ? std::string("absent") : std::to_string(c.stored)));
+        KRJavaCallLog::clear();
+        eng::UserDefault::getInstance()->deleteValueForKey("SANDBOX_CURRENT_BONUS_TIMES");
+        if (!c.absent) eng::UserDefault::getInstance()->setIntegerForKey("SANDBOX_CURRENT_BONUS_TIMES", c.stored);
+        PNUtilities::sendLifeFullNotification(86400);
+        auto set = javaCalls("setNotificationNew");
+        auto cancel = javaCalls("cancelAllNotificationNew");
+        if (c.scheduled) {
+            ASSERT_EQ(set.size(), 1u);
+            EXPECT_TRUE(cancel.empty());
+            EXPECT_EQ(set[0].args, (std::vector<std::string>{PNUtilities::kLifeFullMessage, "bonus", "86400", "1001"}));
+        } else {
+            EXPECT_TRUE(set.empty());
+            ASSERT_EQ(cancel.size(), 1u);
+            EXPECT_EQ(cancel[0].args, (std::vector<std::string>{"1001"}));
+        }
+    }
+    EXPECT_STREQ(PNUtilities::kLifeFullMessage, "Congratulations! Here is Your Daily Bonus! Let's pick it up!");
+}
+
+TEST_F(UtilitiesTest, AlbumAndMailFilesComeFromTheWritableFolder)
+{
+    KRJavaCallLog::clear();
+    PNUtilities::save(nullptr);  // no "picture" stored: 0
+    eng::UserDefault::getInstance()->setIntegerForKey("picture", 7);
+    PNUtilities::save(nullptr);
+    PNUtilities::saveFileToAlbum("/sdcard/camp.png");
+    auto album = javaCalls("saveToAlbumWithFile");
+    ASSERT_EQ(album.size(), 3u);
+    EXPECT_EQ(album[0].args[0], writable.path() + "/0.png");
+    EXPECT_EQ(album[1].args[0], writable.path() + "/7.png");
+    EXPECT_EQ(album[2].args[0], "/sdcard/camp.png");
+
+    // Mail first lets go of textures nobody uses.
+    images.writePng("unused.png", 4, 4);
+    ASSERT_NE(eng::Director::getInstance()->getTextureCache()->addImage("unused.png"), nullptr);
+    size_t before = eng::Director::getInstance()->getTextureCache()->size();
+    PNUtilities::mail(nullptr);
+    EXPECT_EQ(eng::Director::getInstance()->getTextureCache()->size(), before - 1);
+    auto mail = javaCalls("shareByEmailWithFile");
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].args[0], writable.path() + "/screen.png");
 }
 
 }  // namespace
