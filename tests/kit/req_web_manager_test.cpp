@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "promokit/core/DeviceInfoManagerHost.h"
 #include "promokit/core/HttpClient.h"
+#include "promokit/core/KitClock.h"
 #include "promokit/core/UserDefaultManagerHost.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
@@ -18,6 +20,7 @@
 #include "promokit/placements/KitEndpoints.h"
 #include "promokit/placements/KitTransfer.h"
 #include "promokit/placements/WebManager.h"
+#include "support/FakeKitClock.h"
 #include "support/Gzip.h"
 #include "support/PlacementsEnv.h"
 
@@ -274,6 +277,32 @@ TEST_F(WebManagerTest, BrokenExchangesEndAsNetworkErrorsWithTheTransferCode) {
     EXPECT_EQ(env.errors.reports(),
               (std::vector<ErrorReport>{{"TLError_NetworkError", "Screen Start Request", c.reason}}));
   }
+}
+
+TEST_F(WebManagerTest, RespondTimesAreWholeSecondsFromSendToReplyAtMostSixty) {
+  auto clock = std::make_shared<testsupport::FakeKitClock>();
+  tolvane::setKitClock(clock);
+  env.server.on("POST", "/app/init", replyWith(200, ""));
+  struct Case {
+    double secondsAway;
+    const char* reported;
+  };
+  const Case cases[] = {{0.0, "0"}, {7.0, "7"}, {60.0, "60"}, {75.0, "60"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secondsAway);
+    env.times.clear();
+    const size_t before = env.server.requestCount();
+    auto seen = std::make_shared<Seen>();
+    web()->sendInitRequest(tolvane::TracedItemInit(), recordInto(seen));
+    // The reply waits in the kit queue while the clock moves on.
+    ASSERT_TRUE(env.server.waitForRequests(before + 1, std::chrono::seconds(5)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    clock->advance(c.secondsAway);
+    waitFor(seen);
+    ASSERT_EQ(env.times.entries().size(), 1u);
+    EXPECT_EQ(env.times.entries()[0].seconds, c.reported);
+  }
+  tolvane::setKitClock(nullptr);
 }
 
 TEST_F(WebManagerTest, RefusedConnectionIsReportedWithItsCode) {
