@@ -29,7 +29,6 @@ protected:
         images.writePng("Images/ui/instruction/play.png", 80, 40);
         images.writePng("Images/ui/instruction/close.png", 30, 30);
         view = eng::GLView::create("toolkit");
-        view->retain();
         view->setFrameSize(320, 480);
         view->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::EXACT_FIT);
         eng::Director::getInstance()->setOpenGLView(view);

@@ -25,7 +25,6 @@ protected:
     {
         toolkit_test::resetEngine(writable.path(), images.path());
         view = eng::GLView::create("toolkit");
-        view->retain();
         eng::Director::getInstance()->setOpenGLView(view);
     }
     void TearDown() override
