@@ -8,7 +8,7 @@
 namespace tolvane {
 namespace transfer {
 
-// The part of a finished exchange that the reply handlers read.
+// What the reply handlers read of a finished exchange.
 struct Reply {
   bool succeeded = false;  // transfer completed with a status from 200 to 299
   int code = -1;           // HTTP status, or the transfer's own error code

@@ -123,7 +123,7 @@ TEST_F(LocalCBTest, AListGetsAFreshOrderAndTagsAndGoesToThePictureManager) {
     weights.push_back(items[k].getWeight());
   }
   std::sort(weights.begin(), weights.end());
-  EXPECT_EQ(weights, (std::vector<int>{0, 1, 2, 3})) << "the weights of the file play no part";
+  EXPECT_EQ(weights, (std::vector<int>{0, 1, 2, 3})) << "the weights written in the file are replaced";
   EXPECT_EQ(downloads.getCache(), tolvane::kLocalCBImageBatch);
   EXPECT_TRUE(downloads.isImagePending(items[0].getImageURL()));
 }
