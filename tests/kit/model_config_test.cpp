@@ -148,6 +148,13 @@ TEST_F(ConfigTest, NumbersAcceptIntegersAndAreNarrowedWithinFloatRange) {
   EXPECT_EQ(c.getCBVideoRate(), -FLT_MAX);
   EXPECT_EQ(c.getCbInterstitialRate(), 7.0f);
   errors.take();
+  // Zero written with a large exponent is still zero.
+  AppConfigItem zeros;
+  ASSERT_TRUE(zeros.deserialize(R"({"hbanner_duration":0e266,"cb_video_rate":-0.0e300,"game_function_setting":{"z":0E300}})"));
+  EXPECT_EQ(zeros.getHBannerDuration(), 0.0f);
+  EXPECT_EQ(zeros.getCBVideoRate(), 0.0f);
+  EXPECT_EQ(zeros.getGameFunctionSettingFloat(), (AppConfigItem::FloatMap{{"z", 0.0f}}));
+  errors.take();
   AppConfigItem big;
   ASSERT_TRUE(big.deserialize(R"({"hbanner_duration":2147483648})"));
   EXPECT_EQ(big.getHBannerDuration(), 2.0f);
