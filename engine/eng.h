@@ -34,3 +34,5 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Configuration.h"
+#include "engine/Menu.h"
+#include "engine/TableView.h"

@@ -1,0 +1,129 @@
+#include "EngineFixture.h"
+
+using namespace eng;
+using engtest::EngineTest;
+
+namespace {
+
+class MenuTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        asset("card.png", engtest::pngBytes(40, 60));
+        asset("card_sel.png", engtest::pngBytes(40, 60));
+        asset("card_off.png", engtest::pngBytes(40, 60));
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        steps(1);
+    }
+    Scene* scene = nullptr;
+};
+
+class Target : public Node {
+public:
+    ENG_CREATE_FUNC(Target)
+    void onCard(Ref* sender) { taps.push_back(static_cast<Node*>(sender)->getName()); }
+    std::vector<std::string> taps;
+};
+
+TEST_F(MenuTest, TappingAnItemActivatesItsSelectorOnRelease) {
+    Target* target = Target::create();
+    scene->addChild(target);
+    auto* a = MenuItemImage::create("card.png", "card_sel.png", "card_off.png", target, ENG_MENU_SELECTOR(Target::onCard));
+    auto* b = MenuItemImage::create("card.png", "card_sel.png", "card_off.png", target, ENG_MENU_SELECTOR(Target::onCard));
+    ASSERT_NE(a, nullptr);
+    a->setName("a");
+    b->setName("b");
+    Menu* menu = Menu::create(a, b);
+    menu->setPosition(Vec2::ZERO);
+    a->setPosition(100, 100);
+    b->setPosition(200, 100);
+    scene->addChild(menu);
+    input::touchBegan(0, Vec2(100, 100));
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_TRUE(a->getSelectedImage()->isVisible());
+    EXPECT_FALSE(a->getNormalImage()->isVisible());
+    EXPECT_TRUE(target->taps.empty()) << "nothing until release";
+    input::touchEnded(0, Vec2(100, 100));
+    EXPECT_EQ(target->taps, (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(a->isSelected());
+    input::touchBegan(0, Vec2(100, 100));
+    input::touchMoved(0, Vec2(200, 100));  // slides onto b
+    input::touchEnded(0, Vec2(200, 100));
+    EXPECT_EQ(target->taps, (std::vector<std::string>{"a", "b"}));
+    b->setEnabled(false);
+    EXPECT_TRUE(b->getDisabledImage()->isVisible());
+    input::tap(Vec2(200, 100));
+    input::tap(Vec2(300, 300));  // no item
+    menu->setEnabled(false);
+    input::tap(Vec2(100, 100));
+    EXPECT_EQ(target->taps.size(), 2u);
+}
+
+TEST_F(MenuTest, MenuCentresOnTheWindowAndAlignsItems) {
+    auto* a = MenuItemImage::create("card.png", "card_sel.png");
+    auto* b = MenuItemImage::create("card.png", "card_sel.png", [](Ref*) {});
+    Menu* menu = Menu::create(a, b);
+    Size win = Director::getInstance()->getWinSize();
+    EXPECT_EQ(menu->getPosition(), Vec2(win.width / 2, win.height / 2));
+    menu->alignItemsHorizontallyWithPadding(10);
+    EXPECT_EQ(a->getPosition(), Vec2(-25, 0));
+    EXPECT_EQ(b->getPosition(), Vec2(25, 0));
+    menu->alignItemsVerticallyWithPadding(0);
+    EXPECT_EQ(a->getPosition(), Vec2(0, 30));
+    EXPECT_EQ(b->getPosition(), Vec2(0, -30));
+    EXPECT_EQ(MenuItemImage::create("missing.png", ""), nullptr);
+}
+
+TEST_F(MenuTest, ClippingNodeEntersItsStencil) {
+    Node* stencil = Node::create();
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.05f);
+    scene->addChild(clip);
+    EXPECT_TRUE(stencil->isRunning());
+    Node* other = Node::create();
+    clip->setStencil(other);
+    EXPECT_FALSE(stencil->isRunning());
+    EXPECT_TRUE(other->isRunning());
+    clip->removeFromParent();
+    EXPECT_FALSE(other->isRunning());
+}
+
+class Rows : public ext::TableViewDataSource, public ext::TableViewDelegate {
+public:
+    long numberOfCellsInTableView(ext::TableView*) override { return count; }
+    Size tableCellSizeForIndex(ext::TableView*, long) override { return Size(100, 40); }
+    ext::TableViewCell* tableCellAtIndex(ext::TableView*, long idx) override {
+        auto* c = ext::TableViewCell::create();
+        c->setName("row" + std::to_string(idx));
+        return c;
+    }
+    void tableCellTouched(ext::TableView*, ext::TableViewCell* cell) override { touched.push_back(cell->getIdx()); }
+    long count = 6;
+    std::vector<long> touched;
+};
+
+TEST_F(MenuTest, TableViewLaysCellsTopDownAndReportsTaps) {
+    Rows rows;
+    auto* table = ext::TableView::create(&rows, Size(100, 120));
+    table->setDelegate(&rows);
+    scene->addChild(table);
+    EXPECT_EQ(table->cellCount(), 6);
+    EXPECT_EQ(table->getContainer()->getContentSize(), Size(100, 240));
+    EXPECT_EQ(table->getContentOffset(), Vec2(0, -120)) << "the first rows show";
+    EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Vec2(0, 200));
+    input::tap(Vec2(50, 100));  // top row on screen: row 0
+    input::tap(Vec2(50, 10));   // row 2
+    EXPECT_EQ(rows.touched, (std::vector<long>{0, 2}));
+    input::touchBegan(0, Vec2(50, 10));
+    input::touchMoved(0, Vec2(50, 60));  // a drag is no tap
+    input::touchEnded(0, Vec2(50, 60));
+    EXPECT_EQ(rows.touched.size(), 2u);
+    EXPECT_EQ(table->getContentOffset(), Vec2(0, -70));
+    rows.count = 2;
+    table->reloadData();
+    EXPECT_EQ(table->cellCount(), 2);
+    EXPECT_EQ(table->getContainer()->getChildrenCount(), 2u);
+}
+
+}  // namespace
