@@ -134,6 +134,16 @@ protected:
 storetest::TempFolder* TrackingStoreTest::folder_ = nullptr;
 MockServer* TrackingStoreTest::server_ = nullptr;
 
+TEST_F(TrackingStoreTest, ACycleOverEmptyTablesSendsNothing)
+{
+    store()->doAutoUpload();
+    EXPECT_TRUE(store()->isUploading());
+    ASSERT_TRUE(pumpUntil([] { return !store()->isUploading(); }));
+    pumpFor(0.1);
+    EXPECT_EQ(0u, server_->requestCount());
+    EXPECT_TRUE(errors_.drain().empty());
+}
+
 TEST_F(TrackingStoreTest, DrainsABacklogInBatchesOfAHundredInKeyOrder)
 {
     // Only shows, so that the key order is also the order inside each body.
