@@ -6,6 +6,7 @@ a second run leaves the committed files unchanged.
 """
 import argparse
 import csv
+import json
 import io
 import os
 import struct
@@ -272,6 +273,48 @@ def shaders(out):
         f.write(OUTLINE_SHADER)
 
 
+def write_text(out, relative, text):
+    path = os.path.join(out, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+
+
+def layout(out, relative, root, **extra):
+    """An editor layout in the engine's JSON layout format."""
+    doc = {"type": "Layout", "version": 1, "root": root}
+    doc.update(extra)
+    write_text(out, relative, json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
+
+
+def instruction_screen(out):
+    # The how-to-play screen of the mini-games, with its fireworks.
+    art = "Images/ui/instruction/"
+    for name, w, h, rgba in (("bg.png", 320, 480, (250, 236, 200, 255)), ("card.png", 280, 280, (255, 255, 255, 255)),
+                             ("play.png", 120, 50, (90, 180, 70, 255)), ("close.png", 40, 40, (200, 60, 50, 255))):
+        png(os.path.join(out, art + name), w, h, rgba)
+    layout(out, "Ccs/UICommon/CommonInstructionScene/CommonInstructionScene.csb", {
+        "type": "Layer", "customClass": "CommonInstructionSceneReader", "name": "root", "size": [320, 480],
+        "children": [
+            {"type": "Sprite", "name": "ui_bsbg_1", "image": art + "bg.png", "position": [160, 240]},
+            {"type": "Text", "name": "Text_1", "text": "", "position": [160, 440]},
+            {"type": "Panel", "name": "cardPanel", "size": [300, 300], "anchor": [0.5, 0.5], "position": [160, 250],
+             "children": [{"type": "Sprite", "name": "ui_smjmbg_0_1", "image": art + "card.png",
+                           "position": [150, 150]}]},
+            {"type": "Button", "name": "Button_play", "image": art + "play.png", "position": [160, 60],
+             "callbackType": "Click", "callbackName": "playCallback"},
+            {"type": "Button", "name": "Button_close", "image": art + "close.png", "position": [290, 450],
+             "callbackType": "Click", "callbackName": "closeCallback"},
+        ]},
+        fps=60,
+        animations=[{"name": "cardAct", "start": 0, "end": 30}, {"name": "UpperAct", "start": 31, "end": 60}],
+        events=[{"frame": 10, "name": "emitter"}, {"frame": 45, "name": "emitter"}],
+        tracks=[{"node": "cardPanel", "property": "opacity",
+                 "keys": [{"frame": 0, "value": [0]}, {"frame": 30, "value": [255]}]}])
+    write_text(out, "Particles/FlowerFirework.plist",
+               json.dumps({"duration": 0.5, "particleLifespan": 0.3, "particleLifespanVariance": 0.1}) + "\n")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
@@ -283,6 +326,7 @@ def main():
     minigame_table(out)
     images(out, icons)
     shaders(out)
+    instruction_screen(out)
 
 
 if __name__ == "__main__":
