@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/store_support.h"
@@ -312,6 +313,53 @@ TEST_F(TrackingStoreTest, RowsWrittenWhileABatchIsInFlightAreNeitherDeletedNorRe
         }
         EXPECT_EQ(0, rows());
     }
+}
+
+TEST_F(TrackingStoreTest, WritesFromManyThreadsAreEachStoredAndSentOnce)
+{
+    constexpr int kThreads = 4;
+    constexpr int kEach = 60;
+    auto stored = std::make_shared<std::atomic<int>>(0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, stored] {
+            for (int i = 0; i < kEach; ++i) {
+                TracedItemShowSingle show;
+                show.setTargetPackage("w" + std::to_string(t * 1000 + i));
+                store()->trackShow(show, [stored](bool ok) { *stored += ok ? 1 : 0; });
+                UserTracedItemAd ad;
+                ad.setAdCountType("thread" + std::to_string(t));
+                ad.setTime(1700000000 + i * 3600);
+                store()->trackUserAd(ad, [stored](bool ok) { *stored += ok ? 1 : 0; });
+            }
+        });
+    }
+    for (auto& th : threads) {
+        th.join();
+    }
+    ASSERT_TRUE(pumpUntil([stored] { return stored->load() == 2 * kThreads * kEach; }));
+    uploadAndWait();
+    std::map<std::string, int> delivered;
+    for (const auto& batch : uploadedTags("w")) {
+        for (const auto& tag : batch) {
+            ++delivered[tag];
+        }
+    }
+    EXPECT_EQ(static_cast<size_t>(kThreads * kEach), delivered.size());
+    for (const auto& d : delivered) {
+        EXPECT_EQ(1, d.second) << d.first;
+    }
+    int adCount = 0;
+    for (const auto& r : server_->requestsTo("POST", "/track/event")) {
+        tljson::Document body;
+        ASSERT_TRUE(tljson::parse(body, r.decodedBody));
+        for (const auto& ad : body["ads"].GetArray()) {
+            adCount += ad["count"].GetInt();
+        }
+    }
+    EXPECT_EQ(kThreads * kEach, adCount);
+    EXPECT_EQ(0, rows());
+    EXPECT_EQ(0, userAdRows());
 }
 
 TEST_F(TrackingStoreTest, UploadTimerFollowsTheIntervalAndIgnoresTinyChanges)
