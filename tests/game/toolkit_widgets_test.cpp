@@ -280,3 +280,23 @@ TEST_F(WidgetsTest, StickerHoldsItsRenderTextures)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EffectsTest, AnEffectTakesItsProgramAlongWhenItGoes)
+{
+    EffectOutline* outline = EffectOutline::create();
+    ASSERT_NE(outline, nullptr);
+    eng::GLProgramState* state = outline->getGLProgramState();
+    eng::GLProgram* program = state->getGLProgram();
+    state->retain();
+    program->retain();
+    eng::Director::getInstance()->step(1.0f / 60);  // the pool lets go of the effect
+    EXPECT_EQ(state->getReferenceCount(), 1u);      // only ours is left
+    EXPECT_EQ(program->getReferenceCount(), 2u);    // ours and the state's
+    state->release();
+    EXPECT_EQ(program->getReferenceCount(), 1u);
+    program->release();
+}
+
+}  // namespace

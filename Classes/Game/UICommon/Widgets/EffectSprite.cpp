@@ -39,7 +39,8 @@ bool Effect::initGLProgramState(const std::string& fragmentFilename)
     eng::GLProgram* program =
         eng::GLProgram::createWithByteArrays(eng::shaders::positionTextureColor_noMVP_vert, m_fragmentSource.c_str());
     if (!program) return false;
-    eng::GLProgramState* state = eng::GLProgramState::getOrCreateWithGLProgram(program);
+    // A state of its own (not the shared one of the program cache), so it goes with the effect.
+    eng::GLProgramState* state = eng::GLProgramState::create(program);
     if (!state) return false;
     state->retain();
     eng::safeRelease(m_programState);
