@@ -1,7 +1,8 @@
 #include "promokit/stores/Sta.h"
 
 #include <chrono>
-#include <cstdlib>
+#include <climits>
+#include <exception>
 #include <memory>
 
 #include "promokit/core/AsyncTask.h"
@@ -88,7 +89,10 @@ std::string Sta::majorVersionText(const std::string& appVersion)
     while (digits < first.size() && first[digits] >= '0' && first[digits] <= '9') {
         ++digits;
     }
-    const int major = digits == 0 ? 0 : std::atoi(first.substr(0, digits).c_str());
+    int major = 0;
+    for (size_t i = 0; i < digits; ++i) {
+        major = major > (INT_MAX - 9) / 10 ? INT_MAX : major * 10 + (first[i] - '0');
+    }
     return StringUtil::format("%.3d", major);
 }
 
@@ -107,19 +111,23 @@ bool accepted(const network::HttpResponse* response)
     return tljson::Pointer("/err").Get(document) == nullptr;
 }
 
-void writeDataValue(Sta::JsonWriter& writer, const tljson::Value& value)
+// False when the value cannot be written (a double that is not finite): the event is dropped
+// rather than stored as broken JSON.
+bool writeDataValue(Sta::JsonWriter& writer, const tljson::Value& value)
 {
     if (value.IsBool()) {
-        writer.Bool(value.GetBool());
-    } else if (value.IsInt()) {
-        writer.Int(value.GetInt());
-    } else if (value.IsDouble()) {
-        writer.Double(value.GetDouble());
-    } else if (value.IsString()) {
-        writer.String(value.GetString(), value.GetStringLength());
-    } else {
-        value.Accept(writer);  // wider integers, null, arrays, objects: as they are
+        return writer.Bool(value.GetBool());
     }
+    if (value.IsInt()) {
+        return writer.Int(value.GetInt());
+    }
+    if (value.IsDouble()) {
+        return writer.Double(value.GetDouble());
+    }
+    if (value.IsString()) {
+        return writer.String(value.GetString(), value.GetStringLength());
+    }
+    return value.Accept(writer);  // wider integers, null, arrays, objects: as they are
 }
 
 } // namespace
@@ -256,15 +264,22 @@ template <typename Members>
 void buildEvent(Sta& sta, bool (Sta::*common)(Sta::JsonWriter&) const, const char* path,
                 Members members, void (Sta::*add)(const std::string&, const std::string&))
 {
-    tljson::StringBuffer buffer;
-    Sta::JsonWriter writer(buffer);
-    bool ok = writer.StartObject();
-    ok = (sta.*common)(writer) && ok;
-    ok = members(writer) && ok;
-    ok = writer.EndObject() && ok;
-    if (ok) {
-        (sta.*add)(path, std::string(buffer.GetString(), buffer.GetSize()));
+    std::string json;
+    try {
+        tljson::StringBuffer buffer;
+        Sta::JsonWriter writer(buffer);
+        bool ok = writer.StartObject();
+        ok = (sta.*common)(writer) && ok;
+        ok = members(writer) && ok;
+        ok = writer.EndObject() && ok;
+        if (!ok) {
+            return;
+        }
+        json.assign(buffer.GetString(), buffer.GetSize());
+    } catch (const std::exception&) {
+        return;  // a writer used out of order: the event is dropped, the caller never sees it
     }
+    (sta.*add)(path, json);
 }
 
 bool writeText(Sta::JsonWriter& w, const char* key, const std::string& text)
@@ -312,7 +327,7 @@ void Sta::onEventData(const tljson::Value& object)
                    for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
                        ok = w.Key(m->name.GetString(), m->name.GetStringLength()) && ok;
                        // The first member of that name gives the value.
-                       writeDataValue(w, object.FindMember(m->name)->value);
+                       ok = writeDataValue(w, object.FindMember(m->name)->value) && ok;
                    }
                    return ok;
                },

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -170,6 +171,17 @@ TEST_F(StatisticsStoreTest, EveryEventIsPostedGzippedToItsPathAsCompactJson)
         EXPECT_EQ(std::string(kCommon) + c.members, withoutTime(posts[0].decodedBody));
         EXPECT_EQ(0, rows());
     }
+}
+
+TEST_F(StatisticsStoreTest, ADataValueThatJsonCannotHoldDropsTheEvent)
+{
+    tljson::Document data;
+    data.SetObject();
+    data.AddMember("ratio", std::numeric_limits<double>::quiet_NaN(), data.GetAllocator());
+    sta()->onEventData(data);
+    storetest::pumpFor(0.2);
+    EXPECT_EQ(0u, server_->requestCount());
+    EXPECT_EQ(0, rows());
 }
 
 TEST_F(StatisticsStoreTest, AStartWithAnotherAppIdChangedNothing)
