@@ -2,7 +2,8 @@
 // of what a player would see (scenes, events, stored values, message boxes).
 //
 //   camp_host --assets <dir> [--writable <dir>] [--width 1080] [--height 1920]
-//             [--platform 3] [--language 0] [--seconds 2] [--quiet-log]
+//             [--platform 3] [--language 0] [--seconds 2] [--session name]... [--no-sessions]
+//             [--list-sessions] [--quiet-log]
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Game/DataTable/DataManager.h"
+#include "HostSession.h"
 #include "Game/DataTable/LanguageDataTable.h"
 #include "Game/GameApplication.h"
 #include "Game/GameDefine.h"
@@ -33,13 +36,17 @@ struct Options {
     int language = 0;
     float seconds = 2.0f;
     bool quietLog = false;
+    bool noSessions = false;
+    bool listSessions = false;
+    std::vector<std::string> sessions;  // empty: every registered one
 };
 
 void usage()
 {
     std::fprintf(stderr,
                  "usage: camp_host --assets <dir> [--writable <dir>] [--width px] [--height px]\n"
-                 "                 [--platform n] [--language n] [--seconds s] [--quiet-log]\n");
+                 "                 [--platform n] [--language n] [--seconds s] [--session name]...\n"
+                 "                 [--no-sessions] [--list-sessions] [--quiet-log]\n");
 }
 
 bool parse(int argc, char** argv, Options& o)
@@ -58,12 +65,20 @@ bool parse(int argc, char** argv, Options& o)
             o.quietLog = true;
             continue;
         }
+        if (a == "--no-sessions") {
+            o.noSessions = true;
+            continue;
+        }
+        if (a == "--list-sessions") {
+            o.listSessions = true;
+            continue;
+        }
         if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
         }
         if (a == "--assets" || a == "--writable" || a == "--width" || a == "--height" || a == "--platform" ||
-            a == "--language" || a == "--seconds") {
+            a == "--language" || a == "--seconds" || a == "--session") {
             if ((v = value(a.c_str())) == nullptr) return false;
         } else {
             std::fprintf(stderr, "camp_host: unknown argument %s\n", a.c_str());
@@ -77,6 +92,7 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--platform") o.platform = std::atoi(v);
         else if (a == "--language") o.language = std::atoi(v);
         else if (a == "--seconds") o.seconds = std::strtof(v, nullptr);
+        else if (a == "--session") o.sessions.push_back(v);
     }
     if (o.width <= 0 || o.height <= 0 || o.seconds < 0) {
         std::fprintf(stderr, "camp_host: the frame size must be positive and the run time not negative\n");
@@ -192,10 +208,19 @@ size_t rowsOf(T* table)
 
 }  // namespace
 
+void host::timeline(const char* what, const std::string& text)
+{
+    line(what, text);
+}
+
 int main(int argc, char** argv)
 {
     Options o;
     if (!parse(argc, argv, o)) return 2;
+    if (o.listSessions) {
+        for (const std::string& name : host::sessionNames()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
 
     const std::string assets = absolute(o.assets);
     if (assets.empty()) {
@@ -256,6 +281,7 @@ int main(int argc, char** argv)
 
     tick(o.seconds);
 
+    // Start-up is done: the start scene runs on loaded tables, the other-app offer is reset.
     auto* data = qv::DataManager::getInstance();
     line("data", format("tables loaded %s: %zu checkpoints, %zu drama steps, %zu missions, %zu task intros, "
                         "%zu tools, %zu texts",
@@ -263,6 +289,23 @@ int main(int argc, char** argv)
                         rowsOf(data->getDramaDataTable()), rowsOf(data->getMissionDataTable()),
                         rowsOf(data->getTaskIntroDataTable()), rowsOf(data->getFunciontDataTable()),
                         qv::LanguageDataTable::getInstance()->size()));
+    eng::Scene* first = director->getRunningScene();
+    const std::string firstName = first ? first->getDescription() : "none";
+    const bool started = data->isLoaded() && rowsOf(data->getCheckpointDataTable()) > 0 &&
+                         firstName == "StartScene" &&
+                         eng::UserDefault::getInstance()->getIntegerForKey("OpenOtherAppType", -1) == 0;
+    line("app", started ? "started: " + firstName : "start-up incomplete: running " + firstName);
+
+    bool sessionsOk = true;
+    if (!o.noSessions) {
+        const std::vector<std::string> chosen = o.sessions.empty() ? host::sessionNames() : o.sessions;
+        for (const std::string& name : chosen) {
+            line("session", name);
+            const bool ok = host::runSession(name, &tick);
+            line("session", name + (ok ? " done" : " FAILED"));
+            sessionsOk = sessionsOk && ok;
+        }
+    }
 
     line("app", "background");
     app->applicationDidEnterBackground();
@@ -276,8 +319,8 @@ int main(int argc, char** argv)
     eng::Scene* scene = director->getRunningScene();
     const std::string running = scene ? scene->getDescription() : "none";
     line("app", "running scene " + running);
-    const bool ok = data->isLoaded() && rowsOf(data->getCheckpointDataTable()) > 0 && running == "StartScene";
-    line("app", ok ? "exit 0" : "exit 1: the start scene or its tables are missing");
+    const bool ok = started && sessionsOk;
+    line("app", ok ? "exit 0" : (started ? "exit 1: a session failed" : "exit 1: start-up incomplete"));
     std::fflush(stdout);
     if (!scratch.empty()) {
         std::error_code ec;
