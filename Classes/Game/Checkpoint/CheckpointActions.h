@@ -1,0 +1,29 @@
+#pragma once
+// Small action recipes shared by the checkpoint framework, its overlays and the levels.
+#include <functional>
+#include <string>
+
+namespace eng {
+class ActionInterval;
+class Node;
+}  // namespace eng
+
+namespace qv {
+namespace checkpoint {
+
+// The frames prefix + n + suffix for n = first..last, spread over `seconds`, played
+// `loops` times (0: forever, as a RepeatForever).
+eng::ActionInterval* frameAnimation(const std::string& prefix, int first, int last, const std::string& suffix,
+                                    float seconds, bool forever = false);
+// Runs the frame animation on the node; `then` (may be empty) runs when it ends (never for
+// a forever one).
+void playFrames(eng::Node* node, const std::string& prefix, int first, int last, const std::string& suffix,
+                float seconds, bool forever, const std::function<void()>& then = nullptr);
+// Pulse: 1.1 and 0.9 of the node's current scale, 0.7 s each, forever.
+void heartBeat(eng::Node* node);
+// The hint arrow's four frames, 0.5 s per cycle, forever.
+extern const char* const kArrowFramePrefix;
+void playArrow(eng::Node* node);
+
+}  // namespace checkpoint
+}  // namespace qv
