@@ -1,0 +1,404 @@
+#include "Game/Scenes/PNIAPScene.h"
+
+#include <string>
+
+#include "Game/GameApplication.h"
+#include "Game/UICommon/PopLayer/CPPopLayer.h"
+#include "Game/UICommon/WarningPopLayer/WarningPopLayer.h"
+#include "engine/Director.h"
+#include "engine/Extensions.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/Trace.h"
+#include "extension/utils/Utilities.h"
+#include "template/CoinService.h"
+#include "template/GameRewardService.h"
+#include "template/KRAD.h"
+#include "template/KRJni.h"
+#include "template/KRSpread.h"
+
+extern eng::Size kSizeDevice;
+
+namespace {
+
+const char* const kWatchVideoFinishedEvent = "kWatchVideoFinishedEvent";
+const int kPopLayerZ = 1000;
+const int kTouchUpInside = static_cast<int>(eng::ext::Control::EventType::TOUCH_UP_INSIDE);
+
+eng::ext::ControlButton* imageButton(const char* normal, const char* highlighted)
+{
+    eng::ext::Scale9Sprite* background = eng::ext::Scale9Sprite::create(normal);
+    if (background == nullptr) {
+        return nullptr;
+    }
+    const eng::Size natural = background->getOriginalSize();
+    eng::ext::ControlButton* button = eng::ext::ControlButton::create(background);
+    if (highlighted != nullptr) {
+        if (eng::ext::Scale9Sprite* pressed = eng::ext::Scale9Sprite::create(highlighted)) {
+            button->setBackgroundSpriteForState(pressed, eng::ext::Control::State::HIGH_LIGHTED);
+        }
+    }
+    button->setPreferredSize(natural);
+    return button;
+}
+
+}  // namespace
+
+bool PNKeyPadScence::init()
+{
+    if (!eng::Layer::init()) {
+        return false;
+    }
+    keyFlag = false;
+    setKeypadEnabled(true);
+    return true;
+}
+
+void PNKeyPadScence::onKeyReleased(eng::KeyCode code, eng::Event*)
+{
+    if (code == eng::KeyCode::KEY_BACK || code == eng::KeyCode::KEY_BACKSPACE || code == eng::KeyCode::KEY_RETURN) {
+        showExitConfirmDlgJNI();
+    }
+}
+
+PNIAPScene::~PNIAPScene()
+{
+    if (adBarLayer != nullptr) {
+        adBarLayer->release();
+    }
+}
+
+bool PNIAPScene::init()
+{
+    if (!PNKeyPadScence::init()) {
+        return false;
+    }
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    setContentSize(eng::Size(win.width, win.height - KRSpread::getSafeAreaTop() - KRSpread::getSafeAreaBottom()));
+    ignoreAnchorPointForPosition(false);
+    setAnchorPoint(eng::Vec2(0, 0));
+    float top = 0, bottom = 0, left = 0, right = 0;
+    KRSpread::getSafeAreaInsets(top, bottom, left, right);
+    setPosition(eng::Vec2(left, bottom));
+    shortcutLayer = nullptr;
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    adBarLayer = eng::Layer::create();
+    if (adBarLayer == nullptr) {
+        return false;
+    }
+    adBarLayer->retain();
+    adHeight = KRAD::getAdHeight();
+    return true;
+}
+
+void PNIAPScene::onEnter()
+{
+    PNKeyPadScence::onEnter();
+    auto* dispatcher = getEventDispatcher();
+    rewardListener = dispatcher->addCustomEventListener(
+        kWatchVideoFinishedEvent, [this](eng::EventCustom* event) { onWatchVideoFinishedEvent(event); });
+    shortcutListener = dispatcher->addCustomEventListener(
+        kInstallShortcutAddToScreen, [this](eng::EventCustom* event) { willShowAddToShortcut(event); });
+}
+
+void PNIAPScene::onExit()
+{
+    PNKeyPadScence::onExit();
+    unschedule(ENG_SCHEDULE_SELECTOR(PNIAPScene::showAddToShortcut));
+    auto* dispatcher = getEventDispatcher();
+    if (rewardListener != nullptr) {
+        dispatcher->removeEventListener(rewardListener);
+        rewardListener = nullptr;
+    }
+    if (shortcutListener != nullptr) {
+        dispatcher->removeEventListener(shortcutListener);
+        shortcutListener = nullptr;
+    }
+}
+
+void PNIAPScene::receivedRewardFromBee7(int amount)
+{
+    qv::Singleton<CoinService>::getInstance()->addCoins(amount);
+}
+
+void PNIAPScene::didCloseRewardFromBee7(int amount)
+{
+    offerAmount = amount;
+    scheduleOnce(ENG_SCHEDULE_SELECTOR(PNIAPScene::didCloseRewardFromBee7TypeNext), 0.1f);
+}
+
+void PNIAPScene::didCloseRewardFromBee7TypeNext(float)
+{
+    didCloseRewardFromBee7Next(offerAmount);
+}
+
+void PNIAPScene::receivedRewardFromWebGameSuccessorFail(bool success, int amount)
+{
+    webGameAmount = amount;
+    qv::Singleton<CoinService>::getInstance()->addCoins(amount);
+    webGameSuccess = success;
+    scheduleOnce(ENG_SCHEDULE_SELECTOR(PNIAPScene::didCloseRewardFromWebGameTypeNext), 0.1f);
+}
+
+void PNIAPScene::didCloseRewardFromWebGameTypeNext(float)
+{
+    receivedRewardFromWebGameNext(webGameSuccess, webGameAmount);
+}
+
+void PNIAPScene::showMoregamesLayer()
+{
+    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
+    if (KRSpread::isCBHasMoreGames()) {
+        KRSpread::showCBMoreGames();
+    } else {
+        eng::messageBox("The Free Apps have not been loaded. Please try again later!",
+                               "Loading More Free Apps...");
+    }
+}
+
+void PNIAPScene::videoDismiss(int amount)
+{
+    videoAmount = amount;
+    scheduleOnce(ENG_SCHEDULE_SELECTOR(PNIAPScene::videoDismissTypeNext), 0.1f);
+}
+
+void PNIAPScene::videoDismissTypeNext(float)
+{
+    eng::NotificationCenter::getInstance()->postNotification("VIDEO_FINISHED_NEED_REFRESH_COINS");
+    videoDismissNext(videoAmount);
+}
+
+void PNIAPScene::videoDismissNext(int)
+{
+    if (warningLayer != nullptr || getParent() == nullptr) {
+        return;
+    }
+    WarningPopLayer* dialog = WarningPopLayer::create();
+    WendaroDraw::CPPopUpPopLayer* pop =
+        WendaroDraw::CPPopUpPopLayer::create(getContentSize().width, getContentSize().height);
+    if (dialog == nullptr || pop == nullptr) {
+        return;
+    }
+    dialog->setVideoTitle();
+    for (eng::ext::ControlButton* button : {dialog->getOKButton(), dialog->getCancleButton()}) {
+        button->setVisible(true);
+        button->addControlEventListener([this](eng::Ref* sender, eng::ext::Control::EventType) { popLayerClose(sender, 0); },
+                                        kTouchUpInside);
+    }
+    pop->setSubNode(dialog);
+    pop->ignoreAnchorPointForPosition(false);
+    pop->setAnchorPoint(eng::Vec2(0, 0));
+    pop->setPosition(eng::Vec2(0, 0));
+    getParent()->addChild(pop, kPopLayerZ);
+    pop->show(true);
+    warningLayer = pop;
+}
+
+void PNIAPScene::popLayerClose(eng::Ref*, int)
+{
+    if (warningLayer == nullptr) {
+        return;
+    }
+    warningLayer->hide(true, true);
+    warningLayer = nullptr;
+}
+
+void PNIAPScene::willShowAddToShortcut(eng::Ref*)
+{
+    if (shortcutLayer != nullptr) {
+        return;
+    }
+    scheduleOnce(ENG_SCHEDULE_SELECTOR(PNIAPScene::showAddToShortcut), 0.5f);
+}
+
+void PNIAPScene::showAddToShortcut(float)
+{
+    if (shortcutLayer != nullptr || getParent() == nullptr) {
+        return;
+    }
+    eng::Layer* content = eng::Layer::create();
+    eng::Sprite* panel = eng::Sprite::create("ImagesExtension/adModule/shortCut/ui_tkt.png");
+    if (content == nullptr || panel == nullptr) {
+        return;
+    }
+    const eng::Size& size = content->getContentSize();
+    panel->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    panel->setName("ShortcutPanel");
+    content->addChild(panel);
+    const eng::Size& panelSize = panel->getContentSize();
+    if (eng::ext::ControlButton* close = imageButton("ImagesExtension/adModule/shortCut/ui_gb.png", nullptr)) {
+        close->setName("ShortcutClose");
+        close->setPosition(eng::Vec2(panelSize.width * 0.934f, panelSize.height * 0.95f));
+        close->addControlEventListener(
+            [this](eng::Ref* sender, eng::ext::Control::EventType) { closeAddToShortcut(sender, 0); }, kTouchUpInside);
+        panel->addChild(close);
+    }
+    if (eng::ext::ControlButton* add = imageButton("ImagesExtension/adModule/shortCut/ui_btn_1.png",
+                                                   "ImagesExtension/adModule/shortCut/ui_btn_2.png")) {
+        add->setName("ShortcutAdd");
+        add->setPosition(eng::Vec2(panelSize.width * 0.5f, panelSize.height * 0.25f));
+        add->addControlEventListener([this](eng::Ref* sender, eng::ext::Control::EventType) { addToShortcut(sender, 0); },
+                                     kTouchUpInside);
+        panel->addChild(add);
+    }
+    WendaroDraw::CPPopUpPopLayer* pop =
+        WendaroDraw::CPPopUpPopLayer::create(getContentSize().width, getContentSize().height);
+    if (pop == nullptr) {
+        return;
+    }
+    pop->setSubNode(content);
+    pop->ignoreAnchorPointForPosition(false);
+    pop->setAnchorPoint(eng::Vec2(0, 0));
+    pop->setPosition(eng::Vec2(0, 0));
+    pop->setName("AddToShortcutLayer");
+    getParent()->addChild(pop, kPopLayerZ);
+    pop->show(true);
+    KRAD::pauseNativeAD();
+    shortcutLayer = pop;
+}
+
+void PNIAPScene::addToShortcut(eng::Ref* sender, int event)
+{
+    KRSpread::addToScreen();
+    closeAddToShortcut(sender, event);
+}
+
+void PNIAPScene::closeAddToShortcut(eng::Ref*, int)
+{
+    if (shortcutLayer == nullptr) {
+        return;
+    }
+    shortcutLayer->hide(true, true);
+    shortcutLayer = nullptr;
+    KRAD::resumeNativeAD();
+}
+
+void PNIAPScene::onWatchVideoFinishedEvent(eng::EventCustom*)
+{
+    const int type = static_cast<int>(GameRewardService::getInstance()->getCurrentRewardType());
+    auto* dispatcher = getEventDispatcher();
+    if (type == 998) {
+        dispatcher->dispatchCustomEvent("onCreateDiamondAnimation");
+    } else if (type == 999) {
+        dispatcher->dispatchCustomEvent("onCreateDiamondAnimation");
+        dispatcher->dispatchCustomEvent("VIDEO_DAILY_BONUS_TODAY");
+    }
+}
+
+void PNIAPScene::addAdBarLayer()
+{
+    if (adBarLayer->getParent() == nullptr && getParent() != nullptr) {
+        getParent()->addChild(adBarLayer, 5);
+    }
+}
+
+void PNIAPScene::closeDailyBonus()
+{
+    eng::NotificationCenter::getInstance()->postNotification("DAILYBONUS_FINISHED");
+}
+
+eng::Node* PNIAPScene::creatPicNum(int value)
+{
+    eng::Node* node = eng::Node::create();
+    if (value <= 0) {
+        return node;
+    }
+    const std::string digits = std::to_string(value);
+    const float n = static_cast<float>(digits.size());
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::string path = "extensions/adModule/dropPublic/ui_level_" + std::string(1, digits[i]) + ".png";
+        eng::Sprite* digit = eng::Sprite::create(path);
+        if (digit == nullptr) {
+            continue;
+        }
+        const float k = static_cast<float>(i + 1);
+        digit->setPosition(eng::Vec2(digit->getContentSize().width * (k - 0.5f - n / 2), 0));
+        node->addChild(digit);
+    }
+    return node;
+}
+
+bool QVGetPNIAPSceneUsingAdBarLayer()
+{
+    return true;
+}
+
+void QVSetPNIAPSceneUsingAdBarLayer(bool) {}
+
+PNBgLayer* PNBgLayer::layerWithColor(const eng::Color4B& colour)
+{
+    return eng::createObject<PNBgLayer>(colour);
+}
+
+PNBgLayer* PNBgLayer::layerWithTexture(eng::Texture2D* texture)
+{
+    return eng::createObject<PNBgLayer>(texture);
+}
+
+PNBgLayer* PNBgLayer::layerWithFile(const char* file)
+{
+    return eng::createObject<PNBgLayer>(file);
+}
+
+bool PNBgLayer::initWithColor(const eng::Color4B& colour)
+{
+    if (!eng::LayerColor::initWithColor(colour)) {
+        return false;
+    }
+    setPosition(eng::Vec2(0, 0));
+    setScale(qv::Utilities::calculateFillScaleTimes(kSizeDevice));
+    return true;
+}
+
+bool PNBgLayer::initWithTexture(eng::Texture2D* texture)
+{
+    if (texture == nullptr || !eng::LayerColor::initWithColor(eng::Color4B(0, 0, 0, 0))) {
+        return false;
+    }
+    background = eng::Sprite::createWithTexture(texture);
+    if (background == nullptr) {
+        return false;
+    }
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    background->setPosition(eng::Vec2(win.width / 2, win.height / 2));
+    background->setScale(qv::Utilities::calculateFillScaleTimes(background->getContentSize()));
+    addChild(background);
+    return true;
+}
+
+bool PNBgLayer::initWithFile(const char* file)
+{
+    return initWithTexture(eng::Director::getInstance()->getTextureCache()->addImage(file ? file : ""));
+}
+
+void PNBgLayer::setBackground(eng::Texture2D* texture)
+{
+    if (background != nullptr && texture != nullptr) {
+        background->setTexture(texture);
+    }
+}
+
+void PNBgLayer::setBackground(const char* file)
+{
+    if (background != nullptr && file != nullptr) {
+        setBackground(eng::Director::getInstance()->getTextureCache()->addImage(file));
+    }
+}
+
+eng::Texture2D* PNBgLayer::getBackgroundTexture() const
+{
+    return background != nullptr ? background->getTexture() : nullptr;
+}
+
+float PNBgLayer::getLScale() const
+{
+    eng::Texture2D* texture = getBackgroundTexture();
+    if (texture == nullptr || texture->getPixelsWide() == 0 || texture->getPixelsHigh() == 0) {
+        return 1.0f;
+    }
+    const eng::Size& size = getContentSize();
+    const float sx = size.width / static_cast<float>(texture->getPixelsWide());
+    const float sy = size.height / static_cast<float>(texture->getPixelsHigh());
+    return sx < sy ? sx : sy;
+}

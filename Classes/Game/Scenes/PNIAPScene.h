@@ -1,0 +1,108 @@
+#pragma once
+// The base of every main screen: it fills the window's safe area, answers the back key with
+// the platform's exit dialog and, while on stage, hears the rewarded-video result and the
+// home-screen shortcut prompt.
+#include "engine/Event.h"
+#include "engine/Node.h"
+
+namespace eng {
+class Texture2D;
+class Sprite;
+}  // namespace eng
+namespace WendaroDraw {
+class CPPopUpPopLayer;
+}
+class WarningPopLayer;
+
+// Key handling of the main screens.
+class PNKeyPadScence : public eng::Layer {
+public:
+    bool init() override;
+    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
+
+protected:
+    bool keyFlag = false;
+};
+
+// The platform's reward and video notices.
+class PNIAPDelegate {
+public:
+    virtual ~PNIAPDelegate() = default;
+};
+
+class PNIAPScene : public PNKeyPadScence, public PNIAPDelegate {
+public:
+    ENG_CREATE_FUNC(PNIAPScene)
+    ~PNIAPScene() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    virtual void changeTotalMoneyFromTJ(int) {}
+    virtual void receivedRewardFromBee7(int amount);
+    virtual void didCloseRewardFromBee7(int amount);
+    virtual void didCloseRewardFromBee7Next(int) {}
+    virtual void receivedRewardFromWebGameSuccessorFail(bool success, int amount);
+    virtual void didCloseRewardFromWebGameTypeNext(float);
+    virtual void receivedRewardFromWebGameNext(int, int) {}
+    virtual void interstitialAdDismiss() {}
+    virtual void showMoregamesLayer();
+    virtual void basePopLayerCloseCallback(eng::Ref*, int) {}
+    virtual void videoDismiss(int amount);
+    virtual void videoDismissNext(int amount);
+    virtual void popLayerClose(eng::Ref* sender, int event);
+    virtual void videoDismissTypeNext(float);
+    virtual void didCloseRewardFromBee7TypeNext(float);
+    virtual void willShowAddToShortcut(eng::Ref* sender);
+    virtual void showAddToShortcut(float);
+    virtual void addToShortcut(eng::Ref* sender, int event);
+    virtual void closeAddToShortcut(eng::Ref* sender, int event);
+
+    void onWatchVideoFinishedEvent(eng::EventCustom* event);
+    void addAdBarLayer();
+    void closeDailyBonus();
+    // One digit image per decimal digit, centred on the node; empty for 0 or less.
+    eng::Node* creatPicNum(int value);
+
+    WendaroDraw::CPPopUpPopLayer* getAddToShortcutLayer() const { return shortcutLayer; }
+    WendaroDraw::CPPopUpPopLayer* getVideoWarningLayer() const { return warningLayer; }
+    eng::Layer* getAdBarLayer() const { return adBarLayer; }
+    float getAdHeight() const { return adHeight; }
+
+protected:
+    int videoAmount = 0;
+    bool webGameSuccess = false;
+    int webGameAmount = 0;
+    int offerAmount = 0;
+    eng::EventListenerCustom* rewardListener = nullptr;
+    eng::EventListenerCustom* shortcutListener = nullptr;
+    WendaroDraw::CPPopUpPopLayer* shortcutLayer = nullptr;
+    eng::Layer* adBarLayer = nullptr;
+    float adHeight = 0;
+    WendaroDraw::CPPopUpPopLayer* warningLayer = nullptr;
+};
+
+bool QVGetPNIAPSceneUsingAdBarLayer();
+void QVSetPNIAPSceneUsingAdBarLayer(bool);
+
+// A small background layer: a colour with an optional picture.
+class PNBgLayer : public eng::LayerColor {
+public:
+    static PNBgLayer* layerWithColor(const eng::Color4B& colour);
+    static PNBgLayer* layerWithTexture(eng::Texture2D* texture);
+    static PNBgLayer* layerWithFile(const char* file);
+    bool initWithColor(const eng::Color4B& colour);
+    bool initWithTexture(eng::Texture2D* texture);
+    bool initWithFile(const char* file);
+    void setBackground(eng::Texture2D* texture);
+    void setBackground(const char* file);
+    eng::Texture2D* getBackgroundTexture() const;
+    float getLScale() const;
+
+    bool init(const eng::Color4B& colour) { return initWithColor(colour); }
+    bool init(eng::Texture2D* texture) { return initWithTexture(texture); }
+    bool init(const char* file) { return initWithFile(file); }
+
+private:
+    eng::Sprite* background = nullptr;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// Code-built dialog frames: a framed picture with a close button in its top-right corner and
+// an OK button near its bottom. Callers put a frame into a pop-up pop layer and attach their
+// own actions to the buttons.
+#include <string>
+
+#include "engine/Node.h"
+
+namespace eng {
+class Sprite;
+namespace ext { class ControlButton; }
+}  // namespace eng
+
+class WarningPopLayer : public eng::Layer {
+public:
+    ENG_CREATE_FUNC(WarningPopLayer)
+    bool init() override;
+
+    virtual eng::ext::ControlButton* getCancleButton() const { return cancelButton; }
+    virtual void setCancleButton(eng::ext::ControlButton* button) { cancelButton = button; }
+    virtual eng::ext::ControlButton* getOKButton() const { return okButton; }
+    virtual void setOKButton(eng::ext::ControlButton* button) { okButton = button; }
+    virtual eng::ext::ControlButton* getIncreaseCoinsButton() const { return increaseCoinsButton; }
+    virtual void setIncreaseCoinsButton(eng::ext::ControlButton* button) { increaseCoinsButton = button; }
+
+    eng::Sprite* getFrame() const { return frame; }
+
+    void setTitle(const std::string& text);
+    void setVideoTitle();
+    void setPictureVideo();
+    void setPictureNotEnough();
+    void setPictureGet2();
+
+private:
+    void addPicture(const char* path);
+    void addLabel(const std::string& text, float size, float fx);
+
+    eng::Sprite* frame = nullptr;
+    eng::ext::ControlButton* cancelButton = nullptr;
+    eng::ext::ControlButton* okButton = nullptr;
+    eng::ext::ControlButton* increaseCoinsButton = nullptr;
+};
+
+namespace qv {
+
+class QVWarningPopLayer : public eng::Layer {
+public:
+    static const int kContentTag = 1000;
+    ENG_CREATE_FUNC(QVWarningPopLayer)
+    bool init() override;
+
+    virtual eng::ext::ControlButton* getCancleButton() const { return cancelButton; }
+    virtual void setCancleButton(eng::ext::ControlButton* button) { cancelButton = button; }
+    virtual eng::ext::ControlButton* getOKButton() const { return okButton; }
+    virtual void setOKButton(eng::ext::ControlButton* button) { okButton = button; }
+    virtual eng::ext::ControlButton* getIncreaseCoinsButton() const { return increaseCoinsButton; }
+    virtual void setIncreaseCoinsButton(eng::ext::ControlButton* button) { increaseCoinsButton = button; }
+
+    eng::Sprite* getFrame() const { return frame; }
+    // Replaces the earlier content node.
+    void setContentNode(eng::Node* node);
+
+private:
+    eng::Sprite* frame = nullptr;
+    eng::ext::ControlButton* cancelButton = nullptr;
+    eng::ext::ControlButton* okButton = nullptr;
+    eng::ext::ControlButton* increaseCoinsButton = nullptr;
+};
+
+}  // namespace qv
