@@ -427,14 +427,8 @@ void Animation::addSpriteFrame(SpriteFrame* f) {
 void Animation::addSpriteFrameWithFile(const std::string& file) {
     Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
     if (!t) return;
-    SpriteFrame* f = SpriteFrame::createWithTexture(t, Rect(Vec2::ZERO, t->getContentSize()));
-    if (!f) return;
-    f->retain();
-    f->autorelease();
-    // Keep the name the frame was asked by.
-    SpriteFrame* named = SpriteFrame::create(file, Rect(Vec2::ZERO, t->getContentSize()));
-    addSpriteFrame(named ? named : f);
-    f->release();
+    // The frame keeps the name it was asked by.
+    addSpriteFrame(SpriteFrame::create(file, Rect(Vec2::ZERO, t->getContentSize())));
 }
 
 Animate* Animate::create(Animation* a) { return make<Animate>(a); }

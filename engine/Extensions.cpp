@@ -148,6 +148,10 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
     return b;
 }
 
+ControlButton::~ControlButton() {
+    for (auto& kv : backgrounds_) kv.second->release();
+}
+
 bool ControlButton::init() { return Control::init(); }
 
 void ControlButton::setBackgroundSpriteForState(Scale9Sprite* s, State st) {

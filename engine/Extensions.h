@@ -81,6 +81,7 @@ protected:
 class ControlButton : public Control {
 public:
     ENG_CREATE_FUNC(ControlButton)
+    ~ControlButton() override;
     static ControlButton* create(Scale9Sprite* background);
     static ControlButton* create(const std::string& title, const std::string& font, float fontSize);
     bool init() override;

@@ -170,6 +170,10 @@ void ScrollView::onTouchEnded(Touch* touch, Event* event) { Widget::onTouchEnded
 
 // ---- ListView
 
+ListView::~ListView() {
+    for (Widget* w : items_) w->release();
+}
+
 bool ListView::init() {
     if (!ScrollView::init()) return false;
     direction_ = Direction::VERTICAL;

@@ -84,6 +84,7 @@ protected:
 class ListView : public ScrollView {
 public:
     ENG_CREATE_FUNC(ListView)
+    ~ListView() override;
     bool init() override;
     void pushBackCustomItem(Widget* item);
     void insertCustomItem(Widget* item, size_t index);

@@ -175,9 +175,11 @@ TEST_F(NodeTest, ChildrenEnterFirstAndLateChildrenEnterAtOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"late.enter", "late.done"}));
     EXPECT_TRUE(late->isRunning());
     log.clear();
+    parent->retain();
     parent->removeFromParent();
     EXPECT_EQ(log, (std::vector<std::string>{"kid.exit", "late.exit", "parent.exit"}));
     EXPECT_FALSE(kid->isRunning());
+    parent->release();
 }
 
 TEST_F(NodeTest, HitTestNeedsVisibleAncestorsAndNonZeroScale) {

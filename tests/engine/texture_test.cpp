@@ -105,6 +105,7 @@ namespace {
 TEST_F(TextureTest, RenderTextureSavesAnImageOfItsSizeAtTheNextStep) {
     RenderTexture* rt = RenderTexture::create(30, 20);
     ASSERT_NE(rt, nullptr);
+    rt->retain();
     std::string saved;
     ASSERT_TRUE(rt->saveToFile("temp.jpg", false, [&](RenderTexture*, const std::string& path) { saved = path; }));
     EXPECT_EQ(saved, "") << "saving happens with the next frame";
@@ -117,6 +118,7 @@ TEST_F(TextureTest, RenderTextureSavesAnImageOfItsSizeAtTheNextStep) {
     std::string png = rt->saveNow("shot.png");
     ASSERT_TRUE(readImageSize(FileUtils::getInstance()->getStringFromFile(png), &w, &h));
     EXPECT_EQ(RenderTexture::create(0, 5), nullptr);
+    rt->release();
 }
 
 }  // namespace
