@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/GameDefine.h"
+#include "Game/UICommon/PopLayer/QVLayers.h"
 #include "Game/UICommon/Widgets/ListScrollView.h"
 #include "engine/Director.h"
 
@@ -140,6 +141,29 @@ TEST_F(ListViewTest, CountsThatLayOutNothing)
     list->setInterface(nullptr);
     list->reloadData();
     EXPECT_EQ(list->getInnerContainer()->getChildrenCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListViewTest, ShownInANewLayer)
+{
+    data.cells = 4;
+    data.perRow = 2;
+    qv::UILayer* layer = qv::ListScrollView::showListScrollView(&data, eng::Size(200, 120));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getPosition(), eng::Vec2(0, 0));
+    EXPECT_EQ(layer->getAnchorPoint(), eng::Vec2(0, 0));
+    EXPECT_FALSE(layer->isIgnoreAnchorPointForPosition());
+    ASSERT_EQ(layer->getChildrenCount(), 1u);
+    auto* shown = dynamic_cast<qv::ListScrollView*>(layer->getChildren()[0]);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isBounceEnabled());
+    EXPECT_EQ(shown->getContentSize(), eng::Size(200, 120));
+    EXPECT_EQ(shown->getInterface(), &data);
+    EXPECT_EQ(shown->getInnerContainer()->getChildrenCount(), 4u);
+    EXPECT_EQ(shown->getRowCount(), 2);
 }
 
 }  // namespace

@@ -3,8 +3,27 @@
 #include <algorithm>
 
 #include "Game/GameDefine.h"
+#include "Game/UICommon/PopLayer/QVLayers.h"
 
 namespace qv {
+
+UILayer* ListScrollView::showListScrollView(ListScrollViewInterface* data, const eng::Size& size)
+{
+    UILayer* layer = UILayer::create();
+    ListScrollView* list = ListScrollView::create();
+    if (!layer || !list) return nullptr;
+    layer->ignoreAnchorPointForPosition(false);
+    layer->setAnchorPoint(eng::Vec2(0, 0));
+    layer->setPosition(0, 0);
+    list->setBounceEnabled(true);
+    list->setContentSize(size);
+    layer->addWidget(list);
+    list->setInterface(data);
+    list->setAnchorPoint(eng::Vec2(0, 0));
+    list->setPosition(0, 0);
+    list->reloadData();
+    return layer;
+}
 
 bool ListScrollView::init()
 {

@@ -7,6 +7,7 @@
 namespace qv {
 
 class ListScrollView;
+class UILayer;
 
 // What the list asks of its data.
 class ListScrollViewInterface {
@@ -27,6 +28,8 @@ public:
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
 
     ENG_CREATE_FUNC(ListScrollView)
+    // A new layer at (0, 0) holding a list of that size (bounce on) filled from the data.
+    static UILayer* showListScrollView(ListScrollViewInterface* data, const eng::Size& size);
     bool init() override;
     ~ListScrollView() override;
 
