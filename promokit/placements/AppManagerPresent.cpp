@@ -252,7 +252,10 @@ void AppManagerAux::setAppScreenIsClicked(const AppScreenItem& item) {
   }
 }
 
-void AppManagerAux::setAppStickeeIsClicked(const AppStickeeItem& item) {
+void AppManagerAux::setAppStickeeIsClicked(const AppStickeeItem& clicked) {
+  // A copy: the rotation below hands the next item to the view, which may be where the
+  // caller's reference points.
+  const AppStickeeItem item = clicked;
   Singleton<AppMethodManager<AppStickeeItem>>::getInstance()->appOnClick(item);
   checkAndRecatchStickee();
   tracking()->trackClick(makeEvent<TracedItemClickSingle>(
