@@ -196,6 +196,67 @@ TEST_F(StoreOpenTest, AReadOnlyStatisticsDatabaseIsReportedAndRefusesEvents)
     EXPECT_EXIT(runDamagedStatisticsStore(Damage::ReadOnly), ::testing::ExitedWithCode(0), "");
 }
 
+// A sound header over damaged table pages: the open succeeds, reads fail later.
+void runTrackingStoreDamagedInside()
+{
+    Checks checks;
+    storetest::TempFolder folder;
+    const std::string path = folder.file("trackers.db");
+    {
+        TrackDatabase db;
+        db.open(path);
+        db.begin();
+        for (int i = 0; i < 3000; ++i) {
+            db.insertTrack(i % 2, std::string(200, static_cast<char>('a' + i % 26)));
+        }
+        db.commit();
+    }
+    storetest::execSql(path, "PRAGMA wal_checkpoint(TRUNCATE);");
+    {
+        // Overwrite pages past the schema with noise.
+        FILE* f = std::fopen(path.c_str(), "r+b");
+        std::fseek(f, 0, SEEK_END);
+        const long size = std::ftell(f);
+        for (long at = 8192; at + 512 < size; at += 4096) {
+            std::fseek(f, at, SEEK_SET);
+            for (int i = 0; i < 512; ++i) {
+                std::fputc((i * 37 + static_cast<int>(at)) & 0xff, f);
+            }
+        }
+        std::fclose(f);
+    }
+    testsupport::MockServer server;
+    testsupport::MockReply ok;
+    server.on("POST", "/app/action", ok);
+    KitEndpoints endpoints = kitEndpoints();
+    endpoints.kitServer = server.url("/");
+    setKitEndpoints(endpoints);
+    testsupport::RecordingErrorSink errors;
+    FileManagerHost::host()->setWritablePath(folder.path());
+    TrackManager* store = Singleton<TrackManager>::getInstance();
+    store->start();
+    auto result = std::make_shared<int>(-1);
+    TracedItemShowSingle show;
+    store->trackShow(show, [result](bool stored) { *result = stored ? 1 : 0; });
+    checks.expect(pumpUntil([result] { return *result != -1; }), "the write got no answer");
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        store->doAutoUpload();
+        checks.expect(pumpUntil([store] { return !store->isUploading(); }), "the upload cycle hangs");
+    }
+    pumpFor(0.1);
+    bool reported = false;
+    for (const auto& r : errors.drain()) {
+        reported = reported || r.name == "TLError_DatabaseError";
+    }
+    checks.expect(reported, "the damage went unreported");
+    checks.finish();
+}
+
+TEST_F(StoreOpenTest, ATrackingDatabaseDamagedInsideIsReportedWithoutACrash)
+{
+    EXPECT_EXIT(runTrackingStoreDamagedInside(), ::testing::ExitedWithCode(0), "");
+}
+
 void runWriteBeforeStart()
 {
     Checks checks;
