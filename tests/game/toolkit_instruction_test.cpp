@@ -232,3 +232,20 @@ TEST_F(InstructionTest, EntryHidesTheBannerAndStickeeAndExitHidesTheNativeAd)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InstructionTest, OnStageItListensAsEveryMainScreenDoes)
+{
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    EXPECT_EQ(dispatcher->listenerCount("kWatchVideoFinishedEvent"), 0u);
+    CommonInstructionScene* layer = open(true);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(dispatcher->listenerCount("kWatchVideoFinishedEvent"), 1u);
+    EXPECT_EQ(layer->getContentSize(), eng::Size(320, 480));
+    ASSERT_TRUE(eng::input::tapNode("Button_close"));
+    step();
+    EXPECT_EQ(dispatcher->listenerCount("kWatchVideoFinishedEvent"), 0u);
+}
+
+}  // namespace

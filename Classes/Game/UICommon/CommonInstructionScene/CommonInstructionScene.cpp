@@ -46,7 +46,7 @@ eng::Scene* CommonInstructionScene::scene(const std::string& title, eng::Node* c
 
 bool CommonInstructionScene::init()
 {
-    return eng::Layer::init();
+    return PNIAPScene::init();
 }
 
 CommonInstructionScene::~CommonInstructionScene()
@@ -72,7 +72,7 @@ std::function<void(eng::Ref*)> CommonInstructionScene::onLocateClickCallback(con
 
 void CommonInstructionScene::onEnter()
 {
-    eng::Layer::onEnter();
+    PNIAPScene::onEnter();
     KRADManager::showBanner(false, true, "");
     KRADManager::showMCAdStickee(false, kPlacement, 2);
     eng::AudioEngine::getInstance()->setBackgroundMusicVolume(0.8f);
@@ -84,7 +84,7 @@ void CommonInstructionScene::onEnter()
 
 void CommonInstructionScene::onEnterTransitionDidFinish()
 {
-    eng::Layer::onEnterTransitionDidFinish();
+    PNIAPScene::onEnterTransitionDidFinish();
     if (!getOnEnterTransitionDidFinishedFirstLoad()) return;
     setOnEnterTransitionDidFinishedFirstLoad(false);
 
@@ -199,6 +199,6 @@ void CommonInstructionScene::playCallback(eng::Ref*)
 
 void CommonInstructionScene::onExit()
 {
-    eng::Layer::onExit();
+    PNIAPScene::onExit();
     KRADManager::hideNativeAD();
 }

@@ -5,13 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "Game/Scenes/PNIAPScene.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "engine/Timeline.h"
 #include "extension/utils/QVCcsFileInit.h"
 #include "extension/utils/QVReader.h"
 
-class CommonInstructionScene : public eng::Layer, public eng::LayoutCallbackOwner, public qv::QVCcsFileInit {
+class CommonInstructionScene : public PNIAPScene, public eng::LayoutCallbackOwner, public qv::QVCcsFileInit {
 public:
     using SceneCreator = std::function<eng::Scene*()>;
 
