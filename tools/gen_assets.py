@@ -6,7 +6,9 @@ a second run leaves the committed files unchanged.
 """
 import argparse
 import csv
+import importlib
 import json
+import sys
 import io
 import os
 import struct
@@ -158,13 +160,13 @@ def story_tables(out, lang):
     write_csv(out, "TaskIntro.csv", ["ID", "RoleImage", "TaskImage", "RoleName", "TaskName", "CheckpointID"],
               intros)
 
-    # Mission k opens the checkpoint of the k-th level; mission 6 is the second role's
-    # stargazing night (2008). The empty MissionName cells use Mission_MissionName_<id>.
+    # Mission 1 opens the story (the drama scene at step 2); mission k opens the checkpoint of
+    # the k-th level; mission 6 is the second role's stargazing night (2008). The empty
+    # MissionName cells use Mission_MissionName_<id>.
     missions = []
     for k in range(1, 18):
-        link = EXTRA_CHECKPOINT if k == 6 else STORY[k - 1]
-        level = link % 1000
-        lang.key("Mission_MissionName_%d" % k, LEVELS[level][1])
+        link = 2 if k == 1 else EXTRA_CHECKPOINT if k == 6 else STORY[k - 1]
+        lang.key("Mission_MissionName_%d" % k, "The camping trip" if k == 1 else LEVELS[link % 1000][1])
         missions.append({
             "ID": k, "IconBG": "Images/ui/rwlb/rwlb_bg.png", "Icon": "Images/ui/rwlb/rwlb_%d.png" % k,
             "RoleName": lang.key("Mission_RoleName_%d" % (link // 1000), "Ranger %d" % (link // 1000)),
@@ -315,6 +317,17 @@ def instruction_screen(out):
                json.dumps({"duration": 0.5, "particleLifespan": 0.3, "particleLifespanVariance": 0.1}) + "\n")
 
 
+def companion(name):
+    """The generator tools/<name>.py of other screens, when it exists."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    try:
+        return importlib.import_module(name)
+    except ModuleNotFoundError as e:
+        if e.name != name:
+            raise
+        return None
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
@@ -322,11 +335,19 @@ def main():
     lang = Lang()
     story_tables(out, lang)
     icons = tool_tables(out)
+    # The checkpoint levels' generator may rewrite level rows and adds the icons it needs.
+    checkpoint = companion("gen_checkpoint_assets")
+    if checkpoint:
+        icons |= checkpoint.write(out, lang) or set()
     lang.write(out)
     minigame_table(out)
     images(out, icons)
     shaders(out)
     instruction_screen(out)
+    # The story screens' layouts, skeletons and pictures.
+    story = companion("gen_story_assets")
+    if story:
+        story.generate(out)
 
 
 if __name__ == "__main__":

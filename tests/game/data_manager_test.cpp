@@ -126,7 +126,13 @@ TEST_F(DataManagerTest, SampleTablesReferToRowsThatExist)
     }
     for (int id : data.getMissionDataTable()->getAllMissionIDList()) {
         const int link = data.getMissionDataTable()->getMissionData(id)->getLinkTaskID();
-        EXPECT_NE(checkpoints->getCheckpointData(link), nullptr) << id;
+        int scene = link % 1000;
+        scene -= scene > 100 ? 100 : 0;
+        if (scene == 2) {
+            EXPECT_NE(drama->getDramaData(link), nullptr) << id;  // the story from that step
+        } else {
+            EXPECT_NE(checkpoints->getCheckpointData(link), nullptr) << id;
+        }
         EXPECT_FALSE(data.getMissionDataTable()->getMissionData(id)->getMissionName().empty()) << id;
     }
 
