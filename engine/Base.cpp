@@ -52,8 +52,9 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool& AutoreleasePool::current() {
-    static AutoreleasePool pool;
-    return pool;
+    // Lives for the process, like the Director: objects pooled at exit stay reachable.
+    static AutoreleasePool* pool = new AutoreleasePool;
+    return *pool;
 }
 void AutoreleasePool::addObject(Ref* o) { objects_.push_back(o); }
 void AutoreleasePool::clear() {
