@@ -386,6 +386,13 @@ void EventDispatcher::dispatchTouch(EventTouch* ev) {
             if (ev->isStopped()) break;
         }
         if (swallowed) remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
+        if (ev->getEventCode() == EventTouch::EventCode::ENDED || ev->getEventCode() == EventTouch::EventCode::CANCELLED) {
+            // A finished touch belongs to nobody any more (its memory may be reused).
+            for (auto* base : oneByOne) {
+                auto& cl = static_cast<EventListenerTouchOneByOne*>(base)->claimed_;
+                cl.erase(std::remove(cl.begin(), cl.end(), touch), cl.end());
+            }
+        }
     }
     for (auto* l : oneByOne) l->release();
     ev->setCurrentTarget(nullptr);
