@@ -1,7 +1,26 @@
 #include "template/AppConfig.h"
 
-// Until the promotion kit has delivered a configuration, every switch is off and every
-// game-function setting answers with the caller's default.
+#include <mutex>
+
+// Until the promotion kit delivers a configuration, the answers are the desktop ones: off
+// and missing unless a test or the host set them. Read on the engine's thread and on Java
+// callers' threads, hence the lock.
+
+namespace {
+std::mutex g_mutex;
+AppConfigAnswers& answers()
+{
+    static AppConfigAnswers held;
+    return held;
+}
+
+template <class Map, class T>
+T lookup(const Map& map, const std::string& key, const T& def)
+{
+    auto it = map.find(key);
+    return it == map.end() ? def : it->second;
+}
+}  // namespace
 
 AppConfig* AppConfig::getInstance()
 {
@@ -9,23 +28,51 @@ AppConfig* AppConfig::getInstance()
     return instance;
 }
 
-bool AppConfig::getIsFriendGame() { return false; }
-bool AppConfig::getIsMoreGame() { return false; }
-bool AppConfig::getIsRatingPage() { return false; }
-
-bool AppConfig::getGameFunctionSettingBool(const std::string&, bool defaultValue)
+bool AppConfig::getIsFriendGame()
 {
-    return defaultValue;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return answers().isFriendGame;
 }
 
-float AppConfig::getGameFunctionSettingFloat(const std::string&, float defaultValue)
+bool AppConfig::getIsMoreGame()
 {
-    return defaultValue;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return answers().isMoreGame;
 }
 
-std::string AppConfig::getGameFunctionSettingString(const std::string&, const std::string& defaultValue)
+bool AppConfig::getIsRatingPage()
 {
-    return defaultValue;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return answers().isRatingPage;
+}
+
+bool AppConfig::getGameFunctionSettingBool(const std::string& key, bool defaultValue)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return lookup(answers().bools, key, defaultValue);
+}
+
+float AppConfig::getGameFunctionSettingFloat(const std::string& key, float defaultValue)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return lookup(answers().floats, key, defaultValue);
+}
+
+std::string AppConfig::getGameFunctionSettingString(const std::string& key, const std::string& defaultValue)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return lookup(answers().strings, key, defaultValue);
+}
+
+void AppConfig::setHostAnswers(const AppConfigAnswers& given)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    answers() = given;
+}
+
+void AppConfig::resetHostAnswers()
+{
+    setHostAnswers(AppConfigAnswers());
 }
 
 void CustomCBData::setInstalledChecker(std::function<bool(const CustomCBData&)>)

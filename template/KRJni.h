@@ -3,7 +3,10 @@
 // or the method is missing) a helper calls nothing and a query gives false, 0 or "".
 //
 // Every helper also notes the Java method it asks for and the arguments in Java's order,
-// so callers can check what they asked of Java on a desktop build.
+// so callers can check what they asked of Java on a desktop build. The analytics reports
+// are noted the same way, under their operation names ("onMissionBegin" with the mission
+// name, "onLevelEnd" with level and passed, "onEvent" with the name, "key=value" params
+// and "flags=n").
 #include <string>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "Game/GameDefine.h"
 #include "engine/Director.h"
 #include "engine/JniHelper.h"
+#include "template/AppConfig.h"
 #include "template/TDGAJniHelper.h"
 #include "engine/Trace.h"
 #include "support/foundation_env.h"
@@ -28,6 +29,13 @@ protected:
     {
         eng::trace::removeObserver(observer);
         eng::Director::getInstance()->reset();
+        AppConfig::resetHostAnswers();
+    }
+    void shortcutButton(bool on)
+    {
+        AppConfigAnswers answers;
+        answers.bools["ShortcutButton"] = on;
+        AppConfig::setHostAnswers(answers);
     }
 
     void withView(float w, float h)
@@ -195,6 +203,35 @@ TEST_F(Startup, BackgroundStopsTheLoopAndSoundForegroundResumesThem)
     EXPECT_FALSE(director->getScheduler()->isScheduled(
         ENG_SCHEDULE_SELECTOR(WeakListener::doRefreshAnayticsUserInfo), app.getShortcutListener()));
     EXPECT_TRUE(events.empty());  // no shortcut check while "ShortcutButton" is off
+}
+
+TEST_F(Startup, ShortcutButtonRunsTheCheckAfterStartAndAfterEachReturn)
+{
+    shortcutButton(true);
+    withView(1080, 1920);
+    GameApplication app;
+    app.run();
+    runFor(0.25f);
+    EXPECT_TRUE(events.empty());
+    runFor(0.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"INSTALL_SHORTCUT_SHOW_TO_SCREEN"}));
+    EXPECT_EQ(counter(), "1");
+
+    // A foreground notice without a background before it runs no check.
+    app.applicationWillEnterForeground();
+    runFor(1.0f);
+    EXPECT_EQ(counter(), "1");
+
+    // Two returns from the background: a check each, the third launch count posts ADD.
+    for (const char* expected : {"2", "3"}) {
+        app.applicationDidEnterBackground();
+        app.applicationWillEnterForeground();
+        runFor(0.4f);
+        EXPECT_EQ(counter(), expected);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"INSTALL_SHORTCUT_SHOW_TO_SCREEN", "INSTALL_SHORTCUT_SHOW_TO_SCREEN",
+                                                "INSTALL_SHORTCUT_ADD_TO_SCREEN",
+                                                "INSTALL_SHORTCUT_SHOW_TO_SCREEN"}));
 }
 
 TEST_F(Startup, NativeHookLogsItselfAndMakesTheGameApplication)

@@ -5,6 +5,7 @@
 #include "support/foundation_env.h"
 #include "template/AppConfig.h"
 #include "template/CoinService.h"
+#include "template/GameAnalyticsService.h"
 #include "template/GameDiamondService.h"
 #include "template/GameRewardService.h"
 #include "template/KRADManager.h"
@@ -22,7 +23,9 @@ protected:
         GameEnv::SetUp();
         eng::messageBoxRecords().clear();
         KRJavaCallLog::clear();
+        AppConfig::resetHostAnswers();
     }
+    void TearDown() override { AppConfig::resetHostAnswers(); }
 };
 
 TEST_F(DeviceDefaults, SettingsAnswerWithTheCallersDefault)
@@ -35,6 +38,51 @@ TEST_F(DeviceDefaults, SettingsAnswerWithTheCallersDefault)
     EXPECT_FALSE(config->getIsMoreGame());
     EXPECT_FALSE(config->getIsRatingPage());
     EXPECT_EQ(KRSpread::getCurrentFriendGamesType(), -1);
+}
+
+TEST_F(DeviceDefaults, HostAnswersStandInForADownloadedConfiguration)
+{
+    AppConfigAnswers answers;
+    answers.isRatingPage = true;
+    answers.bools["ShortcutButton"] = true;
+    answers.floats["ShortcutButton"] = 1.0f;  // a number setting is not a boolean one
+    answers.floats["time_CBShow_TaskIntroScreen"] = 2.5f;
+    answers.strings["label"] = "x";
+    AppConfig::setHostAnswers(answers);
+    auto* config = AppConfig::getInstance();
+    EXPECT_TRUE(config->getIsRatingPage());
+    EXPECT_FALSE(config->getIsMoreGame());
+    EXPECT_TRUE(config->getGameFunctionSettingBool("ShortcutButton", false));
+    EXPECT_FALSE(config->getGameFunctionSettingBool("shortcutbutton", false));  // keys match exactly
+    EXPECT_FLOAT_EQ(config->getGameFunctionSettingFloat("time_CBShow_TaskIntroScreen", 0.6f), 2.5f);
+    EXPECT_EQ(config->getGameFunctionSettingString("label", ""), "x");
+    EXPECT_FALSE(config->getGameFunctionSettingBool("minigameButton", false));
+
+    AppConfig::resetHostAnswers();
+    EXPECT_FALSE(config->getIsRatingPage());
+    EXPECT_FALSE(config->getGameFunctionSettingBool("ShortcutButton", false));
+}
+
+TEST_F(DeviceDefaults, AnalyticsReportsAreNotedWithTheirNames)
+{
+    KRAnalytics::onMissionBegin("GamePlay-Level-D_IN-3-intro");
+    KRAnalytics::onMissionCompleted("GamePlay-Level-D_IN-3-intro");
+    KRAnalytics::onLevelEnd(3, true);
+    KRAnalytics::onEvent("AD_WillShowBonus", {{"ShowTime", "GetDiamond"}}, 3);
+    GameAnalyticsService::getInstance()->onMissionBegin(GAMissionTypeMiniGameFree, "Fishing");
+    GameAnalyticsService::getInstance()->onMissionBegin(GAMissionTypeMiniGameFree, "");  // nothing
+    GameAnalyticsService::getInstance()->enterMiniGamePage("FromStartScene");
+    using Args = std::vector<std::string>;
+    const auto calls = KRJavaCallLog::calls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].method, "onMissionBegin");
+    EXPECT_EQ(calls[0].args, (Args{"GamePlay-Level-D_IN-3-intro"}));
+    EXPECT_EQ(calls[1].method, "onMissionCompleted");
+    EXPECT_EQ(calls[2].method, "onLevelEnd");
+    EXPECT_EQ(calls[2].args, (Args{"3", "true"}));
+    EXPECT_EQ(calls[3].args, (Args{"AD_WillShowBonus", "ShowTime=GetDiamond", "flags=3"}));
+    EXPECT_EQ(calls[4].args, (Args{"Mini_Fishing"}));
+    EXPECT_EQ(calls[5].args, (Args{"Game_MiniGameMain", "ShowTime=FromStartScene"}));
 }
 
 TEST_F(DeviceDefaults, SafeAreaIsZeroAndJavaQueriesAreNeutral)
