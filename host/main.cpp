@@ -3,7 +3,11 @@
 //
 //   camp_host --assets <dir> [--writable <dir>] [--width 1080] [--height 1920]
 //             [--platform 3] [--language 0] [--seconds 2] [--session name]... [--no-sessions]
-//             [--list-sessions] [--quiet-log]
+//             [--list-sessions] [--setting key=value]... [--quiet-log]
+//
+// --setting answers a game-function setting as a downloaded configuration would: "true" or
+// "false" as a switch, a number as a number, any other text as text. The keys
+// "IsRatingPage", "IsMoreGame" and "IsFriendGame" set the configuration's own switches.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +27,7 @@
 #include "Game/GameDefine.h"
 #include "engine/eng.h"
 #include "platform/AndroidLog.h"
+#include "template/AppConfig.h"
 #include "template/KRJni.h"
 
 namespace {
@@ -39,14 +44,42 @@ struct Options {
     bool noSessions = false;
     bool listSessions = false;
     std::vector<std::string> sessions;  // empty: every registered one
+    AppConfigAnswers config;
 };
+
+bool addSetting(const std::string& pair, AppConfigAnswers& config)
+{
+    const std::size_t eq = pair.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        std::fprintf(stderr, "camp_host: --setting wants key=value, not %s\n", pair.c_str());
+        return false;
+    }
+    const std::string key = pair.substr(0, eq);
+    const std::string value = pair.substr(eq + 1);
+    if (value == "true" || value == "false") {
+        const bool on = value == "true";
+        if (key == "IsRatingPage") config.isRatingPage = on;
+        else if (key == "IsMoreGame") config.isMoreGame = on;
+        else if (key == "IsFriendGame") config.isFriendGame = on;
+        else config.bools[key] = on;
+        return true;
+    }
+    char* end = nullptr;
+    const float number = std::strtof(value.c_str(), &end);
+    if (!value.empty() && end != nullptr && *end == '\0') {
+        config.floats[key] = number;
+    } else {
+        config.strings[key] = value;
+    }
+    return true;
+}
 
 void usage()
 {
     std::fprintf(stderr,
                  "usage: camp_host --assets <dir> [--writable <dir>] [--width px] [--height px]\n"
                  "                 [--platform n] [--language n] [--seconds s] [--session name]...\n"
-                 "                 [--no-sessions] [--list-sessions] [--quiet-log]\n");
+                 "                 [--no-sessions] [--list-sessions] [--setting key=value]... [--quiet-log]\n");
 }
 
 bool parse(int argc, char** argv, Options& o)
@@ -78,7 +111,7 @@ bool parse(int argc, char** argv, Options& o)
             std::exit(0);
         }
         if (a == "--assets" || a == "--writable" || a == "--width" || a == "--height" || a == "--platform" ||
-            a == "--language" || a == "--seconds" || a == "--session") {
+            a == "--language" || a == "--seconds" || a == "--session" || a == "--setting") {
             if ((v = value(a.c_str())) == nullptr) return false;
         } else {
             std::fprintf(stderr, "camp_host: unknown argument %s\n", a.c_str());
@@ -93,6 +126,7 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--language") o.language = std::atoi(v);
         else if (a == "--seconds") o.seconds = std::strtof(v, nullptr);
         else if (a == "--session") o.sessions.push_back(v);
+        else if (a == "--setting" && !addSetting(v, o.config)) return false;
     }
     if (o.width <= 0 || o.height <= 0 || o.seconds < 0) {
         std::fprintf(stderr, "camp_host: the frame size must be positive and the run time not negative\n");
@@ -248,6 +282,7 @@ int main(int argc, char** argv)
     files->setResourceRoot(assets);
     files->setWritablePath(writable);
     eng::UserDefault::getInstance()->reload();
+    AppConfig::setHostAnswers(o.config);
     eng::trace::addObserver(&onTrace);
 
     std::printf("camp_host: assets %s, writable %s, frame %.0f x %.0f, platform %d\n", assets.c_str(),
