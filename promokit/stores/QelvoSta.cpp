@@ -1,5 +1,6 @@
 #include "promokit/stores/QelvoSta.h"
 
+#include <climits>
 #include <exception>
 #include <vector>
 
@@ -111,6 +112,21 @@ public:
 private:
     tljson::Document doc_;
 };
+
+// Truncation toward zero, kept inside the 32-bit range (a stored total may have grown past it).
+int truncatedInt(float value)
+{
+    if (!(value == value)) {
+        return 0;
+    }
+    if (value >= 2147483647.0f) {
+        return INT_MAX;
+    }
+    if (value <= -2147483648.0f) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
 
 std::string levelPassedKey(int level)
 {
@@ -320,7 +336,7 @@ void QelvoSta::onConsume(int kind, float amount, int level)
         setLevelConsume(kind, level, getLevelConsume(kind, level) + amount);
     }
     if (kind == GameConsume_Hp) {
-        DataObject().add("play_num", static_cast<int>(total)).send();
+        DataObject().add("play_num", truncatedInt(total)).send();
     }
     settings()->flush();
 }
@@ -373,7 +389,7 @@ void QelvoSta::onPlayLevel(int level)
 
 int QelvoSta::levelConsumeInt(int kind, int level)
 {
-    return static_cast<int>(getLevelConsume(kind, level));
+    return truncatedInt(getLevelConsume(kind, level));
 }
 
 void QelvoSta::onLevelEnd(int level, bool passed)

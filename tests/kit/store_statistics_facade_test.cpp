@@ -281,6 +281,11 @@ TEST_F(StatisticsFacadeTest, ConsumptionCountsPerKindAndPerUnpassedLevel)
     EXPECT_FLOAT_EQ(2.0f, settings()->getFloatForKey("sta_consume_level_5_0", 0.0f))
         << "a passed level counts no more";
     EXPECT_EQ((Events{{"/sta/data", "{\"play_num\":3}"}}), sent());
+
+    // A total beyond the 32-bit range is reported at its end.
+    settings()->setFloatForKey("sta_consume_0", 1.0e12f);
+    facade_.onConsume(0, 1.0f, -1);
+    EXPECT_EQ((Events{{"/sta/data", "{\"play_num\":2147483647}"}}), sent());
 }
 
 TEST_F(StatisticsFacadeTest, ALossIsReportedOnlyBeyondTheLastPassedLevel)
