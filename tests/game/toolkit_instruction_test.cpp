@@ -249,3 +249,32 @@ TEST_F(InstructionTest, OnStageItListensAsEveryMainScreenDoes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InstructionTest, NativeAdLayoutFitsTheCardAboveTheAd)
+{
+    // 320 x 480 visible, size scale 1: the ad is 280 x 210 at y 20, which leaves
+    // 480 - 210 - 40 - 72.5 = 157.5 points of room for the card.
+    struct Case { float cardHeight; float frameScale; };
+    const Case cases[] = {{150, 1.0f}, {157.5f, 1.0f}, {315, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardHeight);
+        images.writePng("Images/ui/instruction/card.png", 200, static_cast<int>(c.cardHeight));
+        eng::Director::getInstance()->getTextureCache()->removeAllTextures();
+        CommonInstructionScene* layer = open(true);
+        ASSERT_NE(layer, nullptr);
+        eng::Node* frame = layer->findDescendantByName("ui_smjmbg_0_1");
+        frame->setContentSize(eng::Size(200, c.cardHeight));
+        layer->layoutForNativeAd();
+        eng::Node* panel = layer->findDescendantByName("cardPanel");
+        EXPECT_FLOAT_EQ(panel->getScaleX(), 0.9f);
+        EXPECT_FLOAT_EQ(frame->getScaleX(), c.frameScale);
+        // The panel's middle at 210 + 20 + 157.5 / 2 above the bottom.
+        EXPECT_FLOAT_EQ(panel->getBoundingBox().getMidY(), 308.75f);
+        eng::Director::getInstance()->popScene();
+        step();
+    }
+}
+
+}  // namespace

@@ -50,11 +50,13 @@ public:
     eng::ActionTimeline* getTimeline() const { return m_timeline; }
     // Fireworks started by the "emitter" frame event so far.
     int getFireworkCount() const { return m_fireworks; }
+    // With a native ad below it: the card panel at 0.9, the ad asked for at the bottom, the
+    // card shrunk to the room left above the ad and the panel centred in that room.
+    void layoutForNativeAd();
 
 private:
     void onFrameEvent(const std::string& name);
     void launchFirework(int index);
-    void layoutForNativeAd();
 
     std::string m_title;
     SceneCreator m_nextSceneCreator;
