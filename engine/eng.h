@@ -36,3 +36,4 @@
 #include "engine/render/Configuration.h"
 #include "engine/Menu.h"
 #include "engine/TableView.h"
+#include "engine/TileMap.h"

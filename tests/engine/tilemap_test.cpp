@@ -1,0 +1,97 @@
+#include "EngineFixture.h"
+
+using namespace eng;
+using engtest::EngineTest;
+
+namespace {
+
+const char* kMap = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- a 2 x 2 road piece -->
+<map version="1.0" orientation="orthogonal" width="2" height="2" tilewidth="32" tileheight="16">
+ <properties><property name="speed" value="3"/></properties>
+ <tileset firstgid="1" name="road" tilewidth="32" tileheight="16" spacing="0" margin="0">
+  <image source="road.png" width="64" height="32"/>
+ </tileset>
+ <layer name="MapLayer" width="2" height="2">
+  <properties><property name="kind" value="ground &amp; grass"/></properties>
+  <data encoding="csv">
+1,0,
+2,4
+</data>
+ </layer>
+ <layer name="Packed" width="2" height="2">
+  <data encoding="base64" compression="zlib">eJxjZIAAJiBmZmBoAAAAvACH</data>
+ </layer>
+ <objectgroup name="Object1">
+  <object id="1" name="coin" type="pickup" x="10" y="4" width="8" height="6">
+   <properties><property name="score" value="5"/></properties>
+  </object>
+ </objectgroup>
+</map>)";
+
+class TileMapTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        asset("maps/road.png", engtest::pngBytes(64, 32));
+        asset("maps/road.tmx", kMap);
+    }
+};
+
+TEST_F(TileMapTest, ReadsLayersTilesAndObjects) {
+    TMXTiledMap* map = TMXTiledMap::create("maps/road.tmx");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapSize(), Size(2, 2));
+    EXPECT_EQ(map->getContentSize(), Size(64, 32));
+    EXPECT_EQ(map->getProperty("speed").asInt(), 3);
+    TMXLayer* layer = map->getLayer("MapLayer");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getProperty("kind").asString(), "ground & grass");
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(0, 0)), 1u);
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(1, 0)), 0u);
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(1, 1)), 4u);
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(5, 5)), 0u);
+    EXPECT_EQ(layer->getTileAt(Vec2(1, 0)), nullptr);
+    Sprite* tile = layer->getTileAt(Vec2(1, 1));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->getTextureRect(), Rect(32, 16, 32, 16)) << "gid 4: second row, second column";
+    EXPECT_EQ(tile->getPosition(), Vec2(32, 0)) << "the bottom row sits at y 0";
+    EXPECT_EQ(layer->getTileAt(Vec2(1, 1)), tile) << "made once";
+    TMXLayer* packed = map->getLayer("Packed");
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->getTileGIDAt(Vec2(0, 1)), 2u);
+    EXPECT_EQ(packed->getTileGIDAt(Vec2(1, 1)), 3u) << "flip bits are masked";
+    EXPECT_TRUE(packed->getTileAt(Vec2(1, 1))->isFlippedX());
+    TMXObjectGroup* group = map->getObjectGroup("Object1");
+    ASSERT_NE(group, nullptr);
+    ValueMap coin = group->getObject("coin");
+    EXPECT_EQ(coin["type"].asString(), "pickup");
+    EXPECT_FLOAT_EQ(coin["x"].asFloat(), 10);
+    EXPECT_FLOAT_EQ(coin["y"].asFloat(), 32 - 4 - 6) << "y counts from the bottom";
+    EXPECT_EQ(coin["score"].asInt(), 5);
+    layer->retain();
+    layer->removeFromParentAndCleanup(false);  // the game keeps layers out of their maps
+    EXPECT_EQ(map->getLayer("MapLayer"), nullptr);
+    layer->removeTileAt(Vec2(1, 1));
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(1, 1)), 0u);
+    layer->release();
+}
+
+TEST_F(TileMapTest, BrokenMapsGiveNothing) {
+    struct Case { const char* what; std::string xml; const char* logged; };
+    const Case cases[] = {
+        {"short data", R"(<map width="2" height="2" tilewidth="1" tileheight="1"><layer name="L"><data encoding="csv">1,2,3</data></layer></map>)", "has 3 tiles, not 4"},
+        {"mismatched", R"(<map width="1" height="1"><layer></map>)", "mismatched"},
+        {"no map", R"(<tileset/>)", "no <map> element"},
+        {"bad zlib", R"(<map width="1" height="1"><layer name="L"><data encoding="base64" compression="zlib">AAAA</data></layer></map>)", "not readable"},
+    };
+    for (const auto& c : cases) {
+        asset("maps/bad.tmx", c.xml);
+        clearCapturedLog();
+        EXPECT_EQ(TMXTiledMap::create("maps/bad.tmx"), nullptr) << c.what;
+        EXPECT_TRUE(logContains(c.logged)) << c.what;
+    }
+    EXPECT_EQ(TMXTiledMap::create("maps/none.tmx"), nullptr);
+}
+
+}  // namespace
