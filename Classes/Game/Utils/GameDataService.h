@@ -1,6 +1,6 @@
 #pragma once
 // Day-based progress settings (current day, place, main and sub levels, experience, music
-// switch, outfit pieces) in the engine's settings store, and the six configuration tables
+// switch, outfit) in the engine's settings store, and the six configuration tables
 // under GameData/ that give their arithmetic its numbers.
 
 #include <array>
