@@ -15,7 +15,8 @@ public:
     // standard gravity, sign inverted.
     static Acceleration fromDeviceReading(double ax, double ay, double az, double timestamp = 0);
 
-    // Delivers one reading now. Nothing happens (false) while the accelerometer is off.
+    // Delivers one reading now, on the calling thread (the engine's, as the dispatcher
+    // expects). Nothing happens (false) while the accelerometer is off.
     bool inject(const Acceleration& reading);
     bool injectDeviceReading(double ax, double ay, double az, double timestamp = 0);
 
