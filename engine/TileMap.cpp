@@ -130,11 +130,12 @@ ValueMap readProperties(const Xml* owner) {
 std::string base64Decode(const std::string& in) {
     static const std::string chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
-    int val = 0, bits = -8;
+    uint32_t val = 0;
+    int bits = -8;
     for (char c : in) {
         size_t pos = chars.find(c);
         if (pos == std::string::npos) continue;  // blanks and padding
-        val = (val << 6) + static_cast<int>(pos);
+        val = ((val << 6) | static_cast<uint32_t>(pos)) & 0xFFFFFFu;  // only the last 24 bits matter
         bits += 6;
         if (bits >= 0) {
             out += static_cast<char>((val >> bits) & 0xFF);
