@@ -39,6 +39,7 @@ protected:
         view->setDesignResolutionSize(320, 480, eng::ResolutionPolicy::EXACT_FIT);
         director->setOpenGLView(view);
         qv::SoundManager::getInstance()->enabled = true;
+        setLanguage(eng::LanguageType::ENGLISH);
         KRJavaCallLog::clear();
         eng::messageBoxRecords().clear();
         events.clear();
@@ -82,12 +83,74 @@ protected:
         if (!found && director->getNotificationNode()) found = director->getNotificationNode()->findDescendantByName(name);
         return found;
     }
+    // The first node of that class in the running scene.
+    template <class T>
+    static T* layerOf()
+    {
+        T* found = nullptr;
+        if (running() == nullptr) return nullptr;
+        eng::visitPreOrder(running(), [&](eng::Node* n) {
+            if (found == nullptr) found = dynamic_cast<T*>(n);
+        });
+        return found;
+    }
     static eng::Node* running() { return eng::Director::getInstance()->getRunningScene(); }
+
+    static void setLanguage(eng::LanguageType language) { app().setCurrentLanguage(language); }
+    static toolkit_test::TestApp& app()
+    {
+        static toolkit_test::TestApp instance;  // the newest application is the instance
+        return instance;
+    }
 
     eng::GLView* view = nullptr;
     std::vector<std::string> events;
     std::vector<std::string> scenes;
     int observer = -1;
+};
+
+}  // namespace story_test
+
+#include "Game/DataTable/DataManager.h"
+#include "Game/SceneManager.h"
+
+namespace story_test {
+
+// The story screens on the packaged sample assets, with a fresh player and the tables
+// loaded again; checkpoint scene requests are recorded instead of built.
+class StoryScreens : public StoryEnv {
+protected:
+    void SetUp() override
+    {
+        StoryEnv::SetUp();
+        resetAll(foundation_test::sampleAssets());
+        startEngine();
+        freshPlayer();
+        qv::SceneManager::getInstance()->setSceneFactory(qv::kSceneIDCheckpointFirst, [this](int checkpointID) {
+            checkpointRequests.push_back(checkpointID);
+            eng::Scene* scene = eng::Scene::create();
+            scene->setName("CheckpointScene");
+            return scene;
+        });
+    }
+
+    // A first launch: empty settings store, progress read again, tables loaded again.
+    static void freshPlayer()
+    {
+        qv::DataManager* data = qv::DataManager::getInstance();
+        data->init();
+        qv::LanguageDataTable::getInstance()->loadData();
+        data->loadDataTable();
+    }
+    static qv::UserInfo* progress() { return qv::DataManager::getInstance()->getUserInfo(); }
+    static void passCheckpoints(int count)
+    {
+        for (int i = 0; i < count; ++i) progress()->passCheckpoint(1003 + i);
+    }
+    // Lets a requested scene switch (0.1 s fade) finish.
+    static void settle() { wait(0.3f); }
+
+    std::vector<int> checkpointRequests;
 };
 
 }  // namespace story_test

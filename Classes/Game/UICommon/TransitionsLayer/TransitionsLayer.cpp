@@ -1,0 +1,120 @@
+#include "Game/UICommon/TransitionsLayer/TransitionsLayer.h"
+
+#include "Game/GameDefine.h"
+#include "Game/SoundManager.h"
+#include "engine/Actions.h"
+#include "engine/Application.h"
+#include "extension/utils/DeviceLanguage.h"
+#include "engine/Scheduler.h"
+#include "engine/Widgets.h"
+#include "engine/spine/SkeletonAnimation.h"
+#include "extension/utils/QVCSLoader.h"
+#include "extension/utils/QVUIHelper.h"
+#include "template/KRADManager.h"
+#include "template/KRAnalytics.h"
+#include "template/KRSpread.h"
+
+namespace qv {
+
+QV_DEFINE_READER(TransitionsLayer)
+
+TransitionsLayer* TransitionsLayer::layerWithCSLoader()
+{
+    return dynamic_cast<TransitionsLayer*>(QVCSLoader::createNodeWithSafeAreaSize("Ccs/CommonUI/TransitionsLayer.csb"));
+}
+
+std::function<void(eng::Ref*)> TransitionsLayer::onLocateClickCallback(const std::string& name)
+{
+    if (name == "ClickNextButton") {
+        return [this](eng::Ref* sender) { ClickNextButton(sender); };
+    }
+    return {};
+}
+
+void TransitionsLayer::initWithCSFile()
+{
+    QVUIHelper* ui = QVUIHelper::getInstance();
+    eng::Node* panel = ui->seekNodeByName(this, "BGPanle");
+    if (panel != nullptr) {
+        ui->fixNodeToFullScreen(panel);
+    }
+    if (KRADManager::hasNativeAd(kNativeADLocationStartAnimation)) {
+        if (eng::Node* native = ui->seekNodeByName(this, "Native")) {
+            const eng::Size& size = native->getContentSize();
+            KRADManager::showNativeAD(native->getPositionX() - size.width / 2,
+                                      qv::scale * 20 + KRSpread::getSafeAreaBottom(), size.width, size.height,
+                                      kNativeADLocationStartAnimation,
+                                      KRAnalytics::getToken(static_cast<QelvoTrackConst>(10), -1));
+        }
+    }
+    nextButton = dynamic_cast<eng::ui::Button*>(ui->seekNodeByName(this, "NextButton"));
+    if (nextButton != nullptr) {
+        const eng::LanguageType language = qv::deviceLanguage();
+        const char* image = nullptr;
+        if (language == eng::LanguageType::CHINESE) image = "Images/ui/common/button/ui_xr_next_cn.png";
+        if (language == eng::LanguageType::JAPANESE) image = "Images/ui/common/button/ui_xr_next_jp.png";
+        if (image != nullptr) {
+            nextButton->loadTextureNormal(image);
+            nextButton->loadTexturePressed(image);
+            nextButton->loadTextureDisabled("");
+        }
+        nextButton->setScale(0);
+        const float top = KRSpread::getSafeAreaTop();
+        if (top != 0) {
+            nextButton->setPositionY(nextButton->getPositionY() - top + qv::scale * 24);
+        }
+        nextButton->setLocalZOrder(30);
+    }
+    if (panel != nullptr) {
+        const eng::Size& size = panel->getContentSize();
+        const float bottom = KRSpread::getSafeAreaBottom();
+        backgroundSkeleton = eng::spine::SkeletonAnimation::createWithJsonFile(
+            "spine/animation_che_bg/animation_che_bg.json", "spine/animation_che_bg/animation_che_bg.atlas", qv::scale);
+        if (backgroundSkeleton != nullptr) {
+            backgroundSkeleton->setPosition(eng::Vec2(size.width / 2, -bottom));
+            panel->addChild(backgroundSkeleton);
+            backgroundSkeleton->addAnimation(0, "animation_che2", true);
+        }
+        vehicleSkeleton = eng::spine::SkeletonAnimation::createWithJsonFile(
+            "spine/animation_che/animation_che.json", "spine/animation_che/animation_che.atlas", qv::scale);
+        if (vehicleSkeleton != nullptr) {
+            vehicleSkeleton->setPosition(eng::Vec2(size.width / 2, size.height / 2 - bottom));
+            panel->addChild(vehicleSkeleton, 40);
+            vehicleSkeleton->setAnimation(0, "che", true);
+        }
+    }
+    scheduleOnce(ENG_SCHEDULE_SELECTOR(TransitionsLayer::showButton), 5.0f);
+}
+
+void TransitionsLayer::onEnter()
+{
+    eng::Layer::onEnter();
+    KRADManager::showBanner(false, true, "");
+    KRADManager::showMCAdStickee(false, "", 0);
+}
+
+void TransitionsLayer::showButton(float)
+{
+    if (nextButton != nullptr) {
+        nextButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f)));
+    }
+}
+
+void TransitionsLayer::ClickNextButton(eng::Ref*)
+{
+    SoundManager::getInstance()->playButtonSound();
+    scheduleOnce(ENG_SCHEDULE_SELECTOR(TransitionsLayer::NextButtonSchedule), 0.1f);
+}
+
+void TransitionsLayer::NextButtonSchedule(float)
+{
+    retain();  // the function may add screens to the parent; the layer leaves afterwards
+    if (nextFunction) {
+        nextFunction();
+    }
+    KRADManager::hideNativeAD();
+    removeFromParentAndCleanup(true);
+    release();
+}
+
+}  // namespace qv
