@@ -41,6 +41,7 @@ TEST_F(StickeeTest, OneSessionRotatesMarksClicksRecatchesAndTracksEveryPick) {
 
   manager->startStickee();
   // The start reply runs the check; while pictures download it tries again every second.
+  ASSERT_TRUE(picturesIn([&] { return aux->stickeeItems(); }));
   ASSERT_TRUE(displays(1));
   EXPECT_EQ(displayed, std::vector<std::string>{"com.a"});
   EXPECT_FLOAT_EQ(aux->stickeeSwitchTime(), 10.0f);
@@ -59,14 +60,11 @@ TEST_F(StickeeTest, OneSessionRotatesMarksClicksRecatchesAndTracksEveryPick) {
   EXPECT_FLOAT_EQ(aux->stickeeSwitchTime(), 10.0f) << "a catch reply keeps the switch time";
 
   // Nothing showable until the next pictures arrive: checks every second, then the next item.
-  ASSERT_TRUE(displays(3, 30));
+  ASSERT_TRUE(picturesIn([&] { return aux->stickeeItems(); }));
+  ASSERT_TRUE(displays(3));
   EXPECT_EQ(displayed.back(), "com.c");
 
   // A click moves the stickee on at once and opens the store page.
-  ASSERT_TRUE(pumpUntil([&] {
-    const auto items = aux->stickeeItems();
-    return items.size() == 2 && !items[1].getLocalImagePath().empty();
-  }));
   manager->setAppIsClicked(shown);
   ASSERT_EQ(displayed.back(), "com.d");
   const auto opened = DeviceInfoManagerHost::host()->openedStorePages();
@@ -95,7 +93,7 @@ TEST_F(StickeeTest, WithoutAWillDisplayCallbackNothingIsMarkedAndASwitchTimeOfZe
   openGate();
   manager->startAutoShowStickeeApp();
   manager->startStickee();
-  ASSERT_TRUE(pumpUntil([&] { return aux->stickeeItems().size() == 2; }));
+  ASSERT_TRUE(picturesIn([&] { return aux->stickeeItems(); }));
   // Wait for the pictures: the one-second retry stops once an item is showable.
   ASSERT_TRUE(advanceUntil(
       [&] { return !tolvane::Schedule::getInstance()->isScheduled("checkAndShowStickee"); }));

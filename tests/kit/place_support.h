@@ -322,13 +322,27 @@ protected:
     testsupport::advanceKitTimers(seconds);
   }
 
-  // Moves on one second at a time until pred holds (at most `limit` seconds).
+  // Moves on one second at a time until pred holds (at most `limit` seconds). Meant for what
+  // the timers do: wait for downloads with picturesIn first.
   bool advanceUntil(const std::function<bool()>& pred, int limit = 20) {
     for (int i = 0; i <= limit; ++i) {
-      if (testsupport::pumpKitUntil(pred, std::chrono::milliseconds(300))) return true;
+      if (testsupport::pumpKitUntil(pred, std::chrono::milliseconds(30))) return true;
       advance(1.0f);
     }
     return false;
+  }
+
+  // Waits until the list holds items and every one has its picture on the device.
+  template <class Items>
+  static bool picturesIn(Items items) {
+    return pumpUntil([&] {
+      const auto list = items();
+      if (list.empty()) return false;
+      for (const auto& item : list) {
+        if (item.getLocalImagePath().empty()) return false;
+      }
+      return true;
+    });
   }
 
   static bool pumpUntil(const std::function<bool()>& pred) {
