@@ -84,11 +84,15 @@ int main(int argc, char** argv)
                     store->trackShow(show, stored);
                 }
             }
-            tljson::Document data;
-            data.SetObject();
-            const std::string tag = "s" + seed + "x" + std::to_string(next);
-            data.AddMember("tag", tljson::Value(tag.c_str(), data.GetAllocator()), data.GetAllocator());
-            tolvane::Sta::getInstance()->onEventData(data);
+            // One statistics event for every other round of eight.
+            if (next % 16 == 0) {
+                tljson::Document data;
+                data.SetObject();
+                const std::string tag = "s" + seed + "x" + std::to_string(next);
+                data.AddMember("tag", tljson::Value(tag.c_str(), data.GetAllocator()),
+                               data.GetAllocator());
+                tolvane::Sta::getInstance()->onEventData(data);
+            }
         }
         const auto now = std::chrono::steady_clock::now();
         schedule->update(std::chrono::duration<float>(now - last).count());

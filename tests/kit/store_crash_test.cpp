@@ -162,6 +162,23 @@ bool takenAt(const std::vector<MockReply>& replies, size_t index)
     return replies[std::min(index, replies.size() - 1)].status == 200;
 }
 
+void waitUntilQuiet(const MockServer& server)
+{
+    size_t count = server.requestCount();
+    auto quietSince = std::chrono::steady_clock::now();
+    const auto deadline = quietSince + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        const size_t now = server.requestCount();
+        if (now != count) {
+            count = now;
+            quietSince = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(200)) {
+            return;
+        }
+    }
+}
+
 // One store's view of a run: what it confirmed, and what the server took of it before and
 // after the kill.
 struct Outbox {
@@ -249,8 +266,9 @@ TEST(StoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
         for (const auto& tag : writer.acknowledged("S")) {
             statistics.stored.insert(tag);
         }
-        // Requests the dying process had fully sent are logged a moment later.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        // Requests the dying process had fully sent may be logged a moment later: wait until
+        // the log stands still before counting what came before the kill.
+        waitUntilQuiet(server);
         tracking.beforeKill = server.requestsTo("POST", tracking.path).size();
         statistics.beforeKill = server.requestsTo("POST", statistics.path).size();
 
