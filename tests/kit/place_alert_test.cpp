@@ -89,5 +89,36 @@ TEST_F(AlertTest, AClickWithoutAPackageIsTrackedButOpensNoStorePage) {
             (std::vector<Tracked>{{"click", "popup", ""}, {"click", "popup", "com.odd"}}));
 }
 
+TEST_F(AlertTest, ListsStoredWithinTheSameSecondGetTagsAboveEveryEarlierOne) {
+  kit->script("start:popup", {ok(replyBody({"com.a", "com.b"}))});
+  kit->script("catch:popup", {ok(replyBody({"com.c", "com.d"}))});
+  kit->script("more", {ok(replyBody({"com.m"}))});
+  openGate();
+  manager->startAlert();
+  ASSERT_TRUE(pumpUntil([&] { return aux->alertItems().size() == 2; }));
+  const auto first = aux->alertItems();
+  EXPECT_EQ(first[0].getTag(), static_cast<unsigned int>(kStartWall + 1));
+  EXPECT_EQ(first[1].getTag(), static_cast<unsigned int>(kStartWall + 2));
+
+  // Used up and refilled while the device clock still reads the same second.
+  manager->setAppIsPresented(first[0], true);
+  manager->setAppIsPresented(first[1], true);
+  ASSERT_TRUE(pumpUntil([&] { return current() == "com.c"; }));
+  const auto second = aux->alertItems();
+  EXPECT_EQ(second[0].getTag(), static_cast<unsigned int>(kStartWall + 3));
+  EXPECT_EQ(second[1].getTag(), static_cast<unsigned int>(kStartWall + 4));
+  manager->startMore();
+  ASSERT_TRUE(pumpUntil([&] { return manager->hasMore(); }));
+  EXPECT_EQ(manager->getSortedMoreItems()[0].getTag(), static_cast<unsigned int>(kStartWall + 5));
+
+  // Once the clock has moved past them, tags follow the clock again.
+  clock->advance(100.0);
+  manager->setAppIsPresented(second[0], true);
+  manager->setAppIsPresented(second[1], true);
+  ASSERT_TRUE(waitFor("catch:popup", 2));
+  ASSERT_TRUE(pumpUntil([&] { return aux->alertItems().size() == 2; }));
+  EXPECT_EQ(aux->alertItems()[0].getTag(), static_cast<unsigned int>(kStartWall + 101));
+}
+
 }  // namespace
 }  // namespace placetest
