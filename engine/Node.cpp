@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -200,6 +201,26 @@ void visitPreOrder(Node* root, const std::function<void(Node*)>& fn) {
     fn(root);
     auto kids = root->getChildren();
     for (Node* c : kids) visitPreOrder(c, fn);
+}
+
+namespace {
+void describe(const Node* n, int depth, int maxDepth, std::string* out) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, " tag=%d pos=(%g,%g) size=(%g,%g)%s\n", n->getTag(), n->getPositionX(), n->getPositionY(),
+                  n->getContentSize().width, n->getContentSize().height, n->isVisible() ? "" : " hidden");
+    out->append(static_cast<size_t>(depth) * 2, ' ');
+    out->append(demangledClassName(typeid(*n)));
+    if (!n->getName().empty()) out->append(" \"" + n->getName() + "\"");
+    out->append(buf);
+    if (maxDepth >= 0 && depth >= maxDepth) return;
+    for (const Node* c : n->getChildren()) describe(c, depth + 1, maxDepth, out);
+}
+}  // namespace
+
+std::string describeTree(const Node* root, int maxDepth) {
+    std::string out;
+    if (root) describe(root, 0, maxDepth, &out);
+    return out;
 }
 
 // ---- colour and opacity

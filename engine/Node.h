@@ -224,6 +224,9 @@ private:
 void visitPostOrder(Node* root, const std::function<void(Node*)>& fn);
 // Visits the tree in pre-order (the node, then each child's subtree).
 void visitPreOrder(Node* root, const std::function<void(Node*)>& fn);
+// One line per node, indented by depth: class, name, tag, position, size, hidden marks
+// (for logs and the host's timeline). maxDepth < 0 means no limit.
+std::string describeTree(const Node* root, int maxDepth = -1);
 
 class Scene : public Node {
 public:

@@ -41,7 +41,7 @@ void UserDefault::ensureLoaded() {
     rapidjson::Document doc;
     doc.Parse(bytes.c_str(), bytes.size());
     if (doc.HasParseError() || !doc.IsObject()) {
-        log("settings file %s is damaged; starting empty", path_.c_str());
+        log("error: settings file %s is damaged; starting empty", path_.c_str());
         return;
     }
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {

@@ -197,6 +197,22 @@ TEST_F(NodeTest, HitTestNeedsVisibleAncestorsAndNonZeroScale) {
     EXPECT_FALSE(n->hitTestWorld(Vec2(10, 10)));
 }
 
+TEST_F(NodeTest, DescribeTreeListsNodesByDepth) {
+    Node* root = Node::create();
+    root->setName("root");
+    Node* kid = Node::create();
+    kid->setName("kid");
+    kid->setTag(3);
+    kid->setVisible(false);
+    root->addChild(kid);
+    kid->addChild(Node::create());
+    EXPECT_EQ(describeTree(root, 1),
+              "eng::Node \"root\" tag=-1 pos=(0,0) size=(0,0)\n  eng::Node \"kid\" tag=3 pos=(0,0) size=(0,0) hidden\n");
+    const std::string all = describeTree(root);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3);
+    EXPECT_EQ(describeTree(nullptr), "");
+}
+
 TEST_F(NodeTest, UserObjectIsRetainedWhileSet) {
     Node* n = Node::create();
     Node* o = Node::create();
