@@ -14,6 +14,7 @@
 #include "extension/utils/DeviceLanguage.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
@@ -180,6 +181,16 @@ void DramaScene::endStorySafely(const char* why)
         return;
     }
     ending = true;
+    goHome(0);
+}
+
+void DramaScene::goHome(float)
+{
+    // A switch asked for while this scene's own transition still runs waits for its end.
+    if (dynamic_cast<eng::TransitionScene*>(eng::Director::getInstance()->getRunningScene()) != nullptr) {
+        scheduleOnce(ENG_SCHEDULE_SELECTOR(DramaScene::goHome), 0.05f);
+        return;
+    }
     SceneManager::getInstance()->replaceSceneByID(kSceneIDStart, 0);
 }
 
@@ -240,7 +251,7 @@ void DramaScene::playDrama(bool first)
     if (dramaID == -2) {
         progress()->setSavedDramaID(1);
         ending = true;
-        SceneManager::getInstance()->replaceSceneByID(kSceneIDStart, 0);
+        goHome(0);
         return;
     }
     if (dramaID == 0 || dramaID < -3) {
@@ -575,9 +586,15 @@ void DramaScene::closeTaskIntroLayer()
 {
     if (currentDramaData == nullptr) {
         assertLine(kSourceFile, "closeTaskIntroLayer", 613);
-        if (taskIntroLayer != nullptr) {
-            taskIntroLayer->removeFromParentAndCleanup(true);
-            taskIntroLayer = nullptr;
+        taskIntroLayer = nullptr;
+        std::vector<eng::Node*> intros;
+        for (eng::Node* child : getChildren()) {
+            if (dynamic_cast<TaskIntroLayer*>(child) != nullptr) intros.push_back(child);
+        }
+        for (eng::Node* intro : intros) {
+            intro->retain();
+            intro->autorelease();
+            intro->removeFromParentAndCleanup(true);
         }
         endStorySafely("no current step behind the task intro");
         return;

@@ -69,6 +69,7 @@ private:
     // A chain that cannot go on (a next id of 0 or below -3, a loop) ends the story.
     void endStorySafely(const char* why);
     void moveOnToNextDrama();
+    void goHome(float);
     void showText(const std::string& animationName);
     void clearLabels();
     void showJumpButtons(bool visible);
