@@ -1,6 +1,8 @@
 #include "Game/Checkpoint/CheckpointActions.h"
 
 #include "engine/Actions.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Node.h"
 
 namespace qv {
@@ -53,6 +55,17 @@ void heartBeat(eng::Node* node)
 void playArrow(eng::Node* node)
 {
     playFrames(node, kArrowFramePrefix, 1, 4, ".png", 0.5f, true);
+}
+
+int languageCode()
+{
+    eng::Application* app = eng::Application::getInstance();
+    return app != nullptr ? static_cast<int>(app->getCurrentLanguage()) : 0;
+}
+
+void playTouchSound()
+{
+    eng::AudioEngine::getInstance()->playEffect("sound/touch.mp3", false, 1.0f, 0.0f, 1.0f);
 }
 
 }  // namespace checkpoint

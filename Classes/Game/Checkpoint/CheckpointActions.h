@@ -25,5 +25,10 @@ void heartBeat(eng::Node* node);
 extern const char* const kArrowFramePrefix;
 void playArrow(eng::Node* node);
 
+// The device language number (1 Chinese, 9 Japanese, ...), 0 without an application.
+int languageCode();
+// "sound/touch.mp3" once, as every button tap.
+void playTouchSound();
+
 }  // namespace checkpoint
 }  // namespace qv

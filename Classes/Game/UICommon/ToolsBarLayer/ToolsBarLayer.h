@@ -1,0 +1,88 @@
+#pragma once
+// The tool tray along the bottom of a checkpoint. The drag levels fill it step by step: they
+// empty it, add the step's tools by id, slide them in, and mark the tool to use next with a
+// pulse and hint arrows. Each slot is an icon sprite with a drag helper laid over it.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/Layout.h"
+#include "engine/Node.h"
+#include "extension/utils/QVCcsFileInit.h"
+#include "extension/utils/QVReader.h"
+
+class DragToRectToolDelegateHelper;
+class QVDragToRectToolHelper;
+namespace eng {
+class Sprite;
+}
+
+namespace qv {
+
+class FunctionData;
+
+class ToolsBarLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
+public:
+    ENG_CREATE_FUNC(ToolsBarLayer)
+    ~ToolsBarLayer() override;
+    bool init() override;
+    void onEnter() override { eng::Layer::onEnter(); }
+    void onExit() override { eng::Layer::onExit(); }
+
+    virtual DragToRectToolDelegateHelper* getDragToRectToolDelegate() const { return dragDelegate; }
+    virtual void setDragToRectToolDelegate(DragToRectToolDelegateHelper* delegate) { dragDelegate = delegate; }
+    virtual const std::function<void()>& getEnterFinishCallback() const { return enterFinishCallback; }
+    virtual void setEnterFinishCallback(const std::function<void()>& cb) { enterFinishCallback = cb; }
+    virtual const std::function<void()>& getRemoveFinishCallback() const { return removeFinishCallback; }
+    virtual void setRemoveFinishCallback(const std::function<void()>& cb) { removeFinishCallback = cb; }
+    void initWithCSFile() override;
+
+    // A hidden tool slot right of the window; its drag helper, or null when the tool has no
+    // row in the tool table.
+    QVDragToRectToolHelper* addFunction(int id, eng::Node* root);
+    // Slides in the first six tools; the callback runs once all have arrived.
+    void showFunctions(const std::function<void()>& callback);
+    // Slides the tools out and removes them; the callback runs once the tray is empty (at
+    // once when it already is).
+    void removeFunctions(const std::function<void()>& callback);
+    QVDragToRectToolHelper* getDragNode(int id) const;
+    // Marks the tool to use next: pulse, sparkle, enabled, white, hint arrows.
+    void setFunctionHeartBeat(int id, eng::Node* root, bool flag);
+    void arrowVisible(bool visible, eng::Node* node);
+    void removeArrow(eng::Node* node);
+    void setToolsBarBG(const std::string& file, bool flag);
+    std::string getToolsBarBGName() const;
+
+    // World point of the i-th of `count` shown tools for the reference height.
+    static eng::Vec2 slotWorldPosition(int index, int count, float referenceHeight);
+
+    const std::map<int, QVDragToRectToolHelper*>& getTools() const { return tools; }
+    eng::Node* getToolsPanel() const { return toolsPanel; }
+    eng::Node* getArrowPanel() const { return arrowPanel; }
+    int getMaxShownTools() const { return maxShownTools; }
+
+private:
+    void showFinished();
+    void removeFinished();
+    eng::Node* searchRoot() const;
+    eng::Node* findUnder(eng::Node* root, const std::string& name) const;
+    void addArrowAt(eng::Node* target, float scale);
+
+    DragToRectToolDelegateHelper* dragDelegate = nullptr;
+    std::function<void()> enterFinishCallback;
+    std::function<void()> removeFinishCallback;
+    int maxShownTools = 6;
+    int finishedMoves = 0;
+    eng::Sprite* barBackground = nullptr;
+    eng::Node* toolsPanel = nullptr;
+    std::map<int, QVDragToRectToolHelper*> tools;
+    std::map<int, QVDragToRectToolHelper*> worldTools;
+    std::map<int, eng::Sprite*> iconBackgrounds;
+    FunctionData* currentFunctionData = nullptr;
+    eng::Node* worldPanel = nullptr;
+    eng::Node* arrowPanel = nullptr;
+};
+
+QV_DECLARE_READER(ToolsBarLayer)
+
+}  // namespace qv
