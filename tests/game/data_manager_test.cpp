@@ -72,7 +72,7 @@ TEST_F(DataManagerTest, AbsentRowsAreNullAndReported)
     EXPECT_EQ(data.getDramaDataTable()->getDramaData(999), nullptr);
     EXPECT_EQ(data.getMissionDataTable()->getMissionData(18), nullptr);
     EXPECT_EQ(data.getTaskIntroDataTable()->getTaskIntroData(0), nullptr);
-    EXPECT_EQ(data.getFunciontDataTable()->getFunctionData(1), nullptr);
+    EXPECT_EQ(data.getFunciontDataTable()->getFunctionData(99999), nullptr);
     EXPECT_EQ(data.findCheckpoint(1020, "jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70),
               nullptr);
     EXPECT_TRUE(assertLogged("jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70));
