@@ -13,6 +13,12 @@
 
 namespace {
 
+// Tool ids in step tables: decimal, or hexadecimal after a lower-case "0x".
+int toolId(const std::string& text)
+{
+    return text.rfind("0x", 0) == 0 ? std::stoi(text.substr(2), nullptr, 16) : std::stoi(text);
+}
+
 class DataManagerTest : public foundation_test::GameEnv {
 protected:
     void useSampleAssets()
@@ -160,12 +166,12 @@ TEST_F(DataManagerTest, SampleTablesReferToRowsThatExist)
 
     for (const qv::BuildTentData* step : data.getBuildTentDataTable()->getRows()) {
         for (const std::string& tool : step->functionList) {
-            EXPECT_NE(tools->getFunctionData(std::stoi(tool)), nullptr) << tool;
+            EXPECT_NE(tools->getFunctionData(toolId(tool)), nullptr) << tool;
         }
     }
     for (const qv::WashCarData* step : data.getWashCarDataTable()->getRows()) {
         for (const std::string& tool : step->functionList) {
-            EXPECT_NE(tools->getFunctionData(std::stoi(tool)), nullptr) << tool;
+            EXPECT_NE(tools->getFunctionData(toolId(tool)), nullptr) << tool;
         }
     }
     EXPECT_NE(data.getMakeHammockInfoDataTable()->getMakeHammockInfoData(1), nullptr);
