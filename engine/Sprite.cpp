@@ -3,6 +3,8 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Value.h"
+#include "engine/detail/Xml.h"
 #include "engine/render/GLProgramState.h"
 
 namespace eng {
@@ -155,9 +157,118 @@ void SpriteFrameCache::removeSpriteFrames() {
 }
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& sheet) const { return sheets_.count(sheet) != 0; }
 
+namespace {
+Value plistValue(const detail::Xml& x);
+
+ValueMap plistDict(const detail::Xml& d) {
+    ValueMap m;
+    for (size_t i = 0; i + 1 < d.kids.size(); i += 2) {
+        if (d.kids[i]->name != "key") {
+            --i;  // stray element: realign on the next key
+            continue;
+        }
+        m[d.kids[i]->text] = plistValue(*d.kids[i + 1]);
+    }
+    return m;
+}
+
+Value plistValue(const detail::Xml& x) {
+    if (x.name == "dict") return Value(plistDict(x));
+    if (x.name == "array") {
+        ValueVector v;
+        for (auto& k : x.kids) v.push_back(plistValue(*k));
+        return Value(v);
+    }
+    if (x.name == "true") return Value(true);
+    if (x.name == "false") return Value(false);
+    if (x.name == "integer") return Value(std::atoi(x.text.c_str()));
+    if (x.name == "real") return Value(std::atof(x.text.c_str()));
+    return Value(x.text);
+}
+
+// "{{x,y},{w,h}}" or "{x,y}": the numbers in order.
+std::vector<float> numbersIn(const std::string& s) {
+    std::vector<float> out;
+    const char* p = s.c_str();
+    while (*p) {
+        char* end = nullptr;
+        float v = std::strtof(p, &end);
+        if (end == p) {
+            ++p;
+            continue;
+        }
+        out.push_back(v);
+        p = end;
+    }
+    return out;
+}
+
+// Frames of a property-list sheet (the common texture packer layouts): name -> rect.
+bool readPlistSheet(const std::string& text, std::map<std::string, Rect>* frames, std::string* texture) {
+    detail::Xml doc;
+    std::string err;
+    if (!detail::parseXml(text, &doc, &err)) return false;
+    const detail::Xml* plist = doc.child("plist");
+    const detail::Xml* top = plist ? plist->child("dict") : doc.child("dict");
+    if (!top) return false;
+    ValueMap root = plistDict(*top);
+    auto f = root.find("frames");
+    if (f == root.end() || f->second.getType() != Value::Type::MAP) return false;
+    for (auto& kv : f->second.asValueMap()) {
+        const ValueMap& fr = kv.second.asValueMap();
+        auto get = [&fr](const char* k) -> const Value* {
+            auto it = fr.find(k);
+            return it == fr.end() ? nullptr : &it->second;
+        };
+        Rect r;
+        if (const Value* v = get("frame") ? get("frame") : get("textureRect")) {
+            auto n = numbersIn(v->asString());
+            if (n.size() < 4) continue;
+            r = Rect(n[0], n[1], n[2], n[3]);
+        } else if (get("x") && get("y") && get("width") && get("height")) {
+            r = Rect(get("x")->asFloat(), get("y")->asFloat(), get("width")->asFloat(), get("height")->asFloat());
+        } else {
+            continue;
+        }
+        const Value* rot = get("rotated") ? get("rotated") : get("textureRotated");
+        if (rot && rot->asBool()) std::swap(r.size.width, r.size.height);  // shown upright
+        (*frames)[kv.first] = r;
+    }
+    auto meta = root.find("metadata");
+    if (meta != root.end()) {
+        const ValueMap& m = meta->second.asValueMap();
+        auto t = m.find("textureFileName");
+        if (t == m.end()) t = m.find("realTextureFileName");
+        if (t != m.end()) *texture = t->second.asString();
+    }
+    return true;
+}
+}  // namespace
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile) {
     std::string text;
     if (!FileUtils::getInstance()->getContents(sheet, &text)) return false;
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && text[first] == '<') {
+        std::map<std::string, Rect> rects;
+        std::string tex = textureFile;
+        std::string named;
+        if (!readPlistSheet(text, &rects, &named)) {
+            log("sprite sheet %s is not readable", sheet.c_str());
+            return false;
+        }
+        if (tex.empty()) {
+            tex = named;
+            auto slash = sheet.rfind('/');
+            if (tex.empty()) tex = sheet.substr(0, sheet.rfind('.')) + ".png";
+            else if (slash != std::string::npos && !FileUtils::getInstance()->isFileExist(tex)) tex = sheet.substr(0, slash + 1) + tex;
+        }
+        Texture2D* t = Director::getInstance()->getTextureCache()->addImage(tex);
+        for (auto& kv : rects)
+            if (SpriteFrame* f = SpriteFrame::createWithTexture(t, kv.second)) addSpriteFrame(f, kv.first);
+        sheets_[sheet] = true;
+        return true;
+    }
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {

@@ -64,8 +64,10 @@ public:
     static SpriteFrameCache* getInstance();
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    // Frame sheets in our JSON form: {"texture": "x.png", "frames": {"name": [x, y, w, h]}}.
-    // The texture is looked up beside the sheet when given relative. False when unreadable.
+    // Frame sheets in our JSON form ({"texture": "x.png", "frames": {"name": [x, y, w, h]}}) or
+    // as property lists ("frames" of "frame"/"textureRect" rects or x/y/width/height, texture
+    // from "metadata" or the sheet's name with ".png"). The texture is looked up beside the
+    // sheet when given relative. False when unreadable.
     bool addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile = "");
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();

@@ -102,6 +102,33 @@ TEST_F(TextureTest, SpriteFramesByNameFromOurSheetFormat) {
 
 namespace {
 
+TEST_F(TextureTest, SpriteFramesFromPropertyListSheets) {
+    asset("Images/prop_default.png", engtest::pngBytes(128, 128));
+    asset("Images/prop_default.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>coin.png</key><dict><key>frame</key><string>{{2,4},{30,20}}</string><key>rotated</key><false/></dict>
+    <key>turned.png</key><dict><key>frame</key><string>{{40,0},{10,50}}</string><key>rotated</key><true/></dict>
+    <key>old.png</key><dict><key>x</key><integer>1</integer><key>y</key><integer>2</integer>
+      <key>width</key><integer>3</integer><key>height</key><integer>4</integer></dict>
+  </dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>prop_default.png</string></dict>
+</dict></plist>)");
+    asset("Images/broken.plist", "<plist><dict><key>frames</key>");
+    auto* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("Images/prop_default.plist"));
+    SpriteFrame* coin = cache->getSpriteFrameByName("coin.png");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->getRect(), Rect(2, 4, 30, 20));
+    ASSERT_NE(coin->getTexture(), nullptr);
+    EXPECT_EQ(coin->getTexture()->getPixelsWide(), 128);
+    EXPECT_EQ(cache->getSpriteFrameByName("turned.png")->getRect().size, Size(50, 10)) << "shown upright";
+    EXPECT_EQ(cache->getSpriteFrameByName("old.png")->getRect(), Rect(1, 2, 3, 4));
+    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("Images/prop_default.plist"));
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("Images/broken.plist"));
+    EXPECT_TRUE(logContains("sprite sheet Images/broken.plist is not readable"));
+}
+
 TEST_F(TextureTest, RenderTextureSavesAnImageOfItsSizeAtTheNextStep) {
     RenderTexture* rt = RenderTexture::create(30, 20);
     ASSERT_NE(rt, nullptr);
