@@ -109,5 +109,17 @@ TEST_F(NativeMoreTest, MoreGamesListSortsByClicksAndEachDisplayAsksForANewList) 
                                                     {"click", "more", "com.m2"}}));
 }
 
+TEST_F(NativeMoreTest, ANonPositiveUploadIntervalFromTheServerKeepsTheLastOne) {
+  kit->script("start:native", {ok(replyBody({"com.a"}, {{"merge_interval", "450"}})),
+                               ok(replyBody({"com.a"}, {{"merge_interval", "0"}})),
+                               ok(replyBody({"com.a"}, {{"merge_interval", "-5"}}))});
+  openGate();
+  for (size_t n = 1; n <= 3; ++n) {
+    manager->startNative();
+    ASSERT_TRUE(waitFor("start:native", n));
+    EXPECT_FLOAT_EQ(tracking()->getInterval(), 450.0f) << "after reply " << n;
+  }
+}
+
 }  // namespace
 }  // namespace placetest
