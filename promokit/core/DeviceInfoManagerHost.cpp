@@ -1,6 +1,8 @@
 #include "promokit/core/DeviceInfoManagerHost.h"
 
 #include "promokit/core/KitLifecycle.h"
+#include "promokit/core/DeviceInfoManagerAndroid.h"
+#include "promokit/core/JniHelper.h"
 #include "promokit/model/TypeConvert.h"
 
 namespace tolvane {
@@ -8,6 +10,10 @@ namespace tolvane {
 #ifndef __ANDROID__
 DeviceInfoManager* createPlatformDeviceInfoManager()
 {
+    // Inside a Java VM the device answers come from the Java helper.
+    if (JniHelper::getJavaVM() != nullptr) {
+        return createJniDeviceInfoManager();
+    }
     return new DeviceInfoManagerHost();
 }
 #endif

@@ -2,11 +2,18 @@
 
 #include <sys/stat.h>
 
+#include "promokit/core/FileManagerAndroid.h"
+#include "promokit/core/JniHelper.h"
+
 namespace tolvane {
 
 #ifndef __ANDROID__
 FileManager* createPlatformFileManager()
 {
+    // Inside a Java VM the writable folder and the packaged files come from the Java side.
+    if (JniHelper::getJavaVM() != nullptr) {
+        return createJniFileManager();
+    }
     return new FileManagerHost();
 }
 #endif

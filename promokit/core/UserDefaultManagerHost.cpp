@@ -8,12 +8,18 @@
 #include <iterator>
 
 #include "promokit/core/KitJson.h"
+#include "promokit/core/JniHelper.h"
+#include "promokit/core/UserDefaultManagerAndroid.h"
 
 namespace tolvane {
 
 #ifndef __ANDROID__
 UserDefaultManager* createPlatformUserDefaultManager()
 {
+    // Inside a Java VM (the JVM tests, a host run with the Java classes) the settings are Java's.
+    if (JniHelper::getJavaVM() != nullptr) {
+        return createJniUserDefaultManager();
+    }
     return new UserDefaultManagerHost();
 }
 #endif

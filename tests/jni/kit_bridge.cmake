@@ -1,0 +1,30 @@
+# JVM tests of the kit's bridge. Each program makes one Java VM with the Java stand-ins on its
+# class path; Java loads the built shared library, and the program links that same library
+# (never the static area libraries, which would be a second copy of the kit).
+include(${CMAKE_SOURCE_DIR}/java/StandIns.cmake)
+
+add_library(jvm_harness STATIC ${CMAKE_CURRENT_LIST_DIR}/harness/JvmHarness.cpp)
+target_include_directories(jvm_harness PUBLIC ${CMAKE_CURRENT_LIST_DIR}/harness ${CMAKE_SOURCE_DIR}
+  ${CMAKE_SOURCE_DIR}/tests
+  ${JNI_INCLUDE_DIRS} ${RAPIDJSON_INCLUDE_DIR})
+target_compile_definitions(jvm_harness PUBLIC
+  CAMP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CAMP_BINARY_DIR="${CMAKE_BINARY_DIR}"
+  CAMP_JAVA_CLASSES="${CAMP_JAVA_CLASSES}" CAMP_LIBRARY_PATH="$<TARGET_FILE:campadventure>")
+target_link_libraries(jvm_harness PUBLIC campadventure ${JAVA_JVM_LIBRARY} GTest::gtest
+  Threads::Threads ${CMAKE_DL_LIBS})
+add_dependencies(jvm_harness java_standins)
+
+# jvm_test(<file.cpp>): one JVM test program, labelled jni.
+function(camp_jvm_test file)
+  get_filename_component(stem ${file} NAME_WE)
+  set(target jni_${stem})
+  add_executable(${target} ${file})
+  target_link_libraries(${target} PRIVATE jvm_harness GTest::gtest_main)
+  gtest_discover_tests(${target} PROPERTIES LABELS jni DISCOVERY_TIMEOUT 60
+    TEST_PREFIX "jni." WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
+
+file(GLOB camp_jvm_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_jvm.cpp)
+foreach(t ${camp_jvm_tests})
+  camp_jvm_test(${t})
+endforeach()
