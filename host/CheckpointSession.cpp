@@ -1,0 +1,169 @@
+// The "tent" session of camp_host: the build-tent checkpoint played as a player plays it,
+// from its task intro through every step (each tool dragged from the tray onto its target,
+// the pegs hammered, the stones tapped away, the tent raised) to the result and rating
+// screens and back to the mission screen. Every touch goes through the engine's injection.
+#include <algorithm>
+#include <string>
+
+#include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
+#include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/DataTable/DataManager.h"
+#include "Game/SceneManager.h"
+#include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
+#include "Game/UICommon/RatingLayer/RatingLayer.h"
+#include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
+#include "HostSession.h"
+#include "engine/eng.h"
+#include "extension/utils/QVDragToRectToolHelper.h"
+#include "template/AppConfig.h"
+
+namespace {
+
+const int kTentCheckpoint = 1004;
+
+eng::Node* findNode(const std::string& name)
+{
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    return scene != nullptr ? scene->findDescendantByName(name) : nullptr;
+}
+
+template <class T>
+T* firstOf()
+{
+    T* found = nullptr;
+    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
+        eng::visitPreOrder(scene, [&](eng::Node* n) {
+            if (found == nullptr) found = dynamic_cast<T*>(n);
+        });
+    }
+    return found;
+}
+
+std::string runningName()
+{
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    return scene != nullptr ? scene->getDescription() : "none";
+}
+
+bool fail(const std::string& why)
+{
+    host::timeline("tent", "FAILED: " + why);
+    return false;
+}
+
+bool tap(const char* name)
+{
+    host::timeline("tap", name);
+    return eng::input::tapNode(name);
+}
+
+eng::Vec2 centreOf(eng::Node* node)
+{
+    const eng::Size s = node->getContentSize();
+    return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
+}
+
+QVDragToRectToolHelper* usableTool(qv::CheckpointBase* checkpoint)
+{
+    for (const auto& entry : checkpoint->toolsBarLayer->getTools()) {
+        QVDragToRectToolHelper* tool = entry.second;
+        if (tool->getBEnable() && !tool->bBusy && tool->getBaseNode()->isVisible()) return tool;
+    }
+    return nullptr;
+}
+
+// One player action: drag the marked tool onto its next target, or tap a stone, or the
+// tent's centre. False when there was nothing to do.
+bool act(qv::CheckpointBase* checkpoint, qv::BuildTentLayer* level, const host::Tick& tick)
+{
+    if (QVDragToRectToolHelper* tool = usableTool(checkpoint)) {
+        const auto& done = level->getDoneNodes();
+        for (eng::Node* target : tool->getEndRectNodes()) {
+            if (target == nullptr || std::find(done.begin(), done.end(), target) != done.end()) continue;
+            eng::Node* icon = tool->getBaseNode();
+            const eng::Vec2 from = icon->getParent()->convertToWorldSpace(icon->getPosition());
+            const eng::Vec2 to = centreOf(target);
+            host::timeline("drag", "tool " + std::to_string(tool->getNo()) + " onto " + target->getName());
+            eng::input::touchBegan(1, from);
+            eng::input::touchMoved(1, to);
+            eng::input::touchEnded(1, to);
+            tick(1.5f);
+            return true;
+        }
+    }
+    for (int k = 1; k <= 4; ++k) {
+        eng::Node* stone = findNode("ButtonStone" + std::to_string(k));
+        if (stone != nullptr && stone->isVisible() && stone->getParent()->isVisible()) {
+            host::timeline("tap", stone->getName());
+            eng::input::tap(centreOf(stone));
+            tick(0.4f);
+            return true;
+        }
+    }
+    eng::Node* centre = findNode("ButtonCenter");
+    if (centre != nullptr && centre->isVisible()) {
+        host::timeline("tap", "ButtonCenter: the tent goes up");
+        eng::input::tap(centreOf(centre));
+        tick(0.2f);
+        return true;
+    }
+    return false;
+}
+
+bool playTent(const host::Tick& tick)
+{
+    // The rating prompt is a configuration switch: on for this run, as the store build has it.
+    AppConfigAnswers answers;
+    answers.isRatingPage = true;
+    AppConfig::setHostAnswers(answers);
+    struct Restore {
+        ~Restore() { AppConfig::resetHostAnswers(); }
+    } restore;
+
+    qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDCheckpointFirst, kTentCheckpoint);
+    tick(0.5f);
+    auto* checkpoint = firstOf<qv::CheckpointBase>();
+    if (checkpoint == nullptr) return fail("no checkpoint scene (running: " + runningName() + ")");
+    auto* level = dynamic_cast<qv::BuildTentLayer*>(checkpoint->getLevelLayer());
+    if (level == nullptr) return fail("the checkpoint has no build-tent level");
+    host::timeline("tent", "checkpoint " + std::to_string(kTentCheckpoint) + ": task intro");
+    tick(1.0f);
+    if (!tap("NextButton")) return fail("no next button on the task intro");
+    tick(3.2f);  // the banner delay, then the start layer's 2.5 s fade
+    host::timeline("tent", "game started; tray holds " + std::to_string(checkpoint->toolsBarLayer->getTools().size()) +
+                               " tool(s)");
+
+    int lastStep = 0;
+    qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
+    for (int i = 0; i < 600 && !(result != nullptr && result->isVisible()); ++i) {
+        if (level->getStepId() != lastStep) {
+            lastStep = level->getStepId();
+            host::timeline("tent", "step " + std::to_string(lastStep));
+        }
+        if (!act(checkpoint, level, tick)) tick(0.2f);
+    }
+    if (result == nullptr || !result->isVisible()) return fail("the tent was not finished");
+    const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(kTentCheckpoint);
+    host::timeline("tent", std::string("won; progress ") + (passed ? "stored" : "NOT stored"));
+    if (!passed) return fail("the won checkpoint was not stored");
+
+    tick(1.2f);
+    if (!tap("Button_next")) return fail("no tap-to-continue");
+    tick(2.5f);
+    if (!tap("spineNext")) return fail("no next button on the result");
+    tick(0.1f);
+    if (firstOf<qv::RatingLayer>() == nullptr) return fail("no rating screen");
+    host::timeline("tent", "rating screen");
+    tap("ButtonStar5");
+    if (!tap("ButtonClose")) return fail("no confirm button on the rating screen");
+    tick(0.5f);
+    if (runningName() != "StartScene" || findNode("MissionLayer") == nullptr) {
+        return fail("not back on the mission screen (running: " + runningName() + ")");
+    }
+    host::timeline("tent", "back on the start scene with the mission screen open");
+    return true;
+}
+
+const bool registered = host::registerSession("tent", playTent);
+
+}  // namespace
