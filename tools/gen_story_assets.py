@@ -263,7 +263,22 @@ def shared_dialogs(out):
         png(out, "Images/ui/common/framework/jiantou/ui_comon_framework_jiantou_%d.png" % k, 40, 30, (255, 80, 0, 255))
 
 
+def curtain(out):
+    """The curtain of the scene switch: closes from the right, opens to the left."""
+    folder = "Images/animation/SceneTransition"
+    doc = {"skeleton": {"spine": "3.6"}, "bones": [{"name": "root"}],
+           "slots": [{"name": "curtain", "bone": "root", "attachment": "curtain"}],
+           "skins": {"default": {"curtain": {"curtain": {"width": 320, "height": 568}}}}, "events": {},
+           "animations": {"Animation_Right_In": {"duration": 0.8}, "Animation_Left_out": {"duration": 0.8}}}
+    write_json(out, folder + "/skeleton.json", doc)
+    atlas = ("curtain.png\nsize: 64,64\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+             "curtain\n  rotate: false\n  xy: 0, 0\n  size: 64, 64\n  orig: 64, 64\n  offset: 0, 0\n  index: -1\n")
+    write_bytes(out, folder + "/curtain.atlas", atlas.encode())
+    png(out, folder + "/curtain.png", 64, 64, (150, 20, 30, 255))
+
+
 def generate(out):
+    curtain(out)
     start_scene(out)
     transitions(out)
     mission_screen(out)

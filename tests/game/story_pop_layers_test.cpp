@@ -8,6 +8,8 @@
 #include "Game/UICommon/PopLayer/NotificationScene.h"
 #include "Game/UICommon/PopLayer/PopoverLayer.h"
 #include "Game/UICommon/PopLayer/QVLayers.h"
+#include "Game/UICommon/PopLayer/TrasitionCurtainEffectInL.h"
+#include "engine/spine/SkeletonAnimation.h"
 #include "Game/UICommon/WarningPopLayer/WarningPopLayer.h"
 #include "engine/Actions.h"
 #include "engine/Extensions.h"
@@ -270,6 +272,34 @@ TEST_F(PopLayerTest, BaseLayerRegistersSubLayersByNameAndCoversTouches)
     auto* widget = eng::ui::Widget::create();
     ui->addWidget(widget);
     EXPECT_EQ(widget->getParent(), ui);
+}
+
+TEST_F(PopLayerTest, CurtainSwitchEndsWhenItsCurtainHasOpened)
+{
+    resetAll(foundation_test::sampleAssets());
+    startEngine();
+    view->setFrameSize(320, 640);
+    view->setDesignResolutionSize(320, 640, eng::ResolutionPolicy::EXACT_FIT);
+    scene = runBlankScene();
+    eng::Scene* next = eng::Scene::create();
+    next->setName("next");
+    auto* curtain = TrasitionCurtainEffectInL::create(9.0f, next);
+    ASSERT_NE(curtain, nullptr);
+    ASSERT_NE(curtain->getCurtain(), nullptr);
+    EXPECT_FLOAT_EQ(curtain->getDuration(), 2.2f);
+    EXPECT_NEAR(curtain->getCurtain()->getScale(), 2.0f / 1.7777778f, 1e-4);  // a 2:1 screen
+    eng::Director::getInstance()->replaceScene(curtain);
+    step();
+    EXPECT_EQ(effects("sound/full_game_in.mp3"), 1u);
+    EXPECT_TRUE(scene->isVisible());
+    EXPECT_FALSE(next->isVisible());
+    wait(0.85f);  // the curtain has closed
+    EXPECT_FALSE(scene->isVisible());
+    EXPECT_TRUE(next->isVisible());
+    wait(0.25f);
+    EXPECT_EQ(effects("sound/full_game_out.mp3"), 1u);
+    wait(0.85f);  // open again: the switch is done before 2.2 s
+    EXPECT_EQ(running(), next);
 }
 
 }  // namespace
