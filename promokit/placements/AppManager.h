@@ -156,8 +156,8 @@ public:
   void checkAndShowBanner();
   void checkAndShowStickee();
 
-  // Views. The banner presenter gets a stand-in until one is installed; no native builder
-  // means no native views.
+  // Views. The banner presenter gets a stand-in until one is installed. Native views come from
+  // the platform's NativeShower::build() unless another builder is set; none when it is empty.
   void setBannerPresenter(std::shared_ptr<BannerPresenter> presenter);
   std::shared_ptr<BannerPresenter> getBannerPresenter() const;
   void setNativeBuilder(NativeBuilder builder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "promokit/core/DeviceInfoManager.h"
+#include "promokit/core/Showers.h"
 #include "promokit/core/KitClock.h"
 #include "promokit/core/Schedule.h"
 #include "promokit/core/TimeManager.h"
@@ -104,7 +105,13 @@ void downloadImages(int cache, const std::vector<T>& items) {
 }  // namespace
 
 AppManagerAux::AppManagerAux()
-    : alive_(std::make_shared<int>(0)), bannerPresenter_(std::make_shared<HeldBannerPresenter>()) {
+    : alive_(std::make_shared<int>(0)),
+      bannerPresenter_(std::make_shared<HeldBannerPresenter>()),
+      nativeBuilder_([](const AppNativeItem& item) {
+        NativeShower* shower = NativeShower::build();
+        if (shower != nullptr) shower->setItem(item);
+        return shower;
+      }) {
   installLimiter<AppScreenItem>();
   installLimiter<AppStickeeItem>();
   installLimiter<AppAlertItem>();
