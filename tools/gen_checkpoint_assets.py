@@ -369,6 +369,25 @@ def congratulation(out):
         png(out, ui + "win_button_retry_%s.png" % lang, 90, 50)
 
 
+def display_interface(out):
+    ui = "Images/ui/common/button/"
+    children = [
+        button("Button_next", ui + "ui_nextbtn.png", (160, 120)),
+        button("Button_next_top", ui + "ui_nextbtn.png", (260, 430)),
+        button("Button_post", ui + "win_button_share.png", (60, 120), "shareCallback"),
+        button("Button_box", ui + "ui_more.png", (30, 440), "moreCallback"),
+        button("Button_adplay", ui + "ui_4488q.png", (290, 380), "t4488qCallback", visible=False),
+        node("Panel", "AdPanel", size=[280, 180], position=[20, 160]),
+        node("Node", "FileNode_celebrate", position=[160, 400], visible=False),
+    ]
+    write_json(out, "Ccs/CommonUI/DisplayInterface.csb",
+               layout("DisplayInterfaceReader", "DisplayInterface", children, fps=60,
+                      animations=[{"name": "DisplayAct", "start": 0, "end": 30},
+                                  {"name": "next_top", "start": 31, "end": 60}]))
+    for name in ("ui_nextbtn.png", "ui_nextbtn_cn.png", "ui_nextbtn_jp.png"):
+        png(out, ui + name, 90, 50, (120, 200, 90, 255))
+
+
 def write(out, lang=None):
     """Writes every checkpoint asset; returns the set of tool icons it names."""
     tables(out)
@@ -380,6 +399,7 @@ def write(out, lang=None):
     top_bar(out)
     rating(out)
     congratulation(out)
+    display_interface(out)
     return set()
 
 

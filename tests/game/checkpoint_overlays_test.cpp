@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
+#include "Game/UICommon/CongratulationLayer/DisplayInterface.h"
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/UserDefault.h"
@@ -236,6 +237,28 @@ TEST_F(Overlays, ShareSavesThePictureAndShowsTheScreenAgain)
     step(2);
     EXPECT_TRUE(std::filesystem::exists(writable.path() + "/temp.jpg"));
     EXPECT_EQ(javaCalls("shareImage"), 1u);
+}
+
+TEST_F(Overlays, DisplayInterfaceShowsOneNextButtonInEitherPlace)
+{
+    setLanguage(eng::LanguageType::JAPANESE);
+    for (bool top : {true, false}) {
+        SCOPED_TRACE(top ? "top" : "bottom");
+        auto* screen = load<qv::DisplayInterface>("Ccs/CommonUI/DisplayInterface.csb");
+        ASSERT_NE(screen, nullptr);
+        screen->showDisplayLayer(top);
+        eng::ui::Button* shown = top ? screen->getTopNextButton() : screen->getNextButton();
+        eng::ui::Button* hidden = top ? screen->getNextButton() : screen->getTopNextButton();
+        EXPECT_FALSE(hidden->isVisible());
+        EXPECT_EQ(screen->getChildByName("AdPanel")->isVisible(), !top);
+        EXPECT_EQ(shown->getNormalFile(), top ? "Images/ui/common/button/ui_xr_next_jp.png"
+                                              : "Images/ui/common/button/ui_nextbtn_jp.png");
+        EXPECT_FALSE(shown->isTouchEnabled());
+        wait(1.1f);
+        EXPECT_TRUE(shown->isTouchEnabled());
+        EXPECT_TRUE(screen->getChildByName("FileNode_celebrate")->isVisible());
+        screen->removeFromParent();
+    }
 }
 
 }  // namespace

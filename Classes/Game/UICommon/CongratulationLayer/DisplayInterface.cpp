@@ -1,0 +1,120 @@
+#include "Game/UICommon/CongratulationLayer/DisplayInterface.h"
+
+#include "Game/Checkpoint/CheckpointActions.h"
+#include "engine/Actions.h"
+#include "engine/Audio.h"
+#include "engine/Particles.h"
+#include "engine/RenderTexture.h"
+#include "engine/Timeline.h"
+#include "engine/Trace.h"
+#include "extension/utils/QVUIHelper.h"
+#include "template/AppConfig.h"
+#include "template/KRADManager.h"
+#include "template/KRAnalytics.h"
+#include "template/KRSpread.h"
+
+namespace qv {
+
+QV_DEFINE_READER(DisplayInterface)
+
+namespace {
+const char* const kLayout = "Ccs/CommonUI/DisplayInterface.csb";
+
+eng::Node* find(eng::Node* root, const char* name) { return QVUIHelper::getInstance()->seekNodeByName(root, name); }
+
+void requestInterstitial()
+{
+    KRADManager::loadCB("CDisplayInterface", 0, nullptr,
+                        {{0, KRAnalytics::getToken(static_cast<QelvoTrackConst>(17), KRAnalytics::getLevelGetter()())}});
+}
+}  // namespace
+
+std::function<void(eng::Ref*)> DisplayInterface::onLocateClickCallback(const std::string& name)
+{
+    if (name == "moreCallback") return [this](eng::Ref* s) { moreCallback(s); };
+    if (name == "t4488qCallback") return [this](eng::Ref* s) { t4488qCallback(s); };
+    if (name == "shareCallback") return [this](eng::Ref* s) { shareCallback(s); };
+    return {};
+}
+
+void DisplayInterface::onEnter()
+{
+    eng::Layer::onEnter();
+    nextButton = dynamic_cast<eng::ui::Button*>(find(this, "Button_next"));
+    shareButton = dynamic_cast<eng::ui::Button*>(find(this, "Button_post"));
+    topNextButton = dynamic_cast<eng::ui::Button*>(find(this, "Button_next_top"));
+    if (eng::Node* brand = find(this, "Button_adplay")) {
+        brand->setVisible(AppConfig::getInstance()->getGameFunctionSettingBool("4488qButton", false));
+    }
+    if (eng::Node* box = find(this, "Button_box")) {
+        box->setVisible(KRSpread::isCBHasMoreGames());
+    }
+}
+
+void DisplayInterface::showDisplayLayer(bool top)
+{
+    const int language = checkpoint::languageCode();
+    eng::AudioEngine::getInstance()->playEffect("sound/crowd_happy.mp3", false, 1.0f, 0.0f, 1.0f);
+    eng::ui::Button* shown = top ? topNextButton : nextButton;
+    eng::ui::Button* other = top ? nextButton : topNextButton;
+    if (language == 1 || language == 9) {
+        const std::string image = top ? (language == 1 ? "Images/ui/common/button/ui_xr_next_cn.png"
+                                                       : "Images/ui/common/button/ui_xr_next_jp.png")
+                                      : (language == 1 ? "Images/ui/common/button/ui_nextbtn_cn.png"
+                                                       : "Images/ui/common/button/ui_nextbtn_jp.png");
+        if (shown != nullptr) shown->loadTextures(image, image, "");
+    }
+    if (other != nullptr) other->setVisible(false);
+    if (top) {
+        if (eng::Node* ad = find(this, "AdPanel")) ad->setVisible(false);
+    }
+    if (shown != nullptr) shown->setTouchEnabled(false);
+    runAction(eng::Sequence::create(eng::CallFunc::create([this, top] {
+                                        if (eng::ActionTimeline* timeline = eng::createTimeline(kLayout)) {
+                                            runAction(timeline);
+                                            timeline->play(top ? "next_top" : "DisplayAct", false);
+                                        }
+                                    }),
+                                    eng::DelayTime::create(1.0f), eng::CallFunc::create([shown] {
+                                        requestInterstitial();
+                                        if (shown != nullptr) shown->setTouchEnabled(true);
+                                    })));
+    if (eng::Node* celebrate = find(this, "FileNode_celebrate")) {
+        celebrate->setVisible(true);
+        for (eng::Node* child : celebrate->getChildren()) {
+            if (auto* particles = dynamic_cast<eng::ParticleSystem*>(child)) particles->resetSystem();
+        }
+    }
+}
+
+void DisplayInterface::shareCallback(eng::Ref* sender)
+{
+    checkpoint::playTouchSound();
+    const eng::Size size = getContentSize();
+    eng::RenderTexture* picture = eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (picture == nullptr) return;
+    picture->beginWithClear(1, 1, 1, 1);
+    if (getParent() != nullptr) setVisible(false);
+    picture->end();
+    setVisible(true);
+    QVUIHelper::getInstance()->shareImage(picture, dynamic_cast<eng::Node*>(sender));
+}
+
+void DisplayInterface::moreCallback(eng::Ref*)
+{
+    checkpoint::playTouchSound();
+    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
+    if (KRSpread::isCBHasMoreGames()) {
+        KRSpread::showCBMoreGames();
+    } else {
+        eng::messageBox("Sorry! No free offers at this time, check back later!", "Loading...");
+    }
+}
+
+void DisplayInterface::t4488qCallback(eng::Ref*)
+{
+    checkpoint::playTouchSound();
+    KRSpread::open4488qUrl();
+}
+
+}  // namespace qv
