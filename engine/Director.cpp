@@ -135,11 +135,23 @@ void Director::setNextScene() {
         old->onExit();
         if (sendCleanup_) old->cleanup();
     }
+    // A switch away from a transition to a scene other than its own new scene: that scene
+    // entered with the transition and leaves now; the newcomer enters normally.
+    auto* oldTransition = dynamic_cast<TransitionScene*>(old);
+    bool enterNew = !runningIsTransition || (!newIsTransition && oldTransition && oldTransition->getInScene() != next_);
+    if (runningIsTransition && enterNew && !newIsTransition) {
+        Scene* abandoned = oldTransition->getInScene();
+        if (abandoned && abandoned->isRunning()) {
+            abandoned->onExitTransitionDidStart();
+            abandoned->onExit();
+            abandoned->cleanup();
+        }
+    }
     running_ = next_;
     running_->retain();
     next_ = nullptr;
     if (old) old->release();
-    if (!runningIsTransition) {
+    if (enterNew) {
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
     }

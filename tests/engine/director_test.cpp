@@ -135,6 +135,31 @@ TEST_F(DirectorTest, PushWithTransitionKeepsTheOldSceneAlive) {
     EXPECT_TRUE(a->isVisible());
 }
 
+TEST_F(DirectorTest, ReplacingDuringATransitionLeavesNoSceneHalfEntered) {
+    auto* a = NamedScene::make("A");
+    a->retain();
+    d->runWithScene(a);
+    steps(1);
+    auto* b = NamedScene::make("B");
+    b->retain();
+    d->replaceScene(TransitionFade::create(0.5f, b));
+    steps(2);
+    g_events.clear();
+    auto* c = NamedScene::make("C");
+    d->replaceScene(c);
+    steps(1);
+    EXPECT_EQ(d->getRunningScene(), c);
+    EXPECT_TRUE(c->isRunning());
+    EXPECT_FALSE(b->isRunning()) << "the abandoned new scene left again";
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "C.enter"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "B.exit"), 1);
+    steps(60);
+    EXPECT_EQ(d->getRunningScene(), c) << "the old transition never comes back";
+    b->release();
+    a->release();
+}
+
 TEST_F(DirectorTest, TouchesAreIgnoredWhileATransitionRuns) {
     d->runWithScene(NamedScene::make("A"));
     steps(1);
