@@ -237,4 +237,28 @@ TEST_F(CheckpointCycle, TheFrameworkHidesAndShowsItsOverlaysAroundTheIntro)
     EXPECT_FALSE(cp->commonUILayer->getMiniGameButton()->isVisible()) << "mini-game switch absent";
 }
 
+TEST_F(CheckpointCycle, BackKeyAsksForTheExitDialogUnlessJavaSendsItHome)
+{
+    open(1005);
+    eng::input::key(eng::KeyCode::KEY_MENU);
+    EXPECT_EQ(javaCalls("showExitConfirmDlg"), 0u);
+    eng::input::key(eng::KeyCode::KEY_BACK);
+    EXPECT_EQ(javaCalls("showExitConfirmDlg"), 1u);
+    wait(0.5f);
+    EXPECT_EQ(running()->getDescription(), "CheckpointBase");
+}
+
+TEST_F(CheckpointCycle, ALevelThatLeftBeforeTheStartHearsNothing)
+{
+    open(1004);
+    eng::Node* tent = checkpoint()->getLevelLayer();
+    ASSERT_NE(tent, nullptr);
+    tent->retain();
+    tent->removeFromParent();
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("GameStartEvent", checkpoint());
+    wait(1.0f);
+    EXPECT_TRUE(checkpoint()->toolsBarLayer->getTools().empty()) << "no step was set up";
+    tent->release();
+}
+
 }  // namespace
