@@ -117,6 +117,16 @@ TEST_F(GateTest, ARestartWhileTheGateIsClosedOnlyHoldsTheStart) {
   EXPECT_EQ(sent(), (std::vector<std::string>{"Init", "Init", "AlertStart"}));
 }
 
+TEST_F(GateTest, EverySuccessfulInitReplySendsTheHeldStartsAgain) {
+  kit->script("init", {ok("{}")});
+  manager->startNative();
+  manager->startInit();
+  manager->startInit();  // two requests outstanding
+  ASSERT_TRUE(waitFor("init", 2));
+  ASSERT_TRUE(pumpUntil([&] { return kit->count("start:native") == 2; }));
+  EXPECT_EQ(sent(), (std::vector<std::string>{"Init", "Init", "NativeStart", "NativeStart"}));
+}
+
 TEST_F(GateTest, RepliesAndRetriesForAControllerThatIsGoneAreDropped) {
   kit->script("init", {failing()});
   manager->startInit();
