@@ -57,11 +57,20 @@ void Director::runWithScene(Scene* scene) {
     sendCleanup_ = false;
 }
 
+void Director::finishRunningTransitionFor(Scene* scene) {
+    auto* running = dynamic_cast<TransitionScene*>(running_);
+    if (!running || !dynamic_cast<TransitionScene*>(scene) || running->isFinished()) return;
+    // A new transition starts from where the running one was going.
+    running->finish();
+    if (next_) setNextScene();
+}
+
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
         log("replaceScene: null scene");
         return;
     }
+    finishRunningTransitionFor(scene);
     if (stack_.empty()) {
         runWithScene(scene);
         return;
@@ -86,6 +95,7 @@ void Director::pushScene(Scene* scene) {
         log("pushScene: null scene");
         return;
     }
+    finishRunningTransitionFor(scene);
     traceScene(kPush, scene);
     sendCleanup_ = false;
     scene->retain();
@@ -280,6 +290,8 @@ bool TransitionScene::initWithDuration(float d, Scene* scene) {
     in_ = scene;
     in_->retain();
     out_ = Director::getInstance()->getRunningScene();
+    // Over a transition still running, the scene it brings in is the one that leaves.
+    if (auto* running = dynamic_cast<TransitionScene*>(out_)) out_ = running->getInScene();
     if (!out_) out_ = Scene::create();
     out_->retain();
     if (in_ == out_) {

@@ -85,6 +85,7 @@ public:
 private:
     Director();
     void setNextScene();
+    void finishRunningTransitionFor(Scene* scene);
     void traceScene(int kind, Scene* scene);
     friend class TransitionScene;
 

@@ -160,6 +160,29 @@ TEST_F(DirectorTest, ReplacingDuringATransitionLeavesNoSceneHalfEntered) {
     a->release();
 }
 
+TEST_F(DirectorTest, ANewTransitionOverARunningOneStartsFromItsNewScene) {
+    auto* a = NamedScene::make("A");
+    d->runWithScene(a);
+    steps(1);
+    auto* b = NamedScene::make("B");
+    b->retain();
+    d->replaceScene(TransitionFade::create(0.5f, b));
+    steps(2);
+    g_events.clear();
+    auto* c = NamedScene::make("C");
+    d->replaceScene(TransitionFade::create(0.1f, c));
+    EXPECT_EQ(g_events, (Events{"A.exit", "B.enterDone", "A.cleanup", "A.deleted"})) << "the first one ends at once";
+    steps(1);
+    auto* t = dynamic_cast<TransitionScene*>(d->getRunningScene());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getOutScene(), b);
+    steps(6);
+    EXPECT_EQ(d->getRunningScene(), c);
+    EXPECT_FALSE(b->isRunning());
+    EXPECT_TRUE(c->isRunning());
+    b->release();
+}
+
 TEST_F(DirectorTest, TouchesAreIgnoredWhileATransitionRuns) {
     d->runWithScene(NamedScene::make("A"));
     steps(1);
