@@ -216,8 +216,19 @@ TEST_F(CheckpointCycle, RatingSwitchedOffGoesStraightHome)
 
 TEST_F(CheckpointCycle, CheckpointWithoutARowReturnsToTheStartScene)
 {
-    open(1099);
+    eng::Scene* scene = qv::CheckpointBase::scene(1099);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    auto* cp = dynamic_cast<qv::CheckpointBase*>(scene->getChildren()[0]);
+    ASSERT_NE(cp, nullptr);
+    cp->retain();
+    eng::Director::getInstance()->runWithScene(scene);
+    step(2);
     EXPECT_TRUE(assertLogged("jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70));
+    cp->restartGame();
+    EXPECT_TRUE(assertLogged("jni/../../../Classes/Game/Checkpoint/CheckpointBase", "restartGame", 685));
+    EXPECT_EQ(cp->getLevelLayer(), nullptr);
+    cp->release();
     wait(0.5f);
     EXPECT_EQ(running()->getDescription(), "StartScene");
     EXPECT_EQ(eventCount("GameStartEvent"), 0u);
