@@ -138,6 +138,7 @@ void DramaScene::onEnter()
     progress()->setInStory(true);
     openLinkListener = getEventDispatcher()->addCustomEventListener(
         "kOpenLinkerParamEvent", [this](eng::EventCustom* event) { openLinkerByParam(event); });
+    openLinkListener->retain();  // kept until removed, even past a dispatcher reset
     played.clear();
     ending = false;
     playDrama(true);
@@ -150,7 +151,8 @@ void DramaScene::onExit()
     taskIntroLayer = nullptr;
     animationIndex = 0;
     if (openLinkListener != nullptr) {
-        getEventDispatcher()->removeEventListener(openLinkListener);
+        if (openLinkListener->isRegistered()) getEventDispatcher()->removeEventListener(openLinkListener);
+        openLinkListener->release();
         openLinkListener = nullptr;
     }
 }
@@ -188,9 +190,10 @@ void DramaScene::goHome(float)
 {
     // A switch asked for while this scene's own transition still runs waits for its end.
     if (dynamic_cast<eng::TransitionScene*>(eng::Director::getInstance()->getRunningScene()) != nullptr) {
-        scheduleOnce(ENG_SCHEDULE_SELECTOR(DramaScene::goHome), 0.05f);
+        if (!isScheduled("goHome")) schedule([this](float dt) { goHome(dt); }, 0.05f, "goHome");
         return;
     }
+    unschedule("goHome");
     SceneManager::getInstance()->replaceSceneByID(kSceneIDStart, 0);
 }
 

@@ -98,21 +98,24 @@ void PNIAPScene::onEnter()
     auto* dispatcher = getEventDispatcher();
     rewardListener = dispatcher->addCustomEventListener(
         kWatchVideoFinishedEvent, [this](eng::EventCustom* event) { onWatchVideoFinishedEvent(event); });
+    rewardListener->retain();  // kept until removed, even past a dispatcher reset
     shortcutListener = dispatcher->addCustomEventListener(
         kInstallShortcutAddToScreen, [this](eng::EventCustom* event) { willShowAddToShortcut(event); });
+    shortcutListener->retain();  // kept until removed, even past a dispatcher reset
 }
 
 void PNIAPScene::onExit()
 {
     PNKeyPadScence::onExit();
-    unschedule(ENG_SCHEDULE_SELECTOR(PNIAPScene::showAddToShortcut));
-    auto* dispatcher = getEventDispatcher();
+    unschedule("showAddToShortcut");
     if (rewardListener != nullptr) {
-        dispatcher->removeEventListener(rewardListener);
+        if (rewardListener->isRegistered()) getEventDispatcher()->removeEventListener(rewardListener);
+        rewardListener->release();
         rewardListener = nullptr;
     }
     if (shortcutListener != nullptr) {
-        dispatcher->removeEventListener(shortcutListener);
+        if (shortcutListener->isRegistered()) getEventDispatcher()->removeEventListener(shortcutListener);
+        shortcutListener->release();
         shortcutListener = nullptr;
     }
 }
@@ -125,7 +128,7 @@ void PNIAPScene::receivedRewardFromBee7(int amount)
 void PNIAPScene::didCloseRewardFromBee7(int amount)
 {
     offerAmount = amount;
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(PNIAPScene::didCloseRewardFromBee7TypeNext), 0.1f);
+    scheduleOnce([this](float dt) { didCloseRewardFromBee7TypeNext(dt); }, 0.1f, "didCloseRewardFromBee7TypeNext");
 }
 
 void PNIAPScene::didCloseRewardFromBee7TypeNext(float)
@@ -138,7 +141,7 @@ void PNIAPScene::receivedRewardFromWebGameSuccessorFail(bool success, int amount
     webGameAmount = amount;
     qv::Singleton<CoinService>::getInstance()->addCoins(amount);
     webGameSuccess = success;
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(PNIAPScene::didCloseRewardFromWebGameTypeNext), 0.1f);
+    scheduleOnce([this](float dt) { didCloseRewardFromWebGameTypeNext(dt); }, 0.1f, "didCloseRewardFromWebGameTypeNext");
 }
 
 void PNIAPScene::didCloseRewardFromWebGameTypeNext(float)
@@ -160,7 +163,7 @@ void PNIAPScene::showMoregamesLayer()
 void PNIAPScene::videoDismiss(int amount)
 {
     videoAmount = amount;
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(PNIAPScene::videoDismissTypeNext), 0.1f);
+    scheduleOnce([this](float dt) { videoDismissTypeNext(dt); }, 0.1f, "videoDismissTypeNext");
 }
 
 void PNIAPScene::videoDismissTypeNext(float)
@@ -209,7 +212,7 @@ void PNIAPScene::willShowAddToShortcut(eng::Ref*)
     if (shortcutLayer != nullptr) {
         return;
     }
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(PNIAPScene::showAddToShortcut), 0.5f);
+    scheduleOnce([this](float dt) { showAddToShortcut(dt); }, 0.5f, "showAddToShortcut");
 }
 
 void PNIAPScene::showAddToShortcut(float)

@@ -197,6 +197,7 @@ void StartScene::onEnter()
     PNIAPScene::onEnter();
     openLinkListener = getEventDispatcher()->addCustomEventListener(
         kOpenLinkerParamEvent, [this](eng::EventCustom* event) { openLinkerByParam(event); });
+    openLinkListener->retain();  // kept until removed, even past a dispatcher reset
     KRADManager::showBanner(false, true, "");
     qv::DataManager::getInstance()->getUserInfo()->setInStory(false);
     KRADManager::showMCAdStickee(true, kStikeezLocationStartScene, 2);
@@ -210,7 +211,8 @@ void StartScene::onExit()
 {
     PNIAPScene::onExit();
     if (openLinkListener != nullptr) {
-        getEventDispatcher()->removeEventListener(openLinkListener);
+        if (openLinkListener->isRegistered()) getEventDispatcher()->removeEventListener(openLinkListener);
+        openLinkListener->release();
         openLinkListener = nullptr;
     }
 }

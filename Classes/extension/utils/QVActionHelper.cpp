@@ -113,8 +113,9 @@ eng::Node* QVActionHelper::playArrowAction(eng::Node* node, int direction)
 
 QVJoyRockerHelper::~QVJoyRockerHelper()
 {
-    if (listener != nullptr && dispatcher != nullptr) {
-        dispatcher->removeEventListener(listener);
+    if (listener != nullptr) {
+        if (listener->isRegistered() && dispatcher != nullptr) dispatcher->removeEventListener(listener);
+        listener->release();  // held so that a dispatcher reset cannot leave it dangling
     }
 }
 
@@ -135,6 +136,7 @@ void QVJoyRockerHelper::initJoyRocker()
     listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { TouchMoved(t, e); };
     listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { TouchEnded(t, e); };
     listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { TouchEnded(t, e); };
+    listener->retain();
     dispatcher = eng::Director::getInstance()->getEventDispatcher();
     dispatcher->addEventListenerWithSceneGraphPriority(listener, rocket);
 }

@@ -65,7 +65,7 @@ void TrasitionCurtainEffectInL::onEnter()
     curtain->setTrackCompleteListener(in, [this](eng::spine::TrackEntry*) {
         out_->setVisible(false);
         in_->setVisible(true);
-        scheduleOnce(ENG_SCHEDULE_SELECTOR(TrasitionCurtainEffectInL::showOutAnimation), 0.2f);
+        scheduleOnce([this](float dt) { showOutAnimation(dt); }, 0.2f, "showOutAnimation");
     });
 }
 

@@ -161,7 +161,7 @@ void TaskIntroLayer::NextCallBack(eng::Ref*)
 {
     SoundManager::getInstance()->playButtonSound();
     KRADManager::willShowHBanner(kHbannerLocationTaskIntroToGame, token(4, currentLevel()));
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(TaskIntroLayer::SwitchTheInterface), KRADManager::getHBannerButtonDelay());
+    scheduleOnce([this](float dt) { SwitchTheInterface(dt); }, KRADManager::getHBannerButtonDelay(), "SwitchTheInterface");
 }
 
 void TaskIntroLayer::SwitchTheInterface(float)
@@ -236,8 +236,8 @@ void LabelTaskIntroLayer::onExit()
 
 void LabelTaskIntroLayer::stopTyping()
 {
-    unschedule(ENG_SCHEDULE_SELECTOR(LabelTaskIntroLayer::startTypingSound));
-    unschedule(ENG_SCHEDULE_SELECTOR(LabelTaskIntroLayer::DisplayCharacter));
+    unschedule("startTypingSound");
+    unschedule("DisplayCharacter");
     if (titleLabel != nullptr) titleLabel->stopAllActions();
     if (typingSound) {
         SoundManager::getInstance()->stopCurSound();
@@ -327,10 +327,10 @@ void LabelTaskIntroLayer::setID(int checkpointID, std::function<void()> done)
         if (button != nullptr && button->getScale() > 0.01f) button->setScale(0.01f);
     }
     typing = true;
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(LabelTaskIntroLayer::startTypingSound), 0.5f);
+    scheduleOnce([this](float dt) { startTypingSound(dt); }, 0.5f, "startTypingSound");
     titleLabel->runAction(eng::Sequence::create(
         eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1.0f)), eng::CallFunc::create([this] {
-            schedule(ENG_SCHEDULE_SELECTOR(LabelTaskIntroLayer::DisplayCharacter), 0.05f);
+            schedule([this](float dt) { DisplayCharacter(dt); }, 0.05f, "DisplayCharacter");
         })));
 }
 
@@ -357,8 +357,8 @@ void LabelTaskIntroLayer::DisplayCharacter(float)
     SoundManager::getInstance()->stopCurSound();
     typingSound = false;
     typing = false;
-    unschedule(ENG_SCHEDULE_SELECTOR(LabelTaskIntroLayer::startTypingSound));
-    unschedule(ENG_SCHEDULE_SELECTOR(LabelTaskIntroLayer::DisplayCharacter));
+    unschedule("startTypingSound");
+    unschedule("DisplayCharacter");
     if (backButton != nullptr) {
         backButton->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(0.4f, 0.9f)));
     }
@@ -375,7 +375,7 @@ void LabelTaskIntroLayer::NextCallBack(eng::Ref*)
 {
     SoundManager::getInstance()->playButtonSound();
     KRADManager::willShowHBanner(kHbannerLocationTaskIntroToGame, token(4, currentLevel()));
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(LabelTaskIntroLayer::SwitchTheInterface), KRADManager::getHBannerButtonDelay());
+    scheduleOnce([this](float dt) { SwitchTheInterface(dt); }, KRADManager::getHBannerButtonDelay(), "SwitchTheInterface");
 }
 
 void LabelTaskIntroLayer::SwitchTheInterface(float)

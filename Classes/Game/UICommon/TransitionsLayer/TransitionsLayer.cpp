@@ -83,7 +83,7 @@ void TransitionsLayer::initWithCSFile()
             vehicleSkeleton->setAnimation(0, "che", true);
         }
     }
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(TransitionsLayer::showButton), 5.0f);
+    scheduleOnce([this](float dt) { showButton(dt); }, 5.0f, "showButton");
 }
 
 void TransitionsLayer::onEnter()
@@ -103,7 +103,7 @@ void TransitionsLayer::showButton(float)
 void TransitionsLayer::ClickNextButton(eng::Ref*)
 {
     SoundManager::getInstance()->playButtonSound();
-    scheduleOnce(ENG_SCHEDULE_SELECTOR(TransitionsLayer::NextButtonSchedule), 0.1f);
+    scheduleOnce([this](float dt) { NextButtonSchedule(dt); }, 0.1f, "NextButtonSchedule");
 }
 
 void TransitionsLayer::NextButtonSchedule(float)
