@@ -252,6 +252,11 @@ TEST_F(BridgeJvm, InterstitialReportsRebuildTheItemAndReachTheCallbacksOnTheKitL
     EXPECT_EQ(static_cast<int>(c.getStoreMode()), 0);
     EXPECT_EQ(threads[1], std::this_thread::get_id());
 
+    // A callback that throws never throws into Java: the question answers false.
+    shower->setShouldShowAppCallback([](const AppScreenItem&) -> bool { throw std::runtime_error("view gone"); });
+    EXPECT_FALSE(jvmtest::callBool(cls, "shouldDisplay", askSig, pkg, img, store, 4, local, 7, 1.5));
+    EXPECT_FALSE(jvmtest::env()->ExceptionCheck());
+
     shower->setShouldShowAppCallback(nullptr);
     shower->setDidClickAppCallback(nullptr);
     for (jstring s : {pkg, img, store, local}) jvmtest::env()->DeleteLocalRef(s);
