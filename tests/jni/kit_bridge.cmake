@@ -11,7 +11,7 @@ target_compile_definitions(jvm_harness PUBLIC
   CAMP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CAMP_BINARY_DIR="${CMAKE_BINARY_DIR}"
   CAMP_JAVA_CLASSES="${CAMP_JAVA_CLASSES}" CAMP_LIBRARY_PATH="$<TARGET_FILE:campadventure>")
 target_link_libraries(jvm_harness PUBLIC campadventure ${JAVA_JVM_LIBRARY} GTest::gtest
-  Threads::Threads ${CMAKE_DL_LIBS})
+  SQLite::SQLite3 Threads::Threads ${CMAKE_DL_LIBS})
 add_dependencies(jvm_harness java_standins)
 
 # The scripted local server of the kit tests, for the JVM programs (built here once more: the
