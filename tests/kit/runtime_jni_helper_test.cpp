@@ -163,8 +163,9 @@ TEST(JniHelper, AThreadAttachedAlreadyIsNotAttachedAgain)
         std::lock_guard<std::mutex> lock(vm.mutex);
         EXPECT_EQ(vm.attaches, 0);
     }).join();
+    // Its owner detaches it; the helper detaches only threads it attached itself.
     std::lock_guard<std::mutex> lock(vm.mutex);
-    EXPECT_EQ(vm.detaches, 1);
+    EXPECT_EQ(vm.detaches, 0);
 }
 
 TEST(JniHelper, ARefusingVMGivesNoEnvironmentAndNothingIsKept)
