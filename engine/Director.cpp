@@ -57,20 +57,11 @@ void Director::runWithScene(Scene* scene) {
     sendCleanup_ = false;
 }
 
-void Director::finishRunningTransitionFor(Scene* scene) {
-    auto* running = dynamic_cast<TransitionScene*>(running_);
-    if (!running || !dynamic_cast<TransitionScene*>(scene) || running->isFinished()) return;
-    // A new transition starts from where the running one was going.
-    running->finish();
-    if (next_) setNextScene();
-}
-
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
         log("replaceScene: null scene");
         return;
     }
-    finishRunningTransitionFor(scene);
     if (stack_.empty()) {
         runWithScene(scene);
         return;
@@ -95,7 +86,6 @@ void Director::pushScene(Scene* scene) {
         log("pushScene: null scene");
         return;
     }
-    finishRunningTransitionFor(scene);
     traceScene(kPush, scene);
     sendCleanup_ = false;
     scene->retain();
@@ -137,27 +127,37 @@ void Director::popToRootScene() {
 }
 
 void Director::setNextScene() {
-    bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
-    bool newIsTransition = dynamic_cast<TransitionScene*>(next_) != nullptr;
     Scene* old = running_;
-    if (!newIsTransition && old) {
+    Scene* incoming = next_;
+    auto* oldT = dynamic_cast<TransitionScene*>(old);
+    auto* newT = dynamic_cast<TransitionScene*>(incoming);
+    bool enterNew = true;
+    if (oldT && !newT && incoming == oldT->getInScene()) {
+        // The transition's end: its new scene entered with it.
         old->onExitTransitionDidStart();
         old->onExit();
         if (sendCleanup_) old->cleanup();
-    }
-    // A switch away from a transition to a scene other than its own new scene: that scene
-    // entered with the transition and leaves now; the newcomer enters normally.
-    auto* oldTransition = dynamic_cast<TransitionScene*>(old);
-    bool enterNew = !runningIsTransition || (!newIsTransition && oldTransition && oldTransition->getInScene() != next_);
-    if (runningIsTransition && enterNew && !newIsTransition) {
-        Scene* abandoned = oldTransition->getInScene();
-        if (abandoned && abandoned->isRunning()) {
+        enterNew = false;
+    } else if (oldT) {
+        // Away from a transition midway: it ends as at its end; its new scene leaves again
+        // unless the next transition starts from it.
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+        Scene* abandoned = oldT->getInScene();
+        bool keep = newT && newT->getOutScene() == abandoned;
+        if (abandoned && abandoned != incoming && !keep && abandoned->isRunning()) {
             abandoned->onExitTransitionDidStart();
             abandoned->onExit();
             abandoned->cleanup();
         }
+    } else if (old && !newT) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        if (sendCleanup_) old->cleanup();
     }
-    running_ = next_;
+    // (A transition coming in over a plain scene leaves that scene to the transition.)
+    running_ = incoming;
     running_->retain();
     next_ = nullptr;
     if (old) old->release();
@@ -331,6 +331,8 @@ void TransitionScene::finish() {
     if (finished_) return;
     finished_ = true;
     in_->setVisible(true);
+    Director* d = Director::getInstance();
+    if (d->getNextScene() && d->getNextScene() != in_) return;  // a newer switch is pending: it wins
     g_internalReplace = true;
     Director::getInstance()->replaceScene(in_);
     g_internalReplace = false;

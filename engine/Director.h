@@ -85,7 +85,6 @@ public:
 private:
     Director();
     void setNextScene();
-    void finishRunningTransitionFor(Scene* scene);
     void traceScene(int kind, Scene* scene);
     friend class TransitionScene;
 

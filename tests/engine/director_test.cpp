@@ -171,8 +171,9 @@ TEST_F(DirectorTest, ANewTransitionOverARunningOneStartsFromItsNewScene) {
     g_events.clear();
     auto* c = NamedScene::make("C");
     d->replaceScene(TransitionFade::create(0.1f, c));
-    EXPECT_EQ(g_events, (Events{"A.exit", "B.enterDone", "A.cleanup", "A.deleted"})) << "the first one ends at once";
-    steps(1);
+    EXPECT_TRUE(g_events.empty());
+    steps(1);  // the first one ends as at its end; the second starts from B
+    EXPECT_EQ(g_events, (Events{"A.exit", "B.enterDone", "A.cleanup", "A.deleted", "B.exitStart", "C.enter"}));
     auto* t = dynamic_cast<TransitionScene*>(d->getRunningScene());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->getOutScene(), b);
@@ -181,6 +182,36 @@ TEST_F(DirectorTest, ANewTransitionOverARunningOneStartsFromItsNewScene) {
     EXPECT_FALSE(b->isRunning());
     EXPECT_TRUE(c->isRunning());
     b->release();
+}
+
+class HastyScene : public NamedScene {
+public:
+    static HastyScene* make(const std::string& n) {
+        auto* s = createObject<HastyScene>();
+        s->setName(n);
+        return s;
+    }
+    // Leaves at once, from its own entry, while the fade into it still runs.
+    void onEnter() override {
+        NamedScene::onEnter();
+        if (!left) {
+            left = true;
+            Director::getInstance()->replaceScene(TransitionFade::create(0.1f, NamedScene::make("Home")));
+        }
+    }
+    bool left = false;
+};
+
+TEST_F(DirectorTest, ATransitionAskedFromTheIncomingScenesEntryRunsToItsEnd) {
+    d->runWithScene(NamedScene::make("A"));
+    steps(1);
+    d->replaceScene(TransitionFade::create(0.1f, HastyScene::make("Hasty")));
+    steps(20);
+    ASSERT_NE(d->getRunningScene(), nullptr);
+    EXPECT_EQ(d->getRunningScene()->getDescription(), "Home");
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Home.enterDone"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Hasty.exit"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "A.exit"), 1);
 }
 
 TEST_F(DirectorTest, TouchesAreIgnoredWhileATransitionRuns) {
