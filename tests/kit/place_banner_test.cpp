@@ -110,10 +110,13 @@ TEST_F(BannerTest, WithNothingShowableTheViewKeepsItsItemAndTheCheckRunsEverySec
   // A click holds the only app back for ten minutes: the list goes, its catch keeps failing.
   manager->setAppIsClicked(banner->getItem());
   ASSERT_TRUE(waitFor("catch:banner", 1));
+  ASSERT_TRUE(retryArmed("requestBannerCatch"));
   advance(30.0f);
   ASSERT_TRUE(waitFor("catch:banner", 2));
+  ASSERT_TRUE(retryArmed("requestBannerCatch"));
   advance(30.0f);
   ASSERT_TRUE(waitFor("catch:banner", 3));
+  ASSERT_TRUE(retryArmed("requestBannerCatch"));
   // Past the switch time with nothing to pick: the view keeps its item, the check runs each
   // second.
   for (int i = 0; i < 10; ++i) advance(1.0f);

@@ -27,6 +27,7 @@ TEST_F(GateTest, FirstLaunchHoldsStartsUntilInitSucceedsThenSendsThemInFixedOrde
   askEveryStartBackwards();
   manager->startInit();
   ASSERT_TRUE(waitFor("init", 1));
+  ASSERT_TRUE(retryArmed("requestInit"));
   askEveryStartBackwards();  // still closed: only pending again
   EXPECT_EQ(sent(), std::vector<std::string>{"Init"});
   EXPECT_FALSE(aux->isBannerStarted());
@@ -38,6 +39,7 @@ TEST_F(GateTest, FirstLaunchHoldsStartsUntilInitSucceedsThenSendsThemInFixedOrde
   EXPECT_EQ(kit->count("init"), 1u);
   advance(1.0f);
   ASSERT_TRUE(waitFor("init", 2));
+  ASSERT_TRUE(retryArmed("requestInit"));
   advance(30.0f);
   ASSERT_TRUE(waitFor("init", 3));
   ASSERT_TRUE(pumpUntil([&] { return aux->isInitDone(); }));
@@ -104,6 +106,7 @@ TEST_F(GateTest, ARestartWhileTheGateIsClosedOnlyHoldsTheStart) {
   kit->script("init", {failing()});
   manager->startInit();
   manager->startAlert();
+  ASSERT_TRUE(retryArmed("requestInit"));
   auto* time = tolvane::Singleton<tolvane::TimeManager>::getInstance();
   time->onSleep();
   clock->advance(8000.0);

@@ -93,6 +93,7 @@ TEST_F(NativeMoreTest, MoreGamesListSortsByClicksAndEachDisplayAsksForANewList) 
   // Every display asks for a new list; a failed one is asked again 30 s later.
   manager->setMoreItemsIsPresented(manager->getSortedMoreItems());
   ASSERT_TRUE(waitFor("more", 2));
+  ASSERT_TRUE(retryArmed("requestMore"));
   EXPECT_EQ(manager->getSortedMoreItems().size(), 3u);
   advance(30.0f);
   ASSERT_TRUE(waitFor("more", 3));

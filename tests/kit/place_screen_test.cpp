@@ -56,6 +56,7 @@ TEST_F(ScreenTest, OneSessionStartMarkShowClickRecatchAndTheTrackedEvents) {
   EXPECT_NE(kit->requests("mark")[0].body.find("\"package_list\":[\"com.c\"]"), std::string::npos);
   EXPECT_EQ(kit->count("catch:screen"), 0u) << "the catch waits for the mark";
   ASSERT_TRUE(currentIs("com.a")) << "once its picture is downloaded";
+  ASSERT_TRUE(retryArmed("requestMark_ScreenCatch"));
 
   advance(30.0f);
   ASSERT_TRUE(waitFor("catch:screen", 1));
@@ -77,6 +78,7 @@ TEST_F(ScreenTest, OneSessionStartMarkShowClickRecatchAndTheTrackedEvents) {
   EXPECT_EQ(opened[0].package, "com.b");
   EXPECT_EQ(opened[0].storeURL, "market://details?id=com.b");
   ASSERT_TRUE(waitFor("catch:screen", 2));  // fails: retried 30 s later
+  ASSERT_TRUE(retryArmed("requestScreenCatch"));
   advance(29.0f);
   testsupport::pumpKitFor(std::chrono::milliseconds(150));
   EXPECT_EQ(kit->count("catch:screen"), 2u);
@@ -193,6 +195,7 @@ TEST_F(ScreenTest, AFailedStartIsSentAgainThirtySecondsLaterStillAsAFirstStart) 
   manager->showScreenAsS3ConfigFirst();
   manager->startScreen();
   ASSERT_TRUE(waitFor("start:screen", 1));
+  ASSERT_TRUE(retryArmed("requestScreenStart"));
   EXPECT_TRUE(UserDefaultManagerHost::host()->getBoolForKey("TolvaneScreenFirstLoad", true));
   advance(29.0f);
   testsupport::pumpKitFor(std::chrono::milliseconds(150));

@@ -349,6 +349,11 @@ protected:
     return testsupport::pumpKitUntil(pred, std::chrono::seconds(10));
   }
 
+  // Waits until the failed request's retry timer is armed.
+  static bool retryArmed(const std::string& timer) {
+    return pumpUntil([&] { return tolvane::Schedule::getInstance()->isScheduled(timer); });
+  }
+
   // Waits until `count` requests of the kind reached the server and their replies were handled.
   bool waitFor(const std::string& kind, size_t count) {
     if (!pumpUntil([&] { return kit->count(kind) >= count; })) return false;
