@@ -213,6 +213,27 @@ TEST_F(PopLayerTest, PopoverOpensOnTheOverlayAndLeavesAfterItsContentHid)
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(PopLayerTest, PopoversQueueInOpeningOrderAndLeaveOneByOne)
+{
+    auto* manager = qv::Singleton<QVPopoverManager>::getInstance();
+    auto* first = SlideContent::create();
+    auto* second = SlideContent::create();
+    auto* a = qv::PopoverLayer::createWithContentNode(first);
+    auto* b = qv::PopoverLayer::createWithContentNode(second);
+    a->show();
+    b->show();
+    EXPECT_EQ(manager->getPopoverLayers(), (std::vector<qv::PopoverLayer*>{a, b}));
+    const auto& stack = manager->getRootLayer()->getChildren();
+    EXPECT_EQ(std::find(stack.begin(), stack.end(), b) - std::find(stack.begin(), stack.end(), a), 1);  // b on top
+    a->close();
+    wait(0.6f);
+    EXPECT_EQ(manager->getPopoverLayers(), (std::vector<qv::PopoverLayer*>{b}));
+    EXPECT_EQ(second->hides, 0);
+    b->close();
+    wait(0.6f);
+    EXPECT_TRUE(manager->getPopoverLayers().empty());
+}
+
 TEST_F(PopLayerTest, ManagerTornDownLeavesTheDirectorAndOverlayAlone)
 {
     auto* overlay = NotificationScene::getInstance();

@@ -4,6 +4,7 @@
 
 #include "Game/Scenes/StartScene.h"
 #include "Game/UICommon/TransitionsLayer/TransitionsLayer.h"
+#include "Game/Utils/GameDataService.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
@@ -153,6 +154,20 @@ TEST_F(StartSceneTest, MusicSwitchSilencesClicksAndSurvivesARebuiltTitle)
     ASSERT_TRUE(eng::input::tapNode("ButtonMusic"));
     EXPECT_TRUE(qv::SoundManager::getInstance()->enabled);
     EXPECT_TRUE(widget("ButtonMusic")->isBright());
+}
+
+TEST_F(StartSceneTest, CheckBoxMusicSwitchStoresTheInverseOfItsState)
+{
+    auto* audio = eng::AudioEngine::getInstance();
+    start->musicCallback(nullptr, 1);
+    EXPECT_FALSE(GameDataService::getInstance()->isPlayMusic());
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    start->musicCallback(nullptr, 0);
+    EXPECT_TRUE(GameDataService::getInstance()->isPlayMusic());
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->countCalls("playBackgroundMusic", "sound/game.mp3"), 1u);
+    start->musicCallback(nullptr, 0);  // already playing: not started again
+    EXPECT_EQ(audio->countCalls("playBackgroundMusic", "sound/game.mp3"), 1u);
 }
 
 TEST_F(StartSceneTest, OpenMissionFlagOpensTheMissionScreenOnEntry)

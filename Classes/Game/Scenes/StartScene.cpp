@@ -13,6 +13,7 @@
 #include "Game/Scenes/MissionLayer.h"
 #include "Game/SoundManager.h"
 #include "Game/UICommon/TransitionsLayer/TransitionsLayer.h"
+#include "Game/Utils/GameDataService.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "extension/utils/DeviceLanguage.h"
@@ -306,6 +307,21 @@ void StartScene::MusicCallback(eng::Ref*)
         sound->enabled = true;
         sound->playBgSound();
         audio->setEffectsVolume(1.0f);
+    }
+}
+
+void StartScene::musicCallback(eng::Ref*, int state)
+{
+    auto* audio = eng::AudioEngine::getInstance();
+    audio->playEffect(kTouchSound);
+    const bool on = state == 0;
+    GameDataService::getInstance()->setIsPlayMusic(on);
+    if (on) {
+        if (!audio->isBackgroundMusicPlaying()) audio->playBackgroundMusic("sound/game.mp3", true);
+        audio->setEffectsVolume(1.0f);
+    } else {
+        audio->stopBackgroundMusic(false);
+        audio->setEffectsVolume(0);
     }
 }
 

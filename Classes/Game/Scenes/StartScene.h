@@ -36,6 +36,8 @@ public:
     void shortcutCallback(eng::Ref* sender);
     void showShortcutBtn(eng::Ref* sender);
     void MusicCallback(eng::Ref* sender);
+    // The check-box form of the music switch (state 1: the box is ticked, music off).
+    void musicCallback(eng::Ref* sender, int state);
     void openLinkerByParam(eng::EventCustom* event);
     void updateScene(float);
 
