@@ -295,6 +295,39 @@ TEST_F(PopLayerTest, BaseLayerRegistersSubLayersByNameAndCoversTouches)
     EXPECT_EQ(widget->getParent(), ui);
 }
 
+TEST_F(PopLayerTest, WhiteFlashPushesThenPopsAndBlocksTouchesOnlyWhileItRuns)
+{
+    int taps = 0;
+    auto* button = eng::ui::Button::create();
+    button->setContentSize(eng::Size(320, 480));
+    button->setPosition(eng::Vec2(160, 240));
+    button->addClickEventListener([&](eng::Ref*) { ++taps; });
+    scene->addChild(button);
+    auto* flash = qv::Singleton<TransitionFadeWithWhite>::getInstance();
+    step();
+    eng::input::tap(eng::Vec2(160, 240));
+    EXPECT_EQ(taps, 1);
+
+    eng::Scene* menu = eng::Scene::create();
+    menu->setName("menu");
+    flash->pushOrPopScene(menu);
+    EXPECT_EQ(effects("sound/full_game_in.mp3"), 1u);
+    eng::input::tap(eng::Vec2(160, 240));
+    EXPECT_EQ(taps, 1);  // swallowed by the flash
+    wait(0.25f);
+    EXPECT_GT(flash->getWhiteLayer()->getOpacity(), 200);  // white before the switch
+    wait(0.1f);
+    EXPECT_EQ(running(), menu);
+    wait(0.35f);
+    EXPECT_EQ(flash->getWhiteLayer()->getOpacity(), 0);
+    flash->pushOrPopScene(nullptr);
+    EXPECT_EQ(effects("sound/full_game_out.mp3"), 1u);
+    wait(0.7f);
+    EXPECT_EQ(running(), scene);
+    eng::input::tap(eng::Vec2(160, 240));
+    EXPECT_EQ(taps, 2);
+}
+
 TEST_F(PopLayerTest, CurtainSwitchEndsWhenItsCurtainHasOpened)
 {
     resetAll(foundation_test::sampleAssets());

@@ -142,16 +142,20 @@ TransitionFadeWithWhite::TransitionFadeWithWhite()
     whiteLayer->setName("WhiteFlashLayer");
     listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+    eng::LayerColor* layer = whiteLayer;
+    // Only a running flash blocks touches, whatever re-enters the overlay meanwhile.
+    listener->onTouchBegan = [layer](eng::Touch*, eng::Event*) { return layer->isVisible(); };
     whiteLayer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, whiteLayer);
     NotificationScene::getInstance()->setNode(whiteLayer);
     whiteLayer->setOpacity(0);
+    whiteLayer->setVisible(false);
     whiteLayer->pause();  // touches pass until a flash runs
 }
 
 void TransitionFadeWithWhite::pushOrPopScene(eng::Scene* scene)
 {
     whiteLayer->setOpacity(0);
+    whiteLayer->setVisible(true);
     whiteLayer->resume();
     if (scene != nullptr) {
         scene->retain();
@@ -170,5 +174,8 @@ void TransitionFadeWithWhite::pushOrPopScene(eng::Scene* scene)
     });
     eng::LayerColor* layer = whiteLayer;
     whiteLayer->runAction(eng::Sequence::create(eng::FadeTo::create(0.3f, 255), swap, eng::FadeTo::create(0.3f, 0),
-                                                eng::CallFunc::create([layer] { layer->pause(); })));
+                                                eng::CallFunc::create([layer] {
+                                                    layer->setVisible(false);
+                                                    layer->pause();
+                                                })));
 }
