@@ -6,7 +6,7 @@ using engtest::EngineTest;
 namespace {
 
 const char* kMap = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!-- a 2 x 2 road piece -->
+<!-- a 2 x 2 road section -->
 <map version="1.0" orientation="orthogonal" width="2" height="2" tilewidth="32" tileheight="16">
  <properties><property name="speed" value="3"/></properties>
  <tileset firstgid="1" name="road" tilewidth="32" tileheight="16" spacing="0" margin="0">
