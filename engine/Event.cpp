@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -480,6 +481,16 @@ bool tapNode(const std::string& name) {
     Size s = found->getContentSize();
     tap(found->convertToWorldSpace(Vec2(s.width / 2, s.height / 2)));
     return true;
+}
+
+void enterBackground() {
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_come_to_background");
+}
+
+void enterForeground() {
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_come_to_foreground");
 }
 
 void reset() {

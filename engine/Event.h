@@ -274,6 +274,10 @@ void keyReleased(KeyCode code);
 // Press then release.
 void key(KeyCode code);
 void acceleration(double x, double y, double z, double timestamp = 0);
+// The app goes to the background / comes back: the application's handler runs, then the
+// custom event "event_come_to_background" / "event_come_to_foreground" is dispatched.
+void enterBackground();
+void enterForeground();
 // Forgets fingers that are down (Director::reset calls it).
 void reset();
 }  // namespace input
