@@ -96,4 +96,25 @@ TEST(UserTrackJvm, RecordsFromJavaReachTheTrackingStoreWithTheirStringsAndTime)
     std::filesystem::remove_all(folder);
 }
 
+// The statistics store started from Java: its version text is the app version Java gives,
+// as the store keeps it.
+TEST(UserTrackJvm, StatisticsStartedFromJavaKnowTheAppVersion)
+{
+    jvmtest::start();
+    jvmtest::resetCalls();
+    char folder[] = "/tmp/kit-sta-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    jvmtest::answerString("TLHelper.getWritablePath", folder);
+    jvmtest::answerString("TLHelper.getAppVersion", "2.5.1");
+    const char* sta = "com/marpo/qelvogameshow/QelvoSta";
+    EXPECT_EQ(jvmtest::callString(sta, "getStaAppVersion", "()Ljava/lang/String;"), std::string(""));
+    jstring app = jvmtest::javaStringUtf8("camp-\xE2\x9B\xBA");
+    jvmtest::callVoid(sta, "start", "(Ljava/lang/String;)V", app);
+    jvmtest::env()->DeleteLocalRef(app);
+    EXPECT_EQ(jvmtest::callString(sta, "getStaAppVersion", "()Ljava/lang/String;"), std::string("002"));
+    EXPECT_GE(jvmtest::callInt(sta, "getAppOpenTimes", "()I"), 1);
+    jvmtest::mainLoop(3);
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
