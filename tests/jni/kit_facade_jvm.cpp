@@ -16,7 +16,9 @@
 #include "JvmHarness.h"
 #include "promokit/core/KitClock.h"
 #include "promokit/core/QelvoGameShow.h"
+#include "promokit/core/Singleton.h"
 #include "promokit/placements/KitEndpoints.h"
+#include "promokit/stores/TrackManager.h"
 #include "support/FakeKitClock.h"
 #include "support/MockServer.h"
 
@@ -27,6 +29,11 @@ using testsupport::RecordedRequest;
 
 const char* const kShow = "com/marpo/qelvogameshow/QelvoGameShow";
 const std::string kResponder = "QelvoGameShowResponder.";
+
+tolvane::TrackManager* tracking()
+{
+    return tolvane::Singleton<tolvane::TrackManager>::getInstance();
+}
 
 MockReply ok(const std::string& body)
 {
@@ -224,6 +231,7 @@ TEST_F(FacadeJvm, BeforeStartQueriesAnswerEmptyValuesAndNoEventIsRaised)
 // click and close reports coming back as responder events with that location.
 TEST_F(FacadeJvm, InterstitialShownThroughTheJavaViewReportsItsEventsWithTheLocation)
 {
+    jvmtest::callVoid("com/marpo/qelvogameshow/QelvoUserTrack", "start", "()V"); // the tracking store, as Java starts it
     startKit();
     EXPECT_FALSE(is("willShowInterstitlal"));
     EXPECT_EQ(jvmtest::arg(kResponder + "didFailedToShowInterstitial", 0, 0), "");
@@ -249,6 +257,20 @@ TEST_F(FacadeJvm, InterstitialShownThroughTheJavaViewReportsItsEventsWithTheLoca
     EXPECT_EQ(jvmtest::arg(kResponder + "didClickInterstitial", 0, 0), "menu \xF0\x9F\x8F\x95");
     EXPECT_EQ(jvmtest::arg("TLHelper.openStoreURL", 0, 0), "com.one");
     EXPECT_EQ(jvmtest::arg("TLHelper.openStoreURL", 0, 1), "market://details?id=com.one");
+
+    // The show and the click travel to the kit server in the tracking upload.
+    bool uploaded = false;
+    for (int round = 0; round < 20 && !uploaded; ++round) {
+        if (!tracking()->isUploading()) tracking()->doAutoUpload();
+        pump([&] { return !tracking()->isUploading(); }, std::chrono::seconds(2));
+        for (const RecordedRequest& r : server_.requestsTo("POST", "/app/action")) {
+            const std::string& body = r.decodedBody;
+            uploaded = uploaded || (body.find("\"show\"") != std::string::npos &&
+                                    body.find("\"click\"") != std::string::npos &&
+                                    body.find("com.one") != std::string::npos);
+        }
+    }
+    EXPECT_TRUE(uploaded);
 
     // Disabled: behaves as if there were no item.
     jvmtest::callVoid(kShow, "setInterstitialEnable", "(Z)V", 0);
