@@ -6,6 +6,7 @@
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CheckpointLevel.h"
+#include "Game/GameDefine.h"
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Sprite.h"
@@ -220,6 +221,34 @@ TEST_F(BuildTent, StonesGoInTapOrderOneAtATimeAndOnlyThenTheCentre)
     eng::input::tap(worldCentre(centre));
     EXPECT_FALSE(centre->isVisible());
     EXPECT_EQ(l->getStepId(), 9);
+}
+
+TEST_F(BuildTent, ReplayBuildsAFreshLevelFromTheFirstStep)
+{
+    ASSERT_NE(open(1004), nullptr);
+    qv::CheckpointBase* cp = checkpoint();
+    eng::ui::Button* mini = cp->commonUILayer->getMiniGameButton();
+    const float miniY = mini->getPositionY();
+    leaveIntro();
+    wait(3.6f);
+    EXPECT_FLOAT_EQ(mini->getPositionY(), miniY + 30 * qv::scale) << "room for the level at game start";
+    level()->changeStep(3);
+    wait(1.0f);
+    find("SpriteTent")->setVisible(true);
+    cp->finishGame(true);
+    wait(1.1f);
+    ASSERT_TRUE(eng::input::tapNode("Button_next"));
+    wait(2.5f);
+    ASSERT_TRUE(eng::input::tapNode("spineRetry"));
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->getStepId(), 0);
+    EXPECT_TRUE(cp->toolsBarLayer->getTools().empty());
+    EXPECT_FALSE(find("SpriteTent")->isVisible()) << "the new layout, not the played one";
+    leaveIntro();
+    wait(3.6f);
+    EXPECT_EQ(level()->getStepId(), 1);
+    ASSERT_NE(cp->toolsBarLayer->getDragNode(1), nullptr);
+    EXPECT_TRUE(cp->toolsBarLayer->getDragNode(1)->getBEnable());
 }
 
 TEST_F(BuildTent, PegPicturesByName)
