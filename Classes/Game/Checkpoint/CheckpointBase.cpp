@@ -301,14 +301,15 @@ void CheckpointBase::countdown()
     eng::spine::TrackEntry* entry = skeleton->setAnimation(0, animation, false);
     skeleton->setTrackCompleteListener(entry, [this, skeleton](eng::spine::TrackEntry*) {
         // Cleared after the skeleton's update: the entry is still being played now.
+        retain();
         eng::Director::getInstance()->getScheduler()->runOnEngineThread([this, skeleton] {
-            if (countdownSkeleton != skeleton) {
-                return;
+            if (countdownSkeleton == skeleton) {
+                startGameLayer->setVisible(false);
+                skeleton->stopAllActions();
+                skeleton->clearTracks();
+                post(kCountDownOverEvent.c_str());
             }
-            startGameLayer->setVisible(false);
-            skeleton->stopAllActions();
-            skeleton->clearTracks();
-            post(kCountDownOverEvent.c_str());
+            release();
         });
     });
 }
