@@ -9,8 +9,9 @@
 //       return true;  // false makes the host exit 1
 //   });
 //
-// After start-up the host runs every registered session in name order (or the ones named
-// with --session), each on the running game, then goes to the background and back.
+// After start-up the host runs every session registered to run by default, in name order
+// (or the ones named with --session, opt-in ones included), each on the running game,
+// then goes to the background and back.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ namespace host {
 using Tick = std::function<void(float seconds)>;
 using SessionFn = std::function<bool(const Tick& tick)>;
 
-bool registerSession(const std::string& name, SessionFn run);
+// An opt-in session (runByDefault false) runs only when named with --session.
+bool registerSession(const std::string& name, SessionFn run, bool runByDefault = true);
+// Every registered session, in name order.
 std::vector<std::string> sessionNames();
+// The sessions that run when none is named.
+std::vector<std::string> defaultSessionNames();
 // Runs one session; false when it is unknown or reports a failure.
 bool runSession(const std::string& name, const Tick& tick);
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -252,7 +253,11 @@ int main(int argc, char** argv)
     Options o;
     if (!parse(argc, argv, o)) return 2;
     if (o.listSessions) {
-        for (const std::string& name : host::sessionNames()) std::printf("%s\n", name.c_str());
+        const std::vector<std::string> byDefault = host::defaultSessionNames();
+        for (const std::string& name : host::sessionNames()) {
+            const bool optIn = std::find(byDefault.begin(), byDefault.end(), name) == byDefault.end();
+            std::printf("%s%s\n", name.c_str(), optIn ? " (opt-in)" : "");
+        }
         return 0;
     }
 
@@ -333,7 +338,7 @@ int main(int argc, char** argv)
 
     bool sessionsOk = true;
     if (!o.noSessions) {
-        const std::vector<std::string> chosen = o.sessions.empty() ? host::sessionNames() : o.sessions;
+        const std::vector<std::string> chosen = o.sessions.empty() ? host::defaultSessionNames() : o.sessions;
         for (const std::string& name : chosen) {
             line("session", name);
             const bool ok = host::runSession(name, &tick);
