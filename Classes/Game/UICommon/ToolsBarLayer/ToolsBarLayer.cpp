@@ -71,9 +71,6 @@ void ToolsBarLayer::initWithCSFile()
     if (toolsPanel == nullptr) {
         toolsPanel = this;
     }
-    if (arrowPanel == nullptr) {
-        assertLine(kSourcePath, "initWithCSFile", 80);
-    }
 }
 
 eng::Node* ToolsBarLayer::searchRoot() const
