@@ -2,6 +2,8 @@
 // stand-ins on the class path and the library loaded by Java.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "JvmHarness.h"
@@ -183,11 +185,26 @@ TEST_F(KitHelperJvm, FilesComeFromJavasWritableFolderAndAssetManager)
     EXPECT_EQ(f->getStringFromFile(path), "{}");
 
     // Packaged files through the asset manager handed over by the context export.
+    char assets[] = "/tmp/kit-assets-XXXXXX";
+    ASSERT_NE(mkdtemp(assets), nullptr);
+    const std::string configFolder = std::string(assets) + "/Configs/JSON";
+    std::filesystem::create_directories(configFolder);
+    std::FILE* out = std::fopen((configFolder + "/appconfig.json").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("{\"k\":1}", out);
+    std::fclose(out);
+    jvmtest::setContext(true, assets);
     const std::string packaged = f->getPackagePathForFile("Configs/JSON/appconfig.json");
     EXPECT_EQ(packaged, "assets/Configs/JSON/appconfig.json");
-    EXPECT_EQ(f->isFileExist(packaged), f->isFileExist("Configs/JSON/appconfig.json"));
+    EXPECT_TRUE(f->isFileExist(packaged));
+    EXPECT_TRUE(f->isFileExist("Configs/JSON/appconfig.json"));
+    EXPECT_EQ(f->getStringFromFile(packaged), "{\"k\":1}");
+    EXPECT_EQ(f->getDataFromFile("Configs/JSON/appconfig.json")->size(), 7u);
+    EXPECT_FALSE(f->isFileExist("Configs/../Configs/JSON/appconfig.json")) << "no way out of the package";
     EXPECT_EQ(f->getDataFromFile("no/such/file.json"), nullptr);
     EXPECT_NE(f->getDataFromFile("/no/such/file.json"), nullptr);
+    EXPECT_EQ(f->getStringFromFile("no/such/file.json"), "");
+    std::filesystem::remove_all(assets);
     std::remove(path.c_str());
     rmdir(folder);
 }
