@@ -14,7 +14,7 @@
 #include "promokit/core/StringUtil.h"
 #include "promokit/core/ZipUtil.h"
 #include "promokit/placements/KitEndpoints.h"
-#include "promokit/stores/StoreWriteQueue.h"
+#include "promokit/stores/LockedStore.h"
 
 namespace tolvane {
 
@@ -30,26 +30,7 @@ void reportStaError(const char* reason)
     Error::handleError(Error::Domain::DatabaseError, "Sta", reason);
 }
 
-// The database belongs to the worker; the mutex only keeps the exit-time close from running
-// beside a task. Never freed: the detached worker may run a task while the process exits.
-struct StaStore {
-    std::mutex dbMutex;
-    StaDatabase db;
-    bool closed = false;
-    StoreWriteQueue writes{StoreWriteQueue::Transaction{
-        [this] {
-            std::lock_guard<std::mutex> lock(dbMutex);
-            return db.isOpen() && db.begin();
-        },
-        [this] {
-            std::lock_guard<std::mutex> lock(dbMutex);
-            return db.commit();
-        },
-        [this] {
-            std::lock_guard<std::mutex> lock(dbMutex);
-            db.rollback();
-        }}};
-};
+using StaStore = LockedStore<StaDatabase>;
 
 StaStore& store()
 {
@@ -134,10 +115,7 @@ bool writeDataValue(Sta::JsonWriter& writer, const tljson::Value& value)
 
 Sta::~Sta()
 {
-    StaStore& s = store();
-    std::lock_guard<std::mutex> lock(s.dbMutex);
-    s.closed = true;
-    s.db.close();
+    store().closeForGood();
 }
 
 std::string Sta::getAppId() const
@@ -176,15 +154,9 @@ void Sta::start(const std::string& appId)
 
 void Sta::initDB()
 {
-    // Without a writable folder there is no place for the file (never the working folder).
     const std::string folder = FileManager::getInstance()->getWritablePath();
-    const std::string path = folder + kDatabaseFile;
     addAsyncTask(
-        [folder, path] {
-            StaStore& s = store();
-            std::lock_guard<std::mutex> lock(s.dbMutex);
-            return !s.closed && !folder.empty() && s.db.open(path);
-        },
+        [folder] { return store().open(folder, kDatabaseFile); },
         [this](bool ok) {
             if (!ok) {
                 reportStaError("Init DB");

@@ -20,7 +20,6 @@ public:
     struct Transaction {
         std::function<bool()> begin;
         std::function<bool()> commit;  // rolls back itself when it fails
-        std::function<void()> rollback;
     };
 
     explicit StoreWriteQueue(Transaction transaction, size_t maxPerTransaction = 4096);

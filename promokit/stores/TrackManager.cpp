@@ -18,7 +18,7 @@
 #include "promokit/model/UserTracedItems.h"
 #include "promokit/placements/RequestTimes.h"
 #include "promokit/placements/WebManager.h"
-#include "promokit/stores/StoreWriteQueue.h"
+#include "promokit/stores/LockedStore.h"
 #include "promokit/stores/TrackDatabase.h"
 
 namespace tolvane {
@@ -38,27 +38,8 @@ void reportDatabaseError(const std::string& reason)
     Error::handleError(Error::Domain::DatabaseError, "Location", reason);
 }
 
-// Process-wide state of the store. The database belongs to the worker; the mutex only keeps
-// the exit-time close from running beside a task. Allocated once and never freed: the
-// detached worker may still run a task while the process exits.
-struct TrackStore {
-    std::mutex dbMutex;
-    TrackDatabase db;
-    bool closed = false;
+struct TrackStore : LockedStore<TrackDatabase> {
     std::once_flag openQueued;
-    StoreWriteQueue writes{StoreWriteQueue::Transaction{
-        [this] {
-            std::lock_guard<std::mutex> lock(dbMutex);
-            return db.isOpen() && db.begin();
-        },
-        [this] {
-            std::lock_guard<std::mutex> lock(dbMutex);
-            return db.commit();
-        },
-        [this] {
-            std::lock_guard<std::mutex> lock(dbMutex);
-            db.rollback();
-        }}};
     // Kit main thread only: one batch chain per table at a time.
     bool showsBusy = false;
     bool userAdsBusy = false;
@@ -75,14 +56,9 @@ void ensureOpenQueued()
 {
     TrackStore& s = store();
     std::call_once(s.openQueued, [&s] {
-        // Without a writable folder there is no place for the file (never the working folder).
         const std::string folder = FileManager::getInstance()->getWritablePath();
-        const std::string path = folder + kDatabaseFile;
         addAsyncTask(
-            [&s, folder, path] {
-                std::lock_guard<std::mutex> lock(s.dbMutex);
-                return !s.closed && !folder.empty() && s.db.open(path);
-            },
+            [&s, folder] { return s.open(folder, kDatabaseFile); },
             [](bool ok) {
                 if (!ok) {
                     reportDatabaseError("Init DB");
@@ -359,10 +335,7 @@ TrackManager::TrackManager() : interval_(kTrackingDataSendIntervalShort) {}
 
 TrackManager::~TrackManager()
 {
-    TrackStore& s = store();
-    std::lock_guard<std::mutex> lock(s.dbMutex);
-    s.closed = true;
-    s.db.close();
+    store().closeForGood();
 }
 
 void TrackManager::start()

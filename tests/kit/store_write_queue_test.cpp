@@ -83,8 +83,7 @@ struct FakeTransactions {
             [this] {
                 ++commits;
                 return !failCommit.load();
-            },
-            [] {}};
+            }};
     }
 };
 

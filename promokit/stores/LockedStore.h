@@ -1,0 +1,44 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "promokit/stores/StoreWriteQueue.h"
+
+namespace tolvane {
+
+// The process-wide state of one store file. The database belongs to the worker; the mutex only
+// keeps the exit-time close from running beside a task. Stores allocate theirs once and never
+// free it: the detached worker may still run a task while the process exits.
+template <class Database>
+struct LockedStore {
+    std::mutex dbMutex;
+    Database db;
+    bool closed = false;
+    StoreWriteQueue writes{StoreWriteQueue::Transaction{
+        [this] {
+            std::lock_guard<std::mutex> lock(dbMutex);
+            return db.isOpen() && db.begin();
+        },
+        [this] {
+            std::lock_guard<std::mutex> lock(dbMutex);
+            return db.commit();
+        }}};
+
+    // Worker task. Without a writable folder there is no place for the file (never the working
+    // folder); after the exit-time close nothing opens it again.
+    bool open(const std::string& folder, const char* file)
+    {
+        std::lock_guard<std::mutex> lock(dbMutex);
+        return !closed && !folder.empty() && db.open(folder + file);
+    }
+
+    void closeForGood()
+    {
+        std::lock_guard<std::mutex> lock(dbMutex);
+        closed = true;
+        db.close();
+    }
+};
+
+} // namespace tolvane
