@@ -100,14 +100,8 @@ bool AppConfigManagerAux::onReply(const RespondItem& reply, const std::string& b
   if (!config || !config->getSuccess()) {
     std::uint32_t fails = ++failCount_;
     if (fails < static_cast<std::uint32_t>(tolvane::kAppConfigRetryTimes)) {
-      std::weak_ptr<int> alive = alive_;
-      Schedule::getInstance()->schedule(
-          [this, alive] {
-            Schedule::getInstance()->unschedule(kRetryTimerName);
-            if (alive.expired()) return;
-            requestAppConfig();
-          },
-          tolvane::kAppConfigRetryInterval, kRetryTimerName);
+      tolvane::transfer::retryLater(kRetryTimerName, tolvane::kAppConfigRetryInterval, alive_,
+                                    [this] { requestAppConfig(); });
     }
     return false;
   }

@@ -13,6 +13,7 @@
 #include "promokit/placements/AppManager.h"
 #include "promokit/placements/AppMethodManager.h"
 #include "promokit/placements/DownloadManager.h"
+#include "promokit/placements/KitTransfer.h"
 #include "promokit/placements/WebManager.h"
 #include "promokit/stores/TrackManager.h"
 
@@ -137,13 +138,7 @@ std::function<void()> AppManagerAux::guarded(std::function<void()> fn) const {
 }
 
 void AppManagerAux::scheduleRetry(const std::string& name, float delay, Request request) {
-  std::weak_ptr<int> alive = alive_;
-  Schedule::getInstance()->schedule(
-      [this, alive, name, request] {
-        Schedule::getInstance()->unschedule(name);
-        if (alive.lock()) (this->*request)();
-      },
-      delay, name);
+  transfer::retryLater(name, delay, alive_, [this, request] { (this->*request)(); });
 }
 
 void AppManagerAux::armTimer(const std::string& name, float delay, Request check) {
@@ -757,14 +752,8 @@ void AppManagerAux::requestInstalledMark(const std::vector<T>& items,
       if (afterMark) afterMark();
       return;
     }
-    const std::string timer = "requestMark_" + name;
-    std::weak_ptr<int> stillAlive = alive_;
-    Schedule::getInstance()->schedule(
-        [this, stillAlive, items, afterMark, name, timer] {
-          Schedule::getInstance()->unschedule(timer);
-          if (stillAlive.lock()) requestInstalledMark(items, afterMark, name);
-        },
-        kMarkRetryInterval, timer);
+    transfer::retryLater("requestMark_" + name, kMarkRetryInterval, alive_,
+                         [this, items, afterMark, name] { requestInstalledMark(items, afterMark, name); });
   });
 }
 

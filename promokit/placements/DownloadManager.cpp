@@ -173,15 +173,7 @@ void DownloadManager<T>::doDownload() {
 template <class T>
 void DownloadManager<T>::onDownloadDone(const T& item, bool ok) {
   if (!ok) {
-    std::weak_ptr<int> alive = alive_;
-    std::string name = timerName_;
-    Schedule::getInstance()->schedule(
-        [this, alive, name]() {
-          Schedule::getInstance()->unschedule(name);
-          if (alive.expired()) return;
-          doDownload();
-        },
-        kImageDownloadRetryInterval, name);
+    transfer::retryLater(timerName_, kImageDownloadRetryInterval, alive_, [this] { doDownload(); });
     return;
   }
   Completion observer;

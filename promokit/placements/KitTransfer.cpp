@@ -7,6 +7,7 @@
 #include "promokit/core/Error.h"
 #include "promokit/core/FileManager.h"
 #include "promokit/core/HttpClient.h"
+#include "promokit/core/Schedule.h"
 #include "promokit/core/UserDefaultManager.h"
 
 namespace tolvane {
@@ -46,6 +47,16 @@ void storeTag(const std::string& url, const std::string& tag) {
   UserDefaultManager* settings = UserDefaultManager::getInstance();
   settings->setStringForKey(url.c_str(), tag);
   settings->flush();
+}
+
+void retryLater(const std::string& name, float delay, std::weak_ptr<int> alive,
+                std::function<void()> retry) {
+  Schedule::getInstance()->schedule(
+      [name, alive = std::move(alive), retry = std::move(retry)] {
+        Schedule::getInstance()->unschedule(name);
+        if (alive.lock()) retry();
+      },
+      delay, name);
 }
 
 void reportNetworkFailure(const std::string& event, int code) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ void send(Method method, const std::string& url, std::vector<char> body,
 std::string storedTag(const std::string& url);
 // Stores (or, with the empty text, drops) the tag of a URL and flushes the settings.
 void storeTag(const std::string& url, const std::string& tag);
+
+// One-shot retry: after `delay` seconds the timer `name` removes itself and, while `alive`
+// still holds (its owner is not destroyed), runs `retry` on the kit main thread.
+void retryLater(const std::string& name, float delay, std::weak_ptr<int> alive,
+                std::function<void()> retry);
 
 // "Code: <code>" as a NetworkError of the event, except for an unresolved host (6) while the
 // device reports no network: an offline device reports nothing for that.

@@ -149,14 +149,8 @@ bool LocalCBManagerAux::onReply(const std::string& version, const RespondItem& r
   if (!list || !list->getSuccess()) {
     std::uint32_t fails = ++failCount_;
     if (fails < static_cast<std::uint32_t>(tolvane::kLocalCBRetryTimes)) {
-      std::weak_ptr<int> alive = alive_;
-      Schedule::getInstance()->schedule(
-          [this, alive, version] {
-            Schedule::getInstance()->unschedule(kRetryTimerName);
-            if (alive.expired()) return;
-            requestLocalCB(version);
-          },
-          tolvane::kLocalCBRetryInterval, kRetryTimerName);
+      tolvane::transfer::retryLater(kRetryTimerName, tolvane::kLocalCBRetryInterval, alive_,
+                                    [this, version] { requestLocalCB(version); });
     }
     return false;
   }
