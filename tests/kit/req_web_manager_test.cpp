@@ -152,6 +152,9 @@ protected:
 };
 
 TEST_F(WebManagerTest, EveryJsonKindPostsItsRecordAndParsesItsReply) {
+  // Respond times are whole wall seconds: a still clock keeps a quick reply from straddling a
+  // second boundary.
+  tolvane::setKitClock(std::make_shared<testsupport::FakeKitClock>());
   for (const JsonKind& kind : jsonKinds()) {
     SCOPED_TRACE(kind.name);
     env.server.clearRequests();
@@ -177,6 +180,7 @@ TEST_F(WebManagerTest, EveryJsonKindPostsItsRecordAndParsesItsReply) {
     EXPECT_EQ(env.times.entries()[0].seconds, "0");
     EXPECT_TRUE(env.errors.reports().empty());
   }
+  tolvane::setKitClock(nullptr);
 }
 
 TEST_F(WebManagerTest, EveryJsonKindReportsAnErrorStatusAndStillCallsBack) {
