@@ -1,6 +1,7 @@
 // The SQLite layers of the tracking and statistics stores, driven directly (no worker).
 #include "promokit/stores/StaDatabase.h"
 #include "promokit/stores/TrackDatabase.h"
+#include "store_support.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,20 +17,8 @@
 namespace tolvane {
 namespace {
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char tmpl[] = "/tmp/store_db_XXXXXX";
-        path_ = mkdtemp(tmpl);
-        chmod(path_.c_str(), 0755);
-    }
-    ~TempFolder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using storetest::AsOrdinaryUser;
+using storetest::TempFolder;
 
 // Runs raw SQL against a file, as another program (or an earlier process) would.
 void rawExec(const std::string& path, const std::string& sql)
@@ -43,17 +32,7 @@ void rawExec(const std::string& path, const std::string& sql)
 
 int64_t rawCount(const std::string& path, const std::string& table)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ("select count(*) from " + table).c_str(), -1, &st, nullptr);
-    int64_t n = -1;
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        n = sqlite3_column_int64(st, 0);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return n;
+    return storetest::queryInt(path, "select count(*) from " + table);
 }
 
 std::vector<int64_t> keysOf(const std::vector<TrackRow>& rows)
@@ -64,26 +43,6 @@ std::vector<int64_t> keysOf(const std::vector<TrackRow>& rows)
     }
     return keys;
 }
-
-// Root ignores file modes; a read-only file is only read-only to an ordinary user.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser()
-    {
-        if (geteuid() == 0) {
-            switched_ = seteuid(65534) == 0;
-        }
-    }
-    ~AsOrdinaryUser()
-    {
-        if (switched_) {
-            (void)seteuid(0);
-        }
-    }
-
-private:
-    bool switched_ = false;
-};
 
 TEST(TrackDatabase, StoresRowsPendingAndReadsThemInKeyOrderUpToTheLimit)
 {
