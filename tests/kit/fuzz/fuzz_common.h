@@ -83,4 +83,13 @@ void checkItemReply(const Reply& reply, bool ok) {
   FUZZ_CHECK(copy.getApps().size() == reply.getApps().size());
 }
 
+// One placement's item reply read from the body, with its checks and each app's round trip.
+template <class Reply>
+void checkItemReplyOf(const std::string& body) {
+  Reply reply;
+  bool ok = reply.deserialize(body);
+  checkItemReply(reply, ok);
+  for (const auto& item : reply.getApps()) checkRoundTrip(item);
+}
+
 }  // namespace fuzzmodel

@@ -5,25 +5,13 @@
 using namespace tolvane;
 using namespace fuzzmodel;
 
-namespace {
-
-template <class Reply>
-void run(const std::string& body) {
-  Reply reply;
-  bool ok = reply.deserialize(body);
-  checkItemReply(reply, ok);
-  for (const auto& item : reply.getApps()) checkRoundTrip(item);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   installServices();
   const std::string body(reinterpret_cast<const char*>(data), size);
-  run<RespondItemScreenStart>(body);
-  run<RespondItemStickeeStart>(body);
-  run<RespondItemAlertStart>(body);
-  run<RespondItemNativeStart>(body);
+  checkItemReplyOf<RespondItemScreenStart>(body);
+  checkItemReplyOf<RespondItemStickeeStart>(body);
+  checkItemReplyOf<RespondItemAlertStart>(body);
+  checkItemReplyOf<RespondItemNativeStart>(body);
   RespondItemBannerStart banner;
   checkItemReply(banner, banner.deserialize(body));
   return 0;
