@@ -191,6 +191,8 @@ private:
   void releasePending();
   void noteRequest(const std::string& kind);
   using Request = void (AppManagerAux::*)();
+  // Starts the tracking store and sends the start request (the banner's also starts its rotation).
+  void sendStart(Request request, bool banner);
   // Sends the start at once when the gate is open, else marks it pending.
   void startPlacement(bool AppManagerAux::*pending, Request request, bool banner);
   void startWithRestart(const char* name, float interval, bool AppManagerAux::*pending,

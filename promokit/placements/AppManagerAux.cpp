@@ -221,31 +221,18 @@ void AppManagerAux::releasePending() {
     native = nativeStartPending_;
     more = moreStartPending_;
   }
-  if (screen) {
-    tracking()->start();
-    requestScreenStart();
-  }
-  if (stickee) {
-    tracking()->start();
-    requestStickeeStart();
-  }
-  if (alert) {
-    tracking()->start();
-    requestAlertStart();
-  }
-  if (banner) {
-    bannerStarted_.store(true);
-    tracking()->start();
-    requestBannerStart();
-  }
-  if (native) {
-    tracking()->start();
-    requestNativeStart();
-  }
-  if (more) {
-    tracking()->start();
-    requestMore();
-  }
+  if (screen) sendStart(&AppManagerAux::requestScreenStart, false);
+  if (stickee) sendStart(&AppManagerAux::requestStickeeStart, false);
+  if (alert) sendStart(&AppManagerAux::requestAlertStart, false);
+  if (banner) sendStart(&AppManagerAux::requestBannerStart, true);
+  if (native) sendStart(&AppManagerAux::requestNativeStart, false);
+  if (more) sendStart(&AppManagerAux::requestMore, false);
+}
+
+void AppManagerAux::sendStart(Request request, bool banner) {
+  if (banner) bannerStarted_.store(true);
+  tracking()->start();
+  (this->*request)();
 }
 
 void AppManagerAux::startPlacement(bool AppManagerAux::*pending, Request request, bool banner) {
@@ -255,10 +242,7 @@ void AppManagerAux::startPlacement(bool AppManagerAux::*pending, Request request
     open = initDone_.load();
     if (!open) this->*pending = true;
   }
-  if (!open) return;
-  if (banner) bannerStarted_.store(true);
-  tracking()->start();
-  (this->*request)();
+  if (open) sendStart(request, banner);
 }
 
 void AppManagerAux::startWithRestart(const char* name, float interval,
