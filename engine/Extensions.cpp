@@ -80,6 +80,16 @@ void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, E
 void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, int events) {
     handlers_.push_back({target, action, nullptr, events});
 }
+void Control::addTargetWithActionForControlEvents(Ref* target, const Selector& action, int events) {
+    if (!target || !action.call) {
+        addTargetWithActionForControlEvents(target, action.key, events);
+        return;
+    }
+    Handler key = action.key;
+    auto call = action.call;
+    handlers_.push_back({nullptr, nullptr, [target, key, call](Ref* sender, EventType e) { call(target, key, sender, e); }, events});
+}
+
 void Control::addControlEventListener(const std::function<void(Ref*, EventType)>& fn, int events) {
     handlers_.push_back({nullptr, nullptr, fn, events});
 }

@@ -44,6 +44,21 @@ public:
     };
     enum class State { NORMAL = 1 << 0, HIGH_LIGHTED = 1 << 1, DISABLED = 1 << 2, SELECTED = 1 << 3 };
     using Handler = void (Ref::*)(Ref*, EventType);
+    // A handler that remembers its class (see ScheduleSelector); ENG_CONTROL_SELECTOR makes one.
+    struct Selector {
+        Handler key = nullptr;
+        void (*call)(Ref*, Handler, Ref*, EventType) = nullptr;
+        operator Handler() const { return key; }
+    };
+    template <class C>
+    static Selector makeSelector(void (C::*method)(Ref*, EventType)) {
+        Selector s;
+        s.key = static_cast<Handler>(method);
+        s.call = [](Ref* target, Handler key, Ref* sender, EventType e) {
+            (static_cast<C*>(target)->*static_cast<void (C::*)(Ref*, EventType)>(key))(sender, e);
+        };
+        return s;
+    }
 
     Control();
     ~Control() override;
@@ -52,6 +67,10 @@ public:
     // The handler runs for every event in the mask (EventType values or'ed as ints).
     void addTargetWithActionForControlEvents(Ref* target, Handler action, EventType events);
     void addTargetWithActionForControlEvents(Ref* target, Handler action, int events);
+    void addTargetWithActionForControlEvents(Ref* target, const Selector& action, EventType events) {
+        addTargetWithActionForControlEvents(target, action, static_cast<int>(events));
+    }
+    void addTargetWithActionForControlEvents(Ref* target, const Selector& action, int events);
     void addControlEventListener(const std::function<void(Ref*, EventType)>& fn, int events);
     void removeAllControlEvents() { handlers_.clear(); }
     void sendActionsForControlEvents(EventType events);
@@ -171,3 +190,5 @@ protected:
 
 }  // namespace ext
 }  // namespace eng
+
+#define ENG_CONTROL_SELECTOR(f) ::eng::ext::Control::makeSelector(&f)

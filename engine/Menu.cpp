@@ -22,6 +22,16 @@ void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
     callback_ = [target, selector](Ref* sender) { (target->*selector)(sender); };
 }
 
+void MenuItem::setTarget(Ref* target, const MenuSelector& selector) {
+    if (!target || !selector.key || !selector.call) {
+        setTarget(target, selector.key);
+        return;
+    }
+    SEL_MenuHandler key = selector.key;
+    auto call = selector.call;
+    callback_ = [target, key, call](Ref* sender) { call(target, key, sender); };
+}
+
 void MenuItem::activate() {
     if (!enabled_ || !callback_) return;
     retain();
@@ -45,6 +55,12 @@ MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, const ccMenuCa
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, Ref* target, SEL_MenuHandler sel) {
+    auto* m = create(n, s, d);
+    if (m) m->setTarget(target, sel);
+    return m;
+}
+
+MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, Ref* target, const MenuSelector& sel) {
     auto* m = create(n, s, d);
     if (m) m->setTarget(target, sel);
     return m;
@@ -113,6 +129,13 @@ MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s,
 
 MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const std::string& d, Ref* target,
                                      SEL_MenuHandler sel) {
+    auto* m = create(n, s, d);
+    if (m) m->setTarget(target, sel);
+    return m;
+}
+
+MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const std::string& d, Ref* target,
+                                     const MenuSelector& sel) {
     auto* m = create(n, s, d);
     if (m) m->setTarget(target, sel);
     return m;

@@ -12,6 +12,23 @@ class EventListenerTouchOneByOne;
 using SEL_MenuHandler = void (Ref::*)(Ref*);
 using ccMenuCallback = std::function<void(Ref*)>;
 
+// A menu selector that remembers its class (see ScheduleSelector).
+struct MenuSelector {
+    SEL_MenuHandler key = nullptr;
+    void (*call)(Ref*, SEL_MenuHandler, Ref*) = nullptr;
+    operator SEL_MenuHandler() const { return key; }
+};
+
+template <class C>
+MenuSelector makeMenuSelector(void (C::*method)(Ref*)) {
+    MenuSelector s;
+    s.key = static_cast<SEL_MenuHandler>(method);
+    s.call = [](Ref* target, SEL_MenuHandler key, Ref* sender) {
+        (static_cast<C*>(target)->*static_cast<void (C::*)(Ref*)>(key))(sender);
+    };
+    return s;
+}
+
 class MenuItem : public Node {
 public:
     ENG_CREATE_FUNC(MenuItem)
@@ -22,6 +39,7 @@ public:
     void setCallback(const ccMenuCallback& cb) { callback_ = cb; }
     // The selector form: target->*selector(this).
     void setTarget(Ref* target, SEL_MenuHandler selector);
+    void setTarget(Ref* target, const MenuSelector& selector);
     virtual void activate();
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
@@ -42,6 +60,7 @@ public:
     ENG_CREATE_FUNC(MenuItemSprite)
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr, const ccMenuCallback& cb = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target, SEL_MenuHandler selector);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target, const MenuSelector& selector);
     bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const ccMenuCallback& cb);
     void setNormalImage(Node* n);
     void setSelectedImage(Node* n);
@@ -70,6 +89,8 @@ public:
                                  const ccMenuCallback& cb = nullptr);
     static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
                                  Ref* target, SEL_MenuHandler selector);
+    static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                 Ref* target, const MenuSelector& selector);
     bool initWithNormalImage(const std::string& normal, const std::string& selected, const std::string& disabled,
                              const ccMenuCallback& cb);
     const std::string& getNormalFile() const { return normalFile_; }
@@ -144,4 +165,4 @@ private:
 
 }  // namespace eng
 
-#define ENG_MENU_SELECTOR(f) static_cast<::eng::SEL_MenuHandler>(&f)
+#define ENG_MENU_SELECTOR(f) ::eng::makeMenuSelector(&f)

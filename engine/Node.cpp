@@ -352,6 +352,9 @@ void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
     getScheduler()->schedule(selector, this, interval, repeat, delay, !running_);
 }
+void Node::schedule(const ScheduleSelector& selector, float interval, unsigned repeat, float delay) {
+    getScheduler()->schedule(selector, this, interval, repeat, delay, !running_);
+}
 void Node::unschedule(SEL_SCHEDULE selector) { getScheduler()->unschedule(selector, this); }
 bool Node::isScheduled(SEL_SCHEDULE selector) const { return getScheduler()->isScheduled(selector, this); }
 void Node::schedule(const SchedulerFunc& cb, float interval, unsigned repeat, float delay, const std::string& key) {

@@ -147,6 +147,10 @@ public:
     void schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0.0f); }
     void schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay);
     void scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.0f, 0, delay); }
+    void schedule(const ScheduleSelector& selector) { schedule(selector, 0.0f, kRepeatForever, 0.0f); }
+    void schedule(const ScheduleSelector& selector, float interval) { schedule(selector, interval, kRepeatForever, 0.0f); }
+    void schedule(const ScheduleSelector& selector, float interval, unsigned repeat, float delay);
+    void scheduleOnce(const ScheduleSelector& selector, float delay) { schedule(selector, 0.0f, 0, delay); }
     void unschedule(SEL_SCHEDULE selector);
     bool isScheduled(SEL_SCHEDULE selector) const;
     void schedule(const SchedulerFunc& cb, const std::string& key) { schedule(cb, 0.0f, kRepeatForever, 0.0f, key); }

@@ -13,6 +13,7 @@ struct Scheduler::Timer {
     void* target = nullptr;
     Ref* refTarget = nullptr;
     SEL_SCHEDULE selector = nullptr;
+    void (*thunk)(Ref*, SEL_SCHEDULE, float) = nullptr;
     std::string key;
     SchedulerFunc fn;
     float interval = 0;
@@ -87,6 +88,16 @@ void Scheduler::schedule(const SchedulerFunc& cb, void* target, float interval, 
     t->useDelay = delay > 0;
     t->startStep = stepNo_;
     timers_.push_back(t);
+}
+
+void Scheduler::schedule(const ScheduleSelector& selector, Ref* target, float interval, unsigned repeat,
+                         float delay, bool paused) {
+    schedule(selector.key, target, interval, repeat, delay, paused);
+    for (auto it = timers_.rbegin(); it != timers_.rend(); ++it)
+        if (!(*it)->dead && (*it)->target == target && (*it)->selector == selector.key) {
+            if (!(*it)->thunk) (*it)->thunk = selector.call;
+            break;
+        }
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat,
@@ -260,8 +271,10 @@ void Scheduler::update(float dt) {
             if (t->selector) {
                 Ref* r = t->refTarget;
                 SEL_SCHEDULE sel = t->selector;
+                auto thunk = t->thunk;
                 r->retain();
-                (r->*sel)(arg);
+                if (thunk) thunk(r, sel, arg);
+                else (r->*sel)(arg);
                 r->release();
             } else {
                 SchedulerFunc fn = t->fn;  // the timer may die inside

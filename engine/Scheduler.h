@@ -15,6 +15,24 @@ using SEL_SCHEDULE = void (Ref::*)(float);
 using SchedulerFunc = std::function<void(float)>;
 constexpr unsigned kRepeatForever = UINT_MAX - 1;
 
+// A selector that remembers its class, so the call goes through the right object type
+// (classes whose first base is not Ref included). Converts to SEL_SCHEDULE for look-ups.
+struct ScheduleSelector {
+    SEL_SCHEDULE key = nullptr;
+    void (*call)(Ref*, SEL_SCHEDULE, float) = nullptr;
+    operator SEL_SCHEDULE() const { return key; }
+};
+
+template <class C>
+ScheduleSelector makeScheduleSelector(void (C::*method)(float)) {
+    ScheduleSelector s;
+    s.key = static_cast<SEL_SCHEDULE>(method);
+    s.call = [](Ref* target, SEL_SCHEDULE key, float dt) {
+        (static_cast<C*>(target)->*static_cast<void (C::*)(float)>(key))(dt);
+    };
+    return s;
+}
+
 class Scheduler {
 public:
     Scheduler();
@@ -31,6 +49,11 @@ public:
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
                   bool paused);
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+        schedule(selector, target, interval, kRepeatForever, 0.0f, paused);
+    }
+    void schedule(const ScheduleSelector& selector, Ref* target, float interval, unsigned repeat, float delay,
+                  bool paused);
+    void schedule(const ScheduleSelector& selector, Ref* target, float interval, bool paused) {
         schedule(selector, target, interval, kRepeatForever, 0.0f, paused);
     }
     void unschedule(const std::string& key, void* target);
@@ -83,4 +106,4 @@ private:
 
 }  // namespace eng
 
-#define ENG_SCHEDULE_SELECTOR(f) static_cast<::eng::SEL_SCHEDULE>(&f)
+#define ENG_SCHEDULE_SELECTOR(f) ::eng::makeScheduleSelector(&f)

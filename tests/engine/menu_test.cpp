@@ -19,7 +19,13 @@ protected:
     Scene* scene = nullptr;
 };
 
-class Target : public Node {
+class OtherFirst {
+public:
+    virtual ~OtherFirst() = default;
+    std::string tag = "t";
+};
+// Ref is not the first base, as in the game's layers.
+class Target : public OtherFirst, public Node {
 public:
     ENG_CREATE_FUNC(Target)
     void onCard(Ref* sender) { taps.push_back(static_cast<Node*>(sender)->getName()); }

@@ -145,6 +145,36 @@ TEST_F(SchedulerTest, SelectorOnAnUnattachedTargetRunsWhenNotPaused) {
     listener->release();
 }
 
+// Ref is not this class's first base: selector calls must still reach the right object.
+class SecondBase {
+public:
+    virtual ~SecondBase() = default;
+    int padding = 7;
+};
+class Mixed : public SecondBase, public Node {
+public:
+    ENG_CREATE_FUNC(Mixed)
+    void tick(float) { ticks += padding; }
+    int ticks = 0;
+};
+
+TEST_F(SchedulerTest, SelectorsOfClassesWithOtherFirstBasesReachTheirObject) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    steps(1);
+    Mixed* m = Mixed::create();
+    scene->addChild(m);
+    m->scheduleOnce(ENG_SCHEDULE_SELECTOR(Mixed::tick), 0.1f);
+    Director::getInstance()->getScheduler()->schedule(ENG_SCHEDULE_SELECTOR(Mixed::tick), m, 0.5f, 1, 0, false);
+    EXPECT_TRUE(m->isScheduled(ENG_SCHEDULE_SELECTOR(Mixed::tick)));
+    steps(10, 0.1f);
+    EXPECT_EQ(m->ticks, 7) << "the second schedule of the same selector only changed the interval";
+    m->unschedule(ENG_SCHEDULE_SELECTOR(Mixed::tick));
+    EXPECT_FALSE(m->isScheduled(ENG_SCHEDULE_SELECTOR(Mixed::tick)));
+    SEL_SCHEDULE plain = ENG_SCHEDULE_SELECTOR(Counter::tick);  // still converts
+    EXPECT_NE(plain, nullptr);
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderOfScheduling) {
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);

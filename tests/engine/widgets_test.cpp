@@ -139,10 +139,15 @@ TEST_F(WidgetsTest, CheckBoxTogglesOnTapAndLoadingBarClamps) {
     EXPECT_EQ(bar->getContentSize(), Size(100, 20));
 }
 
-class Owner : public Node {
+class FirstBase {
+public:
+    virtual ~FirstBase() = default;
+    int offset = 1;
+};
+class Owner : public FirstBase, public Node {
 public:
     ENG_CREATE_FUNC(Owner)
-    void onTap(Ref*, ext::Control::EventType e) { events.push_back(static_cast<int>(e)); }
+    void onTap(Ref*, ext::Control::EventType e) { events.push_back(static_cast<int>(e) * offset); }
     std::vector<int> events;
 };
 
@@ -157,8 +162,7 @@ TEST_F(WidgetsTest, ControlButtonSendsTouchUpInsideToItsTarget) {
     scene->addChild(b);
     Owner* owner = Owner::create();
     scene->addChild(owner);
-    b->addTargetWithActionForControlEvents(owner, static_cast<ext::Control::Handler>(&Owner::onTap),
-                                           ext::Control::EventType::TOUCH_UP_INSIDE);
+    b->addTargetWithActionForControlEvents(owner, ENG_CONTROL_SELECTOR(Owner::onTap), ext::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(b->getContentSize(), Size(100, 20));
     input::touchBegan(0, Vec2(100, 100));
     EXPECT_EQ(b->getBackgroundSprite()->getTextureFileName(), "ball.png") << "highlighted image";
