@@ -41,3 +41,10 @@ file(GLOB camp_jvm_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_jvm.cpp)
 foreach(t ${camp_jvm_tests})
   camp_jvm_test(${t})
 endforeach()
+
+# The host's opt-in kit session inside a Java VM with the stand-ins.
+if(TARGET camp_host)
+  add_test(NAME jni.host_kit_java
+    COMMAND $<TARGET_FILE:camp_host> --assets ${CMAKE_SOURCE_DIR}/assets --session kit-java --quiet-log)
+  set_tests_properties(jni.host_kit_java PROPERTIES LABELS jni TIMEOUT 120)
+endif()

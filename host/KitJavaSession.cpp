@@ -1,0 +1,434 @@
+// The "kit-java" session of camp_host (opt-in: --session kit-java): the promotion kit's side
+// of start-up as the Java side does it, inside a Java VM with the kit's Java stand-ins (the
+// build's java-classes folder), against a kit server this session starts on 127.0.0.1. Java
+// hands over its context, starts the tracking store and the kit, caches an interstitial,
+// shows it, reports its display and click, and the tracking records are uploaded; each step
+// is a line of the host's timeline. The VM is loaded at run time, so the host needs none
+// otherwise; the library's natives are bound to the stand-ins' classes here, as the library
+// is already loaded (its load hook has run without Java).
+#include <dlfcn.h>
+#include <jni.h>
+#include <unistd.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <cstdarg>
+#include <cstring>
+#include <ctime>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HostSession.h"
+#include "promokit/core/FileManagerHost.h"
+#include "promokit/core/JniHelper.h"
+#include "promokit/core/Singleton.h"
+#include "promokit/placements/KitEndpoints.h"
+#include "promokit/stores/TrackManager.h"
+
+namespace {
+
+const char* const kKit = "com/marpo/qelvogameshow/";
+
+bool fail(const std::string& why)
+{
+    host::timeline("kit-java", "FAILED: " + why);
+    return false;
+}
+
+std::string buildFolder()
+{
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    if (n <= 0) return std::string();
+    return std::filesystem::path(std::string(self, static_cast<std::size_t>(n))).parent_path().parent_path().string();
+}
+
+// The kit server of the session, a small HTTP/1.1 responder on 127.0.0.1 (one request per
+// connection): init, one interstitial with its picture, and the uploads.
+class KitServer {
+public:
+    bool start()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (listener_ < 0) return false;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t size = sizeof(address);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(listener_, 16) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            return false;
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+        return true;
+    }
+    ~KitServer()
+    {
+        stopping_.store(true);
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        if (thread_.joinable()) thread_.join();
+    }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<std::size_t> uploads() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return uploads_;
+    }
+
+private:
+    void serve()
+    {
+        while (!stopping_.load()) {
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) {
+                if (stopping_.load()) return;
+                continue;
+            }
+            answer(client);
+            ::close(client);
+        }
+    }
+
+    void answer(int client)
+    {
+        std::string request;
+        char buffer[4096];
+        std::size_t headEnd = std::string::npos;
+        std::size_t length = 0;
+        while (true) {
+            const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
+            if (n <= 0) return;
+            request.append(buffer, static_cast<std::size_t>(n));
+            if (headEnd == std::string::npos) {
+                headEnd = request.find("\r\n\r\n");
+                if (headEnd == std::string::npos) continue;
+                std::string head = request.substr(0, headEnd);
+                for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                const std::size_t at = head.find("content-length:");
+                length = at == std::string::npos ? 0 : std::strtoul(head.c_str() + at + 15, nullptr, 10);
+                if (head.find("expect: 100-continue") != std::string::npos) {
+                    const char* go = "HTTP/1.1 100 Continue\r\n\r\n";
+                    ::send(client, go, std::strlen(go), MSG_NOSIGNAL);
+                }
+            }
+            if (request.size() >= headEnd + 4 + length) break;
+        }
+        const std::string line = request.substr(0, request.find("\r\n"));
+        const std::string body = request.substr(headEnd + 4, length);
+        int status = 200;
+        std::string type = "application/json";
+        std::string content = "{}";
+        if (line.rfind("POST /app/start ", 0) == 0) {
+            if (body.find("\"mode\":\"screen\"") == std::string::npos) {
+                status = 503;
+            } else {
+                const std::string image = base() + "/img/camp.png";
+                content = "{\"time\":" + std::to_string(std::time(nullptr)) +
+                          ",\"method\":0,\"frame\":0,\"cache\":10,\"stickee_time\":10,\"stickee_close\":0,"
+                          "\"time_interval\":2,\"merge_interval\":600,\"banner_time\":30,"
+                          "\"full_delay_time\":0,\"ios_jump_mode\":1,"
+                          "\"full_store_mode\":0,\"full_show_mode\":\"once\",\"apps\":[{\"package\":"
+                          "\"com.example.tent\",\"store_url\":\"market://details?id=com.example.tent\","
+                          "\"screen_url\":\"" + image + "\",\"stickee_url\":\"" + image + "\",\"icon_url\":\"" + image +
+                          "\",\"native_img_url\":\"" + image + "\",\"name\":\"Tent\",\"popup_desc\":\"d\","
+                          "\"native_desc\":\"d\",\"button\":\"b\",\"stickee_frame\":1,\"stickee_speed\":100}]}";
+            }
+        } else if (line.rfind("GET /img/camp.png ", 0) == 0) {
+            type = "image/png";
+            content = "png-bytes";
+        } else if (line.rfind("POST /app/action ", 0) == 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            uploads_.push_back(body.size());
+        } else if (line.rfind("POST /app/init ", 0) != 0) {
+            status = 404;
+        }
+        const std::string reply = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " No") +
+                                  "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                                  std::to_string(content.size()) + "\r\nConnection: close\r\n\r\n" + content;
+        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<std::size_t> uploads_;
+};
+
+// Java as the session drives it: static calls on the stand-ins and their natives.
+class Java {
+public:
+    explicit Java(JNIEnv* env) : env_(env) {}
+
+    jclass cls(const std::string& name)
+    {
+        jclass c = env_->FindClass(name.c_str());
+        if (c == nullptr) env_->ExceptionClear();
+        return c;
+    }
+    bool ok()
+    {
+        if (env_->ExceptionCheck()) {
+            env_->ExceptionDescribe();
+            env_->ExceptionClear();
+            return false;
+        }
+        return true;
+    }
+    jstring str(const std::string& s) { return env_->NewStringUTF(s.c_str()); } // ASCII texts only
+    void voidCall(const std::string& c, const char* m, const char* sig, ...)
+    {
+        jclass k = cls(c);
+        if (k == nullptr) return;
+        jmethodID id = env_->GetStaticMethodID(k, m, sig);
+        if (id != nullptr) {
+            va_list args;
+            va_start(args, sig);
+            env_->CallStaticVoidMethodV(k, id, args);
+            va_end(args);
+        }
+        ok();
+        env_->DeleteLocalRef(k);
+    }
+    bool boolCall(const std::string& c, const char* m, const char* sig)
+    {
+        jclass k = cls(c);
+        if (k == nullptr) return false;
+        jmethodID id = env_->GetStaticMethodID(k, m, sig);
+        const bool r = id != nullptr && env_->CallStaticBooleanMethod(k, id) != JNI_FALSE;
+        ok();
+        env_->DeleteLocalRef(k);
+        return r;
+    }
+    int count(const std::string& name)
+    {
+        jclass k = cls("standin/Calls");
+        jmethodID id = env_->GetStaticMethodID(k, "count", "(Ljava/lang/String;)I");
+        jstring n = str(name);
+        const int r = env_->CallStaticIntMethod(k, id, n);
+        ok();
+        env_->DeleteLocalRef(n);
+        env_->DeleteLocalRef(k);
+        return r;
+    }
+    // Binds the library's exports to the natives of the class.
+    int bindNatives(const std::string& c)
+    {
+        jclass natives = cls("standin/Natives");
+        jmethodID describe = env_->GetStaticMethodID(natives, "describe", "(Ljava/lang/String;)[Ljava/lang/String;");
+        jstring name = str(c);
+        auto list = static_cast<jobjectArray>(env_->CallStaticObjectMethod(natives, describe, name));
+        if (!ok() || list == nullptr) return -1;
+        std::vector<std::string> names;
+        std::vector<std::string> sigs;
+        std::vector<void*> fns;
+        for (jsize i = 0; i < env_->GetArrayLength(list); ++i) {
+            auto e = static_cast<jstring>(env_->GetObjectArrayElement(list, i));
+            const char* chars = env_->GetStringUTFChars(e, nullptr);
+            const std::string line(chars);
+            env_->ReleaseStringUTFChars(e, chars);
+            env_->DeleteLocalRef(e);
+            const std::size_t a = line.find('|');
+            const std::size_t b = line.find('|', a + 1);
+            void* fn = dlsym(RTLD_DEFAULT, line.substr(0, a).c_str());
+            if (fn == nullptr) continue;
+            names.push_back(line.substr(a + 1, b - a - 1));
+            sigs.push_back(line.substr(b + 1));
+            fns.push_back(fn);
+        }
+        std::vector<JNINativeMethod> methods;
+        for (std::size_t i = 0; i < fns.size(); ++i) {
+            methods.push_back({const_cast<char*>(names[i].c_str()), const_cast<char*>(sigs[i].c_str()), fns[i]});
+        }
+        jclass target = cls(c);
+        const jint r = target != nullptr ? env_->RegisterNatives(target, methods.data(), static_cast<jint>(methods.size())) : -1;
+        ok();
+        if (target != nullptr) env_->DeleteLocalRef(target);
+        env_->DeleteLocalRef(list);
+        env_->DeleteLocalRef(name);
+        env_->DeleteLocalRef(natives);
+        return r == JNI_OK ? static_cast<int>(methods.size()) : -1;
+    }
+    // The text of a recorded call's argument (ASCII), empty when there is none.
+    std::string arg(const std::string& name, int call, int position)
+    {
+        jclass k = cls("standin/Calls");
+        jmethodID id = env_->GetStaticMethodID(k, "arg", "(Ljava/lang/String;II)[B");
+        jstring n = str(name);
+        auto bytes = static_cast<jbyteArray>(env_->CallStaticObjectMethod(k, id, n, call, position));
+        std::string out;
+        if (ok() && bytes != nullptr) {
+            out.resize(static_cast<std::size_t>(env_->GetArrayLength(bytes)));
+            env_->GetByteArrayRegion(bytes, 0, static_cast<jsize>(out.size()), reinterpret_cast<jbyte*>(&out[0]));
+            env_->DeleteLocalRef(bytes);
+        }
+        env_->DeleteLocalRef(n);
+        env_->DeleteLocalRef(k);
+        return out;
+    }
+    JNIEnv* env() const { return env_; }
+
+private:
+    JNIEnv* env_;
+};
+
+JavaVM* createVM(const std::string& classes, JNIEnv** env)
+{
+    void* jvm = dlopen(CAMP_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (jvm == nullptr) return nullptr;
+    using Create = jint (*)(JavaVM**, void**, void*);
+    auto create = reinterpret_cast<Create>(dlsym(jvm, "JNI_CreateJavaVM"));
+    if (create == nullptr) return nullptr;
+    static std::string classPath = "-Djava.class.path=" + classes;
+    JavaVMOption options[2];
+    options[0].optionString = const_cast<char*>(classPath.c_str());
+    options[1].optionString = const_cast<char*>("-Xrs"); // the host keeps its own signals
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = 2;
+    args.options = options;
+    JavaVM* vm = nullptr;
+    return create(&vm, reinterpret_cast<void**>(env), &args) == JNI_OK ? vm : nullptr;
+}
+
+bool playKitJava(const host::Tick& tick)
+{
+    const std::string build = buildFolder();
+    const std::string classes = build + "/java-classes";
+    if (!std::filesystem::exists(classes + "/standin/Calls.class")) {
+        return fail("no Java stand-ins under " + classes + " (build the java_standins target)");
+    }
+    JNIEnv* env = nullptr;
+    JavaVM* vm = createVM(classes, &env);
+    if (vm == nullptr) return fail(std::string("no Java VM from ") + CAMP_JVM_LIBRARY);
+    host::timeline("kit-java", "Java VM up, stand-ins from " + classes);
+    TLJniHelper::setJavaVM(vm); // what the library's load hook does on a device
+    Java java(env);
+    int bound = 0;
+    for (const char* c : {"QelvoGameShow", "TLScreenShower", "TLStickeeShower", "TLBannerShower", "TLMoreShower",
+                          "TLHelper", "QelvoUserTrack", "QelvoSta"}) {
+        const int n = java.bindNatives(std::string(kKit) + c);
+        if (n < 0) return fail(std::string("natives of ") + c + " not bound");
+        bound += n;
+    }
+    host::timeline("kit-java", std::to_string(bound) + " natives bound to the library's exports");
+
+    KitServer server;
+    if (!server.start()) return fail("kit server did not start");
+    tolvane::KitEndpoints endpoints;
+    endpoints.kitServer = server.base() + "/";
+    endpoints.appConfig = server.base() + "/cfg/";
+    endpoints.localCB = server.base() + "/ccb/";
+    tolvane::setKitEndpoints(endpoints);
+    host::timeline("kit-java", "kit server on " + server.base());
+
+    char folderTemplate[] = "/tmp/camp-kit-java-XXXXXX";
+    const char* made = mkdtemp(folderTemplate);
+    if (made == nullptr) return fail("no writable folder for the kit");
+    const std::string folder = made;
+    {
+        jstring key = java.str("TLHelper.getWritablePath");
+        jstring value = java.str(folder);
+        java.voidCall("standin/Calls", "answerString", "(Ljava/lang/String;Ljava/lang/String;)V", key, value);
+        env->DeleteLocalRef(key);
+        env->DeleteLocalRef(value);
+    }
+    if (tolvane::FileManagerHost* files = tolvane::FileManagerHost::host()) {
+        files->setWritablePath(folder); // made before the VM: the host's file service
+    }
+
+    // Java's start-up of the kit.
+    {
+        jclass contexts = java.cls("standin/Contexts");
+        jobject context = env->CallStaticObjectMethod(
+            contexts, env->GetStaticMethodID(contexts, "app", "()Landroid/content/Context;"));
+        jclass assetsClass = java.cls("android/content/res/AssetManager");
+        jstring root = java.str(build);
+        jobject assets = env->NewObject(assetsClass, env->GetMethodID(assetsClass, "<init>", "(Ljava/lang/String;)V"), root);
+        java.voidCall(std::string(kKit) + "QelvoGameShow", "nativeSetContext",
+                      "(Landroid/content/Context;Landroid/content/res/AssetManager;)V", context, assets);
+        for (jobject o : {static_cast<jobject>(contexts), context, static_cast<jobject>(assetsClass),
+                          static_cast<jobject>(root), assets}) {
+            env->DeleteLocalRef(o);
+        }
+    }
+    const std::string show = std::string(kKit) + "QelvoGameShow";
+    java.voidCall(std::string(kKit) + "QelvoUserTrack", "start", "()V");
+    if (!java.boolCall(show, "start", "()Z")) return fail("QelvoGameShow.start answered false");
+    host::timeline("kit-java", "context handed over, tracking store and kit started");
+    java.voidCall(show, "cacheInterstitial", "()V");
+
+    auto loop = [&](const std::function<bool()>& until, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            java.voidCall(show, "nativeMainLoop", "()V");
+            if (until()) return true;
+            tick(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    if (!loop([&] { return java.boolCall(show, "hasInterstitial", "()Z"); }, 15.0)) {
+        return fail("no interstitial became ready");
+    }
+    host::timeline("kit-java", "interstitial com.example.tent ready (start reply and picture in)");
+
+    jstring where = java.str("host");
+    java.voidCall(show, "showInterstitial", "(Ljava/lang/String;)V", where);
+    env->DeleteLocalRef(where);
+    if (java.count("TLScreenShower.doShow") != 1) return fail("the Java interstitial view was not shown");
+    host::timeline("kit-java", "Java interstitial view shown");
+
+    const std::string view = std::string(kKit) + "TLScreenShower";
+    const char* reportSig = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;IF)V";
+    for (const char* report : {"onDisplay", "onClick"}) {
+        jstring pkg = java.str("com.example.tent");
+        jstring store = java.str("market://details?id=com.example.tent");
+        java.voidCall(view, report, reportSig, pkg, nullptr, store, 0, nullptr, 1, 0.0);
+        env->DeleteLocalRef(pkg);
+        env->DeleteLocalRef(store);
+    }
+    if (!loop([&] { return java.count("QelvoGameShowResponder.didClickInterstitial") == 1; }, 5.0)) {
+        return fail("the click did not reach the Java responder");
+    }
+    if (java.arg("QelvoGameShowResponder.didDisplayInterstitial", 0, 0) != "host" ||
+        java.arg("QelvoGameShowResponder.didClickInterstitial", 0, 0) != "host") {
+        return fail("the responder's events lost their location");
+    }
+    host::timeline("kit-java", "view reported display and click; responder heard didDisplayInterstitial and "
+                               "didClickInterstitial with location \"host\"; store page " +
+                                   java.arg("TLHelper.openStoreURL", 0, 1));
+
+    auto* tracking = tolvane::Singleton<tolvane::TrackManager>::getInstance();
+    const bool uploaded = loop(
+        [&] {
+            if (!tracking->isUploading()) tracking->doAutoUpload();
+            return !server.uploads().empty();
+        },
+        15.0);
+    if (!uploaded) return fail("the tracking records were not uploaded");
+    host::timeline("kit-java", "tracking records uploaded to app/action (" +
+                                   std::to_string(server.uploads().front()) + " bytes, gzip)");
+    loop([] { return false; }, 0.2);
+    std::filesystem::remove_all(folder);
+    return true;
+}
+
+const bool registered = host::registerSession("kit-java", playKitJava, /*runByDefault=*/false);
+
+} // namespace
