@@ -8,13 +8,16 @@
 //   jvmtest::start();                                   // VM, library, kit context
 //   jvmtest::resetCalls();                              // forget calls and answers
 //   jvmtest::answerString("TLHelper.getCountry", "GB");
-//   jvmtest::callStatic<void>("com/marpo/qelvogameshow/QelvoGameShow", "cacheAlert", "()V");
+//   jvmtest::callVoid("com/marpo/qelvogameshow/QelvoGameShow", "cacheAlert", "()V");
 //   jvmtest::mainLoop();                                // one step of the kit's loop
 //   EXPECT_EQ(jvmtest::count("QelvoGameShowResponder.didCacheAlertData"), 1);
 //   EXPECT_EQ(jvmtest::arg("TLHelper.openStoreURL", 0, 1), "market://...");
 //
 // Call names are "Class.method" with the stand-in's simple class name. Strings handed back
 // by these helpers are made by Java's own UTF-8 encoder, independent of the kit's.
+// A new JVM program is a file tests/jni/<name>_jvm.cpp (tests/jni/kit_bridge.cmake builds it
+// against this harness, labels its tests jni; under ctest every test has a process and a VM
+// of its own). Keep these programs out of valgrind and the sanitizers: the VM uses signals.
 
 #include <jni.h>
 
@@ -27,8 +30,7 @@ namespace jvmtest {
 constexpr const char* kKit = "com/marpo/qelvogameshow/";
 
 // Makes the VM (once), loads the library through Java and hands the kit an app context and
-// an asset manager over `assetFolder` (default: the sample assets). Fails the calling test
-// when the VM cannot be made.
+// an asset manager over the sample assets. Fails the calling test when the VM cannot be made.
 void start();
 // Like start(), but leaves the kit without a context (the kit's classes are then missing).
 void startWithoutContext();
@@ -39,7 +41,8 @@ JNIEnv* env();
 jclass findClass(const char* name);
 std::string libraryPath();
 
-// Hands the kit a new context: its class loader finds the kit classes, or sees none of them.
+// Hands the kit a new context: its class loader finds the kit classes, or sees none of them;
+// packaged files come from `assetFolder` (default: the sample assets).
 void setContext(bool kitClassesVisible = true, const std::string& assetFolder = "");
 
 // Recorded calls.
