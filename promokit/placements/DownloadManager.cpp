@@ -159,9 +159,14 @@ void DownloadManager<T>::doDownload() {
   T front;
   {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (downloadQueue_.empty()) return;
+    if (inFlight_) return;  // its completion moves on to the queue's front
+    if (downloadQueue_.empty()) {
+      downloading_ = false;
+      return;
+    }
     front = downloadQueue_.front();
     downloading_ = true;
+    inFlight_ = true;
   }
   std::weak_ptr<int> alive = alive_;
   downloadApp(front, [this, alive](const T& item, bool ok) {
@@ -172,6 +177,17 @@ void DownloadManager<T>::doDownload() {
 
 template <class T>
 void DownloadManager<T>::onDownloadDone(const T& item, bool ok) {
+  bool stillQueued = false;
+  {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    inFlight_ = false;
+    for (const T& queued : downloadQueue_) stillQueued = stillQueued || queued.getTag() == item.getTag();
+  }
+  // A picture of a list replaced meanwhile is not retried: the new list goes on at once.
+  if (!ok && !stillQueued) {
+    doDownload();
+    return;
+  }
   if (!ok) {
     transfer::retryLater(timerName_, kImageDownloadRetryInterval, alive_, [this] { doDownload(); });
     return;

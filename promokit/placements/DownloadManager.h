@@ -89,7 +89,11 @@ private:
   std::set<std::string> unconfirmedImageURLs_;
   mutable std::recursive_mutex mutex_;
   Completion downloadObserver_;
+  // Downloading, or waiting to retry a failed download.
   bool downloading_ = false;
+  // A request is out: one at a time, whether a new list, a retry or a finished download asks
+  // for the next.
+  bool inFlight_ = false;
   // Bumped by setApps, so that a refill working on a copy of an older list stops.
   std::uint64_t generation_ = 0;
   AvailabilityCheck availabilityCheck_;

@@ -279,6 +279,35 @@ TEST_F(DownloadManagerTest, UnavailableItemsWaitInOrderForALaterBatch) {
   EXPECT_EQ(requestedFiles(), (std::vector<std::string>{"a.png", "c.png", "b.png"}));
 }
 
+TEST_F(DownloadManagerTest, ANewListDuringADownloadWaitsForItAndFetchesEachPictureOnce) {
+  // Whether the picture of the replaced list arrives or fails, the new list follows it at once
+  // (a failed one of the old list is not retried) and no picture is asked for twice.
+  for (int oldStatus : {200, 500}) {
+    SCOPED_TRACE(oldStatus);
+    const std::string p = std::to_string(oldStatus);
+    env.server.clearRequests();
+    MockReply slowA = picture("a");
+    slowA.status = oldStatus;
+    slowA.delay = std::chrono::milliseconds(300);
+    MockReply slowB = picture("b");
+    slowB.delay = std::chrono::milliseconds(600);
+    env.server.on("GET", "/img/" + p + "a.png", slowA);
+    env.server.on("GET", "/img/" + p + "b.png", slowB);
+    env.server.on("GET", "/img/" + p + "c.png", picture("c"));
+    ScreenDownloads dm;
+    dm.setCache(3);
+    dm.setApps({item(1, "com.example.a", p + "a.png")});
+    ASSERT_TRUE(env.server.waitForRequests(1, std::chrono::seconds(5)));
+    // The list changes while the first picture is still on its way.
+    dm.setApps({item(2, "com.example.b", p + "b.png"), item(3, "com.example.c", p + "c.png")});
+    waitForDownloads(dm, 3);
+    pumpKitFor(std::chrono::milliseconds(700));
+    EXPECT_EQ(requestedFiles(), (std::vector<std::string>{p + "a.png", p + "b.png", p + "c.png"}));
+    EXPECT_FALSE(dm.isBusy());
+    env.errors.clear();
+  }
+}
+
 TEST_F(DownloadManagerTest, ABatchSizeOfZeroFetchesNothingAndReadiesNothing) {
   env.writable.write("com_example_z_z.png", "on disk");
   AppScreenItem z = item(1, "com.example.z", "z.png");
