@@ -92,6 +92,11 @@ bool accepted(const network::HttpResponse* response)
     return tljson::Pointer("/err").Get(document) == nullptr;
 }
 
+bool writeText(Sta::JsonWriter& w, const char* key, const std::string& text)
+{
+    return w.Key(key) && w.String(text.c_str(), static_cast<tljson::SizeType>(text.size()));
+}
+
 // False when the value cannot be written (a double that is not finite): the event is dropped
 // rather than stored as broken JSON.
 bool writeDataValue(Sta::JsonWriter& writer, const tljson::Value& value)
@@ -220,28 +225,35 @@ bool Sta::writeCommonData(JsonWriter& writer) const
     DeviceInfoManager* device = DeviceInfoManager::getInstance();
     const std::string deviceId = device->getDeviceId();
     const bool appStore = static_cast<int>(device->getPlatform()) == 1;
-    bool ok = writer.Key("app_id") && writer.String(appId.c_str(), static_cast<tljson::SizeType>(appId.size()));
-    ok = writer.Key("country") && writer.String(country.c_str(), static_cast<tljson::SizeType>(country.size())) && ok;
-    ok = writer.Key("device_id") &&
-         writer.String(deviceId.c_str(), static_cast<tljson::SizeType>(deviceId.size())) && ok;
-    ok = writer.Key("version") && writer.String(version.c_str(), static_cast<tljson::SizeType>(version.size())) && ok;
+    bool ok = writeText(writer, "app_id", appId);
+    ok = writeText(writer, "country", country) && ok;
+    ok = writeText(writer, "device_id", deviceId) && ok;
+    ok = writeText(writer, "version", version) && ok;
     ok = writer.Key("platform") && writer.String(appStore ? "appstore" : "googleplay") && ok;
     return ok;
 }
 
 namespace {
 
-// Builds one event: the common members, then the event's own, then hands it to the store.
-template <typename Members>
-void buildEvent(Sta& sta, bool (Sta::*common)(Sta::JsonWriter&) const, const char* path,
-                Members members, void (Sta::*add)(const std::string&, const std::string&))
+bool writeTime(Sta::JsonWriter& w)
 {
+    return w.Key("time") && w.Double(Sta::getTimeSinceEpoch());
+}
+
+} // namespace
+
+template <typename Members>
+void Sta::buildEvent(const char* path, Members members)
+{
+    if (!isStarted()) {
+        return;
+    }
     std::string json;
     try {
         tljson::StringBuffer buffer;
-        Sta::JsonWriter writer(buffer);
+        JsonWriter writer(buffer);
         bool ok = writer.StartObject();
-        ok = (sta.*common)(writer) && ok;
+        ok = writeCommonData(writer) && ok;
         ok = members(writer) && ok;
         ok = writer.EndObject() && ok;
         if (!ok) {
@@ -251,49 +263,29 @@ void buildEvent(Sta& sta, bool (Sta::*common)(Sta::JsonWriter&) const, const cha
     } catch (const std::exception&) {
         return;  // a writer used out of order: the event is dropped, the caller never sees it
     }
-    (sta.*add)(path, json);
+    addEvent(path, json);
 }
-
-bool writeText(Sta::JsonWriter& w, const char* key, const std::string& text)
-{
-    return w.Key(key) && w.String(text.c_str(), static_cast<tljson::SizeType>(text.size()));
-}
-
-bool writeTime(Sta::JsonWriter& w)
-{
-    return w.Key("time") && w.Double(Sta::getTimeSinceEpoch());
-}
-
-} // namespace
 
 void Sta::onEventStart(bool pay)
 {
-    if (!isStarted()) {
-        return;
-    }
-    buildEvent(*this, &Sta::writeCommonData, "/sta/start",
-               [pay](JsonWriter& w) { return w.Key("pay") && w.Bool(pay) && writeTime(w); },
-               &Sta::addEvent);
+    buildEvent("/sta/start",
+               [pay](JsonWriter& w) { return w.Key("pay") && w.Bool(pay) && writeTime(w); });
 }
 
 void Sta::onEventPay(float value)
 {
-    if (!isStarted()) {
-        return;
-    }
-    buildEvent(*this, &Sta::writeCommonData, "/sta/pay",
+    buildEvent("/sta/pay",
                [value](JsonWriter& w) {
                    return w.Key("value") && w.Double(static_cast<double>(value)) && writeTime(w);
-               },
-               &Sta::addEvent);
+               });
 }
 
 void Sta::onEventData(const tljson::Value& object)
 {
-    if (!isStarted() || !object.IsObject()) {
+    if (!object.IsObject()) {
         return;
     }
-    buildEvent(*this, &Sta::writeCommonData, "/sta/data",
+    buildEvent("/sta/data",
                [&object](JsonWriter& w) {
                    bool ok = true;
                    for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
@@ -302,29 +294,21 @@ void Sta::onEventData(const tljson::Value& object)
                        ok = writeDataValue(w, object.FindMember(m->name)->value) && ok;
                    }
                    return ok;
-               },
-               &Sta::addEvent);
+               });
 }
 
 void Sta::onEventUserReviews(const std::string& content, int star, int maxLevel)
 {
-    if (!isStarted()) {
-        return;
-    }
-    buildEvent(*this, &Sta::writeCommonData, "/sta/reviews",
+    buildEvent("/sta/reviews",
                [&](JsonWriter& w) {
                    return writeText(w, "content", content) && w.Key("star") && w.Int(star) &&
                           w.Key("max_level") && w.Int(maxLevel) && writeTime(w);
-               },
-               &Sta::addEvent);
+               });
 }
 
 void Sta::onEventLevel(bool pay, int level, int usedHp, int usedGoldHp, int usedVideoHp, bool fbUser)
 {
-    if (!isStarted()) {
-        return;
-    }
-    buildEvent(*this, &Sta::writeCommonData, "/sta/level",
+    buildEvent("/sta/level",
                [&](JsonWriter& w) {
                    bool ok = w.Key("pay") && w.Bool(pay) && w.Key("level") && w.Int(level) &&
                              w.Key("used_hp") && w.Int(usedHp) && w.Key("used_gold_hp") &&
@@ -334,56 +318,40 @@ void Sta::onEventLevel(bool pay, int level, int usedHp, int usedGoldHp, int used
                        ok = w.Key("fb_user") && w.Bool(true) && ok;
                    }
                    return ok;
-               },
-               &Sta::addEvent);
+               });
 }
 
 void Sta::onEventAdAction(const std::string& action, const std::string& adType, bool pay, int adId,
                           int level)
 {
-    if (!isStarted()) {
-        return;
-    }
-    buildEvent(*this, &Sta::writeCommonData, "/sta/ad",
+    buildEvent("/sta/ad",
                [&](JsonWriter& w) {
                    return w.Key("pay") && w.Bool(pay) && writeText(w, "action", action) &&
                           writeText(w, "ad_type", adType) && w.Key("ad_id") && w.Int(adId) &&
                           w.Key("level") && w.Int(level) && writeTime(w);
-               },
-               &Sta::addEvent);
+               });
 }
 
 void Sta::onEventAction(const std::string& action, bool pay)
 {
-    if (!isStarted()) {
-        return;
-    }
-    buildEvent(*this, &Sta::writeCommonData, "/sta/action",
+    buildEvent("/sta/action",
                [&](JsonWriter& w) {
                    return w.Key("pay") && w.Bool(pay) && writeText(w, "action", action) && writeTime(w);
-               },
-               &Sta::addEvent);
+               });
 }
 
 void Sta::onEventAdPresent(const std::string& mode, int adId, int eventId, bool isShow)
 {
-    if (!isStarted()) {
-        return;
-    }
-    buildEvent(*this, &Sta::writeCommonData, "/sta/fill",
+    buildEvent("/sta/fill",
                [&](JsonWriter& w) {
                    return writeText(w, "mode", mode) && w.Key("ad_id") && w.Int(adId) &&
                           w.Key("event_id") && w.Int(eventId) && w.Key("is_show") && w.Bool(isShow) &&
                           writeTime(w);
-               },
-               &Sta::addEvent);
+               });
 }
 
 void Sta::addEvent(const std::string& path, const std::string& json)
 {
-    if (!isStarted()) {
-        return;
-    }
     store().writes.push(
         [path, json] {
             StaStore& s = store();

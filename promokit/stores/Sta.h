@@ -72,6 +72,10 @@ public:
 
 private:
     bool writeCommonData(JsonWriter& writer) const;
+    // Builds one event once the store is started: the common members, then the event's own
+    // (written by `members`), then stores it.
+    template <typename Members>
+    void buildEvent(const char* path, Members members);
     void addEvent(const std::string& path, const std::string& json);
     void initDB();
     void checkDB();
