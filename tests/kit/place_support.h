@@ -274,13 +274,7 @@ protected:
     env();
     kit = std::make_unique<KitServer>();
     flushTracking();
-    auto* device = tolvane::DeviceInfoManagerHost::host();
-    device->reset();
-    device->setPackageName("com.example.camp");
-    device->setAppVersion("2.1.0");
-    device->setCountry("US");
-    device->setPlatformDeviceId("device-1");
-    tolvane::UserDefaultManagerHost::host()->reset();
+    testsupport::PlacementsEnv::resetDeviceAndSettings();
     clock = std::make_shared<testsupport::FakeKitClock>(1000.0, kStartWall);
     tolvane::setKitClock(clock);
     tolvane::Singleton<tolvane::TimeManager>::getInstance()->setServerTime(

@@ -103,15 +103,19 @@ bool TempFolder::exists(const std::string& fullPath) {
   return ::stat(fullPath.c_str(), &info) == 0;
 }
 
-PlacementsEnv::PlacementsEnv() {
+void PlacementsEnv::resetDeviceAndSettings() {
   auto* device = tolvane::DeviceInfoManagerHost::host();
   device->reset();
   device->setPackageName("com.example.camp");
   device->setAppVersion("2.1.0");
   device->setCountry("US");
   device->setPlatformDeviceId("device-1");
-  tolvane::Error::forgetCountryForTests();
   tolvane::UserDefaultManagerHost::host()->reset();
+}
+
+PlacementsEnv::PlacementsEnv() {
+  resetDeviceAndSettings();
+  tolvane::Error::forgetCountryForTests();
   tolvane::FileManagerHost::host()->setWritablePath(writable.path());
   tolvane::FileManagerHost::host()->setAssetPath(assets.path());
   tolvane::KitEndpoints endpoints;

@@ -80,6 +80,9 @@ public:
   PlacementsEnv(const PlacementsEnv&) = delete;
   PlacementsEnv& operator=(const PlacementsEnv&) = delete;
 
+  // Puts the device answers above and the stored settings back at their defaults.
+  static void resetDeviceAndSettings();
+
   // writable folder ends with "/"; assets is the packaged folder ("Configs/..." below it).
   std::string writablePath() const { return writable.path() + "/"; }
 
