@@ -1,17 +1,20 @@
 #include "promokit/core/DeviceInfoManagerHost.h"
 
 #include "promokit/core/KitLifecycle.h"
-#include "promokit/core/DeviceInfoManagerAndroid.h"
 #include "promokit/core/JniHelper.h"
 #include "promokit/model/TypeConvert.h"
 
 namespace tolvane {
 
 #ifndef __ANDROID__
+// The Java-backed service, when the program has it (the product library does; programs built
+// from the kit's sources alone may not).
+DeviceInfoManager* createJniDeviceInfoManager() __attribute__((weak));
+
 DeviceInfoManager* createPlatformDeviceInfoManager()
 {
     // Inside a Java VM the device answers come from the Java helper.
-    if (JniHelper::getJavaVM() != nullptr) {
+    if (createJniDeviceInfoManager != nullptr && JniHelper::getJavaVM() != nullptr) {
         return createJniDeviceInfoManager();
     }
     return new DeviceInfoManagerHost();

@@ -2,16 +2,19 @@
 
 #include <sys/stat.h>
 
-#include "promokit/core/FileManagerAndroid.h"
 #include "promokit/core/JniHelper.h"
 
 namespace tolvane {
 
 #ifndef __ANDROID__
+// The Java-backed service, when the program has it (the product library does; programs built
+// from the kit's sources alone may not).
+FileManager* createJniFileManager() __attribute__((weak));
+
 FileManager* createPlatformFileManager()
 {
     // Inside a Java VM the writable folder and the packaged files come from the Java side.
-    if (JniHelper::getJavaVM() != nullptr) {
+    if (createJniFileManager != nullptr && JniHelper::getJavaVM() != nullptr) {
         return createJniFileManager();
     }
     return new FileManagerHost();

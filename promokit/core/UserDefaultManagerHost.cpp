@@ -9,15 +9,18 @@
 
 #include "promokit/core/KitJson.h"
 #include "promokit/core/JniHelper.h"
-#include "promokit/core/UserDefaultManagerAndroid.h"
 
 namespace tolvane {
 
 #ifndef __ANDROID__
+// The Java-backed service, when the program has it (the product library does; programs built
+// from the kit's sources alone may not).
+UserDefaultManager* createJniUserDefaultManager() __attribute__((weak));
+
 UserDefaultManager* createPlatformUserDefaultManager()
 {
     // Inside a Java VM (the JVM tests, a host run with the Java classes) the settings are Java's.
-    if (JniHelper::getJavaVM() != nullptr) {
+    if (createJniUserDefaultManager != nullptr && JniHelper::getJavaVM() != nullptr) {
         return createJniUserDefaultManager();
     }
     return new UserDefaultManagerHost();
