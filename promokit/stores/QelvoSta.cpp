@@ -1,6 +1,5 @@
 #include "promokit/stores/QelvoSta.h"
 
-#include <climits>
 #include <exception>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "promokit/core/StringUtil.h"
 #include "promokit/core/UserDefaultManager.h"
 #include "promokit/model/AppConfigItem.h"
+#include "promokit/model/NumberClamp.h"
 #include "promokit/placements/AppConfigManager.h"
 #include "promokit/stores/Sta.h"
 
@@ -83,50 +83,23 @@ public:
     DataObject() { doc_.SetObject(); }
     DataObject& add(const char* key, const std::string& value)
     {
-        doc_.AddMember(tljson::Value(key, doc_.GetAllocator()),
-                       tljson::Value(value.c_str(), static_cast<tljson::SizeType>(value.size()),
-                                        doc_.GetAllocator()),
-                       doc_.GetAllocator());
-        return *this;
+        return addMember(key, tljson::Value(value.c_str(), static_cast<tljson::SizeType>(value.size()),
+                                            doc_.GetAllocator()));
     }
-    DataObject& add(const char* key, int value)
-    {
-        doc_.AddMember(tljson::Value(key, doc_.GetAllocator()), tljson::Value(value),
-                       doc_.GetAllocator());
-        return *this;
-    }
-    DataObject& add(const char* key, double value)
-    {
-        doc_.AddMember(tljson::Value(key, doc_.GetAllocator()), tljson::Value(value),
-                       doc_.GetAllocator());
-        return *this;
-    }
-    DataObject& addBool(const char* key, bool value)
-    {
-        doc_.AddMember(tljson::Value(key, doc_.GetAllocator()), tljson::Value(value),
-                       doc_.GetAllocator());
-        return *this;
-    }
+    DataObject& add(const char* key, int value) { return addMember(key, tljson::Value(value)); }
+    DataObject& add(const char* key, double value) { return addMember(key, tljson::Value(value)); }
+    DataObject& addBool(const char* key, bool value) { return addMember(key, tljson::Value(value)); }
     void send() { Sta::getInstance()->onEventData(doc_); }
 
 private:
+    DataObject& addMember(const char* key, tljson::Value value)
+    {
+        doc_.AddMember(tljson::Value(key, doc_.GetAllocator()), value, doc_.GetAllocator());
+        return *this;
+    }
+
     tljson::Document doc_;
 };
-
-// Truncation toward zero, kept inside the 32-bit range (a stored total may have grown past it).
-int truncatedInt(float value)
-{
-    if (!(value == value)) {
-        return 0;
-    }
-    if (value >= 2147483647.0f) {
-        return INT_MAX;
-    }
-    if (value <= -2147483648.0f) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
-}
 
 std::string levelPassedKey(int level)
 {
@@ -336,7 +309,7 @@ void QelvoSta::onConsume(int kind, float amount, int level)
         setLevelConsume(kind, level, getLevelConsume(kind, level) + amount);
     }
     if (kind == GameConsume_Hp) {
-        DataObject().add("play_num", truncatedInt(total)).send();
+        DataObject().add("play_num", clampToInt(static_cast<double>(total))).send();
     }
     settings()->flush();
 }
@@ -389,7 +362,7 @@ void QelvoSta::onPlayLevel(int level)
 
 int QelvoSta::levelConsumeInt(int kind, int level)
 {
-    return truncatedInt(getLevelConsume(kind, level));
+    return clampToInt(static_cast<double>(getLevelConsume(kind, level)));
 }
 
 void QelvoSta::onLevelEnd(int level, bool passed)
