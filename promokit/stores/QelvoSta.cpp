@@ -106,6 +106,16 @@ std::string levelPassedKey(int level)
     return StringUtil::format("%s_%d", kLevelPassed, level);
 }
 
+std::string consumeKey(int kind)
+{
+    return StringUtil::format("%s_%d", kConsume, kind);
+}
+
+std::string levelConsumeKey(int kind, int level)
+{
+    return StringUtil::format("%s_%d_%d", kLevelConsume, level, kind);
+}
+
 } // namespace
 
 _Token::_Token(const char* text)
@@ -275,28 +285,26 @@ void QelvoSta::onPay(float amount)
 float QelvoSta::getConsume(int kind)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return settings()->getFloatForKey(StringUtil::format("%s_%d", kConsume, kind).c_str(), 0.0f);
+    return settings()->getFloatForKey(consumeKey(kind).c_str(), 0.0f);
 }
 
 void QelvoSta::setConsume(int kind, float value)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    settings()->setFloatForKey(StringUtil::format("%s_%d", kConsume, kind).c_str(), value);
+    settings()->setFloatForKey(consumeKey(kind).c_str(), value);
     settings()->flush();
 }
 
 float QelvoSta::getLevelConsume(int kind, int level)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return settings()->getFloatForKey(
-        StringUtil::format("%s_%d_%d", kLevelConsume, level, kind).c_str(), 0.0f);
+    return settings()->getFloatForKey(levelConsumeKey(kind, level).c_str(), 0.0f);
 }
 
 void QelvoSta::setLevelConsume(int kind, int level, float value)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    settings()->setFloatForKey(StringUtil::format("%s_%d_%d", kLevelConsume, level, kind).c_str(),
-                               value);
+    settings()->setFloatForKey(levelConsumeKey(kind, level).c_str(), value);
     settings()->flush();
 }
 
