@@ -33,7 +33,6 @@ void AppMethodManager<T>::appOnClick(const T& item) {
   const std::string& package = item.getPackage();
   settings->setDoubleForKey(waitKey(package).c_str(),
                             Singleton<TimeManager>::getInstance()->getClientTime());
-  settings->flush();
   const std::string times = timesKey(package);
   settings->setIntegerForKey(times.c_str(), settings->getIntegerForKey(times.c_str(), 0) + 1);
   settings->flush();
@@ -47,10 +46,8 @@ void AppMethodManager<T>::appOnSetNewGroup(const std::vector<T>& items) {
   }
   if (anyAvailable) return;
   UserDefaultManager* settings = UserDefaultManager::getInstance();
-  for (const T& item : items) {
-    settings->setDoubleForKey(waitKey(item.getPackage()).c_str(), 0.0);
-    settings->flush();
-  }
+  for (const T& item : items) settings->setDoubleForKey(waitKey(item.getPackage()).c_str(), 0.0);
+  settings->flush();
 }
 
 template <class T>
