@@ -105,7 +105,8 @@ public:
   void requestBannerCatch();
   void requestNativeCatch();
 
-  // Tells the server which offered apps are installed; after its success runs `afterMark`.
+  // Tells the server which offered apps are installed (nothing when there are none); after its
+  // success runs `afterMark`.
   // A failed mark is sent again (same packages) 30 s later under "requestMark_" + name.
   template <class T>
   void requestInstalledMark(const std::vector<T>& items, std::function<void()> afterMark,

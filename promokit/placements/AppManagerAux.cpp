@@ -457,10 +457,7 @@ void AppManagerAux::onScreenStartReply(const RespondItemScreenStart& reply) {
   }
   clock()->setServerTime(reply.getTime());
   clock()->setRestartTimeInterval("Screen", static_cast<float>(reply.getRestartInterval()));
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestScreenCatch(); },
-                         "ScreenCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestScreenCatch(); }, "ScreenCatch");
   if (reply.getApps().empty()) return;
   storeScreenList(reply);
   takeTrackInterval(reply.getTrackInterval());
@@ -471,10 +468,7 @@ void AppManagerAux::onScreenCatchReply(const RespondItemScreenCatch& reply) {
     scheduleRetry("requestScreenCatch", kCatchRetryInterval, &AppManagerAux::requestScreenCatch);
     return;
   }
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestScreenCatch(); },
-                         "ScreenCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestScreenCatch(); }, "ScreenCatch");
   if (reply.getApps().empty()) return;
   clock()->setServerTime(reply.getTime());
   storeScreenList(reply);
@@ -493,10 +487,7 @@ void AppManagerAux::onStickeeStartReply(const RespondItemStickeeStart& reply) {
   }
   clock()->setServerTime(reply.getTime());
   clock()->setRestartTimeInterval("Stickee", static_cast<float>(reply.getRestartInterval()));
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestStickeeCatch(); },
-                         "StickeeCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestStickeeCatch(); }, "StickeeCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppStickeeItem> items = reply.getApps();
   tagItems(items);
@@ -517,10 +508,7 @@ void AppManagerAux::onStickeeCatchReply(const RespondItemStickeeCatch& reply) {
                   &AppManagerAux::requestStickeeCatch);
     return;
   }
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestStickeeCatch(); },
-                         "StickeeCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestStickeeCatch(); }, "StickeeCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppStickeeItem> items = reply.getApps();
   clock()->setServerTime(reply.getTime());
@@ -554,10 +542,7 @@ void AppManagerAux::onAlertStartReply(const RespondItemAlertStart& reply) {
   }
   clock()->setServerTime(reply.getTime());
   clock()->setRestartTimeInterval("Alert", static_cast<float>(reply.getRestartInterval()));
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestAlertCatch(); },
-                         "AlertCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestAlertCatch(); }, "AlertCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppAlertItem> items = reply.getApps();
   tagItems(items);
@@ -575,10 +560,7 @@ void AppManagerAux::onAlertCatchReply(const RespondItemAlertCatch& reply) {
     scheduleRetry("requestAlertCatch", kCatchRetryInterval, &AppManagerAux::requestAlertCatch);
     return;
   }
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestAlertCatch(); },
-                         "AlertCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestAlertCatch(); }, "AlertCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppAlertItem> items = reply.getApps();
   clock()->setServerTime(reply.getTime());
@@ -599,10 +581,7 @@ void AppManagerAux::onBannerStartReply(const RespondItemBannerStart& reply) {
   storeNotFirstLoad(kBannerFirstLoad);
   clock()->setServerTime(reply.getTime());
   clock()->setRestartTimeInterval("Banner", static_cast<float>(reply.getRestartInterval()));
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestBannerCatch(); },
-                         "BannerCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestBannerCatch(); }, "BannerCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppBannerItem> items = reply.getApps();
   tagItems(items);
@@ -625,23 +604,17 @@ void AppManagerAux::onBannerCatchReply(const RespondItemBannerCatch& reply) {
     scheduleRetry("requestBannerCatch", kCatchRetryInterval, &AppManagerAux::requestBannerCatch);
     return;
   }
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestBannerCatch(); },
-                         "BannerCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestBannerCatch(); }, "BannerCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppBannerItem> items = reply.getApps();
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (reply.getRefreshInterval() > 0) {
-      bannerRefreshInterval_ = static_cast<float>(reply.getRefreshInterval());
-    }
-  }
   clock()->setServerTime(reply.getTime());
   tagItems(items);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     bannerItems_ = items;
+    if (reply.getRefreshInterval() > 0) {
+      bannerRefreshInterval_ = static_cast<float>(reply.getRefreshInterval());
+    }
   }
   takeMethodAndGroup<AppBannerItem>(reply, items);
   downloadImages(reply.getCache(), items);
@@ -659,10 +632,7 @@ void AppManagerAux::onNativeStartReply(const RespondItemNativeStart& reply) {
   }
   clock()->setServerTime(reply.getTime());
   clock()->setRestartTimeInterval("Native", static_cast<float>(reply.getRestartInterval()));
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestNativeCatch(); },
-                         "NativeCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestNativeCatch(); }, "NativeCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppNativeItem> items = reply.getApps();
   tagItems(items);
@@ -680,10 +650,7 @@ void AppManagerAux::onNativeCatchReply(const RespondItemNativeCatch& reply) {
     scheduleRetry("requestNativeCatch", kCatchRetryInterval, &AppManagerAux::requestNativeCatch);
     return;
   }
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [this] { requestNativeCatch(); },
-                         "NativeCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [this] { requestNativeCatch(); }, "NativeCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppNativeItem> items = reply.getApps();
   clock()->setServerTime(reply.getTime());
@@ -702,9 +669,7 @@ void AppManagerAux::onMoreReply(const RespondItemMore& reply) {
     return;
   }
   clock()->setServerTime(reply.getTime());
-  if (!reply.getInstalledApps().empty()) {
-    requestInstalledMark(reply.getInstalledApps(), [] {}, "MoreCatch");
-  }
+  requestInstalledMark(reply.getInstalledApps(), [] {}, "MoreCatch");
   if (reply.getApps().empty()) return;
   std::vector<AppMoreItem> items = reply.getApps();
   tagItems(items);
