@@ -4,6 +4,24 @@
 
 namespace tolvane {
 
+namespace {
+
+// A write that throws fails alone: the run's transaction still has to end, or every later
+// write would land in a transaction nobody commits.
+bool runWrite(const StoreWriteQueue::Write& write)
+{
+    if (!write) {
+        return false;
+    }
+    try {
+        return write();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 StoreWriteQueue::StoreWriteQueue(Transaction transaction, size_t maxPerTransaction)
     : transaction_(std::move(transaction)), maxPerTransaction_(maxPerTransaction)
 {
@@ -70,7 +88,7 @@ void StoreWriteQueue::drain(Batch& taken)
     // Without a transaction (the database is absent or busy) each write stands alone.
     const bool inTransaction = transaction_.begin && transaction_.begin();
     for (auto& e : taken) {
-        e.ok = e.write && e.write();
+        e.ok = runWrite(e.write);
     }
     if (inTransaction && !transaction_.commit()) {
         for (auto& e : taken) {

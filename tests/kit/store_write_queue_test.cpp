@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -127,6 +128,32 @@ TEST(StoreWriteQueue, AFailedCommitFailsEveryWriteOfItsRun)
     }
     ASSERT_TRUE(pumpUntil([&] { return results.size() == 3; }));
     EXPECT_EQ((std::vector<bool>{false, false, false}), results);
+}
+
+TEST(StoreWriteQueue, AWriteThatThrowsFailsAloneAndItsRunIsStillCommitted)
+{
+    FakeTransactions tx;
+    StoreWriteQueue queue(tx.hooks());
+    std::vector<int> written;
+    std::vector<bool> results;
+    {
+        WorkerGate gate;
+        for (int i = 0; i < 3; ++i) {
+            queue.push([i, &written]() -> bool {
+                if (i == 1) {
+                    throw std::runtime_error("out of memory");
+                }
+                written.push_back(i);
+                return true;
+            },
+                       [&results](bool ok) { results.push_back(ok); });
+        }
+    }
+    ASSERT_TRUE(pumpUntil([&] { return results.size() == 3; }));
+    EXPECT_EQ((std::vector<int>{0, 2}), written);
+    EXPECT_EQ((std::vector<bool>{true, false, true}), results);
+    EXPECT_EQ(1, tx.begins.load());
+    EXPECT_EQ(1, tx.commits.load()) << "the transaction begun for the run is not left open";
 }
 
 TEST(StoreWriteQueue, WithoutATransactionEachWriteStandsAlone)
