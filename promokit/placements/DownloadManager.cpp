@@ -235,9 +235,8 @@ void DownloadManager<T>::downloadApp(const T& item, Completion completion) {
 template <class T>
 void DownloadManager<T>::handleReply(const T& item, const transfer::Reply& reply, double sent,
                                      const Completion& completion) {
-  int seconds = static_cast<int>(RequestTimes::now() - sent);
   if (reply.succeeded) {
-    RequestTimes::report("ImageDownload", seconds);
+    RequestTimes::reportSince("ImageDownload", sent);
     if (reply.body.empty()) {
       completion(item, false);
       return;
@@ -252,7 +251,7 @@ void DownloadManager<T>::handleReply(const T& item, const transfer::Reply& reply
     return;
   }
   if (reply.code == 304) {
-    RequestTimes::report("ImageDownload", seconds);
+    RequestTimes::reportSince("ImageDownload", sent);
     completion(item, true);
     return;
   }

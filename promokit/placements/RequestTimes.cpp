@@ -40,6 +40,10 @@ void RequestTimes::report(const std::string& kind, int seconds) {
               std::to_string(seconds));
 }
 
+void RequestTimes::reportSince(const std::string& kind, double sent) {
+  report(kind, static_cast<int>(now() - sent));
+}
+
 double RequestTimes::now() { return static_cast<double>(kitClock()->wallSeconds()); }
 
 }  // namespace tolvane

@@ -17,6 +17,8 @@ public:
   // the listener gets "TLRequest_" + kind, the device's country and the seconds, at most 60,
   // as decimal text.
   static void report(const std::string& kind, int seconds);
+  // The same for an exchange sent at `sent`, a reading of now().
+  static void reportSince(const std::string& kind, double sent);
   // Whole seconds of the kit's wall clock, the base of every respond time.
   static double now();
 };

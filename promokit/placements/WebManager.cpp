@@ -44,8 +44,6 @@ const Kind kUserTrack{"track/event", "User Track", "User Track Request"};
 const Kind kAppConfig{"", "AppConfig", "AppConfig Request"};
 const Kind kLocalCB{"", "LocalCB", "LocalCB Request"};
 
-int secondsSince(double sent) { return static_cast<int>(RequestTimes::now() - sent); }
-
 // Reply handler of the JSON and gzip kinds. The init reply is good whenever the exchange is;
 // every other body is read by its reply class.
 template <class Reply>
@@ -54,7 +52,7 @@ transfer::ReplyHandler jsonReplyHandler(const Kind& kind, bool readBody,
   return [kind, readBody, callback = std::move(callback), sent](const transfer::Reply& r) {
     Reply item;
     if (r.succeeded) {
-      RequestTimes::report(kind.timeName, secondsSince(sent));
+      RequestTimes::reportSince(kind.timeName, sent);
       item.setSuccess(readBody ? item.deserialize(r.body) : true);
     } else {
       transfer::reportNetworkFailure(kind.errorEvent, r.code);
@@ -103,14 +101,14 @@ void sendConfig(const Kind& kind, const std::string& url, WebManager::ConfigRepl
       [kind, callback = std::move(callback), sent](const transfer::Reply& r) {
         Reply item;
         if (r.succeeded) {
-          RequestTimes::report(kind.timeName, secondsSince(sent));
+          RequestTimes::reportSince(kind.timeName, sent);
           std::string newTag = entityTagOfHeaders(r.headers);
           item.setUseCache(false);
           item.setSuccess(item.deserialize(r.body));
           bool kept = callback(item, r.body);
           if (item.getSuccess() && kept && !newTag.empty()) transfer::storeTag(r.url, newTag);
         } else if (r.code == 304) {
-          RequestTimes::report(kind.timeName, secondsSince(sent));
+          RequestTimes::reportSince(kind.timeName, sent);
           item.setSuccess(true);
           item.setUseCache(true);
           callback(item, std::string());
