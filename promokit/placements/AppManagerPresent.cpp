@@ -66,8 +66,11 @@ T choose(const std::vector<T>& items, const std::set<unsigned int>& presented, c
 }
 
 // True when nothing of the list may be shown any more; then the list and its marks are gone.
+// Takes the state lock, which guards both.
 template <class T>
-bool dropWhenUsedUp(std::vector<T>& items, std::set<unsigned int>& presented) {
+bool dropWhenUsedUp(std::mutex& stateMutex, std::vector<T>& items,
+                    std::set<unsigned int>& presented) {
+  std::lock_guard<std::mutex> lock(stateMutex);
   for (const T& item : items) {
     if (placement::stillOffered(item, presented)) return false;
   }
@@ -298,48 +301,23 @@ void AppManagerAux::setAppIsClicked(const AppMoreItem& item) {
 // ---- Re-catch ----
 
 void AppManagerAux::checkAndRecatchScreen() {
-  bool usedUp;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    usedUp = dropWhenUsedUp(screenItems_, presentedScreenTags_);
-  }
-  if (usedUp) requestScreenCatch();
+  if (dropWhenUsedUp(mutex_, screenItems_, presentedScreenTags_)) requestScreenCatch();
 }
 
 void AppManagerAux::checkAndRecatchStickee() {
-  bool usedUp;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    usedUp = dropWhenUsedUp(stickeeItems_, presentedStickeeTags_);
-  }
-  if (usedUp) requestStickeeCatch();
+  if (dropWhenUsedUp(mutex_, stickeeItems_, presentedStickeeTags_)) requestStickeeCatch();
 }
 
 void AppManagerAux::checkAndRecatchAlert() {
-  bool usedUp;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    usedUp = dropWhenUsedUp(alertItems_, presentedAlertTags_);
-  }
-  if (usedUp) requestAlertCatch();
+  if (dropWhenUsedUp(mutex_, alertItems_, presentedAlertTags_)) requestAlertCatch();
 }
 
 void AppManagerAux::checkAndRecatchBanner() {
-  bool usedUp;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    usedUp = dropWhenUsedUp(bannerItems_, presentedBannerTags_);
-  }
-  if (usedUp) requestBannerCatch();
+  if (dropWhenUsedUp(mutex_, bannerItems_, presentedBannerTags_)) requestBannerCatch();
 }
 
 void AppManagerAux::checkAndRecatchNative() {
-  bool usedUp;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    usedUp = dropWhenUsedUp(nativeItems_, presentedNativeTags_);
-  }
-  if (usedUp) requestNativeCatch();
+  if (dropWhenUsedUp(mutex_, nativeItems_, presentedNativeTags_)) requestNativeCatch();
 }
 
 // ---- Banner rotation ----
