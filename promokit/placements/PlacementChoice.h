@@ -42,10 +42,7 @@ bool stillOffered(const T& item, const std::set<unsigned int>& presented) {
 // Showable: as stillOffered, and its picture is on the device where one is needed.
 template <class T>
 bool isShowable(const T& item, const std::set<unsigned int>& presented) {
-  if (item.getPackage().empty()) return false;
-  if (needsImage(item) && !hasLocalImage(item)) return false;
-  if (presented.count(item.getTag()) != 0) return false;
-  return Singleton<AppMethodManager<T>>::getInstance()->appIsAvailable(item);
+  return stillOffered(item, presented) && (!needsImage(item) || hasLocalImage(item));
 }
 
 // The first showable item in list order, or null.
