@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/input/Device.h"
 
 namespace {
 const char* const kStepKey = "pourOutStep";
@@ -24,8 +22,6 @@ bool QVPourOutAccelerateSprite::init(const std::string& file)
 
 QVPourOutAccelerateSprite::~QVPourOutAccelerateSprite()
 {
-    removeTouchListener();
-    removeAccelerationListener();
     eng::safeRelease(m_tip);
 }
 
@@ -46,16 +42,7 @@ bool QVPourOutAccelerateSprite::isStepping() const { return isScheduled(kStepKey
 
 void QVPourOutAccelerateSprite::stopStepping() { unschedule(kStepKey); }
 
-eng::Rect QVPourOutAccelerateSprite::getRect() const
-{
-    return eng::Rect(0, 0, getContentSize().width, getContentSize().height);
-}
 
-eng::Vec2 QVPourOutAccelerateSprite::getPointInParentNode(eng::Touch* touch, eng::Node* node)
-{
-    eng::Vec2 world = eng::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return node ? node->convertToNodeSpace(world) : world;
-}
 
 void QVPourOutAccelerateSprite::setPourOutAngleRange(float start, float minimum, float maximum)
 {
@@ -77,55 +64,11 @@ void QVPourOutAccelerateSprite::setSpritePourOutMode(int mode)
     }
 }
 
-void QVPourOutAccelerateSprite::addTouchListener()
-{
-    if (m_touchListener) return;
-    m_touchListener = eng::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(false);
-    m_touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    m_touchListener->retain();
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
-}
 
-void QVPourOutAccelerateSprite::removeTouchListener()
-{
-    if (!m_touchListener) return;
-    getEventDispatcher()->removeEventListener(m_touchListener);
-    eng::safeRelease(m_touchListener);
-}
 
-void QVPourOutAccelerateSprite::addAccelerationListener()
-{
-    if (m_accelerationListener) return;
-    m_accelerationListener = eng::EventListenerAcceleration::create(
-        [this](eng::Acceleration* a, eng::Event* e) { onAcceleration(a, e); });
-    m_accelerationListener->retain();
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_accelerationListener, this);
-}
 
-void QVPourOutAccelerateSprite::removeAccelerationListener()
-{
-    if (!m_accelerationListener) return;
-    getEventDispatcher()->removeEventListener(m_accelerationListener);
-    eng::safeRelease(m_accelerationListener);
-}
 
-void QVPourOutAccelerateSprite::setTouchEnabled(bool on)
-{
-    m_touchEnabled = on;
-    if (on)
-        addTouchListener();
-    else
-        removeTouchListener();
-}
 
-void QVPourOutAccelerateSprite::setAccelerometerEnabled(bool on)
-{
-    m_accelerometerOn = on;
-    eng::Device::setAccelerometerEnabled(on);
-    removeAccelerationListener();
-    if (isRunning() && on) addAccelerationListener();
-}
 
 void QVPourOutAccelerateSprite::onAcceleration(eng::Acceleration* a, eng::Event*)
 {
@@ -221,13 +164,11 @@ void QVPourOutAccelerateSprite::stopAccelerateTipAction()
 void QVPourOutAccelerateSprite::onEnterTransitionDidFinish()
 {
     eng::Sprite::onEnterTransitionDidFinish();
-    if (m_touchEnabled) addTouchListener();
-    if (m_accelerometerOn) addAccelerationListener();
+    addListeners();
 }
 
 void QVPourOutAccelerateSprite::onExit()
 {
-    removeAccelerationListener();
-    if (m_touchEnabled) removeTouchListener();
+    removeListeners();
     eng::Sprite::onExit();
 }

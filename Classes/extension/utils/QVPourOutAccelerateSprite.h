@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/Sprite.h"
+#include "extension/utils/QVAccelerateSprite.h"
 
 class QVPourOutAccelerateSprite;
 
@@ -21,7 +20,7 @@ typedef int PourOutOrientationEnum;
 // 0 tilt, 1 touch; other values switch the tilt step off.
 enum PourOutModeEnum { PourOutModeAccelerate = 0, PourOutModeTouch = 1 };
 
-class QVPourOutAccelerateSprite : public eng::Sprite {
+class QVPourOutAccelerateSprite : public QVAccelerateSprite {
 public:
     static constexpr const char* kTipImage = "Images/gameplay/game/cn/zzgc_gj_zsjt.png";
 
@@ -33,8 +32,8 @@ public:
     virtual bool initSprite();
     virtual QVPourOutAccelerateSpriteDelegate* getDelegate() const { return m_delegate; }
     virtual void setDelegate(QVPourOutAccelerateSpriteDelegate* delegate) { m_delegate = delegate; }
-    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    virtual void onAcceleration(eng::Acceleration* acceleration, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onAcceleration(eng::Acceleration* acceleration, eng::Event* event) override;
 
     void setPourOutOrientationEnum(PourOutOrientationEnum value) { m_orientation = value; }
     PourOutOrientationEnum getPourOutOrientationEnum() const { return m_orientation; }
@@ -45,12 +44,6 @@ public:
     int getSpritePourOutMode() const { return m_mode; }
     void startAccelerateTipAction();
     void stopAccelerateTipAction();
-    void setAccelerometerEnabled(bool on);
-    bool getAccelerometerStatu() const { return m_accelerometerOn; }
-    void setTouchEnabled(bool on);
-    bool isTouchEnabled() const { return m_touchEnabled; }
-    eng::Rect getRect() const;
-    static eng::Vec2 getPointInParentNode(eng::Touch* touch, eng::Node* node);
     void startSpritePourOutInTouchCallFunc();
     void tipSpriteRemoveCallFunc(eng::Node* node);
 
@@ -65,17 +58,11 @@ public:
     void onExit() override;
 
 private:
-    void addTouchListener();
-    void removeTouchListener();
-    void addAccelerationListener();
-    void removeAccelerationListener();
     void stopStepping();
     void tipStep(float dt);
 
     QVPourOutAccelerateSpriteDelegate* m_delegate = nullptr;
     eng::Sprite* m_tip = nullptr;
-    bool m_touchEnabled = false;
-    bool m_accelerometerOn = false;
     PourOutOrientationEnum m_orientation = 0;
     int m_mode = PourOutModeAccelerate;
     float m_minAngle = 0, m_maxAngle = 0;
@@ -84,6 +71,4 @@ private:
     float m_threshold = 20;
     int m_tipCounter = 0, m_tipLimit = 40;
     bool m_tipRising = true;
-    eng::EventListenerTouchOneByOne* m_touchListener = nullptr;
-    eng::EventListenerAcceleration* m_accelerationListener = nullptr;
 };

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/input/Device.h"
 
 namespace {
 const char* const kTipKey = "shakeTip";
@@ -22,8 +20,6 @@ bool QVShakeAccelerateSprite::init(const std::string& file)
 
 QVShakeAccelerateSprite::~QVShakeAccelerateSprite()
 {
-    removeTouchListener();
-    removeAccelerationListener();
     eng::safeRelease(m_tipLeft);
     eng::safeRelease(m_tipRight);
 }
@@ -41,66 +37,13 @@ bool QVShakeAccelerateSprite::initSprite()
     return true;
 }
 
-eng::Rect QVShakeAccelerateSprite::getRect() const
-{
-    return eng::Rect(0, 0, getContentSize().width, getContentSize().height);
-}
 
-eng::Vec2 QVShakeAccelerateSprite::getPointInParentNode(eng::Touch* touch, eng::Node* node)
-{
-    eng::Vec2 world = eng::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return node ? node->convertToNodeSpace(world) : world;
-}
 
-void QVShakeAccelerateSprite::addTouchListener()
-{
-    if (m_touchListener) return;
-    m_touchListener = eng::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(false);
-    m_touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    m_touchListener->retain();
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
-}
 
-void QVShakeAccelerateSprite::removeTouchListener()
-{
-    if (!m_touchListener) return;
-    getEventDispatcher()->removeEventListener(m_touchListener);
-    eng::safeRelease(m_touchListener);
-}
 
-void QVShakeAccelerateSprite::addAccelerationListener()
-{
-    if (m_accelerationListener) return;
-    m_accelerationListener = eng::EventListenerAcceleration::create(
-        [this](eng::Acceleration* a, eng::Event* e) { onAcceleration(a, e); });
-    m_accelerationListener->retain();
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_accelerationListener, this);
-}
 
-void QVShakeAccelerateSprite::removeAccelerationListener()
-{
-    if (!m_accelerationListener) return;
-    getEventDispatcher()->removeEventListener(m_accelerationListener);
-    eng::safeRelease(m_accelerationListener);
-}
 
-void QVShakeAccelerateSprite::setTouchEnabled(bool on)
-{
-    m_touchEnabled = on;
-    if (on)
-        addTouchListener();
-    else
-        removeTouchListener();
-}
 
-void QVShakeAccelerateSprite::setAccelerometerEnabled(bool on)
-{
-    m_accelerometerOn = on;
-    eng::Device::setAccelerometerEnabled(on);
-    removeAccelerationListener();
-    if (isRunning() && on) addAccelerationListener();
-}
 
 void QVShakeAccelerateSprite::onAcceleration(eng::Acceleration* a, eng::Event*)
 {
@@ -185,15 +128,13 @@ void QVShakeAccelerateSprite::stopAccelerateTipAction()
 void QVShakeAccelerateSprite::onEnter()
 {
     eng::Sprite::onEnter();
-    if (m_touchEnabled) addTouchListener();
-    if (m_accelerometerOn) addAccelerationListener();
+    addListeners();
     scheduleUpdate();
 }
 
 void QVShakeAccelerateSprite::onExit()
 {
     unscheduleUpdate();
-    removeTouchListener();
-    removeAccelerationListener();
+    removeListeners();
     eng::Sprite::onExit();
 }

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/Sprite.h"
+#include "extension/utils/QVAccelerateSprite.h"
 
 class QVShakeAccelerateSprite;
 
@@ -15,7 +14,7 @@ public:
     virtual void spriteShaken(QVShakeAccelerateSprite* sprite) = 0;
 };
 
-class QVShakeAccelerateSprite : public eng::Sprite {
+class QVShakeAccelerateSprite : public QVAccelerateSprite {
 public:
     static constexpr const char* kTipImageLeft = "Images/gameplay/game/cn/tool_gj_jt_1.png";
     static constexpr const char* kTipImageRight = "Images/gameplay/game/cn/tool_gj_jt_2.png";
@@ -32,16 +31,9 @@ public:
     // Two arrows beside the sprite that bob up and down.
     void startAccelerateTipAction();
     void stopAccelerateTipAction();
-    void setAccelerometerEnabled(bool on);
-    bool getAccelerometerStatu() const { return m_accelerometerOn; }
-    void setTouchEnabled(bool on);
-    bool isTouchEnabled() const { return m_touchEnabled; }
-    // (0, 0, content width, content height).
-    eng::Rect getRect() const;
-    static eng::Vec2 getPointInParentNode(eng::Touch* touch, eng::Node* node);
 
-    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    virtual void onAcceleration(eng::Acceleration* acceleration, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onAcceleration(eng::Acceleration* acceleration, eng::Event* event) override;
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;
@@ -53,14 +45,8 @@ public:
     eng::Sprite* getTipSprite(int index) const { return index == 0 ? m_tipLeft : m_tipRight; }
 
 private:
-    void addTouchListener();
-    void removeTouchListener();
-    void addAccelerationListener();
-    void removeAccelerationListener();
     void tipStep(float dt);
 
-    bool m_touchEnabled = false;
-    bool m_accelerometerOn = false;
     float m_lastX = 0, m_lastY = 0, m_lastZ = 0;
     float m_thresholdX = 150, m_thresholdY = 150, m_thresholdZ = 150;
     eng::Sprite* m_tipLeft = nullptr;
@@ -69,7 +55,5 @@ private:
     int m_tipCounter = 0;
     int m_tipLimit = 30;
     bool m_tipRising = true;
-    eng::EventListenerTouchOneByOne* m_touchListener = nullptr;
-    eng::EventListenerAcceleration* m_accelerationListener = nullptr;
     QVShakeAccelerateSpriteDelegate* m_delegate = nullptr;
 };
