@@ -26,23 +26,6 @@ const char* const kWatchVideoFinishedEvent = "kWatchVideoFinishedEvent";
 const int kPopLayerZ = 1000;
 const int kTouchUpInside = static_cast<int>(eng::ext::Control::EventType::TOUCH_UP_INSIDE);
 
-eng::ext::ControlButton* imageButton(const char* normal, const char* highlighted)
-{
-    eng::ext::Scale9Sprite* background = eng::ext::Scale9Sprite::create(normal);
-    if (background == nullptr) {
-        return nullptr;
-    }
-    const eng::Size natural = background->getOriginalSize();
-    eng::ext::ControlButton* button = eng::ext::ControlButton::create(background);
-    if (highlighted != nullptr) {
-        if (eng::ext::Scale9Sprite* pressed = eng::ext::Scale9Sprite::create(highlighted)) {
-            button->setBackgroundSpriteForState(pressed, eng::ext::Control::State::HIGH_LIGHTED);
-        }
-    }
-    button->setPreferredSize(natural);
-    return button;
-}
-
 }  // namespace
 
 bool PNKeyPadScence::init()

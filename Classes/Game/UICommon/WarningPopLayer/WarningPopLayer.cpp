@@ -23,9 +23,26 @@ eng::Sprite* centredFrame(eng::Layer* layer, const char* path)
     return frame;
 }
 
-// A button of nine-slice images at a fraction of the frame's size; none when an image is missing.
+// An image button at a fraction of the frame's size; none when an image is missing.
 eng::ext::ControlButton* frameButton(eng::Sprite* frame, const char* normal, const char* highlighted, float fx,
                                      float fy, int z, bool noZoom)
+{
+    eng::ext::ControlButton* button = imageButton(normal, highlighted);
+    if (button == nullptr) {
+        return nullptr;
+    }
+    if (noZoom) {
+        button->setZoomOnTouchDown(false);
+    }
+    const eng::Size& size = frame->getContentSize();
+    button->setPosition(eng::Vec2(size.width * fx, size.height * fy));
+    frame->addChild(button, z);
+    return button;
+}
+
+}  // namespace
+
+eng::ext::ControlButton* imageButton(const char* normal, const char* highlighted)
 {
     eng::ext::Scale9Sprite* background = eng::ext::Scale9Sprite::create(normal);
     if (background == nullptr) {
@@ -38,17 +55,9 @@ eng::ext::ControlButton* frameButton(eng::Sprite* frame, const char* normal, con
             button->setBackgroundSpriteForState(pressed, eng::ext::Control::State::HIGH_LIGHTED);
         }
     }
-    if (noZoom) {
-        button->setZoomOnTouchDown(false);
-    }
-    const eng::Size& size = frame->getContentSize();
-    button->setPosition(eng::Vec2(size.width * fx, size.height * fy));
     button->setPreferredSize(natural);
-    frame->addChild(button, z);
     return button;
 }
-
-}  // namespace
 
 bool WarningPopLayer::init()
 {

@@ -11,6 +11,10 @@ class Sprite;
 namespace ext { class ControlButton; }
 }  // namespace eng
 
+// A button of nine-slice images at the normal image's own size, the highlighted image (if any
+// loads) for the pressed state; none when the normal image is missing.
+eng::ext::ControlButton* imageButton(const char* normal, const char* highlighted);
+
 class WarningPopLayer : public eng::Layer {
 public:
     ENG_CREATE_FUNC(WarningPopLayer)
