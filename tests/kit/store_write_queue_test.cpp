@@ -3,6 +3,7 @@
 #include "promokit/core/AsyncTask.h"
 #include "promokit/core/Schedule.h"
 #include "promokit/stores/StoreWriteQueue.h"
+#include "store_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,7 @@
 namespace tolvane {
 namespace {
 
-bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        Schedule::getInstance()->update(0.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using storetest::pumpUntil;
 
 // Holds the worker inside a task until released, so writes pile up behind it. The state is
 // shared with the task, which may still be waking up when the gate goes out of scope.
