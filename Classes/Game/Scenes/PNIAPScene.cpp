@@ -11,6 +11,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Trace.h"
+#include "extension/utils/PNUtilities.h"
 #include "extension/utils/Utilities.h"
 #include "template/CoinService.h"
 #include "template/GameRewardService.h"
@@ -134,13 +135,7 @@ void PNIAPScene::didCloseRewardFromWebGameTypeNext(float)
 
 void PNIAPScene::showMoregamesLayer()
 {
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("The Free Apps have not been loaded. Please try again later!",
-                               "Loading More Free Apps...");
-    }
+    PNUtilities::showMoreGames("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
 }
 
 void PNIAPScene::videoDismiss(int amount)

@@ -26,6 +26,7 @@
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
+#include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/AppConfig.h"
@@ -256,12 +257,7 @@ void StartScene::miniGameCallback(eng::Ref*)
 void StartScene::moreCallback(eng::Ref*)
 {
     eng::AudioEngine::getInstance()->playEffect(kTouchSound);
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("Sorry! No free offers at this time, check back later!", "Loading...");
-    }
+    PNUtilities::showMoreGames();
 }
 
 void StartScene::t4488qCallback(eng::Ref*)

@@ -10,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/RenderTexture.h"
 #include "engine/UserDefault.h"
+#include "engine/Trace.h"
 #include "engine/render/Configuration.h"
 #include "template/KRSharers.h"
 #include "template/KRSpread.h"
@@ -234,4 +235,14 @@ bool PNUtilities::saveScreenToFileNew(const std::string& file, const std::vector
     if (file.empty()) return false;
     eng::RenderTexture* texture = screenTexture(nodes);
     return texture && texture->saveToFile(file, true);
+}
+
+void PNUtilities::showMoreGames(const char* emptyMessage, const char* emptyTitle)
+{
+    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
+    if (KRSpread::isCBHasMoreGames()) {
+        KRSpread::showCBMoreGames();
+    } else {
+        eng::messageBox(emptyMessage, emptyTitle);
+    }
 }

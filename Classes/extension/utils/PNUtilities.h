@@ -61,6 +61,10 @@ public:
     // Schedules the daily-bonus notification while fewer than ten bonuses were taken,
     // else cancels it.
     static void sendLifeFullNotification(long seconds);
+    // The "more games" button: logs the tap, then shows the more-games page, or the
+    // message box when none is loaded.
+    static void showMoreGames(const char* emptyMessage = "Sorry! No free offers at this time, check back later!",
+                              const char* emptyTitle = "Loading...");
 
     // A window-size picture (nothing is drawn here) saved at once as RGB to writable
     // folder + file; the full path, or "" when it cannot be written.

@@ -11,6 +11,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
+#include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVSkeletonAnimation.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/AppConfig.h"
@@ -214,12 +215,7 @@ void CongratulationLayer::shareCallback(eng::Ref* sender)
 void CongratulationLayer::moreCallback(eng::Ref*)
 {
     playEffect("sound/sub_button.mp3");
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("Sorry! No free offers at this time, check back later!", "Loading...");
-    }
+    PNUtilities::showMoreGames();
 }
 
 void CongratulationLayer::t4488qCallback(eng::Ref*)

@@ -7,6 +7,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
+#include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/AppConfig.h"
 #include "template/KRADManager.h"
@@ -103,12 +104,7 @@ void DisplayInterface::shareCallback(eng::Ref* sender)
 void DisplayInterface::moreCallback(eng::Ref*)
 {
     checkpoint::playTouchSound();
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("Sorry! No free offers at this time, check back later!", "Loading...");
-    }
+    PNUtilities::showMoreGames();
 }
 
 void DisplayInterface::t4488qCallback(eng::Ref*)

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
+#include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/AppConfig.h"
@@ -16,7 +17,6 @@
 #include "template/JSBCommonFunctions.h"
 #include "template/KRAD.h"
 #include "template/KRADManager.h"
-#include "template/KRSpread.h"
 
 namespace qv {
 
@@ -97,12 +97,7 @@ void NewCommonUILayer::miniGameCallback(eng::Ref*)
 void NewCommonUILayer::moreCallback(eng::Ref*)
 {
     checkpoint::playTouchSound();
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("Sorry! No free offers at this time, check back later!", "Loading...");
-    }
+    PNUtilities::showMoreGames();
 }
 
 void NewCommonUILayer::buyDiamondCallback(eng::Ref*)
