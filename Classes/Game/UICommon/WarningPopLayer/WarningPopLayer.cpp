@@ -59,18 +59,25 @@ eng::ext::ControlButton* imageButton(const char* normal, const char* highlighted
     return button;
 }
 
-bool WarningPopLayer::init()
+bool WarningFrameLayer::initFrame(const char* frameImage, const char* cancelImage, const char* cancelPressed,
+                                  const char* okImage, const char* okPressed, bool noZoom)
 {
     if (!eng::Layer::init()) {
         return false;
     }
-    frame = centredFrame(this, "new/ui/ui_dbj_1.png");
+    frame = centredFrame(this, frameImage);
     if (frame == nullptr) {
         return false;
     }
-    cancelButton = frameButton(frame, "new/ui/ui_gb_3.png", "new/ui/ui_gb_4.png", 0.93f, 0.93f, 10, true);
-    okButton = frameButton(frame, "new/ui/ui_ok_1.png", "new/ui/ui_ok_2.png", 0.5f, 0.2f, 0, true);
+    cancelButton = frameButton(frame, cancelImage, cancelPressed, 0.93f, 0.93f, 10, noZoom);
+    okButton = frameButton(frame, okImage, okPressed, 0.5f, 0.2f, 0, noZoom);
     return cancelButton != nullptr && okButton != nullptr;
+}
+
+bool WarningPopLayer::init()
+{
+    return initFrame("new/ui/ui_dbj_1.png", "new/ui/ui_gb_3.png", "new/ui/ui_gb_4.png", "new/ui/ui_ok_1.png",
+                     "new/ui/ui_ok_2.png", true);
 }
 
 void WarningPopLayer::addPicture(const char* path)
@@ -126,16 +133,8 @@ namespace qv {
 
 bool QVWarningPopLayer::init()
 {
-    if (!eng::Layer::init()) {
-        return false;
-    }
-    frame = centredFrame(this, "extensions/commonui/ui_dbj_1.png");
-    if (frame == nullptr) {
-        return false;
-    }
-    cancelButton = frameButton(frame, "extensions/commonui/ui_gb_3.png", nullptr, 0.93f, 0.93f, 10, false);
-    okButton = frameButton(frame, "extensions/commonui/ui_ok_1.png", nullptr, 0.5f, 0.2f, 0, false);
-    return cancelButton != nullptr && okButton != nullptr;
+    return initFrame("extensions/commonui/ui_dbj_1.png", "extensions/commonui/ui_gb_3.png", nullptr,
+                     "extensions/commonui/ui_ok_1.png", nullptr, false);
 }
 
 void QVWarningPopLayer::setContentNode(eng::Node* node)

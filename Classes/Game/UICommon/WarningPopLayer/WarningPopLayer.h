@@ -15,11 +15,10 @@ namespace ext { class ControlButton; }
 // loads) for the pressed state; none when the normal image is missing.
 eng::ext::ControlButton* imageButton(const char* normal, const char* highlighted);
 
-class WarningPopLayer : public eng::Layer {
+// The frame centred in the layer with its close button at the top right and its OK button
+// near the bottom, shared by both dialogs.
+class WarningFrameLayer : public eng::Layer {
 public:
-    ENG_CREATE_FUNC(WarningPopLayer)
-    bool init() override;
-
     virtual eng::ext::ControlButton* getCancleButton() const { return cancelButton; }
     virtual void setCancleButton(eng::ext::ControlButton* button) { cancelButton = button; }
     virtual eng::ext::ControlButton* getOKButton() const { return okButton; }
@@ -28,6 +27,22 @@ public:
     virtual void setIncreaseCoinsButton(eng::ext::ControlButton* button) { increaseCoinsButton = button; }
 
     eng::Sprite* getFrame() const { return frame; }
+
+protected:
+    // False when the frame or a button image is missing.
+    bool initFrame(const char* frameImage, const char* cancelImage, const char* cancelPressed, const char* okImage,
+                   const char* okPressed, bool noZoom);
+
+    eng::Sprite* frame = nullptr;
+    eng::ext::ControlButton* cancelButton = nullptr;
+    eng::ext::ControlButton* okButton = nullptr;
+    eng::ext::ControlButton* increaseCoinsButton = nullptr;
+};
+
+class WarningPopLayer : public WarningFrameLayer {
+public:
+    ENG_CREATE_FUNC(WarningPopLayer)
+    bool init() override;
 
     void setTitle(const std::string& text);
     void setVideoTitle();
@@ -38,37 +53,18 @@ public:
 private:
     void addPicture(const char* path);
     void addLabel(const std::string& text, float size, float fx);
-
-    eng::Sprite* frame = nullptr;
-    eng::ext::ControlButton* cancelButton = nullptr;
-    eng::ext::ControlButton* okButton = nullptr;
-    eng::ext::ControlButton* increaseCoinsButton = nullptr;
 };
 
 namespace qv {
 
-class QVWarningPopLayer : public eng::Layer {
+class QVWarningPopLayer : public WarningFrameLayer {
 public:
     static const int kContentTag = 1000;
     ENG_CREATE_FUNC(QVWarningPopLayer)
     bool init() override;
 
-    virtual eng::ext::ControlButton* getCancleButton() const { return cancelButton; }
-    virtual void setCancleButton(eng::ext::ControlButton* button) { cancelButton = button; }
-    virtual eng::ext::ControlButton* getOKButton() const { return okButton; }
-    virtual void setOKButton(eng::ext::ControlButton* button) { okButton = button; }
-    virtual eng::ext::ControlButton* getIncreaseCoinsButton() const { return increaseCoinsButton; }
-    virtual void setIncreaseCoinsButton(eng::ext::ControlButton* button) { increaseCoinsButton = button; }
-
-    eng::Sprite* getFrame() const { return frame; }
     // Replaces the earlier content node.
     void setContentNode(eng::Node* node);
-
-private:
-    eng::Sprite* frame = nullptr;
-    eng::ext::ControlButton* cancelButton = nullptr;
-    eng::ext::ControlButton* okButton = nullptr;
-    eng::ext::ControlButton* increaseCoinsButton = nullptr;
 };
 
 }  // namespace qv
