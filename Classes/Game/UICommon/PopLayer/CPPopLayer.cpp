@@ -101,21 +101,26 @@ void CPHideTargetPopLayer::setWillHideTarget(eng::Ref* target, SEL_PopLayerHide 
     didHideMethod = didHide;
 }
 
-void CPHideTargetPopLayer::callWillHide()
+void CPHideTargetPopLayer::hideWithExit(bool animated, bool remove,
+                                        const std::function<eng::FiniteTimeAction*()>& exit)
 {
     if (hideTarget != nullptr && willHideMethod != nullptr) {
         (hideTarget->*willHideMethod)(this);
     }
-}
-
-void CPHideTargetPopLayer::finishHide(bool remove)
-{
-    retain();
-    didHideCallback();
-    if (remove) {
-        hiddenAnimationDone();
+    if (!animated || subNode == nullptr || bAnimating) {
+        CPPopLayer::hide(animated, remove);
+        return;
     }
-    release();
+    // The layer leaves after the did-hide call, so a removal cannot cut the exit short.
+    CPPopLayer::hide(true, false);
+    subNode->runAction(eng::Sequence::create(exit(), eng::CallFunc::create([this, remove] {
+        retain();
+        didHideCallback();
+        if (remove) {
+            hiddenAnimationDone();
+        }
+        release();
+    })));
 }
 
 void CPHideTargetPopLayer::didHideCallback()
@@ -168,16 +173,10 @@ void CPDropDownPopLayer::show(bool animated)
 
 void CPDropDownPopLayer::hide(bool animated, bool remove)
 {
-    callWillHide();
-    if (!animated || subNode == nullptr || bAnimating) {
-        CPPopLayer::hide(animated, remove);
-        return;
-    }
-    // The layer leaves after the did-hide call, so a removal cannot cut the exit short.
-    CPPopLayer::hide(true, false);
-    const eng::Vec2 top(subNode->getPositionX(), getContentSize().height);
-    subNode->runAction(eng::Sequence::create(eng::EaseInOut::create(eng::MoveTo::create(0.4f, top), 1.8f),
-                                             eng::CallFunc::create([this, remove] { finishHide(remove); })));
+    hideWithExit(animated, remove, [this] {
+        const eng::Vec2 top(subNode->getPositionX(), getContentSize().height);
+        return eng::EaseInOut::create(eng::MoveTo::create(0.4f, top), 1.8f);
+    });
 }
 
 // Pop-up: the sub node bounces in from nothing.
@@ -209,16 +208,10 @@ void CPPopUpPopLayer::show(bool animated)
 
 void CPPopUpPopLayer::hide(bool animated, bool remove)
 {
-    callWillHide();
-    if (!animated || subNode == nullptr || bAnimating) {
-        CPPopLayer::hide(animated, remove);
-        return;
-    }
-    // The layer leaves after the did-hide call, so a removal cannot cut the exit short.
-    CPPopLayer::hide(true, false);
-    subNode->runAction(eng::Sequence::create(eng::EaseInOut::create(eng::ScaleTo::create(0.36f, 0.0f), 1.5f),
-                                             eng::FadeTo::create(0.04f, 0),
-                                             eng::CallFunc::create([this, remove] { finishHide(remove); })));
+    hideWithExit(animated, remove, [] {
+        return eng::Sequence::create(eng::EaseInOut::create(eng::ScaleTo::create(0.36f, 0.0f), 1.5f),
+                                     eng::FadeTo::create(0.04f, 0));
+    });
 }
 
 // Fade: the sub node fades in and out.
@@ -250,15 +243,7 @@ void CPFadePopLayer::show(bool animated)
 
 void CPFadePopLayer::hide(bool animated, bool remove)
 {
-    callWillHide();
-    if (!animated || subNode == nullptr || bAnimating) {
-        CPPopLayer::hide(animated, remove);
-        return;
-    }
-    // The layer leaves after the did-hide call, so a removal cannot cut the exit short.
-    CPPopLayer::hide(true, false);
-    subNode->runAction(eng::Sequence::create(eng::FadeTo::create(0.4f, 0),
-                                             eng::CallFunc::create([this, remove] { finishHide(remove); })));
+    hideWithExit(animated, remove, [] { return eng::FadeTo::create(0.4f, 0); });
 }
 
 }  // namespace WendaroDraw

@@ -1,7 +1,13 @@
 #pragma once
 // Modal frames: a dimming mask plus one sub node that enters and leaves with a drop, a
 // bounce or a fade. The mask does not block touches to the nodes beneath.
+#include <functional>
+
 #include "engine/Node.h"
+
+namespace eng {
+class FiniteTimeAction;
+}
 
 namespace WendaroDraw {
 
@@ -39,8 +45,9 @@ public:
     virtual void didHideCallback();
 
 protected:
-    void callWillHide();
-    void finishHide(bool remove);
+    // Will-hide, then the mask fades while the sub node plays `exit`, then did-hide and
+    // the removal; without animation (or sub node) the plain hide.
+    void hideWithExit(bool animated, bool remove, const std::function<eng::FiniteTimeAction*()>& exit);
     eng::Ref* hideTarget = nullptr;
     SEL_PopLayerHide willHideMethod = nullptr;
     SEL_PopLayerHide didHideMethod = nullptr;
