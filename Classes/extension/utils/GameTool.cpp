@@ -5,26 +5,6 @@
 
 namespace qv {
 
-namespace {
-template <class T>
-T* createOver(eng::Node* base)
-{
-    if (base == nullptr) {
-        return nullptr;
-    }
-    T* tool = new (std::nothrow) T();
-    if (tool == nullptr) {
-        return nullptr;
-    }
-    if (!tool->initWithBaseNode(base)) {
-        delete tool;
-        return nullptr;
-    }
-    tool->autorelease();
-    return tool;
-}
-}  // namespace
-
 GameTool* GameTool::createWithBaseNode(eng::Node* base) { return createOver<GameTool>(base); }
 
 bool GameTool::initWithBaseNode(eng::Node* base)

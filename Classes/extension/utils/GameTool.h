@@ -1,6 +1,8 @@
 #pragma once
 // Buttons laid over a base node: the base of the game's draggable tools. The button takes
 // the base node's size and sits at its centre as its child, so it follows the node.
+#include <new>
+
 #include "engine/Widgets.h"
 
 namespace qv {
@@ -13,6 +15,25 @@ public:
     virtual void setBaseNode(eng::Node* node) { baseNode = node; }
 
 protected:
+    // A T over `base`, autoreleased; nullptr without a base or when its init fails.
+    template <class T>
+    static T* createOver(eng::Node* base)
+    {
+        if (base == nullptr) {
+            return nullptr;
+        }
+        T* tool = new (std::nothrow) T();
+        if (tool == nullptr) {
+            return nullptr;
+        }
+        if (!tool->initWithBaseNode(base)) {
+            delete tool;
+            return nullptr;
+        }
+        tool->autorelease();
+        return tool;
+    }
+
     eng::Node* baseNode = nullptr;  // not owned: it owns us
 };
 

@@ -13,19 +13,7 @@ const int kArrowTag = 90;
 
 QVDragToRectToolHelper* QVDragToRectToolHelper::createWithBaseNode(eng::Node* icon)
 {
-    if (icon == nullptr) {
-        return nullptr;
-    }
-    auto* helper = new (std::nothrow) QVDragToRectToolHelper();
-    if (helper == nullptr) {
-        return nullptr;
-    }
-    if (!helper->initWithBaseNode(icon)) {
-        delete helper;
-        return nullptr;
-    }
-    helper->autorelease();
-    return helper;
+    return createOver<QVDragToRectToolHelper>(icon);
 }
 
 bool QVDragToRectToolHelper::initWithBaseNode(eng::Node* base)
