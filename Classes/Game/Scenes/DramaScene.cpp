@@ -136,9 +136,8 @@ void DramaScene::onEnter()
     KRADManager::showBanner(false, true, "");
     KRADManager::showMCAdStickee(false, "", 0);
     progress()->setInStory(true);
-    openLinkListener = getEventDispatcher()->addCustomEventListener(
-        "kOpenLinkerParamEvent", [this](eng::EventCustom* event) { openLinkerByParam(event); });
-    openLinkListener->retain();  // kept until removed, even past a dispatcher reset
+    openLinkListener =
+        keepCustomListener("kOpenLinkerParamEvent", [this](eng::EventCustom* event) { openLinkerByParam(event); });
     played.clear();
     ending = false;
     playDrama(true);
@@ -150,11 +149,7 @@ void DramaScene::onExit()
     currentDramaData = nullptr;
     taskIntroLayer = nullptr;
     animationIndex = 0;
-    if (openLinkListener != nullptr) {
-        if (openLinkListener->isRegistered()) getEventDispatcher()->removeEventListener(openLinkListener);
-        openLinkListener->release();
-        openLinkListener = nullptr;
-    }
+    dropListener(openLinkListener);
 }
 
 void DramaScene::openLinkerByParam(eng::EventCustom*)

@@ -79,29 +79,36 @@ bool PNIAPScene::init()
 void PNIAPScene::onEnter()
 {
     PNKeyPadScence::onEnter();
-    auto* dispatcher = getEventDispatcher();
-    rewardListener = dispatcher->addCustomEventListener(
-        kWatchVideoFinishedEvent, [this](eng::EventCustom* event) { onWatchVideoFinishedEvent(event); });
-    rewardListener->retain();  // kept until removed, even past a dispatcher reset
-    shortcutListener = dispatcher->addCustomEventListener(
-        kInstallShortcutAddToScreen, [this](eng::EventCustom* event) { willShowAddToShortcut(event); });
-    shortcutListener->retain();  // kept until removed, even past a dispatcher reset
+    rewardListener = keepCustomListener(kWatchVideoFinishedEvent,
+                                        [this](eng::EventCustom* event) { onWatchVideoFinishedEvent(event); });
+    shortcutListener = keepCustomListener(kInstallShortcutAddToScreen,
+                                          [this](eng::EventCustom* event) { willShowAddToShortcut(event); });
+}
+
+eng::EventListenerCustom* PNIAPScene::keepCustomListener(const std::string& name,
+                                                         const std::function<void(eng::EventCustom*)>& callback)
+{
+    eng::EventListenerCustom* listener = getEventDispatcher()->addCustomEventListener(name, callback);
+    listener->retain();
+    return listener;
+}
+
+void PNIAPScene::dropListener(eng::EventListenerCustom*& listener)
+{
+    if (listener == nullptr) {
+        return;
+    }
+    if (listener->isRegistered()) getEventDispatcher()->removeEventListener(listener);
+    listener->release();
+    listener = nullptr;
 }
 
 void PNIAPScene::onExit()
 {
     PNKeyPadScence::onExit();
     unschedule("showAddToShortcut");
-    if (rewardListener != nullptr) {
-        if (rewardListener->isRegistered()) getEventDispatcher()->removeEventListener(rewardListener);
-        rewardListener->release();
-        rewardListener = nullptr;
-    }
-    if (shortcutListener != nullptr) {
-        if (shortcutListener->isRegistered()) getEventDispatcher()->removeEventListener(shortcutListener);
-        shortcutListener->release();
-        shortcutListener = nullptr;
-    }
+    dropListener(rewardListener);
+    dropListener(shortcutListener);
 }
 
 void PNIAPScene::receivedRewardFromBee7(int amount)

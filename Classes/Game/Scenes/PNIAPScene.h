@@ -2,6 +2,9 @@
 // The base of every main screen: it fills the window's safe area, answers the back key with
 // the platform's exit dialog and, while on stage, hears the rewarded-video result and the
 // home-screen shortcut prompt.
+#include <functional>
+#include <string>
+
 #include "engine/Event.h"
 #include "engine/Node.h"
 
@@ -74,6 +77,12 @@ protected:
     bool webGameSuccess = false;
     int webGameAmount = 0;
     int offerAmount = 0;
+    // A custom listener the scene holds a reference of, so it stays valid until dropped,
+    // even past a dispatcher reset; dropping unregisters it if still registered.
+    eng::EventListenerCustom* keepCustomListener(const std::string& name,
+                                                 const std::function<void(eng::EventCustom*)>& callback);
+    void dropListener(eng::EventListenerCustom*& listener);
+
     eng::EventListenerCustom* rewardListener = nullptr;
     eng::EventListenerCustom* shortcutListener = nullptr;
     WendaroDraw::CPPopUpPopLayer* shortcutLayer = nullptr;

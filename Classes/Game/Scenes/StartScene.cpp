@@ -197,9 +197,8 @@ void StartScene::onTimelineFrame(const std::string& name)
 void StartScene::onEnter()
 {
     PNIAPScene::onEnter();
-    openLinkListener = getEventDispatcher()->addCustomEventListener(
-        kOpenLinkerParamEvent, [this](eng::EventCustom* event) { openLinkerByParam(event); });
-    openLinkListener->retain();  // kept until removed, even past a dispatcher reset
+    openLinkListener =
+        keepCustomListener(kOpenLinkerParamEvent, [this](eng::EventCustom* event) { openLinkerByParam(event); });
     KRADManager::showBanner(false, true, "");
     qv::DataManager::getInstance()->getUserInfo()->setInStory(false);
     KRADManager::showMCAdStickee(true, kStikeezLocationStartScene, 2);
@@ -212,11 +211,7 @@ void StartScene::onEnter()
 void StartScene::onExit()
 {
     PNIAPScene::onExit();
-    if (openLinkListener != nullptr) {
-        if (openLinkListener->isRegistered()) getEventDispatcher()->removeEventListener(openLinkListener);
-        openLinkListener->release();
-        openLinkListener = nullptr;
-    }
+    dropListener(openLinkListener);
 }
 
 void StartScene::onClickButtonStory()
