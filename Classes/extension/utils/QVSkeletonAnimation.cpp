@@ -215,19 +215,20 @@ Fade* makeFade(float duration, float alpha, const std::string& slot)
 }
 }  // namespace
 
-SpineSlotFadeIn* SpineSlotFadeIn::create(float duration, const std::string& slot)
+bool SpineSlotReversibleFade::init(float duration, float alpha, const std::string& slot)
 {
-    return makeFade<SpineSlotFadeIn>(duration, 1.0f, slot);
+    ownAlpha = alpha;
+    return SpineSlotFadeTo::init(duration, alpha, slot);
 }
 
-SpineSlotFadeIn::~SpineSlotFadeIn()
+SpineSlotReversibleFade::~SpineSlotReversibleFade()
 {
     if (reverseAction != nullptr) {
         reverseAction->release();
     }
 }
 
-void SpineSlotFadeIn::setReverseAction(SpineSlotFadeTo* action)
+void SpineSlotReversibleFade::setReverseAction(SpineSlotFadeTo* action)
 {
     if (action != nullptr) {
         action->retain();
@@ -238,10 +239,15 @@ void SpineSlotFadeIn::setReverseAction(SpineSlotFadeTo* action)
     reverseAction = action;
 }
 
-void SpineSlotFadeIn::startWithTarget(eng::Node* target)
+void SpineSlotReversibleFade::startWithTarget(eng::Node* target)
 {
     SpineSlotFadeTo::startWithTarget(target);
-    targetAlpha = reverseAction != nullptr ? reverseAction->getStartAlpha() : 1.0f;
+    targetAlpha = reverseAction != nullptr ? reverseAction->getStartAlpha() : ownAlpha;
+}
+
+SpineSlotFadeIn* SpineSlotFadeIn::create(float duration, const std::string& slot)
+{
+    return makeFade<SpineSlotFadeIn>(duration, 1.0f, slot);
 }
 
 SpineSlotFadeIn* SpineSlotFadeIn::clone() const { return create(getDuration(), slotName); }
@@ -258,30 +264,6 @@ SpineSlotFadeTo* SpineSlotFadeIn::reverse() const
 SpineSlotFadeOut* SpineSlotFadeOut::create(float duration, const std::string& slot)
 {
     return makeFade<SpineSlotFadeOut>(duration, 0.0f, slot);
-}
-
-SpineSlotFadeOut::~SpineSlotFadeOut()
-{
-    if (reverseAction != nullptr) {
-        reverseAction->release();
-    }
-}
-
-void SpineSlotFadeOut::setReverseAction(SpineSlotFadeTo* action)
-{
-    if (action != nullptr) {
-        action->retain();
-    }
-    if (reverseAction != nullptr) {
-        reverseAction->release();
-    }
-    reverseAction = action;
-}
-
-void SpineSlotFadeOut::startWithTarget(eng::Node* target)
-{
-    SpineSlotFadeTo::startWithTarget(target);
-    targetAlpha = reverseAction != nullptr ? reverseAction->getStartAlpha() : 0.0f;
 }
 
 SpineSlotFadeOut* SpineSlotFadeOut::clone() const { return create(getDuration(), slotName); }

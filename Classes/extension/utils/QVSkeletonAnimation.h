@@ -59,30 +59,29 @@ protected:
 
 // Fade-in and fade-out keep the fade they reverse (retained while they live): a reversed
 // fade goes back to the alpha that fade started from.
-class SpineSlotFadeIn : public SpineSlotFadeTo {
+class SpineSlotReversibleFade : public SpineSlotFadeTo {
 public:
-    static SpineSlotFadeIn* create(float duration, const std::string& slot);
-    ~SpineSlotFadeIn() override;
+    bool init(float duration, float alpha, const std::string& slot);
+    ~SpineSlotReversibleFade() override;
     void startWithTarget(eng::Node* target) override;
-    SpineSlotFadeIn* clone() const override;
-    SpineSlotFadeTo* reverse() const override;
     void setReverseAction(SpineSlotFadeTo* action);
     SpineSlotFadeTo* getReverseAction() const { return reverseAction; }
 
 private:
+    float ownAlpha = 0;  // the alpha faded to when nothing is reversed
     SpineSlotFadeTo* reverseAction = nullptr;
 };
 
-class SpineSlotFadeOut : public SpineSlotFadeTo {
+class SpineSlotFadeIn : public SpineSlotReversibleFade {
+public:
+    static SpineSlotFadeIn* create(float duration, const std::string& slot);
+    SpineSlotFadeIn* clone() const override;
+    SpineSlotFadeTo* reverse() const override;
+};
+
+class SpineSlotFadeOut : public SpineSlotReversibleFade {
 public:
     static SpineSlotFadeOut* create(float duration, const std::string& slot);
-    ~SpineSlotFadeOut() override;
-    void startWithTarget(eng::Node* target) override;
     SpineSlotFadeOut* clone() const override;
     SpineSlotFadeTo* reverse() const override;
-    void setReverseAction(SpineSlotFadeTo* action);
-    SpineSlotFadeTo* getReverseAction() const { return reverseAction; }
-
-private:
-    SpineSlotFadeTo* reverseAction = nullptr;
 };
