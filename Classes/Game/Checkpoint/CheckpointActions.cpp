@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
 namespace qv {
 namespace checkpoint {
@@ -55,6 +56,12 @@ void heartBeat(eng::Node* node)
 void playArrow(eng::Node* node)
 {
     playFrames(node, kArrowFramePrefix, 1, 4, ".png", 0.5f, true);
+}
+
+eng::Sprite* createArrow()
+{
+    eng::Sprite* arrow = eng::Sprite::create(std::string(kArrowFramePrefix) + "1.png");
+    return arrow != nullptr ? arrow : eng::Sprite::create();
 }
 
 int languageCode()

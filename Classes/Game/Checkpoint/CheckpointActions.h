@@ -6,6 +6,7 @@
 namespace eng {
 class ActionInterval;
 class Node;
+class Sprite;
 }  // namespace eng
 
 namespace qv {
@@ -24,6 +25,8 @@ void heartBeat(eng::Node* node);
 // The hint arrow's four frames, 0.5 s per cycle, forever.
 extern const char* const kArrowFramePrefix;
 void playArrow(eng::Node* node);
+// A sprite of the arrow's first frame (an empty sprite when it is missing).
+eng::Sprite* createArrow();
 
 // The device language number (1 Chinese, 9 Japanese, ...), 0 without an application.
 int languageCode();

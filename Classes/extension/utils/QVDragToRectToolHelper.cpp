@@ -205,10 +205,7 @@ void QVDragToRectToolHelper::setBArrow(const std::vector<eng::Node*>& nodes)
             continue;
         }
         if (node->getChildByTag(kArrowTag) == nullptr) {
-            eng::Sprite* arrow = eng::Sprite::create(std::string(qv::checkpoint::kArrowFramePrefix) + "1.png");
-            if (arrow == nullptr) {
-                arrow = eng::Sprite::create();
-            }
+            eng::Sprite* arrow = qv::checkpoint::createArrow();
             node->addChild(arrow, 23, kArrowTag);
             const eng::Size size = node->getContentSize();
             arrow->setPosition(eng::Vec2(size.width, size.height));

@@ -288,10 +288,7 @@ void ToolsBarLayer::addArrowAt(eng::Node* target, float scale)
         return;
     }
     const eng::Vec2 centre = worldCentre(target);
-    eng::Sprite* arrow = eng::Sprite::create(std::string(checkpoint::kArrowFramePrefix) + "1.png");
-    if (arrow == nullptr) {
-        arrow = eng::Sprite::create();
-    }
+    eng::Sprite* arrow = checkpoint::createArrow();
     arrow->setAnchorPoint(eng::Vec2(0, 0));
     arrow->setName(target->getName());
     arrow->setScale(scale);
