@@ -268,6 +268,21 @@ TEST_F(PopLayerTest, WarningFramesAddDecorationsAndReplaceContent)
     EXPECT_EQ(second->getPosition(), eng::Vec2(200, 300 * 0.57f));
 }
 
+TEST_F(PopLayerTest, WarningFrameKeepsTheContentItIsGivenAgain)
+{
+    auto* frame = qv::QVWarningPopLayer::create();
+    ASSERT_NE(frame, nullptr);
+    frame->retain();
+    auto* content = eng::Node::create();
+    frame->setContentNode(content);
+    step();  // the frame now holds the content's only reference
+    frame->setContentNode(content);
+    EXPECT_EQ(frame->getFrame()->getChildByTag(qv::QVWarningPopLayer::kContentTag), content);
+    EXPECT_EQ(content->getParent(), frame->getFrame());
+    EXPECT_EQ(content->getReferenceCount(), 1u);
+    frame->release();
+}
+
 TEST_F(PopLayerTest, WarningFrameWithoutItsPictureIsNotMade)
 {
     foundation_test::GameEnv::resetAll("");

@@ -139,7 +139,9 @@ bool QVWarningPopLayer::init()
 
 void QVWarningPopLayer::setContentNode(eng::Node* node)
 {
-    if (frame->getChildByTag(kContentTag) != nullptr) {
+    // The content given again stays: removing it first could free it while it is placed.
+    eng::Node* current = frame->getChildByTag(kContentTag);
+    if (current != nullptr && current != node) {
         frame->removeChildByTag(kContentTag, true);
     }
     if (node == nullptr) {
@@ -148,7 +150,9 @@ void QVWarningPopLayer::setContentNode(eng::Node* node)
     const eng::Size& size = frame->getContentSize();
     node->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.57f));
     node->setTag(kContentTag);
-    frame->addChild(node, 100);
+    if (current != node) {
+        frame->addChild(node, 100);
+    }
 }
 
 }  // namespace qv
