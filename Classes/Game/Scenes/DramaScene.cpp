@@ -137,7 +137,7 @@ void DramaScene::onEnter()
     KRADManager::showMCAdStickee(false, "", 0);
     progress()->setInStory(true);
     openLinkListener =
-        keepCustomListener("kOpenLinkerParamEvent", [this](eng::EventCustom* event) { openLinkerByParam(event); });
+        keepCustomListener(kOpenLinkerParamEvent, [this](eng::EventCustom* event) { openLinkerByParam(event); });
     played.clear();
     ending = false;
     playDrama(true);

@@ -35,6 +35,9 @@ public:
 
 class PNIAPScene : public PNKeyPadScence, public PNIAPDelegate {
 public:
+    // Posted when the app is opened through a link; the start and story screens hear it.
+    static constexpr const char* kOpenLinkerParamEvent = "kOpenLinkerParamEvent";
+
     ENG_CREATE_FUNC(PNIAPScene)
     ~PNIAPScene() override;
     bool init() override;

@@ -41,7 +41,6 @@ QV_DEFINE_READER(StartScene)
 namespace {
 
 const char* const kLayoutPath = "Ccs/StartScene/StartScene.csb";
-const char* const kOpenLinkerParamEvent = "kOpenLinkerParamEvent";
 const char* const kTouchSound = "sound/touch.mp3";
 
 std::function<eng::Scene*()>& miniGameFactory()
