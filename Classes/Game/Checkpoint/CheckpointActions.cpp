@@ -4,7 +4,9 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Node.h"
+#include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
+#include "extension/utils/QVUIHelper.h"
 
 namespace qv {
 namespace checkpoint {
@@ -62,6 +64,25 @@ eng::Sprite* createArrow()
 {
     eng::Sprite* arrow = eng::Sprite::create(std::string(kArrowFramePrefix) + "1.png");
     return arrow != nullptr ? arrow : eng::Sprite::create();
+}
+
+void shareScreenPicture(eng::Node* screen, eng::Ref* sender)
+{
+    playTouchSound();
+    const eng::Size size = screen->getContentSize();
+    eng::RenderTexture* picture =
+        eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (picture == nullptr) {
+        return;
+    }
+    picture->beginWithClear(1, 1, 1, 1);
+    if (screen->getParent() != nullptr) {
+        screen->setVisible(false);
+        // The renderer is a stand-in: drawing the parent records nothing more.
+    }
+    picture->end();
+    screen->setVisible(true);
+    QVUIHelper::getInstance()->shareImage(picture, dynamic_cast<eng::Node*>(sender));
 }
 
 int languageCode()

@@ -6,6 +6,7 @@
 namespace eng {
 class ActionInterval;
 class Node;
+class Ref;
 class Sprite;
 }  // namespace eng
 
@@ -27,6 +28,10 @@ extern const char* const kArrowFramePrefix;
 void playArrow(eng::Node* node);
 // A sprite of the arrow's first frame (an empty sprite when it is missing).
 eng::Sprite* createArrow();
+
+// The share button of a result screen: a picture of the screen's size (the screen hidden
+// while it is drawn, when it has a parent) handed to the share sheet at the sender.
+void shareScreenPicture(eng::Node* screen, eng::Ref* sender);
 
 // The device language number (1 Chinese, 9 Japanese, ...), 0 without an application.
 int languageCode();

@@ -8,7 +8,6 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Particles.h"
-#include "engine/RenderTexture.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
@@ -195,21 +194,7 @@ void CongratulationLayer::nextCallback(eng::Ref*)
 
 void CongratulationLayer::shareCallback(eng::Ref* sender)
 {
-    checkpoint::playTouchSound();
-    const eng::Size size = getContentSize();
-    eng::RenderTexture* picture =
-        eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (picture == nullptr) {
-        return;
-    }
-    picture->beginWithClear(1, 1, 1, 1);
-    if (getParent() != nullptr) {
-        setVisible(false);
-        // The renderer is a stand-in: drawing the parent records nothing more.
-    }
-    picture->end();
-    setVisible(true);
-    QVUIHelper::getInstance()->shareImage(picture, dynamic_cast<eng::Node*>(sender));
+    checkpoint::shareScreenPicture(this, sender);
 }
 
 void CongratulationLayer::moreCallback(eng::Ref*)

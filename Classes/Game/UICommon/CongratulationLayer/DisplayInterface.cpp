@@ -4,7 +4,6 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Particles.h"
-#include "engine/RenderTexture.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
@@ -90,15 +89,7 @@ void DisplayInterface::showDisplayLayer(bool top)
 
 void DisplayInterface::shareCallback(eng::Ref* sender)
 {
-    checkpoint::playTouchSound();
-    const eng::Size size = getContentSize();
-    eng::RenderTexture* picture = eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (picture == nullptr) return;
-    picture->beginWithClear(1, 1, 1, 1);
-    if (getParent() != nullptr) setVisible(false);
-    picture->end();
-    setVisible(true);
-    QVUIHelper::getInstance()->shareImage(picture, dynamic_cast<eng::Node*>(sender));
+    checkpoint::shareScreenPicture(this, sender);
 }
 
 void DisplayInterface::moreCallback(eng::Ref*)
