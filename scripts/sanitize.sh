@@ -7,7 +7,8 @@
 # UBSAN_OPTIONS.
 
 sanitize_run() {
-  local label=$1 mode=$2 build=$3
+  local label=$1 mode=$2 build
+  build=$(realpath -m "$3")
   shift 3
   local programs=("$@")
   local java_home=${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}
