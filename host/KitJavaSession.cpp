@@ -10,12 +10,6 @@
 #include <jni.h>
 #include <unistd.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
-#include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
@@ -23,12 +17,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "HostSession.h"
+#include "support/MockServer.h"
 #include "promokit/core/FileManagerHost.h"
 #include "promokit/core/JniHelper.h"
 #include "promokit/core/Singleton.h"
@@ -53,122 +47,37 @@ std::string buildFolder()
     return std::filesystem::path(std::string(self, static_cast<std::size_t>(n))).parent_path().parent_path().string();
 }
 
-// The kit server of the session, a small HTTP/1.1 responder on 127.0.0.1 (one request per
-// connection): init, one interstitial with its picture, and the uploads.
-class KitServer {
-public:
-    bool start()
-    {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (listener_ < 0) return false;
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t size = sizeof(address);
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            ::listen(listener_, 16) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            return false;
+// The session's kit server on 127.0.0.1: init, one interstitial with its picture, and the
+// uploads.
+void scriptKitServer(testsupport::MockServer& server)
+{
+    testsupport::MockReply ok;
+    ok.body = "{}";
+    server.on("POST", "/app/init", ok);
+    server.on("POST", "/app/action", ok);
+    testsupport::MockReply picture;
+    picture.contentType = "image/png";
+    picture.body = "png-bytes";
+    server.on("GET", "/img/camp.png", picture);
+    const std::string image = server.url("/img/camp.png");
+    server.onRequest("POST", "/app/start", [image](const testsupport::RecordedRequest& request) {
+        testsupport::MockReply reply;
+        if (request.body.find("\"mode\":\"screen\"") == std::string::npos) {
+            reply.status = 503;
+            return reply;
         }
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { serve(); });
-        return true;
-    }
-    ~KitServer()
-    {
-        stopping_.store(true);
-        ::shutdown(listener_, SHUT_RDWR);
-        ::close(listener_);
-        if (thread_.joinable()) thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    std::vector<std::size_t> uploads() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return uploads_;
-    }
-
-private:
-    void serve()
-    {
-        while (!stopping_.load()) {
-            const int client = ::accept(listener_, nullptr, nullptr);
-            if (client < 0) {
-                if (stopping_.load()) return;
-                continue;
-            }
-            answer(client);
-            ::close(client);
-        }
-    }
-
-    void answer(int client)
-    {
-        std::string request;
-        char buffer[4096];
-        std::size_t headEnd = std::string::npos;
-        std::size_t length = 0;
-        while (true) {
-            const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<std::size_t>(n));
-            if (headEnd == std::string::npos) {
-                headEnd = request.find("\r\n\r\n");
-                if (headEnd == std::string::npos) continue;
-                std::string head = request.substr(0, headEnd);
-                for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                const std::size_t at = head.find("content-length:");
-                length = at == std::string::npos ? 0 : std::strtoul(head.c_str() + at + 15, nullptr, 10);
-                if (head.find("expect: 100-continue") != std::string::npos) {
-                    const char* go = "HTTP/1.1 100 Continue\r\n\r\n";
-                    ::send(client, go, std::strlen(go), MSG_NOSIGNAL);
-                }
-            }
-            if (request.size() >= headEnd + 4 + length) break;
-        }
-        const std::string line = request.substr(0, request.find("\r\n"));
-        const std::string body = request.substr(headEnd + 4, length);
-        int status = 200;
-        std::string type = "application/json";
-        std::string content = "{}";
-        if (line.rfind("POST /app/start ", 0) == 0) {
-            if (body.find("\"mode\":\"screen\"") == std::string::npos) {
-                status = 503;
-            } else {
-                const std::string image = base() + "/img/camp.png";
-                content = "{\"time\":" + std::to_string(std::time(nullptr)) +
-                          ",\"method\":0,\"frame\":0,\"cache\":10,\"stickee_time\":10,\"stickee_close\":0,"
-                          "\"time_interval\":2,\"merge_interval\":600,\"banner_time\":30,"
-                          "\"full_delay_time\":0,\"ios_jump_mode\":1,"
-                          "\"full_store_mode\":0,\"full_show_mode\":\"once\",\"apps\":[{\"package\":"
-                          "\"com.example.tent\",\"store_url\":\"market://details?id=com.example.tent\","
-                          "\"screen_url\":\"" + image + "\",\"stickee_url\":\"" + image + "\",\"icon_url\":\"" + image +
-                          "\",\"native_img_url\":\"" + image + "\",\"name\":\"Tent\",\"popup_desc\":\"d\","
-                          "\"native_desc\":\"d\",\"button\":\"b\",\"stickee_frame\":1,\"stickee_speed\":100}]}";
-            }
-        } else if (line.rfind("GET /img/camp.png ", 0) == 0) {
-            type = "image/png";
-            content = "png-bytes";
-        } else if (line.rfind("POST /app/action ", 0) == 0) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            uploads_.push_back(body.size());
-        } else if (line.rfind("POST /app/init ", 0) != 0) {
-            status = 404;
-        }
-        const std::string reply = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " No") +
-                                  "\r\nContent-Type: " + type + "\r\nContent-Length: " +
-                                  std::to_string(content.size()) + "\r\nConnection: close\r\n\r\n" + content;
-        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-    }
-
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::thread thread_;
-    mutable std::mutex mutex_;
-    std::vector<std::size_t> uploads_;
-};
+        reply.body = "{\"time\":" + std::to_string(std::time(nullptr)) +
+                     ",\"method\":0,\"frame\":0,\"cache\":10,\"stickee_time\":10,\"stickee_close\":0,"
+                     "\"time_interval\":2,\"merge_interval\":600,\"banner_time\":30,"
+                     "\"full_delay_time\":0,\"ios_jump_mode\":1,"
+                     "\"full_store_mode\":0,\"full_show_mode\":\"once\",\"apps\":[{\"package\":"
+                     "\"com.example.tent\",\"store_url\":\"market://details?id=com.example.tent\","
+                     "\"screen_url\":\"" + image + "\",\"stickee_url\":\"" + image + "\",\"icon_url\":\"" + image +
+                     "\",\"native_img_url\":\"" + image + "\",\"name\":\"Tent\",\"popup_desc\":\"d\","
+                     "\"native_desc\":\"d\",\"button\":\"b\",\"stickee_frame\":1,\"stickee_speed\":100}]}";
+        return reply;
+    });
+}
 
 // Java as the session drives it: static calls on the stand-ins and their natives.
 class Java {
@@ -328,14 +237,14 @@ bool playKitJava(const host::Tick& tick)
     }
     host::timeline("kit-java", std::to_string(bound) + " natives bound to the library's exports");
 
-    KitServer server;
-    if (!server.start()) return fail("kit server did not start");
+    testsupport::MockServer server;
+    scriptKitServer(server);
     tolvane::KitEndpoints endpoints;
-    endpoints.kitServer = server.base() + "/";
-    endpoints.appConfig = server.base() + "/cfg/";
-    endpoints.localCB = server.base() + "/ccb/";
+    endpoints.kitServer = server.baseUrl() + "/";
+    endpoints.appConfig = server.baseUrl() + "/cfg/";
+    endpoints.localCB = server.baseUrl() + "/ccb/";
     tolvane::setKitEndpoints(endpoints);
-    host::timeline("kit-java", "kit server on " + server.base());
+    host::timeline("kit-java", "kit server on " + server.baseUrl());
 
     char folderTemplate[] = "/tmp/camp-kit-java-XXXXXX";
     const char* made = mkdtemp(folderTemplate);
@@ -418,12 +327,12 @@ bool playKitJava(const host::Tick& tick)
     const bool uploaded = loop(
         [&] {
             if (!tracking->isUploading()) tracking->doAutoUpload();
-            return !server.uploads().empty();
+            return !server.requestsTo("POST", "/app/action").empty();
         },
         15.0);
     if (!uploaded) return fail("the tracking records were not uploaded");
     host::timeline("kit-java", "tracking records uploaded to app/action (" +
-                                   std::to_string(server.uploads().front()) + " bytes, gzip)");
+                                   std::to_string(server.requestsTo("POST", "/app/action").front().body.size()) + " bytes, gzip)");
     loop([] { return false; }, 0.2);
     std::filesystem::remove_all(folder);
     return true;

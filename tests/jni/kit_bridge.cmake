@@ -14,18 +14,8 @@ target_link_libraries(jvm_harness PUBLIC campadventure ${JAVA_JVM_LIBRARY} GTest
   SQLite::SQLite3 Threads::Threads ${CMAKE_DL_LIBS})
 add_dependencies(jvm_harness java_standins)
 
-# The scripted local server of the kit tests, for the JVM programs (built here once more: the
-# shared test library would bring a second copy of the kit).
-add_library(jvm_mock_server STATIC ${CMAKE_SOURCE_DIR}/tests/support/MockServer.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/TestPki.cpp ${CMAKE_SOURCE_DIR}/tests/support/Gzip.cpp)
-target_include_directories(jvm_mock_server PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-target_compile_definitions(jvm_mock_server PUBLIC
-  CAMP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CAMP_BINARY_DIR="${CMAKE_BINARY_DIR}")
-target_link_libraries(jvm_mock_server PUBLIC ZLIB::ZLIB Threads::Threads)
-if(EXISTS /usr/include/httplib.h)
-  target_link_libraries(jvm_mock_server PUBLIC cpp-httplib)
-endif()
-target_link_libraries(jvm_harness PUBLIC jvm_mock_server)
+# The scripted local server of the kit tests (its own library, free of the kit).
+target_link_libraries(jvm_harness PUBLIC camp_mockserver)
 
 # jvm_test(<file.cpp>): one JVM test program, labelled jni.
 function(camp_jvm_test file)
