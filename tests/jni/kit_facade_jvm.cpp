@@ -79,7 +79,11 @@ protected:
             return reply;
         });
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override
+    {
+        std::error_code ignored;  // the worker may still be writing the journal files
+        std::filesystem::remove_all(folder_, ignored);
+    }
 
     void answerStart(const std::string& mode, const std::string& body)
     {

@@ -16,6 +16,14 @@
 
 namespace {
 
+// The stores' worker may still be writing into the folder (the database's journal files), so
+// the clean-up must not throw when a file appears while the folder is removed.
+void removeFolder(const std::string& folder)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
 const char* const kTrack = "com/marpo/qelvogameshow/QelvoUserTrack";
 
 struct Row {
@@ -93,7 +101,7 @@ TEST(UserTrackJvm, RecordsFromJavaReachTheTrackingStoreWithTheirStringsAndTime)
     }
     EXPECT_NE(rows[0].json.find("\"count\":1"), std::string::npos) << "the record's default count";
     EXPECT_NE(rows[1].json.find("\"count\":0"), std::string::npos) << "a passed count of 0 stays 0";
-    std::filesystem::remove_all(folder);
+    removeFolder(folder);
 }
 
 // The statistics store started from Java: its version text is the app version Java gives,
@@ -114,7 +122,7 @@ TEST(UserTrackJvm, StatisticsStartedFromJavaKnowTheAppVersion)
     EXPECT_EQ(jvmtest::callString(sta, "getStaAppVersion", "()Ljava/lang/String;"), std::string("002"));
     EXPECT_GE(jvmtest::callInt(sta, "getAppOpenTimes", "()I"), 1);
     jvmtest::mainLoop(3);
-    std::filesystem::remove_all(folder);
+    removeFolder(folder);
 }
 
 } // namespace
