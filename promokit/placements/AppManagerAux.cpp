@@ -103,6 +103,14 @@ void downloadImages(int cache, const std::vector<T>& items) {
   images->setApps(items);
 }
 
+// The device fields every start, catch and more-games request carries.
+template <class Record>
+void setDeviceFields(Record& record, DeviceInfoManager* d) {
+  record.setDeviceId(d->getDeviceId());
+  record.setPackage(d->getPackageName());
+  record.setCountry(d->getCountry());
+}
+
 }  // namespace
 
 AppManagerAux::AppManagerAux()
@@ -288,13 +296,11 @@ void AppManagerAux::requestScreenStart() {
   noteRequest("ScreenStart");
   DeviceInfoManager* d = device();
   TracedItemScreenStart record;
-  record.setDeviceId(d->getDeviceId());
+  setDeviceFields(record, d);
   record.setDeviceType(d->getDeviceType());
   record.setDeviceWidth(d->getDeviceWidth());
   record.setDeviceHeight(d->getDeviceHeight());
   record.setDirection(d->getDeviceDirection());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
   record.setFirstStart(firstLoad(kScreenFirstLoad));
   record.setPlatform(d->getPlatform());
   record.setS3ConfigFirst(s3ConfigFirst_.load());
@@ -305,10 +311,8 @@ void AppManagerAux::requestStickeeStart() {
   noteRequest("StickeeStart");
   DeviceInfoManager* d = device();
   TracedItemStickeeStart record;
-  record.setDeviceId(d->getDeviceId());
+  setDeviceFields(record, d);
   record.setDeviceType(d->getDeviceType());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
   record.setFirstStart(firstLoad(kStickeeFirstLoad));
   record.setPlatform(d->getPlatform());
   web()->sendStickeeStartRequest(record, replyTo(&AppManagerAux::onStickeeStartReply));
@@ -318,10 +322,8 @@ void AppManagerAux::requestAlertStart() {
   noteRequest("AlertStart");
   DeviceInfoManager* d = device();
   TracedItemAlertStart record;
-  record.setDeviceId(d->getDeviceId());
+  setDeviceFields(record, d);
   record.setDeviceType(d->getDeviceType());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
   record.setFirstStart(firstLoad(kAlertFirstLoad));
   record.setPlatform(d->getPlatform());
   record.setLanguage(d->getLanguage());
@@ -332,10 +334,8 @@ void AppManagerAux::requestBannerStart() {
   noteRequest("BannerStart");
   DeviceInfoManager* d = device();
   TracedItemBannerStart record;
-  record.setDeviceId(d->getDeviceId());
+  setDeviceFields(record, d);
   record.setDeviceType(d->getDeviceType());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
   record.setFirstStart(firstLoad(kBannerFirstLoad));
   record.setPlatform(d->getPlatform());
   record.setLanguage(d->getLanguage());
@@ -346,10 +346,8 @@ void AppManagerAux::requestNativeStart() {
   noteRequest("NativeStart");
   DeviceInfoManager* d = device();
   TracedItemNativeStart record;
-  record.setDeviceId(d->getDeviceId());
+  setDeviceFields(record, d);
   record.setDeviceType(d->getDeviceType());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
   record.setFirstStart(firstLoad(kNativeFirstLoad));
   record.setPlatform(d->getPlatform());
   record.setLanguage(d->getLanguage());
@@ -360,9 +358,7 @@ void AppManagerAux::requestMore() {
   noteRequest("More");
   DeviceInfoManager* d = device();
   TracedItemMore record;
-  record.setDeviceId(d->getDeviceId());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
+  setDeviceFields(record, d);
   record.setLanguage(d->getLanguage());
   web()->sendMoreRequest(record, replyTo(&AppManagerAux::onMoreReply));
 }
@@ -371,12 +367,10 @@ void AppManagerAux::requestScreenCatch() {
   noteRequest("ScreenCatch");
   DeviceInfoManager* d = device();
   TracedItemScreenCatch record;
-  record.setDeviceId(d->getDeviceId());
+  setDeviceFields(record, d);
   record.setDeviceWidth(d->getDeviceWidth());
   record.setDeviceHeight(d->getDeviceHeight());
   record.setDirection(d->getDeviceDirection());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
   record.setS3ConfigFirst(s3ConfigFirst_.load());
   web()->sendScreenCatchRequest(record, replyTo(&AppManagerAux::onScreenCatchReply));
 }
@@ -385,9 +379,7 @@ void AppManagerAux::requestStickeeCatch() {
   noteRequest("StickeeCatch");
   DeviceInfoManager* d = device();
   TracedItemStickeeCatch record;
-  record.setDeviceId(d->getDeviceId());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
+  setDeviceFields(record, d);
   web()->sendStickeeCatchRequest(record, replyTo(&AppManagerAux::onStickeeCatchReply));
 }
 
@@ -395,9 +387,7 @@ void AppManagerAux::requestAlertCatch() {
   noteRequest("AlertCatch");
   DeviceInfoManager* d = device();
   TracedItemAlertCatch record;
-  record.setDeviceId(d->getDeviceId());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
+  setDeviceFields(record, d);
   record.setLanguage(d->getLanguage());
   web()->sendAlertCatchRequest(record, replyTo(&AppManagerAux::onAlertCatchReply));
 }
@@ -406,9 +396,7 @@ void AppManagerAux::requestBannerCatch() {
   noteRequest("BannerCatch");
   DeviceInfoManager* d = device();
   TracedItemBannerCatch record;
-  record.setDeviceId(d->getDeviceId());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
+  setDeviceFields(record, d);
   record.setLanguage(d->getLanguage());
   web()->sendBannerCatchRequest(record, replyTo(&AppManagerAux::onBannerCatchReply));
 }
@@ -417,9 +405,7 @@ void AppManagerAux::requestNativeCatch() {
   noteRequest("NativeCatch");
   DeviceInfoManager* d = device();
   TracedItemNativeCatch record;
-  record.setDeviceId(d->getDeviceId());
-  record.setPackage(d->getPackageName());
-  record.setCountry(d->getCountry());
+  setDeviceFields(record, d);
   record.setLanguage(d->getLanguage());
   web()->sendNativeCatchRequest(record, replyTo(&AppManagerAux::onNativeCatchReply));
 }
