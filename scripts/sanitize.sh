@@ -50,5 +50,9 @@ sanitize_run() {
       status=1
     fi
   done
+  # CI machines may be short of disk: a passed stage's build is not needed again.
+  if [ $status -eq 0 ] && [ "${CI:-}" = true ]; then
+    rm -rf "$build"
+  fi
   return $status
 }

@@ -48,4 +48,7 @@ for i in "${!targets[@]}"; do
     failed=1
   fi
 done
+if [ $failed -eq 0 ] && [ "${CI:-}" = true ]; then
+  rm -rf "$FUZZ_DIR"
+fi
 exit $failed
