@@ -221,8 +221,15 @@ private:
   void onBannerCatchReply(const RespondItemBannerCatch& reply);
   void onNativeCatchReply(const RespondItemNativeCatch& reply);
   void onMoreReply(const RespondItemMore& reply);
+  // Tags the reply's list, stores it as `list` under the lock (with `underLock`, the kind's own
+  // fields, in the same hold) and hands it to the kind's click limiter; returns the list.
+  template <class T, class Reply>
+  std::vector<T> adoptList(const Reply& reply, std::vector<T> AppManagerAux::*list,
+                           const std::function<void()>& underLock = {});
   template <class Reply>
   void storeScreenList(const Reply& reply);
+  template <class Reply>
+  std::vector<AppBannerItem> adoptBannerList(const Reply& reply);
   void runAlertDataCallback();
 
   AppManager* manager_ = nullptr;

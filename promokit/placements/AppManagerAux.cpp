@@ -412,17 +412,25 @@ void AppManagerAux::requestNativeCatch() {
 
 // ---- Replies ----
 
-template <class Reply>
-void AppManagerAux::storeScreenList(const Reply& reply) {
-  std::vector<AppScreenItem> items = reply.getApps();
-  manager().setIsCheckEnable(reply.getCheckEnable());
-  manager().setDownloadMode(reply.getDownloadMode());
+template <class T, class Reply>
+std::vector<T> AppManagerAux::adoptList(const Reply& reply, std::vector<T> AppManagerAux::*list,
+                                        const std::function<void()>& underLock) {
+  std::vector<T> items = reply.getApps();
   tagItems(items);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    screenItems_ = items;
+    this->*list = items;
+    if (underLock) underLock();
   }
-  takeMethodAndGroup<AppScreenItem>(reply, items);
+  takeMethodAndGroup<T>(reply, items);
+  return items;
+}
+
+template <class Reply>
+void AppManagerAux::storeScreenList(const Reply& reply) {
+  manager().setIsCheckEnable(reply.getCheckEnable());
+  manager().setDownloadMode(reply.getDownloadMode());
+  const std::vector<AppScreenItem> items = adoptList(reply, &AppManagerAux::screenItems_);
   if (reply.getStoreMode() == StoreMode::WithoutImage && device()->getOSName() == "ios") {
     preloadAppScreenItem();
   } else {
@@ -475,15 +483,9 @@ void AppManagerAux::onStickeeStartReply(const RespondItemStickeeStart& reply) {
   clock()->setRestartTimeInterval("Stickee", static_cast<float>(reply.getRestartInterval()));
   requestInstalledMark(reply.getInstalledApps(), [this] { requestStickeeCatch(); }, "StickeeCatch");
   if (reply.getApps().empty()) return;
-  std::vector<AppStickeeItem> items = reply.getApps();
-  tagItems(items);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stickeeItems_ = items;
-    stickeeSwitchTime_ = reply.getSwitchTime();
-  }
-  takeMethodAndGroup<AppStickeeItem>(reply, items);
-  downloadImages(reply.getCache(), items);
+  downloadImages(reply.getCache(),
+                 adoptList(reply, &AppManagerAux::stickeeItems_,
+                           [&] { stickeeSwitchTime_ = reply.getSwitchTime(); }));
   checkAndShowStickee();
   takeTrackInterval(reply.getTrackInterval());
 }
@@ -496,15 +498,8 @@ void AppManagerAux::onStickeeCatchReply(const RespondItemStickeeCatch& reply) {
   }
   requestInstalledMark(reply.getInstalledApps(), [this] { requestStickeeCatch(); }, "StickeeCatch");
   if (reply.getApps().empty()) return;
-  std::vector<AppStickeeItem> items = reply.getApps();
   clock()->setServerTime(reply.getTime());
-  tagItems(items);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stickeeItems_ = items;
-  }
-  takeMethodAndGroup<AppStickeeItem>(reply, items);
-  downloadImages(reply.getCache(), items);
+  downloadImages(reply.getCache(), adoptList(reply, &AppManagerAux::stickeeItems_));
 }
 
 void AppManagerAux::runAlertDataCallback() {
@@ -530,13 +525,7 @@ void AppManagerAux::onAlertStartReply(const RespondItemAlertStart& reply) {
   clock()->setRestartTimeInterval("Alert", static_cast<float>(reply.getRestartInterval()));
   requestInstalledMark(reply.getInstalledApps(), [this] { requestAlertCatch(); }, "AlertCatch");
   if (reply.getApps().empty()) return;
-  std::vector<AppAlertItem> items = reply.getApps();
-  tagItems(items);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    alertItems_ = items;
-  }
-  takeMethodAndGroup<AppAlertItem>(reply, items);
+  adoptList(reply, &AppManagerAux::alertItems_);
   runAlertDataCallback();
   takeTrackInterval(reply.getTrackInterval());
 }
@@ -548,15 +537,19 @@ void AppManagerAux::onAlertCatchReply(const RespondItemAlertCatch& reply) {
   }
   requestInstalledMark(reply.getInstalledApps(), [this] { requestAlertCatch(); }, "AlertCatch");
   if (reply.getApps().empty()) return;
-  std::vector<AppAlertItem> items = reply.getApps();
   clock()->setServerTime(reply.getTime());
-  tagItems(items);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    alertItems_ = items;
-  }
-  takeMethodAndGroup<AppAlertItem>(reply, items);
+  adoptList(reply, &AppManagerAux::alertItems_);
   runAlertDataCallback();
+}
+
+template <class Reply>
+std::vector<AppBannerItem> AppManagerAux::adoptBannerList(const Reply& reply) {
+  return adoptList(reply, &AppManagerAux::bannerItems_, [&] {
+    // Zero or less would rotate every frame: keep the interval in force.
+    if (reply.getRefreshInterval() > 0) {
+      bannerRefreshInterval_ = static_cast<float>(reply.getRefreshInterval());
+    }
+  });
 }
 
 void AppManagerAux::onBannerStartReply(const RespondItemBannerStart& reply) {
@@ -569,18 +562,7 @@ void AppManagerAux::onBannerStartReply(const RespondItemBannerStart& reply) {
   clock()->setRestartTimeInterval("Banner", static_cast<float>(reply.getRestartInterval()));
   requestInstalledMark(reply.getInstalledApps(), [this] { requestBannerCatch(); }, "BannerCatch");
   if (reply.getApps().empty()) return;
-  std::vector<AppBannerItem> items = reply.getApps();
-  tagItems(items);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    bannerItems_ = items;
-    // Zero or less would rotate every frame: keep the interval in force.
-    if (reply.getRefreshInterval() > 0) {
-      bannerRefreshInterval_ = static_cast<float>(reply.getRefreshInterval());
-    }
-  }
-  takeMethodAndGroup<AppBannerItem>(reply, items);
-  downloadImages(reply.getCache(), items);
+  downloadImages(reply.getCache(), adoptBannerList(reply));
   takeTrackInterval(reply.getTrackInterval());
   checkAndShowBanner();
 }
@@ -592,18 +574,8 @@ void AppManagerAux::onBannerCatchReply(const RespondItemBannerCatch& reply) {
   }
   requestInstalledMark(reply.getInstalledApps(), [this] { requestBannerCatch(); }, "BannerCatch");
   if (reply.getApps().empty()) return;
-  std::vector<AppBannerItem> items = reply.getApps();
   clock()->setServerTime(reply.getTime());
-  tagItems(items);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    bannerItems_ = items;
-    if (reply.getRefreshInterval() > 0) {
-      bannerRefreshInterval_ = static_cast<float>(reply.getRefreshInterval());
-    }
-  }
-  takeMethodAndGroup<AppBannerItem>(reply, items);
-  downloadImages(reply.getCache(), items);
+  downloadImages(reply.getCache(), adoptBannerList(reply));
 }
 
 void AppManagerAux::onNativeStartReply(const RespondItemNativeStart& reply) {
@@ -620,14 +592,7 @@ void AppManagerAux::onNativeStartReply(const RespondItemNativeStart& reply) {
   clock()->setRestartTimeInterval("Native", static_cast<float>(reply.getRestartInterval()));
   requestInstalledMark(reply.getInstalledApps(), [this] { requestNativeCatch(); }, "NativeCatch");
   if (reply.getApps().empty()) return;
-  std::vector<AppNativeItem> items = reply.getApps();
-  tagItems(items);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    nativeItems_ = items;
-  }
-  takeMethodAndGroup<AppNativeItem>(reply, items);
-  downloadImages(reply.getCache(), items);
+  downloadImages(reply.getCache(), adoptList(reply, &AppManagerAux::nativeItems_));
   takeTrackInterval(reply.getTrackInterval());
 }
 
@@ -638,15 +603,8 @@ void AppManagerAux::onNativeCatchReply(const RespondItemNativeCatch& reply) {
   }
   requestInstalledMark(reply.getInstalledApps(), [this] { requestNativeCatch(); }, "NativeCatch");
   if (reply.getApps().empty()) return;
-  std::vector<AppNativeItem> items = reply.getApps();
   clock()->setServerTime(reply.getTime());
-  tagItems(items);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    nativeItems_ = items;
-  }
-  takeMethodAndGroup<AppNativeItem>(reply, items);
-  downloadImages(reply.getCache(), items);
+  downloadImages(reply.getCache(), adoptList(reply, &AppManagerAux::nativeItems_));
 }
 
 void AppManagerAux::onMoreReply(const RespondItemMore& reply) {
