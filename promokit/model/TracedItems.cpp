@@ -29,6 +29,18 @@ void writeEvents(JsonOut& out, const std::vector<Event>& events) {
   out.endArray();
 }
 
+// The screen, stickee and alert start records open with these keys.
+template <class Record>
+void writeStartKeys(JsonOut& out, const Record& r, Mode mode) {
+  out.key("device_id").string(r.getDeviceId())
+      .key("device_type").string(TypeConvert::toString(r.getDeviceType()))
+      .key("package").string(r.getPackage())
+      .key("country").string(r.getCountry())
+      .key("first_start").boolean(r.getFirstStart())
+      .key("platform").string(TypeConvert::toString(r.getPlatform()))
+      .key("mode").string(TypeConvert::toString(mode));
+}
+
 // The alert, banner and native catch records: device id, package, country, mode, language.
 template <class Record>
 void writeCatchKeys(JsonOut& out, const Record& r, Mode mode) {
@@ -70,15 +82,9 @@ std::string TracedItemInit::serialize() const {
 
 std::string TracedItemScreenStart::serialize() const {
   JsonOut out;
-  out.startObject()
-      .key("device_id").string(getDeviceId())
-      .key("device_type").string(TypeConvert::toString(getDeviceType()))
-      .key("package").string(getPackage())
-      .key("country").string(getCountry())
-      .key("first_start").boolean(getFirstStart())
-      .key("platform").string(TypeConvert::toString(getPlatform()))
-      .key("mode").string(TypeConvert::toString(Mode::Screen))
-      .key("device_width").integer(getDeviceWidth())
+  out.startObject();
+  writeStartKeys(out, *this, Mode::Screen);
+  out.key("device_width").integer(getDeviceWidth())
       .key("device_height").integer(getDeviceHeight())
       .key("dir").string(TypeConvert::toString(getDirection()))
       .key("s3_conf").boolean(getS3ConfigFirst())
@@ -88,30 +94,17 @@ std::string TracedItemScreenStart::serialize() const {
 
 std::string TracedItemStickeeStart::serialize() const {
   JsonOut out;
-  out.startObject()
-      .key("device_id").string(getDeviceId())
-      .key("device_type").string(TypeConvert::toString(getDeviceType()))
-      .key("package").string(getPackage())
-      .key("country").string(getCountry())
-      .key("first_start").boolean(getFirstStart())
-      .key("platform").string(TypeConvert::toString(getPlatform()))
-      .key("mode").string(TypeConvert::toString(Mode::Stickee))
-      .endObject();
+  out.startObject();
+  writeStartKeys(out, *this, Mode::Stickee);
+  out.endObject();
   return finishJson(out, "TracedItemStickeeStart");
 }
 
 std::string TracedItemAlertStart::serialize() const {
   JsonOut out;
-  out.startObject()
-      .key("device_id").string(getDeviceId())
-      .key("device_type").string(TypeConvert::toString(getDeviceType()))
-      .key("package").string(getPackage())
-      .key("country").string(getCountry())
-      .key("first_start").boolean(getFirstStart())
-      .key("platform").string(TypeConvert::toString(getPlatform()))
-      .key("mode").string(TypeConvert::toString(Mode::Popup))
-      .key("lang").string(TypeConvert::toString(getLanguage()))
-      .endObject();
+  out.startObject();
+  writeStartKeys(out, *this, Mode::Popup);
+  out.key("lang").string(TypeConvert::toString(getLanguage())).endObject();
   return finishJson(out, "TracedItemAlertStart");
 }
 
