@@ -13,48 +13,24 @@
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "HostSession.h"
+#include "ScenePlay.h"
 #include "engine/eng.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
 #include "template/AppConfig.h"
 
 namespace {
 
+using host::findNode;
+using host::firstOf;
+using host::runningName;
+using host::tap;
+
 const int kTentCheckpoint = 1004;
-
-eng::Node* findNode(const std::string& name)
-{
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    return scene != nullptr ? scene->findDescendantByName(name) : nullptr;
-}
-
-template <class T>
-T* firstOf()
-{
-    T* found = nullptr;
-    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
-        eng::visitPreOrder(scene, [&](eng::Node* n) {
-            if (found == nullptr) found = dynamic_cast<T*>(n);
-        });
-    }
-    return found;
-}
-
-std::string runningName()
-{
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    return scene != nullptr ? scene->getDescription() : "none";
-}
 
 bool fail(const std::string& why)
 {
     host::timeline("tent", "FAILED: " + why);
     return false;
-}
-
-bool tap(const char* name)
-{
-    host::timeline("tap", name);
-    return eng::input::tapNode(name);
 }
 
 eng::Vec2 centreOf(eng::Node* node)

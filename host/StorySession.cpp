@@ -8,44 +8,20 @@
 #include "Game/Scenes/MissionLayer.h"
 #include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 #include "HostSession.h"
+#include "ScenePlay.h"
 #include "engine/eng.h"
 
 namespace {
 
-eng::Node* findNode(const std::string& name)
-{
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    return scene != nullptr ? scene->findDescendantByName(name) : nullptr;
-}
-
-template <class T>
-T* firstOf()
-{
-    T* found = nullptr;
-    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
-        eng::visitPreOrder(scene, [&](eng::Node* n) {
-            if (found == nullptr) found = dynamic_cast<T*>(n);
-        });
-    }
-    return found;
-}
-
-std::string runningName()
-{
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    return scene != nullptr ? scene->getDescription() : "none";
-}
+using host::findNode;
+using host::firstOf;
+using host::runningName;
+using host::tap;
 
 bool fail(const std::string& why)
 {
     host::timeline("story", "FAILED: " + why);
     return false;
-}
-
-bool tap(const char* name)
-{
-    host::timeline("tap", name);
-    return eng::input::tapNode(name);
 }
 
 bool playStory(const host::Tick& tick)
