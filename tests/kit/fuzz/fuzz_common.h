@@ -7,18 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "fuzz_check.h"
+
 #include "promokit/model/ItemImage.h"
 #include "promokit/model/ItemServices.h"
 
 namespace fuzzmodel {
-
-#define FUZZ_CHECK(cond)                                                        \
-  do {                                                                          \
-    if (!(cond)) {                                                              \
-      std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-      std::abort();                                                             \
-    }                                                                           \
-  } while (0)
 
 // Packages beginning with 'i' count as installed, so both item lists get filled.
 class FuzzServices : public tolvane::ItemServices {

@@ -11,36 +11,29 @@
 
 #include "promokit/core/JsonUtil.h"
 #include "promokit/core/ZipUtil.h"
+#include "fuzz_check.h"
 
 namespace {
-
-#define KIT_FUZZ_CHECK(cond)                                                          \
-    do {                                                                              \
-        if (!(cond)) {                                                                \
-            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-            std::abort();                                                             \
-        }                                                                             \
-    } while (0)
 
 // Every reader on the path: a value or a runtime error naming the path, never an assert.
 void readAll(const std::string& path, const tljson::Value& doc)
 {
     const bool found = tolvane::JsonUtil::contains(path, doc);
-    KIT_FUZZ_CHECK(found == (tolvane::JsonUtil::find(path, doc) != nullptr));
+    FUZZ_CHECK(found == (tolvane::JsonUtil::find(path, doc) != nullptr));
     auto attempt = [&](auto read) {
         try {
             read();
         } catch (const tljson::AssertionError&) {
-            KIT_FUZZ_CHECK(!"a reader reached a JSON assert");
+            FUZZ_CHECK(!"a reader reached a JSON assert");
         } catch (const std::runtime_error& e) {
             // what() ends at a zero byte, which a path may hold.
             const std::string message = e.what();
             const std::string named = "Deserialize Error: \"" + path + "\"";
             const std::string missing = (named + " is not found").c_str();
             if (found) {
-                KIT_FUZZ_CHECK(message.rfind((named + " value is not ").c_str(), 0) == 0);
+                FUZZ_CHECK(message.rfind((named + " value is not ").c_str(), 0) == 0);
             } else {
-                KIT_FUZZ_CHECK(message == missing);
+                FUZZ_CHECK(message == missing);
             }
         }
     };
@@ -53,7 +46,7 @@ void readAll(const std::string& path, const tljson::Value& doc)
 std::string gunzip(const std::vector<unsigned char>& packed)
 {
     z_stream zs{};
-    KIT_FUZZ_CHECK(inflateInit2(&zs, 15 + 16) == Z_OK);
+    FUZZ_CHECK(inflateInit2(&zs, 15 + 16) == Z_OK);
     zs.next_in = const_cast<Bytef*>(packed.data());
     zs.avail_in = static_cast<uInt>(packed.size());
     std::string out;
@@ -65,7 +58,7 @@ std::string gunzip(const std::vector<unsigned char>& packed)
         code = inflate(&zs, Z_NO_FLUSH);
         out.append(reinterpret_cast<char*>(chunk), sizeof(chunk) - zs.avail_out);
     }
-    KIT_FUZZ_CHECK(code == Z_STREAM_END && zs.avail_in == 0);
+    FUZZ_CHECK(code == Z_STREAM_END && zs.avail_in == 0);
     inflateEnd(&zs);
     return out;
 }
@@ -79,12 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     tljson::Document doc;
     if (tljson::parse(doc, input)) {
         const std::string text = tljson::toCompactText(doc);
-        KIT_FUZZ_CHECK(!text.empty());
+        FUZZ_CHECK(!text.empty());
         tljson::Document again;
-        KIT_FUZZ_CHECK(tljson::parse(again, text).ok);
-        KIT_FUZZ_CHECK(tljson::toCompactText(again) == text);
+        FUZZ_CHECK(tljson::parse(again, text).ok);
+        FUZZ_CHECK(tljson::toCompactText(again) == text);
     } else {
-        KIT_FUZZ_CHECK(doc.IsNull());
+        FUZZ_CHECK(doc.IsNull());
     }
 
     // Paths taken from the input itself, so members it holds get found.
@@ -96,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<unsigned char> packed;
     if (tolvane::ZipUtil::gzipCompress(input, packed)) {
-        KIT_FUZZ_CHECK(gunzip(packed) == input);
+        FUZZ_CHECK(gunzip(packed) == input);
     } else {
-        KIT_FUZZ_CHECK(input.empty());
+        FUZZ_CHECK(input.empty());
     }
     return 0;
 }
