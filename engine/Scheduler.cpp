@@ -77,17 +77,9 @@ void Scheduler::schedule(const SchedulerFunc& cb, void* target, float interval, 
             return;
         }
     }
-    touchTarget(target, paused);
-    auto* t = new Timer;
-    t->target = target;
+    Timer* t = addTimer(target, interval, repeat, delay, paused);
     t->key = key;
     t->fn = cb;
-    t->interval = interval;
-    t->repeat = repeat;
-    t->delay = delay;
-    t->useDelay = delay > 0;
-    t->startStep = stepNo_;
-    timers_.push_back(t);
 }
 
 void Scheduler::schedule(const ScheduleSelector& selector, Ref* target, float interval, unsigned repeat,
@@ -113,17 +105,23 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
             return;
         }
     }
+    Timer* t = addTimer(target, interval, repeat, delay, paused);
+    t->refTarget = target;
+    t->selector = selector;
+}
+
+Scheduler::Timer* Scheduler::addTimer(void* target, float interval, unsigned repeat, float delay,
+                                      bool paused) {
     touchTarget(target, paused);
     auto* t = new Timer;
     t->target = target;
-    t->refTarget = target;
-    t->selector = selector;
     t->interval = interval;
     t->repeat = repeat;
     t->delay = delay;
     t->useDelay = delay > 0;
     t->startStep = stepNo_;
     timers_.push_back(t);
+    return t;
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {

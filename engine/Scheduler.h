@@ -91,6 +91,8 @@ private:
     TargetState* findTarget(const void* target);
     const TargetState* findTarget(const void* target) const;
     void touchTarget(void* target, bool paused);
+    // A new timer for the target, counting from the next step.
+    Timer* addTimer(void* target, float interval, unsigned repeat, float delay, bool paused);
     void forgetTargetIfIdle(void* target);
     void compact();
 
