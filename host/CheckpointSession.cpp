@@ -16,7 +16,7 @@
 #include "ScenePlay.h"
 #include "engine/eng.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
-#include "template/AppConfig.h"
+#include "template/services/AppConfig.h"
 
 namespace {
 

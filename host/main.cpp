@@ -28,8 +28,8 @@
 #include "Game/GameDefine.h"
 #include "engine/eng.h"
 #include "platform/AndroidLog.h"
-#include "template/AppConfig.h"
-#include "template/KRJni.h"
+#include "template/services/AppConfig.h"
+#include "template/jni/KRJni.h"
 
 namespace {
 

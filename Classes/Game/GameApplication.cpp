@@ -11,10 +11,10 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "extension/utils/Utilities.h"
-#include "template/AppConfig.h"
-#include "template/GameAnalyticsService.h"
-#include "template/KRAD.h"
-#include "template/KRSpread.h"
+#include "template/services/AppConfig.h"
+#include "template/services/GameAnalyticsService.h"
+#include "template/services/KRAD.h"
+#include "template/services/KRSpread.h"
 
 eng::Size kSizeDevice(320, 480);
 eng::Size kMiniGameSizeDevice(320, 480);

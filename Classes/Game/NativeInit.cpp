@@ -4,7 +4,7 @@
 #include "engine/JniHelper.h"
 #include "platform/AndroidLog.h"
 #include "promokit/core/JniHelper.h"
-#include "template/TDGAJniHelper.h"
+#include "template/jni/TDGAJniHelper.h"
 
 void eng_app_native_init(JNIEnv*)
 {

@@ -1,4 +1,4 @@
-#include "template/JSBCommonFunctions.h"
+#include "template/jni/JSBCommonFunctions.h"
 
 JSBCommonFunctions* JSBCommonFunctions::m_pInstance = nullptr;
 

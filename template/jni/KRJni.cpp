@@ -1,4 +1,4 @@
-#include "template/KRJni.h"
+#include "template/jni/KRJni.h"
 
 #include <deque>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "template/TDGAJniHelper.h"
+#include "template/jni/TDGAJniHelper.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "template/AppConfig.h"
+#include "template/services/AppConfig.h"
 
 #include <mutex>
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "template/CustomCBData.h"
+#include "template/services/CustomCBData.h"
 
 // What the configuration answers on a desktop build, where no configuration is downloaded:
 // by default every switch is off and every setting missing. Tests and the host set them.

@@ -1,4 +1,4 @@
-#include "template/CoinService.h"
+#include "template/services/CoinService.h"
 
 #include "engine/UserDefault.h"
 

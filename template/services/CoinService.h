@@ -1,6 +1,6 @@
 #pragma once
 // The coin balance ("RemainCoins") kept for the mini-game pay-outs.
-#include "Classes/Game/Singleton.h"
+#include "template/Singleton.h"
 
 class CoinService {
 public:

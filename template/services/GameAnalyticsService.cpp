@@ -1,7 +1,7 @@
-#include "template/GameAnalyticsService.h"
+#include "template/services/GameAnalyticsService.h"
 
-#include "template/KRJni.h"
-#include "template/KRSpread.h"
+#include "template/jni/KRJni.h"
+#include "template/services/KRSpread.h"
 
 const char* const GAMissionTypeMiniGameFree = "Mini_";
 const char* const GAMissionTypeMiniGameTarget = "Main_";

@@ -2,7 +2,7 @@
 // Named analytics events of the game; empty names send nothing.
 #include <string>
 
-#include "Classes/Game/Singleton.h"
+#include "template/Singleton.h"
 
 // Mission-type prefixes of the mini-game mission events.
 extern const char* const GAMissionTypeMiniGameFree;    // "Mini_"

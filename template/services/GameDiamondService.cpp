@@ -1,4 +1,4 @@
-#include "template/GameDiamondService.h"
+#include "template/services/GameDiamondService.h"
 
 #include "engine/UserDefault.h"
 

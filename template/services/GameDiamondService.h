@@ -1,6 +1,6 @@
 #pragma once
 // The diamond balance the game shows, spends and credits ("PROJECT_GAME_DIAMOND").
-#include "Classes/Game/Singleton.h"
+#include "template/Singleton.h"
 
 class GameDiamondService : public qv::Singleton<GameDiamondService> {
 public:

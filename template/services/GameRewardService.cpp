@@ -1,7 +1,7 @@
-#include "template/GameRewardService.h"
+#include "template/services/GameRewardService.h"
 
 #include "engine/Trace.h"
-#include "template/KRAnalytics.h"
+#include "template/services/KRAnalytics.h"
 
 namespace {
 const char* const kNoOffers = "Sorry! No free offers at this time, check back later!";

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Classes/Game/Singleton.h"
+#include "template/Singleton.h"
 
 class GameRewardService : public qv::Singleton<GameRewardService> {
 public:

@@ -1,6 +1,6 @@
-#include "template/KRAD.h"
+#include "template/services/KRAD.h"
 
-#include "template/KRJni.h"
+#include "template/jni/KRJni.h"
 
 // The Java ad layer is absent on this platform: commands reach nobody and queries answer
 // with the neutral value a failed Java look-up gives. Each call is noted for callers' checks.

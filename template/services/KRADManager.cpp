@@ -1,13 +1,13 @@
-#include "template/KRADManager.h"
+#include "template/services/KRADManager.h"
 
 #include <sys/time.h>
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "template/AppConfig.h"
-#include "template/KRAD.h"
-#include "template/KRJni.h"
+#include "template/services/AppConfig.h"
+#include "template/services/KRAD.h"
+#include "template/jni/KRJni.h"
 
 const std::string kStikeezLocationStartScene = "StartScene";
 const std::string kStikeezLocationDisplayInterface = "DisplayInterface";

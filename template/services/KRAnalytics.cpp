@@ -1,6 +1,6 @@
-#include "template/KRAnalytics.h"
+#include "template/services/KRAnalytics.h"
 
-#include "template/KRJni.h"
+#include "template/jni/KRJni.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "template/KRSharers.h"
+#include "template/services/KRSharers.h"
 
 #include <string>
 
-#include "template/KRJni.h"
+#include "template/jni/KRJni.h"
 
 // No Java share sheet on this platform; each request is noted for callers' checks.
 

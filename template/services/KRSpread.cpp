@@ -1,8 +1,8 @@
-#include "template/KRSpread.h"
+#include "template/services/KRSpread.h"
 
 #include "engine/UserDefault.h"
-#include "template/AppConfig.h"
-#include "template/KRJni.h"
+#include "template/services/AppConfig.h"
+#include "template/jni/KRJni.h"
 
 // The Java class is absent on this platform: each query answers as a failed Java look-up
 // does, and each call is noted for callers' checks.

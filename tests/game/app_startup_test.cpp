@@ -8,8 +8,8 @@
 #include "Game/GameDefine.h"
 #include "engine/Director.h"
 #include "engine/JniHelper.h"
-#include "template/AppConfig.h"
-#include "template/TDGAJniHelper.h"
+#include "template/services/AppConfig.h"
+#include "template/jni/TDGAJniHelper.h"
 #include "engine/Trace.h"
 #include "support/foundation_env.h"
 

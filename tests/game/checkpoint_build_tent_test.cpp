@@ -12,7 +12,7 @@
 #include "engine/Sprite.h"
 #include "extension/utils/QVSkeletonAnimation.h"
 #include "support/checkpoint_env.h"
-#include "template/KRAnalytics.h"
+#include "template/services/KRAnalytics.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/spine/SkeletonAnimation.h"
 #include "extension/utils/QVSkeletonAnimation.h"
 #include "support/checkpoint_env.h"
-#include "template/KRAnalytics.h"
+#include "template/services/KRAnalytics.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Game/DataTable/LanguageDataTable.h"
 #include "Game/Scenes/StartScene.h"
 #include "engine/Director.h"
-#include "template/KRAnalytics.h"
+#include "template/services/KRAnalytics.h"
 #include "support/foundation_env.h"
 
 namespace {

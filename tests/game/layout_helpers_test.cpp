@@ -14,7 +14,7 @@
 #include "extension/utils/QVUIHelper.h"
 #include "extension/utils/Utilities.h"
 #include "support/foundation_env.h"
-#include "template/KRJni.h"
+#include "template/jni/KRJni.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Extensions.h"
 #include "engine/Sprite.h"
 #include "support/story_env.h"
-#include "template/GameRewardService.h"
+#include "template/services/GameRewardService.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "support/story_env.h"
-#include "template/KRAnalytics.h"
+#include "template/services/KRAnalytics.h"
 
 namespace {
 

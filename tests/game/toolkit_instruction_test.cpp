@@ -11,8 +11,8 @@
 #include "engine/Particles.h"
 #include "engine/Widgets.h"
 #include "support/toolkit_env.h"
-#include "template/JSBCommonFunctions.h"
-#include "template/KRJni.h"
+#include "template/jni/JSBCommonFunctions.h"
+#include "template/jni/KRJni.h"
 
 using toolkit_test::TempDir;
 

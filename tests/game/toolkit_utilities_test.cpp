@@ -13,7 +13,7 @@
 #include "engine/render/Configuration.h"
 #include "extension/utils/PNUtilities.h"
 #include "support/toolkit_env.h"
-#include "template/KRJni.h"
+#include "template/jni/KRJni.h"
 
 using toolkit_test::TempDir;
 

@@ -13,7 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Trace.h"
 #include "support/foundation_env.h"
-#include "template/KRJni.h"
+#include "template/jni/KRJni.h"
 
 namespace story_test {
 

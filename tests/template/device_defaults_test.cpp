@@ -3,16 +3,16 @@
 
 #include "engine/Trace.h"
 #include "support/foundation_env.h"
-#include "template/AppConfig.h"
-#include "template/CoinService.h"
-#include "template/GameAnalyticsService.h"
-#include "template/GameDiamondService.h"
-#include "template/GameRewardService.h"
-#include "template/KRADManager.h"
-#include "template/KRAnalytics.h"
-#include "template/KRJni.h"
-#include "template/KRSharers.h"
-#include "template/KRSpread.h"
+#include "template/services/AppConfig.h"
+#include "template/services/CoinService.h"
+#include "template/services/GameAnalyticsService.h"
+#include "template/services/GameDiamondService.h"
+#include "template/services/GameRewardService.h"
+#include "template/services/KRADManager.h"
+#include "template/services/KRAnalytics.h"
+#include "template/jni/KRJni.h"
+#include "template/services/KRSharers.h"
+#include "template/services/KRSpread.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVSkeletonAnimation.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/KRADManager.h"
-#include "template/KRAnalytics.h"
-#include "template/KRJni.h"
-#include "template/KRSpread.h"
+#include "template/services/KRADManager.h"
+#include "template/services/KRAnalytics.h"
+#include "template/jni/KRJni.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 

@@ -22,11 +22,11 @@
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "promokit/core/DeviceInfoManager.h"
-#include "template/AppConfig.h"
-#include "template/KRAD.h"
-#include "template/KRADManager.h"
-#include "template/KRAnalytics.h"
-#include "template/KRSpread.h"
+#include "template/services/AppConfig.h"
+#include "template/services/KRAD.h"
+#include "template/services/KRADManager.h"
+#include "template/services/KRAnalytics.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 

@@ -16,10 +16,10 @@
 #include "extension/utils/QVActionHelper.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/KRAD.h"
-#include "template/KRADManager.h"
-#include "template/KRAnalytics.h"
-#include "template/KRSpread.h"
+#include "template/services/KRAD.h"
+#include "template/services/KRADManager.h"
+#include "template/services/KRAnalytics.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 

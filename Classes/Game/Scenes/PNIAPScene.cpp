@@ -13,11 +13,11 @@
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/Utilities.h"
-#include "template/CoinService.h"
-#include "template/GameRewardService.h"
-#include "template/KRAD.h"
-#include "template/KRJni.h"
-#include "template/KRSpread.h"
+#include "template/services/CoinService.h"
+#include "template/services/GameRewardService.h"
+#include "template/services/KRAD.h"
+#include "template/jni/KRJni.h"
+#include "template/services/KRSpread.h"
 
 extern eng::Size kSizeDevice;
 

@@ -29,12 +29,12 @@
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/AppConfig.h"
-#include "template/GameAnalyticsService.h"
-#include "template/KRADManager.h"
-#include "template/KRAnalytics.h"
-#include "template/KRJni.h"
-#include "template/KRSpread.h"
+#include "template/services/AppConfig.h"
+#include "template/services/GameAnalyticsService.h"
+#include "template/services/KRADManager.h"
+#include "template/services/KRAnalytics.h"
+#include "template/jni/KRJni.h"
+#include "template/services/KRSpread.h"
 
 QV_DEFINE_READER(StartScene)
 

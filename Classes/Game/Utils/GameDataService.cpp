@@ -6,7 +6,7 @@
 
 #include "Game/Utils/GameDayService.h"
 #include "engine/UserDefault.h"
-#include "template/GameAnalyticsService.h"
+#include "template/services/GameAnalyticsService.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/UserDefault.h"
 #include "engine/Trace.h"
 #include "engine/render/Configuration.h"
-#include "template/KRSharers.h"
-#include "template/KRSpread.h"
+#include "template/services/KRSharers.h"
+#include "template/services/KRSpread.h"
 
 const char* const PNUtilities::kLifeFullMessage = "Congratulations! Here is Your Daily Bonus! Let's pick it up!";
 

@@ -3,7 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Layout.h"
 #include "extension/utils/QVCcsFileInit.h"
-#include "template/KRSpread.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 

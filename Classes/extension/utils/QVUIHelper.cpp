@@ -7,7 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/RenderTexture.h"
 #include "engine/Widgets.h"
-#include "template/KRSharers.h"
+#include "template/services/KRSharers.h"
 
 namespace qv {
 

@@ -18,7 +18,7 @@
 #include "engine/Sprite.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/KRADManager.h"
+#include "template/services/KRADManager.h"
 
 namespace qv {
 

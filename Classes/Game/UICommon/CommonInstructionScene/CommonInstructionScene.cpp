@@ -10,9 +10,9 @@
 #include "engine/Widgets.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/GameAnalyticsService.h"
-#include "template/JSBCommonFunctions.h"
-#include "template/KRADManager.h"
+#include "template/services/GameAnalyticsService.h"
+#include "template/jni/JSBCommonFunctions.h"
+#include "template/services/KRADManager.h"
 
 QV_DEFINE_READER(CommonInstructionScene)
 

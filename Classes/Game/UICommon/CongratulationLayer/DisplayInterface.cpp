@@ -8,10 +8,10 @@
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/AppConfig.h"
-#include "template/KRADManager.h"
-#include "template/KRAnalytics.h"
-#include "template/KRSpread.h"
+#include "template/services/AppConfig.h"
+#include "template/services/KRADManager.h"
+#include "template/services/KRAnalytics.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 

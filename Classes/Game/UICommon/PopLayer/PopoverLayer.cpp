@@ -6,7 +6,7 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Widgets.h"
-#include "template/KRAD.h"
+#include "template/services/KRAD.h"
 
 namespace qv {
 

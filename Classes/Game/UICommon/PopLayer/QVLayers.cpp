@@ -8,7 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Sprite.h"
 #include "extension/utils/Utilities.h"
-#include "template/KRAD.h"
+#include "template/services/KRAD.h"
 
 namespace qv {
 

@@ -10,8 +10,8 @@
 #include "engine/Trace.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/AppConfig.h"
-#include "template/KRSpread.h"
+#include "template/services/AppConfig.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 

@@ -15,9 +15,9 @@
 #include "engine/Widgets.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/KRADManager.h"
-#include "template/KRAnalytics.h"
-#include "template/KRSpread.h"
+#include "template/services/KRADManager.h"
+#include "template/services/KRAnalytics.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 

@@ -13,7 +13,7 @@
 #include "engine/Sprite.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/KRSpread.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 

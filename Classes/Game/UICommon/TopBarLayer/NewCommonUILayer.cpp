@@ -11,12 +11,12 @@
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/AppConfig.h"
-#include "template/GameAnalyticsService.h"
-#include "template/GameDiamondService.h"
-#include "template/JSBCommonFunctions.h"
-#include "template/KRAD.h"
-#include "template/KRADManager.h"
+#include "template/services/AppConfig.h"
+#include "template/services/GameAnalyticsService.h"
+#include "template/services/GameDiamondService.h"
+#include "template/jni/JSBCommonFunctions.h"
+#include "template/services/KRAD.h"
+#include "template/services/KRADManager.h"
 
 namespace qv {
 

@@ -10,9 +10,9 @@
 #include "engine/spine/SkeletonAnimation.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/KRADManager.h"
-#include "template/KRAnalytics.h"
-#include "template/KRSpread.h"
+#include "template/services/KRADManager.h"
+#include "template/services/KRAnalytics.h"
+#include "template/services/KRSpread.h"
 
 namespace qv {
 
