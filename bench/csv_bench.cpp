@@ -33,9 +33,8 @@ struct Table {
         out << "ID,iconBG,normalIcon,touchedIcon,matchType,endNode,arrowScale,soundPath,extraParam,extraParam1\r\n";
         for (int id = 1; out.tellp() < static_cast<std::streamoff>(kTargetBytes); ++id) {
             out << id << ",Images/ui/common/framework/tool_bg.png,Images/checkpoint/level/tool_" << id
-                << ".png,Images/checkpoint/level/tool_" << id << "_touched.png," << id % 2
-                << ",\"Target" << id << "a/Target" << id << "b\",0.8,sound/touch.mp3,\"say \"\"hi\"\", then go\","
-                << id * 7 << "\r\n";
+                << ".png,Images/checkpoint/level/tool_" << id << "_touched.png," << id % 2 << ",\"Target" << id
+                << "a/Target" << id << "b\",0.8,sound/touch.mp3,\"say \"\"hi\"\", then go\"," << id * 7 << "\r\n";
         }
         const std::string text = out.str();
         bytes = text.size();

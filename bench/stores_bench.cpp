@@ -53,11 +53,11 @@ tolvane::TracedItemShowSingle eventNumber(int i)
 double rawInsertSeconds(const std::string& path, const std::vector<std::string>& texts)
 {
     sqlite3* db = tolvane::openStoreDatabase(path);
-    tolvane::execStoreSql(db, "CREATE TABLE IF NOT EXISTS qelvo_track(key INTEGER PRIMARY KEY "
-                              "AUTOINCREMENT, type INTEGER, status INTEGER, value TEXT);");
+    tolvane::execStoreSql(db,
+                          "CREATE TABLE IF NOT EXISTS qelvo_track(key INTEGER PRIMARY KEY "
+                          "AUTOINCREMENT, type INTEGER, status INTEGER, value TEXT);");
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "insert into qelvo_track (type, value, status) values (?, ?, 1);", -1,
-                       &insert, nullptr);
+    sqlite3_prepare_v2(db, "insert into qelvo_track (type, value, status) values (?, ?, 1);", -1, &insert, nullptr);
     const auto start = Clock::now();
     tolvane::execStoreSql(db, "BEGIN;");
     for (const auto& text : texts) {
@@ -73,7 +73,7 @@ double rawInsertSeconds(const std::string& path, const std::vector<std::string>&
     return seconds;
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {
@@ -124,10 +124,9 @@ int main()
     const auto drainStart = Clock::now();
     store->start();
     store->setInterval(1000.0f);
-    storetest::pumpUntil([&] {
-        return !store->isUploading() &&
-               storetest::queryInt(trackers, "select count(*) from qelvo_track") == 0;
-    }, 300.0);
+    storetest::pumpUntil(
+        [&] { return !store->isUploading() && storetest::queryInt(trackers, "select count(*) from qelvo_track") == 0; },
+        300.0);
     const double trackingDrain = secondsSince(drainStart);
 
     tolvane::Sta* sta = tolvane::Sta::getInstance();
@@ -141,21 +140,21 @@ int main()
         data.AddMember("n", i, data.GetAllocator());
         sta->onEventData(data);
     }
-    storetest::pumpUntil([&] {
-        return server.requestsTo("POST", "/sta/data").size() >= static_cast<size_t>(kStatisticsRows) &&
-               sta->isIdle() && storetest::queryInt(staDb, "select count(*) from sta_track") == 0;
-    }, 300.0);
+    storetest::pumpUntil(
+        [&] {
+            return server.requestsTo("POST", "/sta/data").size() >= static_cast<size_t>(kStatisticsRows) &&
+                   sta->isIdle() && storetest::queryInt(staDb, "select count(*) from sta_track") == 0;
+        },
+        300.0);
     const double staDrain = secondsSince(staStart);
 
-    std::printf("tracking inserts, raw prepared loop in one transaction: %8.0f rows/s (%.3f s)\n",
-                kTrackingRows / raw, raw);
+    std::printf("tracking inserts, raw prepared loop in one transaction: %8.0f rows/s (%.3f s)\n", kTrackingRows / raw,
+                raw);
     std::printf("tracking inserts through the store:                    %8.0f rows/s (%.3f s)\n",
                 kTrackingRows / throughStore, throughStore);
-    std::printf("store time / raw time:                                 %8.2f (goal: 3 or less)\n",
-                throughStore / raw);
-    std::printf("drain of %d tracking rows to the mock server:       %8.3f s (%zu uploads)\n",
-                kTrackingRows + 1, trackingDrain, server.requestsTo("POST", "/app/action").size());
-    std::printf("drain of %d statistics rows to the mock server:      %8.3f s\n", kStatisticsRows,
-                staDrain);
+    std::printf("store time / raw time:                                 %8.2f (goal: 3 or less)\n", throughStore / raw);
+    std::printf("drain of %d tracking rows to the mock server:       %8.3f s (%zu uploads)\n", kTrackingRows + 1,
+                trackingDrain, server.requestsTo("POST", "/app/action").size());
+    std::printf("drain of %d statistics rows to the mock server:      %8.3f s\n", kStatisticsRows, staDrain);
     return 0;
 }

@@ -5,25 +5,40 @@
 
 namespace eng {
 
-bool Action::isDone() const { return true; }
-void Action::startWithTarget(Node* target) { originalTarget_ = target_ = target; }
-void Action::stop() { target_ = nullptr; }
+bool Action::isDone() const
+{
+    return true;
+}
+void Action::startWithTarget(Node* target)
+{
+    originalTarget_ = target_ = target;
+}
+void Action::stop()
+{
+    target_ = nullptr;
+}
 void Action::step(float) {}
 void Action::update(float) {}
 
-bool ActionInterval::initWithDuration(float d) {
+bool ActionInterval::initWithDuration(float d)
+{
     duration_ = d;
     elapsed_ = 0;
     firstTick_ = true;
     return true;
 }
-bool ActionInterval::isDone() const { return elapsed_ + 1e-6f >= duration_ && !firstTick_; }
-void ActionInterval::startWithTarget(Node* target) {
+bool ActionInterval::isDone() const
+{
+    return elapsed_ + 1e-6f >= duration_ && !firstTick_;
+}
+void ActionInterval::startWithTarget(Node* target)
+{
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0;
     firstTick_ = true;
 }
-void ActionInterval::step(float dt) {
+void ActionInterval::step(float dt)
+{
     if (firstTick_) {
         firstTick_ = false;
         elapsed_ = 0;
@@ -34,28 +49,37 @@ void ActionInterval::step(float dt) {
     update(std::max(0.0f, std::min(1.0f, t)));
 }
 
-void ActionInstant::startWithTarget(Node* target) {
+void ActionInstant::startWithTarget(Node* target)
+{
     FiniteTimeAction::startWithTarget(target);
     done_ = false;
 }
-void ActionInstant::step(float) {
+void ActionInstant::step(float)
+{
     update(1.0f);
     done_ = true;
 }
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+}
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
+void ActionManager::addAction(Action* action, Node* target, bool paused)
+{
     if (!action || !target) return;
     action->retain();
     bool targetPaused = paused;
-    if (std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end()) targetPaused = true;
-    else if (paused) pausedTargets_.push_back(target);
+    if (std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end())
+        targetPaused = true;
+    else if (paused)
+        pausedTargets_.push_back(target);
     entries_.push_back({action, target, targetPaused, false, Director::getInstance()->getTotalFrames()});
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAllActions() {
+void ActionManager::removeAllActions()
+{
     for (auto& e : entries_) {
         if (e.dead) continue;
         e.dead = true;
@@ -66,7 +90,8 @@ void ActionManager::removeAllActions() {
     pausedTargets_.clear();
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+void ActionManager::removeAllActionsFromTarget(Node* target)
+{
     for (auto& e : entries_) {
         if (e.dead || e.target != target) continue;
         e.dead = true;
@@ -74,11 +99,13 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         e.action->release();
     }
     if (!updating_)
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }), entries_.end());
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+                       entries_.end());
     pausedTargets_.erase(std::remove(pausedTargets_.begin(), pausedTargets_.end(), target), pausedTargets_.end());
 }
 
-void ActionManager::removeAction(Action* action) {
+void ActionManager::removeAction(Action* action)
+{
     for (auto& e : entries_) {
         if (e.dead || e.action != action) continue;
         e.dead = true;
@@ -87,10 +114,12 @@ void ActionManager::removeAction(Action* action) {
         break;
     }
     if (!updating_)
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }), entries_.end());
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+                       entries_.end());
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
+void ActionManager::removeActionByTag(int tag, Node* target)
+{
     for (auto& e : entries_)
         if (!e.dead && e.target == target && e.action->getTag() == tag) {
             removeAction(e.action);
@@ -98,44 +127,51 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         }
 }
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+void ActionManager::removeAllActionsByTag(int tag, Node* target)
+{
     std::vector<Action*> victims;
     for (auto& e : entries_)
         if (!e.dead && e.target == target && e.action->getTag() == tag) victims.push_back(e.action);
     for (auto* a : victims) removeAction(a);
 }
 
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+Action* ActionManager::getActionByTag(int tag, const Node* target) const
+{
     for (auto& e : entries_)
         if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action;
     return nullptr;
 }
 
-size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
+{
     size_t n = 0;
     for (auto& e : entries_)
         if (!e.dead && e.target == target) ++n;
     return n;
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionManager::pauseTarget(Node* target)
+{
     if (std::find(pausedTargets_.begin(), pausedTargets_.end(), target) == pausedTargets_.end())
         pausedTargets_.push_back(target);
     for (auto& e : entries_)
         if (e.target == target) e.paused = true;
 }
 
-void ActionManager::resumeTarget(Node* target) {
+void ActionManager::resumeTarget(Node* target)
+{
     pausedTargets_.erase(std::remove(pausedTargets_.begin(), pausedTargets_.end(), target), pausedTargets_.end());
     for (auto& e : entries_)
         if (e.target == target) e.paused = false;
 }
 
-bool ActionManager::isTargetPaused(const Node* target) const {
+bool ActionManager::isTargetPaused(const Node* target) const
+{
     return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
 }
 
-void ActionManager::update(float dt) {
+void ActionManager::update(float dt)
+{
     updating_ = true;
     const size_t n = entries_.size();
     const unsigned long long frame = Director::getInstance()->getTotalFrames();
@@ -154,7 +190,8 @@ void ActionManager::update(float dt) {
         a->release();
     }
     updating_ = false;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }), entries_.end());
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+                   entries_.end());
 }
 
 }  // namespace eng

@@ -90,7 +90,13 @@ public:
     void update(float dt);
 
 private:
-    struct Entry { Action* action; Node* target; bool paused; bool dead; unsigned long long startFrame; };
+    struct Entry {
+        Action* action;
+        Node* target;
+        bool paused;
+        bool dead;
+        unsigned long long startFrame;
+    };
     std::vector<Entry> entries_;
     std::vector<Node*> pausedTargets_;
     bool updating_ = false;

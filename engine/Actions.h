@@ -20,7 +20,12 @@ public:
     CallFunc* clone() const override;
     CallFunc* reverse() const override { return clone(); }
     void update(float t) override;
-    bool init(const std::function<void()>& fn) { fn_ = fn; return true; }
+    bool init(const std::function<void()>& fn)
+    {
+        fn_ = fn;
+        return true;
+    }
+
 private:
     std::function<void()> fn_;
 };
@@ -31,7 +36,12 @@ public:
     CallFuncN* clone() const override;
     CallFuncN* reverse() const override { return clone(); }
     void update(float t) override;
-    bool init(const std::function<void(Node*)>& fn) { fn_ = fn; return true; }
+    bool init(const std::function<void(Node*)>& fn)
+    {
+        fn_ = fn;
+        return true;
+    }
+
 private:
     std::function<void(Node*)> fn_;
 };
@@ -66,10 +76,15 @@ public:
 class RemoveSelf : public ActionInstant {
 public:
     static RemoveSelf* create(bool cleanup = true);
-    bool init(bool cleanup) { cleanup_ = cleanup; return true; }
+    bool init(bool cleanup)
+    {
+        cleanup_ = cleanup;
+        return true;
+    }
     void update(float t) override;
     RemoveSelf* clone() const override { return create(cleanup_); }
     RemoveSelf* reverse() const override { return create(cleanup_); }
+
 private:
     bool cleanup_ = true;
 };
@@ -77,10 +92,15 @@ private:
 class Place : public ActionInstant {
 public:
     static Place* create(const Vec2& pos);
-    bool init(const Vec2& pos) { pos_ = pos; return true; }
+    bool init(const Vec2& pos)
+    {
+        pos_ = pos;
+        return true;
+    }
     void update(float t) override;
     Place* clone() const override { return create(pos_); }
     Place* reverse() const override { return create(pos_); }
+
 private:
     Vec2 pos_;
 };
@@ -98,10 +118,15 @@ public:
 class MoveTo : public ActionInterval {
 public:
     static MoveTo* create(float d, const Vec2& pos);
-    bool init(float d, const Vec2& pos) { end_ = pos; return initWithDuration(d); }
+    bool init(float d, const Vec2& pos)
+    {
+        end_ = pos;
+        return initWithDuration(d);
+    }
     void startWithTarget(Node* t) override;
     void update(float t) override;
     MoveTo* clone() const override { return create(duration_, end_); }
+
 protected:
     Vec2 start_, end_;
 };
@@ -109,11 +134,16 @@ protected:
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float d, const Vec2& delta);
-    bool init(float d, const Vec2& delta) { delta_ = delta; return initWithDuration(d); }
+    bool init(float d, const Vec2& delta)
+    {
+        delta_ = delta;
+        return initWithDuration(d);
+    }
     void startWithTarget(Node* t) override;
     void update(float t) override;
     MoveBy* clone() const override { return create(duration_, delta_); }
     MoveBy* reverse() const override { return create(duration_, -delta_); }
+
 protected:
     Vec2 start_, delta_;
 };
@@ -126,6 +156,7 @@ public:
     void update(float t) override;
     JumpBy* clone() const override { return create(duration_, delta_, height_, jumps_); }
     JumpBy* reverse() const override { return create(duration_, -delta_, height_, jumps_); }
+
 protected:
     Vec2 start_, delta_;
     float height_ = 0;
@@ -139,6 +170,7 @@ public:
     void startWithTarget(Node* t) override;
     JumpTo* clone() const override { return create(duration_, end_, height_, jumps_); }
     JumpTo* reverse() const override { return nullptr; }
+
 private:
     Vec2 end_;
 };
@@ -147,10 +179,16 @@ class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float d, float s) { return create(d, s, s); }
     static ScaleTo* create(float d, float sx, float sy);
-    bool init(float d, float sx, float sy) { endX_ = sx; endY_ = sy; return initWithDuration(d); }
+    bool init(float d, float sx, float sy)
+    {
+        endX_ = sx;
+        endY_ = sy;
+        return initWithDuration(d);
+    }
     void startWithTarget(Node* t) override;
     void update(float t) override;
     ScaleTo* clone() const override { return create(duration_, endX_, endY_); }
+
 protected:
     float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
 };
@@ -164,6 +202,7 @@ public:
     void startWithTarget(Node* t) override;
     ScaleBy* clone() const override { return create(duration_, byX_, byY_); }
     ScaleBy* reverse() const override { return create(duration_, 1 / byX_, 1 / byY_); }
+
 private:
     float byX_ = 1, byY_ = 1;
 };
@@ -172,10 +211,15 @@ private:
 class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float d, float degrees);
-    bool init(float d, float deg) { dst_ = deg; return initWithDuration(d); }
+    bool init(float d, float deg)
+    {
+        dst_ = deg;
+        return initWithDuration(d);
+    }
     void startWithTarget(Node* t) override;
     void update(float t) override;
     RotateTo* clone() const override { return create(duration_, dst_); }
+
 private:
     float dst_ = 0, start_ = 0, diff_ = 0;
 };
@@ -183,11 +227,16 @@ private:
 class RotateBy : public ActionInterval {
 public:
     static RotateBy* create(float d, float delta);
-    bool init(float d, float delta) { delta_ = delta; return initWithDuration(d); }
+    bool init(float d, float delta)
+    {
+        delta_ = delta;
+        return initWithDuration(d);
+    }
     void startWithTarget(Node* t) override;
     void update(float t) override;
     RotateBy* clone() const override { return create(duration_, delta_); }
     RotateBy* reverse() const override { return create(duration_, -delta_); }
+
 private:
     float delta_ = 0, start_ = 0;
 };
@@ -195,10 +244,15 @@ private:
 class FadeTo : public ActionInterval {
 public:
     static FadeTo* create(float d, uint8_t opacity);
-    bool init(float d, uint8_t o) { to_ = o; return initWithDuration(d); }
+    bool init(float d, uint8_t o)
+    {
+        to_ = o;
+        return initWithDuration(d);
+    }
     void startWithTarget(Node* t) override;
     void update(float t) override;
     FadeTo* clone() const override { return create(duration_, to_); }
+
 protected:
     uint8_t from_ = 255, to_ = 255;
 };
@@ -222,10 +276,15 @@ public:
 class TintTo : public ActionInterval {
 public:
     static TintTo* create(float d, uint8_t r, uint8_t g, uint8_t b);
-    bool init(float d, const Color3B& c) { to_ = c; return initWithDuration(d); }
+    bool init(float d, const Color3B& c)
+    {
+        to_ = c;
+        return initWithDuration(d);
+    }
     void startWithTarget(Node* t) override;
     void update(float t) override;
     TintTo* clone() const override { return create(duration_, to_.r, to_.g, to_.b); }
+
 private:
     Color3B from_, to_;
 };
@@ -234,12 +293,17 @@ private:
 class Blink : public ActionInterval {
 public:
     static Blink* create(float d, int times);
-    bool init(float d, int times) { times_ = times; return initWithDuration(d); }
+    bool init(float d, int times)
+    {
+        times_ = times;
+        return initWithDuration(d);
+    }
     void startWithTarget(Node* t) override;
     void update(float t) override;
     void stop() override;
     Blink* clone() const override { return create(duration_, times_); }
     Blink* reverse() const override { return clone(); }
+
 private:
     int times_ = 1;
     bool wasVisible_ = true;
@@ -250,7 +314,10 @@ class Sequence : public ActionInterval {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
-    static Sequence* create(FiniteTimeAction* first, A*... rest) { return create(std::vector<FiniteTimeAction*>{first, rest...}); }
+    static Sequence* create(FiniteTimeAction* first, A*... rest)
+    {
+        return create(std::vector<FiniteTimeAction*>{first, rest...});
+    }
     static Sequence* createWithTwoActions(FiniteTimeAction* a, FiniteTimeAction* b) { return create({a, b}); }
     bool init(const std::vector<FiniteTimeAction*>& actions);
     ~Sequence() override;
@@ -259,6 +326,7 @@ public:
     void stop() override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
+
 private:
     std::vector<FiniteTimeAction*> actions_;
     std::vector<float> starts_;
@@ -270,7 +338,10 @@ class Spawn : public ActionInterval {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
-    static Spawn* create(FiniteTimeAction* first, A*... rest) { return create(std::vector<FiniteTimeAction*>{first, rest...}); }
+    static Spawn* create(FiniteTimeAction* first, A*... rest)
+    {
+        return create(std::vector<FiniteTimeAction*>{first, rest...});
+    }
     bool init(const std::vector<FiniteTimeAction*>& actions);
     ~Spawn() override;
     void startWithTarget(Node* t) override;
@@ -278,6 +349,7 @@ public:
     void stop() override;
     Spawn* clone() const override;
     Spawn* reverse() const override;
+
 private:
     std::vector<FiniteTimeAction*> actions_;
     std::vector<bool> finished_;
@@ -295,6 +367,7 @@ public:
     Repeat* clone() const override;
     Repeat* reverse() const override;
     FiniteTimeAction* getInnerAction() const { return inner_; }
+
 private:
     FiniteTimeAction* inner_ = nullptr;
     unsigned times_ = 1, done_ = 0;
@@ -313,6 +386,7 @@ public:
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     ActionInterval* getInnerAction() const { return inner_; }
+
 private:
     ActionInterval* inner_ = nullptr;
 };
@@ -321,7 +395,8 @@ private:
 class Animation : public Ref {
 public:
     static Animation* create();
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
+    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
+                                             unsigned loops = 1);
     bool init() { return true; }
     ~Animation() override;
     void addSpriteFrame(SpriteFrame* frame);
@@ -335,6 +410,7 @@ public:
     bool getRestoreOriginalFrame() const { return restore_; }
     const std::vector<SpriteFrame*>& getFrames() const { return frames_; }
     float getDuration() const { return delay_ * static_cast<float>(frames_.size()); }
+
 private:
     std::vector<SpriteFrame*> frames_;
     float delay_ = 0;
@@ -355,6 +431,7 @@ public:
     Animate* reverse() const override;
     Animation* getAnimation() const { return animation_; }
     int getCurrentFrameIndex() const { return current_; }
+
 private:
     Animation* animation_ = nullptr;
     SpriteFrame* original_ = nullptr;
@@ -376,6 +453,7 @@ public:
     void update(float t) override;
     ActionTween* clone() const override { return create(duration_, key_, from_, to_); }
     ActionTween* reverse() const override { return create(duration_, key_, to_, from_); }
+
 private:
     std::string key_;
     float from_ = 0, to_ = 0;
@@ -393,6 +471,7 @@ public:
     void stop() override;
     Follow* clone() const override { return create(followed_, worldRect_); }
     Node* getFollowedNode() const { return followed_; }
+
 protected:
     Node* followed_ = nullptr;
     Rect worldRect_;
@@ -441,23 +520,27 @@ public:
     const std::string& getKind() const { return kind_; }
     // Any supported kind by name; nullptr for an unknown name or no action.
     static ActionEase* create(const std::string& kind, ActionInterval* inner, float param = 0);
+
 protected:
     ActionInterval* inner_ = nullptr;
     std::string kind_;
     float param_ = 0;
 };
 
-#define ENG_DECLARE_EASE(Name)                                                              \
-    struct Name {                                                                           \
+#define ENG_DECLARE_EASE(Name)                                                                \
+    struct Name {                                                                             \
         static ActionEase* create(ActionInterval* a) { return ActionEase::create(#Name, a); } \
     };
-#define ENG_DECLARE_EASE_RATE(Name)                                                                   \
-    struct Name {                                                                                     \
+#define ENG_DECLARE_EASE_RATE(Name)                                                                             \
+    struct Name {                                                                                               \
         static ActionEase* create(ActionInterval* a, float rate) { return ActionEase::create(#Name, a, rate); } \
     };
-#define ENG_DECLARE_EASE_PERIOD(Name)                                                                        \
-    struct Name {                                                                                            \
-        static ActionEase* create(ActionInterval* a, float period = 0) { return ActionEase::create(#Name, a, period); } \
+#define ENG_DECLARE_EASE_PERIOD(Name)                                  \
+    struct Name {                                                      \
+        static ActionEase* create(ActionInterval* a, float period = 0) \
+        {                                                              \
+            return ActionEase::create(#Name, a, period);               \
+        }                                                              \
     };
 ENG_DECLARE_EASE_RATE(EaseIn)
 ENG_DECLARE_EASE_RATE(EaseOut)

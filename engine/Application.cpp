@@ -5,7 +5,8 @@
 
 namespace eng {
 
-GLView* GLView::createWithRect(const std::string& name, const Rect& rect, float zoom) {
+GLView* GLView::createWithRect(const std::string& name, const Rect& rect, float zoom)
+{
     GLView* v = createObject<GLView>();
     if (!v) return nullptr;
     v->name_ = name;
@@ -13,16 +14,21 @@ GLView* GLView::createWithRect(const std::string& name, const Rect& rect, float 
     v->zoom_ = zoom;
     return v;
 }
-GLView* GLView::create(const std::string& name) { return createWithRect(name, Rect(0, 0, 900, 640)); }
+GLView* GLView::create(const std::string& name)
+{
+    return createWithRect(name, Rect(0, 0, 900, 640));
+}
 
-void GLView::setDesignResolutionSize(float w, float h, ResolutionPolicy policy) {
+void GLView::setDesignResolutionSize(float w, float h, ResolutionPolicy policy)
+{
     if (w <= 0 || h <= 0) return;
     design_ = Size(w, h);
     policy_ = policy;
     updateDesign();
 }
 
-void GLView::updateDesign() {
+void GLView::updateDesign()
+{
     if (design_.width <= 0 || design_.height <= 0) return;
     scaleX_ = frame_.width / design_.width;
     scaleY_ = frame_.height / design_.height;
@@ -41,14 +47,15 @@ void GLView::updateDesign() {
     }
 }
 
-Size GLView::getVisibleSize() const {
-    if (policy_ == ResolutionPolicy::NO_BORDER)
-        return Size(frame_.width / scaleX_, frame_.height / scaleY_);
+Size GLView::getVisibleSize() const
+{
+    if (policy_ == ResolutionPolicy::NO_BORDER) return Size(frame_.width / scaleX_, frame_.height / scaleY_);
     if (design_.width > 0) return design_;
     return frame_;
 }
 
-Vec2 GLView::getVisibleOrigin() const {
+Vec2 GLView::getVisibleOrigin() const
+{
     if (policy_ == ResolutionPolicy::NO_BORDER) {
         Size v = getVisibleSize();
         return Vec2((design_.width - v.width) / 2, (design_.height - v.height) / 2);
@@ -58,18 +65,33 @@ Vec2 GLView::getVisibleOrigin() const {
 
 static Application* g_app = nullptr;
 
-Application::Application() { g_app = this; }
-Application::~Application() {
+Application::Application()
+{
+    g_app = this;
+}
+Application::~Application()
+{
     if (g_app == this) g_app = nullptr;
 }
-Application* Application::getInstance() { return g_app; }
-bool Application::run() { return applicationDidFinishLaunching(); }
-void Application::setAnimationInterval(float interval) { Director::getInstance()->setAnimationInterval(interval); }
-bool Application::openURL(const std::string& url) {
+Application* Application::getInstance()
+{
+    return g_app;
+}
+bool Application::run()
+{
+    return applicationDidFinishLaunching();
+}
+void Application::setAnimationInterval(float interval)
+{
+    Director::getInstance()->setAnimationInterval(interval);
+}
+bool Application::openURL(const std::string& url)
+{
     log("open url: %s", url.c_str());
     return true;
 }
-std::string Application::getCurrentLanguageCode() const {
+std::string Application::getCurrentLanguageCode() const
+{
     switch (language_) {
         case LanguageType::CHINESE: return "zh";
         case LanguageType::JAPANESE: return "ja";

@@ -17,7 +17,11 @@ public:
     bool init() { return true; }
 
     const std::string& getViewName() const { return name_; }
-    void setFrameSize(float w, float h) { frame_ = Size(w, h); updateDesign(); }
+    void setFrameSize(float w, float h)
+    {
+        frame_ = Size(w, h);
+        updateDesign();
+    }
     Size getFrameSize() const { return frame_; }
     void setFrameZoomFactor(float z) { zoom_ = z; }
     float getFrameZoomFactor() const { return zoom_; }
@@ -45,8 +49,19 @@ private:
 enum class Platform { OS_WINDOWS = 0, OS_LINUX = 1, OS_MAC = 2, OS_ANDROID = 3, OS_IPHONE = 4, OS_IPAD = 5 };
 
 enum class LanguageType {
-    ENGLISH = 0, CHINESE = 1, FRENCH = 2, ITALIAN = 3, GERMAN = 4, SPANISH = 5, DUTCH = 6,
-    RUSSIAN = 7, KOREAN = 8, JAPANESE = 9, HUNGARIAN = 10, PORTUGUESE = 11, ARABIC = 12,
+    ENGLISH = 0,
+    CHINESE = 1,
+    FRENCH = 2,
+    ITALIAN = 3,
+    GERMAN = 4,
+    SPANISH = 5,
+    DUTCH = 6,
+    RUSSIAN = 7,
+    KOREAN = 8,
+    JAPANESE = 9,
+    HUNGARIAN = 10,
+    PORTUGUESE = 11,
+    ARABIC = 12,
 };
 
 // The game derives from this. The newest constructed object is the instance.

@@ -10,7 +10,7 @@ struct AudioCall {
     std::string path;  // file, when the call names one
     unsigned id = 0;   // effect id, when the call has one
     bool loop = false;
-    float value = 0;   // volume, pitch, ...
+    float value = 0;  // volume, pitch, ...
 };
 
 class AudioEngine {
@@ -29,7 +29,8 @@ public:
     const std::string& getBackgroundMusicPath() const { return musicPath_; }
 
     // Returns a non-zero id, increasing from 1.
-    unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
+    unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f);
     void stopEffect(unsigned id);
     void pauseEffect(unsigned id);
     void resumeEffect(unsigned id);

@@ -16,31 +16,43 @@ enum PendingKind { kNone = -1, kRun = 0, kReplace = 1, kPush = 2, kPop = 3 };
 bool g_internalReplace = false;
 }  // namespace
 
-Director* Director::getInstance() {
+Director* Director::getInstance()
+{
     static Director* d = new Director();  // lives for the process
     return d;
 }
 
 Director::Director()
-    : scheduler_(new Scheduler), actions_(new ActionManager), dispatcher_(new EventDispatcher), textures_(new TextureCache) {}
+    : scheduler_(new Scheduler),
+      actions_(new ActionManager),
+      dispatcher_(new EventDispatcher),
+      textures_(new TextureCache)
+{}
 
-void Director::traceScene(int kind, Scene* scene) {
+void Director::traceScene(int kind, Scene* scene)
+{
     if (g_internalReplace || !scene) return;
     std::string value;
     std::string name = scene->getDescription();
     if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
         name = t->getInScene() ? t->getInScene()->getDescription() : name;
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%s %.2fs", dynamic_cast<TransitionFade*>(t) ? "fade" :
-                      dynamic_cast<TransitionCrossFade*>(t) ? "cross-fade" : "transition", t->getDuration());
+        std::snprintf(buf, sizeof buf, "%s %.2fs",
+                      dynamic_cast<TransitionFade*>(t)        ? "fade"
+                      : dynamic_cast<TransitionCrossFade*>(t) ? "cross-fade"
+                                                              : "transition",
+                      t->getDuration());
         value = buf;
     }
-    TraceEvent::Kind k = kind == kRun ? TraceEvent::Kind::SceneRun : kind == kReplace ? TraceEvent::Kind::SceneReplace
-                       : kind == kPush ? TraceEvent::Kind::ScenePush : TraceEvent::Kind::ScenePop;
+    TraceEvent::Kind k = kind == kRun       ? TraceEvent::Kind::SceneRun
+                         : kind == kReplace ? TraceEvent::Kind::SceneReplace
+                         : kind == kPush    ? TraceEvent::Kind::ScenePush
+                                            : TraceEvent::Kind::ScenePop;
     trace::emit(k, name, value);
 }
 
-void Director::runWithScene(Scene* scene) {
+void Director::runWithScene(Scene* scene)
+{
     if (!scene) {
         log("runWithScene: null scene");
         return;
@@ -57,7 +69,8 @@ void Director::runWithScene(Scene* scene) {
     sendCleanup_ = false;
 }
 
-void Director::replaceScene(Scene* scene) {
+void Director::replaceScene(Scene* scene)
+{
     if (!scene) {
         log("replaceScene: null scene");
         return;
@@ -81,7 +94,8 @@ void Director::replaceScene(Scene* scene) {
     next_ = scene;
 }
 
-void Director::pushScene(Scene* scene) {
+void Director::pushScene(Scene* scene)
+{
     if (!scene) {
         log("pushScene: null scene");
         return;
@@ -93,7 +107,8 @@ void Director::pushScene(Scene* scene) {
     next_ = scene;
 }
 
-void Director::popScene() {
+void Director::popScene()
+{
     if (stack_.empty()) {
         log("popScene: no scene");
         return;
@@ -112,7 +127,8 @@ void Director::popScene() {
     next_ = stack_.back();
 }
 
-void Director::popToRootScene() {
+void Director::popToRootScene()
+{
     while (stack_.size() > 1) {
         Scene* top = stack_.back();
         stack_.pop_back();
@@ -126,7 +142,8 @@ void Director::popToRootScene() {
     }
 }
 
-void Director::setNextScene() {
+void Director::setNextScene()
+{
     Scene* old = running_;
     Scene* incoming = next_;
     auto* oldT = dynamic_cast<TransitionScene*>(old);
@@ -167,7 +184,8 @@ void Director::setNextScene() {
     }
 }
 
-bool Director::step(float dt) {
+bool Director::step(float dt)
+{
     if (!animating_) return false;
     ++frames_;
     lastDt_ = dt;
@@ -181,11 +199,13 @@ bool Director::step(float dt) {
     return true;
 }
 
-void Director::advance(int frames, float dt) {
+void Director::advance(int frames, float dt)
+{
     for (int i = 0; i < frames; ++i) step(dt > 0 ? dt : animationInterval_);
 }
 
-void Director::advanceTime(float seconds) {
+void Director::advanceTime(float seconds)
+{
     double done = 0;
     while (done + kEps < seconds) {
         step(animationInterval_);
@@ -194,35 +214,46 @@ void Director::advanceTime(float seconds) {
     }
 }
 
-void Director::setOpenGLView(GLView* view) {
+void Director::setOpenGLView(GLView* view)
+{
     if (view == view_) return;
     if (view) view->retain();
     if (view_) view_->release();
     view_ = view;
 }
 
-Size Director::getWinSize() const {
+Size Director::getWinSize() const
+{
     if (!view_) return Size(900, 640);
     Size d = view_->getDesignResolutionSize();
     return d.width > 0 ? d : view_->getFrameSize();
 }
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2::ZERO; }
+Size Director::getVisibleSize() const
+{
+    return view_ ? view_->getVisibleSize() : getWinSize();
+}
+Vec2 Director::getVisibleOrigin() const
+{
+    return view_ ? view_->getVisibleOrigin() : Vec2::ZERO;
+}
 
-Vec2 Director::convertToGL(const Vec2& ui) const {
+Vec2 Director::convertToGL(const Vec2& ui) const
+{
     Vec2 o = getVisibleOrigin();
     Size v = getVisibleSize();
     return Vec2(ui.x + o.x, o.y + v.height - ui.y);
 }
 
-Vec2 Director::convertToUI(const Vec2& gl) const {
+Vec2 Director::convertToUI(const Vec2& gl) const
+{
     Vec2 o = getVisibleOrigin();
     Size v = getVisibleSize();
     return Vec2(gl.x - o.x, o.y + v.height - gl.y);
 }
 
-void Director::setNotificationNode(Node* node) {
+void Director::setNotificationNode(Node* node)
+{
     if (node == notification_) return;
     if (node) node->retain();
     if (notification_) {
@@ -237,7 +268,8 @@ void Director::setNotificationNode(Node* node) {
     }
 }
 
-void Director::end() {
+void Director::end()
+{
     if (running_) {
         if (running_->isRunning()) {
             running_->onExitTransitionDidStart();
@@ -252,7 +284,8 @@ void Director::end() {
     next_ = nullptr;
 }
 
-void Director::reset() {
+void Director::reset()
+{
     end();
     setNotificationNode(nullptr);
     input::reset();
@@ -274,7 +307,8 @@ void Director::reset() {
 
 // ---- transitions
 
-TransitionScene* TransitionScene::create(float d, Scene* s) {
+TransitionScene* TransitionScene::create(float d, Scene* s)
+{
     auto* t = new (std::nothrow) TransitionScene();
     if (t && t->initWithDuration(d, s)) {
         t->autorelease();
@@ -284,7 +318,8 @@ TransitionScene* TransitionScene::create(float d, Scene* s) {
     return nullptr;
 }
 
-bool TransitionScene::initWithDuration(float d, Scene* scene) {
+bool TransitionScene::initWithDuration(float d, Scene* scene)
+{
     if (!scene || !Scene::init()) return false;
     duration_ = d;
     in_ = scene;
@@ -301,14 +336,14 @@ bool TransitionScene::initWithDuration(float d, Scene* scene) {
     return true;
 }
 
-TransitionScene::~TransitionScene() {
+TransitionScene::~TransitionScene()
+{
     if (in_) in_->release();
     if (out_) out_->release();
 }
 
-
-
-void TransitionScene::onEnter() {
+void TransitionScene::onEnter()
+{
     Scene::onEnter();
     started_ = true;
 
@@ -318,7 +353,8 @@ void TransitionScene::onEnter() {
     progress(0);
 }
 
-void TransitionScene::tick(float dt) {
+void TransitionScene::tick(float dt)
+{
     if (finished_ || !started_) return;
     elapsed_ += dt;
     float t = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
@@ -327,7 +363,8 @@ void TransitionScene::tick(float dt) {
     if (t >= 1.0f) finish();
 }
 
-void TransitionScene::finish() {
+void TransitionScene::finish()
+{
     if (finished_) return;
     finished_ = true;
     in_->setVisible(true);
@@ -338,23 +375,27 @@ void TransitionScene::finish() {
     g_internalReplace = false;
 }
 
-void TransitionScene::onExit() {
+void TransitionScene::onExit()
+{
     Scene::onExit();
     out_->setVisible(true);
     out_->onExit();
     in_->onEnterTransitionDidFinish();
 }
 
-void TransitionScene::cleanup() {
+void TransitionScene::cleanup()
+{
     Scene::cleanup();
     if (cleanupOut_) out_->cleanup();
 }
 
-std::string TransitionScene::getDescription() const {
+std::string TransitionScene::getDescription() const
+{
     return Scene::getDescription() + "(" + (in_ ? in_->getDescription() : "") + ")";
 }
 
-TransitionFade* TransitionFade::create(float d, Scene* s, const Color3B& c) {
+TransitionFade* TransitionFade::create(float d, Scene* s, const Color3B& c)
+{
     auto* t = new (std::nothrow) TransitionFade();
     if (t && t->initWithDuration(d, s, c)) {
         t->autorelease();
@@ -364,12 +405,14 @@ TransitionFade* TransitionFade::create(float d, Scene* s, const Color3B& c) {
     return nullptr;
 }
 
-bool TransitionFade::initWithDuration(float d, Scene* s, const Color3B& c) {
+bool TransitionFade::initWithDuration(float d, Scene* s, const Color3B& c)
+{
     color_ = c;
     return TransitionScene::initWithDuration(d, s);
 }
 
-void TransitionFade::progress(float t) {
+void TransitionFade::progress(float t)
+{
     if (t < 0.5f) {
         overlay_ = static_cast<uint8_t>(255.0f * t * 2.0f + 0.5f);
         out_->setVisible(true);
@@ -381,7 +424,8 @@ void TransitionFade::progress(float t) {
     }
 }
 
-TransitionCrossFade* TransitionCrossFade::create(float d, Scene* s) {
+TransitionCrossFade* TransitionCrossFade::create(float d, Scene* s)
+{
     auto* t = new (std::nothrow) TransitionCrossFade();
     if (t && t->initWithDuration(d, s)) {
         t->autorelease();
@@ -391,6 +435,9 @@ TransitionCrossFade* TransitionCrossFade::create(float d, Scene* s) {
     return nullptr;
 }
 
-void TransitionCrossFade::progress(float t) { outOpacity_ = static_cast<uint8_t>(255.0f * (1.0f - t) + 0.5f); }
+void TransitionCrossFade::progress(float t)
+{
+    outOpacity_ = static_cast<uint8_t>(255.0f * (1.0f - t) + 0.5f);
+}
 
 }  // namespace eng

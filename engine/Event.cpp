@@ -17,45 +17,64 @@ const char* const EventListenerAcceleration::kListenerID = "__eng_acceleration";
 
 // ---- Touch
 
-Vec2 Touch::getLocationInView() const { return Director::getInstance()->convertToUI(location_); }
-Vec2 Touch::getPreviousLocationInView() const { return Director::getInstance()->convertToUI(previous_); }
-Vec2 Touch::getStartLocationInView() const { return Director::getInstance()->convertToUI(start_); }
-void Touch::setTouchInfo(int id, const Vec2& world) {
+Vec2 Touch::getLocationInView() const
+{
+    return Director::getInstance()->convertToUI(location_);
+}
+Vec2 Touch::getPreviousLocationInView() const
+{
+    return Director::getInstance()->convertToUI(previous_);
+}
+Vec2 Touch::getStartLocationInView() const
+{
+    return Director::getInstance()->convertToUI(start_);
+}
+void Touch::setTouchInfo(int id, const Vec2& world)
+{
     id_ = id;
     previous_ = location_;
     location_ = world;
 }
-void Touch::startAt(int id, const Vec2& world) {
+void Touch::startAt(int id, const Vec2& world)
+{
     id_ = id;
     start_ = previous_ = location_ = world;
 }
 
 // ---- listeners
 
-EventListenerCustom* EventListenerCustom::create(const std::string& name, const std::function<void(EventCustom*)>& cb) {
+EventListenerCustom* EventListenerCustom::create(const std::string& name, const std::function<void(EventCustom*)>& cb)
+{
     auto* l = new (std::nothrow) EventListenerCustom(name);
     if (!l) return nullptr;
     l->onEvent = cb;
     l->autorelease();
     return l;
 }
-EventListenerCustom* EventListenerCustom::clone() { return create(getListenerID(), onEvent); }
-void EventListenerCustom::handle(Event* e) {
+EventListenerCustom* EventListenerCustom::clone()
+{
+    return create(getListenerID(), onEvent);
+}
+void EventListenerCustom::handle(Event* e)
+{
     if (onEvent) onEvent(static_cast<EventCustom*>(e));
 }
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
+EventListenerKeyboard* EventListenerKeyboard::create()
+{
     auto* l = new (std::nothrow) EventListenerKeyboard();
     if (l) l->autorelease();
     return l;
 }
-EventListenerKeyboard* EventListenerKeyboard::clone() {
+EventListenerKeyboard* EventListenerKeyboard::clone()
+{
     auto* l = create();
     l->onKeyPressed = onKeyPressed;
     l->onKeyReleased = onKeyReleased;
     return l;
 }
-void EventListenerKeyboard::handle(Event* e) {
+void EventListenerKeyboard::handle(Event* e)
+{
     auto* k = static_cast<EventKeyboard*>(e);
     if (k->isPressed()) {
         if (onKeyPressed) onKeyPressed(k->getKeyCode(), e);
@@ -64,12 +83,14 @@ void EventListenerKeyboard::handle(Event* e) {
     }
 }
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
+{
     auto* l = new (std::nothrow) EventListenerTouchOneByOne();
     if (l) l->autorelease();
     return l;
 }
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone()
+{
     auto* l = create();
     l->onTouchBegan = onTouchBegan;
     l->onTouchMoved = onTouchMoved;
@@ -79,12 +100,14 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
     return l;
 }
 
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create()
+{
     auto* l = new (std::nothrow) EventListenerTouchAllAtOnce();
     if (l) l->autorelease();
     return l;
 }
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() {
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone()
+{
     auto* l = create();
     l->onTouchesBegan = onTouchesBegan;
     l->onTouchesMoved = onTouchesMoved;
@@ -92,26 +115,40 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() {
     l->onTouchesCancelled = onTouchesCancelled;
     return l;
 }
-void EventListenerTouchAllAtOnce::handle(Event* e) {
+void EventListenerTouchAllAtOnce::handle(Event* e)
+{
     auto* t = static_cast<EventTouch*>(e);
     const auto& touches = t->getTouches();
     switch (t->getEventCode()) {
-        case EventTouch::EventCode::BEGAN: if (onTouchesBegan) onTouchesBegan(touches, e); break;
-        case EventTouch::EventCode::MOVED: if (onTouchesMoved) onTouchesMoved(touches, e); break;
-        case EventTouch::EventCode::ENDED: if (onTouchesEnded) onTouchesEnded(touches, e); break;
-        case EventTouch::EventCode::CANCELLED: if (onTouchesCancelled) onTouchesCancelled(touches, e); break;
+        case EventTouch::EventCode::BEGAN:
+            if (onTouchesBegan) onTouchesBegan(touches, e);
+            break;
+        case EventTouch::EventCode::MOVED:
+            if (onTouchesMoved) onTouchesMoved(touches, e);
+            break;
+        case EventTouch::EventCode::ENDED:
+            if (onTouchesEnded) onTouchesEnded(touches, e);
+            break;
+        case EventTouch::EventCode::CANCELLED:
+            if (onTouchesCancelled) onTouchesCancelled(touches, e);
+            break;
     }
 }
 
-EventListenerAcceleration* EventListenerAcceleration::create(const std::function<void(Acceleration*, Event*)>& cb) {
+EventListenerAcceleration* EventListenerAcceleration::create(const std::function<void(Acceleration*, Event*)>& cb)
+{
     auto* l = new (std::nothrow) EventListenerAcceleration();
     if (!l) return nullptr;
     l->onAccelerationEvent = cb;
     l->autorelease();
     return l;
 }
-EventListenerAcceleration* EventListenerAcceleration::clone() { return create(onAccelerationEvent); }
-void EventListenerAcceleration::handle(Event* e) {
+EventListenerAcceleration* EventListenerAcceleration::clone()
+{
+    return create(onAccelerationEvent);
+}
+void EventListenerAcceleration::handle(Event* e)
+{
     auto* a = static_cast<EventAcceleration*>(e);
     Acceleration acc = a->getAcceleration();
     if (onAccelerationEvent) onAccelerationEvent(&acc, e);
@@ -120,16 +157,21 @@ void EventListenerAcceleration::handle(Event* e) {
 // ---- dispatcher
 
 EventDispatcher::EventDispatcher() = default;
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher()
+{
+    removeAllEventListeners();
+}
 
-void EventDispatcher::addListener(EventListener* l) {
+void EventDispatcher::addListener(EventListener* l)
+{
     l->retain();
     l->registered_ = true;
     l->order_ = nextOrder_++;
     listeners_[l->getListenerID()].push_back(l);
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, Node* node) {
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, Node* node)
+{
     if (!l || !node || l->registered_) {
         log("addEventListenerWithSceneGraphPriority: bad listener or node");
         return;
@@ -140,7 +182,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, N
     addListener(l);
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* l, int priority) {
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* l, int priority)
+{
     if (!l || l->registered_ || priority == 0) {
         log("addEventListenerWithFixedPriority: bad listener or priority 0");
         return;
@@ -151,13 +194,16 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* l, int pr
     addListener(l);
 }
 
-EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& name, const std::function<void(EventCustom*)>& cb) {
+EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& name,
+                                                             const std::function<void(EventCustom*)>& cb)
+{
     auto* l = EventListenerCustom::create(name, cb);
     addEventListenerWithFixedPriority(l, 1);
     return l;
 }
 
-void EventDispatcher::removeEventListener(EventListener* l) {
+void EventDispatcher::removeEventListener(EventListener* l)
+{
     if (!l || !l->registered_) return;
     l->registered_ = false;
     auto it = listeners_.find(l->getListenerID());
@@ -174,7 +220,8 @@ void EventDispatcher::removeEventListener(EventListener* l) {
     }
 }
 
-void EventDispatcher::cleanRemoved() {
+void EventDispatcher::cleanRemoved()
+{
     auto removed = std::move(removed_);
     removed_.clear();
     for (EventListener* l : removed) {
@@ -186,7 +233,8 @@ void EventDispatcher::cleanRemoved() {
     }
 }
 
-void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+void EventDispatcher::removeEventListenersForType(EventListener::Type type)
+{
     std::vector<EventListener*> victims;
     for (auto& kv : listeners_)
         for (auto* l : kv.second)
@@ -195,14 +243,16 @@ void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
 }
 
 namespace {
-bool isInSubtree(const Node* n, const Node* root) {
+bool isInSubtree(const Node* n, const Node* root)
+{
     for (; n; n = n->getParent())
         if (n == root) return true;
     return false;
 }
 }  // namespace
 
-void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
+{
     std::vector<EventListener*> victims;
     for (auto& kv : listeners_)
         for (auto* l : kv.second)
@@ -211,39 +261,48 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     for (auto* l : victims) removeEventListener(l);
 }
 
-void EventDispatcher::removeCustomEventListeners(const std::string& name) {
+void EventDispatcher::removeCustomEventListeners(const std::string& name)
+{
     auto it = listeners_.find(name);
     if (it == listeners_.end()) return;
     auto copy = it->second;
     for (auto* l : copy) removeEventListener(l);
 }
 
-void EventDispatcher::removeAllEventListeners() {
+void EventDispatcher::removeAllEventListeners()
+{
     std::vector<EventListener*> all;
     for (auto& kv : listeners_)
         for (auto* l : kv.second) all.push_back(l);
     for (auto* l : all) removeEventListener(l);
 }
 
-void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive)
+{
     for (auto& kv : listeners_)
         for (auto* l : kv.second)
             if (l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)))) l->paused_ = true;
 }
 
-void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive)
+{
     for (auto& kv : listeners_)
         for (auto* l : kv.second)
             if (l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)))) l->paused_ = false;
 }
 
-void EventDispatcher::setPriority(EventListener* l, int p) {
+void EventDispatcher::setPriority(EventListener* l, int p)
+{
     if (l && !l->node_ && p != 0) l->fixedPriority_ = p;
 }
 
-bool EventDispatcher::hasEventListener(const std::string& id) const { return listenerCount(id) > 0; }
+bool EventDispatcher::hasEventListener(const std::string& id) const
+{
+    return listenerCount(id) > 0;
+}
 
-size_t EventDispatcher::listenerCount(const std::string& id) const {
+size_t EventDispatcher::listenerCount(const std::string& id) const
+{
     auto it = listeners_.find(id);
     if (it == listeners_.end()) return 0;
     size_t n = 0;
@@ -254,7 +313,8 @@ size_t EventDispatcher::listenerCount(const std::string& id) const {
 
 namespace {
 // Drawing order: children below z 0, the node, children at z 0 and above.
-void drawOrder(Node* n, std::unordered_map<const Node*, int>& out, int& next) {
+void drawOrder(Node* n, std::unordered_map<const Node*, int>& out, int& next)
+{
     const auto& kids = n->getChildren();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) drawOrder(kids[i], out, next);
@@ -263,19 +323,24 @@ void drawOrder(Node* n, std::unordered_map<const Node*, int>& out, int& next) {
 }
 }  // namespace
 
-std::vector<EventListener*> EventDispatcher::ordered(const std::string& id) {
+std::vector<EventListener*> EventDispatcher::ordered(const std::string& id)
+{
     std::vector<EventListener*> result;
     auto it = listeners_.find(id);
     if (it == listeners_.end()) return result;
     std::vector<EventListener*> neg, graph, pos;
     for (auto* l : it->second) {
         if (!l->registered_) continue;
-        if (l->node_) graph.push_back(l);
-        else if (l->fixedPriority_ < 0) neg.push_back(l);
-        else pos.push_back(l);
+        if (l->node_)
+            graph.push_back(l);
+        else if (l->fixedPriority_ < 0)
+            neg.push_back(l);
+        else
+            pos.push_back(l);
     }
     auto byPriority = [](EventListener* a, EventListener* b) {
-        return a->fixedPriority_ < b->fixedPriority_ || (a->fixedPriority_ == b->fixedPriority_ && a->order_ < b->order_);
+        return a->fixedPriority_ < b->fixedPriority_ ||
+               (a->fixedPriority_ == b->fixedPriority_ && a->order_ < b->order_);
     };
     std::sort(neg.begin(), neg.end(), byPriority);
     std::sort(pos.begin(), pos.end(), byPriority);
@@ -309,7 +374,8 @@ std::vector<EventListener*> EventDispatcher::ordered(const std::string& id) {
     return result;
 }
 
-void EventDispatcher::dispatchToList(Event* event, const std::vector<EventListener*>& list) {
+void EventDispatcher::dispatchToList(Event* event, const std::vector<EventListener*>& list)
+{
     for (auto* l : list) {
         if (event->isStopped()) break;
         if (!l->registered_ || l->paused_ || !l->enabled_ || !l->checkAvailable()) continue;
@@ -319,7 +385,8 @@ void EventDispatcher::dispatchToList(Event* event, const std::vector<EventListen
     event->setCurrentTarget(nullptr);
 }
 
-void EventDispatcher::dispatchEvent(Event* event) {
+void EventDispatcher::dispatchEvent(Event* event)
+{
     if (!enabled_ || !event) return;
     ++dispatching_;
     event->retain();
@@ -341,7 +408,8 @@ void EventDispatcher::dispatchEvent(Event* event) {
     if (--dispatching_ == 0) cleanRemoved();
 }
 
-void EventDispatcher::dispatchTouch(EventTouch* ev) {
+void EventDispatcher::dispatchTouch(EventTouch* ev)
+{
     auto oneByOne = ordered(EventListenerTouchOneByOne::kListenerID);
     std::vector<Touch*> remaining = ev->getTouches();
     for (Touch* touch : ev->getTouches()) {
@@ -387,7 +455,8 @@ void EventDispatcher::dispatchTouch(EventTouch* ev) {
             if (ev->isStopped()) break;
         }
         if (swallowed) remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
-        if (ev->getEventCode() == EventTouch::EventCode::ENDED || ev->getEventCode() == EventTouch::EventCode::CANCELLED) {
+        if (ev->getEventCode() == EventTouch::EventCode::ENDED ||
+            ev->getEventCode() == EventTouch::EventCode::CANCELLED) {
             // A finished touch belongs to nobody any more (its memory may be reused).
             for (auto* base : oneByOne) {
                 auto& cl = static_cast<EventListenerTouchOneByOne*>(base)->claimed_;
@@ -406,7 +475,8 @@ void EventDispatcher::dispatchTouch(EventTouch* ev) {
     for (auto* l : all) l->release();
 }
 
-void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userData) {
+void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userData)
+{
     trace::emit(TraceEvent::Kind::CustomEvent, name);
     EventCustom ev(name);
     ev.setUserData(userData);
@@ -418,22 +488,26 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userDat
 
 namespace input {
 namespace {
-std::map<int, Touch*>& activeTouches() {
+std::map<int, Touch*>& activeTouches()
+{
     static std::map<int, Touch*> t;
     return t;
 }
-bool touchesBlocked() {
+bool touchesBlocked()
+{
     Director* d = Director::getInstance();
     return dynamic_cast<TransitionScene*>(d->getRunningScene()) != nullptr;
 }
-void sendTouch(EventTouch::EventCode code, Touch* t) {
+void sendTouch(EventTouch::EventCode code, Touch* t)
+{
     EventTouch ev;
     ev.retain();
     ev.setEventCode(code);
     ev.setTouches({t});
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&ev);
 }
-void finish(int id, const Vec2& world, EventTouch::EventCode code) {
+void finish(int id, const Vec2& world, EventTouch::EventCode code)
+{
     auto& m = activeTouches();
     auto it = m.find(id);
     if (it == m.end()) return;
@@ -445,7 +519,8 @@ void finish(int id, const Vec2& world, EventTouch::EventCode code) {
 }
 }  // namespace
 
-void touchBegan(int id, const Vec2& world) {
+void touchBegan(int id, const Vec2& world)
+{
     auto& m = activeTouches();
     if (m.count(id)) touchCancelled(id, m[id]->getLocation());
     if (touchesBlocked()) return;
@@ -455,7 +530,8 @@ void touchBegan(int id, const Vec2& world) {
     sendTouch(EventTouch::EventCode::BEGAN, t);
 }
 
-void touchMoved(int id, const Vec2& world) {
+void touchMoved(int id, const Vec2& world)
+{
     auto& m = activeTouches();
     auto it = m.find(id);
     if (it == m.end()) return;
@@ -464,15 +540,23 @@ void touchMoved(int id, const Vec2& world) {
     if (!touchesBlocked()) sendTouch(EventTouch::EventCode::MOVED, t);
 }
 
-void touchEnded(int id, const Vec2& world) { finish(id, world, EventTouch::EventCode::ENDED); }
-void touchCancelled(int id, const Vec2& world) { finish(id, world, EventTouch::EventCode::CANCELLED); }
+void touchEnded(int id, const Vec2& world)
+{
+    finish(id, world, EventTouch::EventCode::ENDED);
+}
+void touchCancelled(int id, const Vec2& world)
+{
+    finish(id, world, EventTouch::EventCode::CANCELLED);
+}
 
-void tap(const Vec2& world) {
+void tap(const Vec2& world)
+{
     touchBegan(0, world);
     touchEnded(0, world);
 }
 
-bool tapNode(const std::string& name) {
+bool tapNode(const std::string& name)
+{
     Director* d = Director::getInstance();
     Node* found = nullptr;
     if (Node* n = d->getNotificationNode()) found = n->findDescendantByName(name);
@@ -483,36 +567,43 @@ bool tapNode(const std::string& name) {
     return true;
 }
 
-void enterBackground() {
+void enterBackground()
+{
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_come_to_background");
 }
 
-void enterForeground() {
+void enterForeground()
+{
     if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_come_to_foreground");
 }
 
-void reset() {
+void reset()
+{
     for (auto& kv : activeTouches()) kv.second->release();
     activeTouches().clear();
 }
 
-void keyPressed(KeyCode code) {
+void keyPressed(KeyCode code)
+{
     EventKeyboard ev(code, true);
     ev.retain();
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&ev);
 }
-void keyReleased(KeyCode code) {
+void keyReleased(KeyCode code)
+{
     EventKeyboard ev(code, false);
     ev.retain();
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&ev);
 }
-void key(KeyCode code) {
+void key(KeyCode code)
+{
     keyPressed(code);
     keyReleased(code);
 }
-void acceleration(double x, double y, double z, double timestamp) {
+void acceleration(double x, double y, double z, double timestamp)
+{
     Acceleration a{x, y, z, timestamp};
     EventAcceleration ev(a);
     ev.retain();

@@ -16,9 +16,23 @@ class Node;
 
 // Key codes (the numbers are stable: back / escape 6, backspace 7, return 10).
 enum class KeyCode {
-    KEY_NONE = 0, KEY_PAUSE = 1, KEY_SCROLL_LOCK = 2, KEY_PRINT = 3, KEY_SYSREQ = 4, KEY_BREAK = 5,
-    KEY_ESCAPE = 6, KEY_BACK = 6, KEY_BACKSPACE = 7, KEY_TAB = 8, KEY_BACK_TAB = 9, KEY_RETURN = 10,
-    KEY_MENU = 15, KEY_LEFT_ARROW = 26, KEY_RIGHT_ARROW = 27, KEY_UP_ARROW = 28, KEY_DOWN_ARROW = 29,
+    KEY_NONE = 0,
+    KEY_PAUSE = 1,
+    KEY_SCROLL_LOCK = 2,
+    KEY_PRINT = 3,
+    KEY_SYSREQ = 4,
+    KEY_BREAK = 5,
+    KEY_ESCAPE = 6,
+    KEY_BACK = 6,
+    KEY_BACKSPACE = 7,
+    KEY_TAB = 8,
+    KEY_BACK_TAB = 9,
+    KEY_RETURN = 10,
+    KEY_MENU = 15,
+    KEY_LEFT_ARROW = 26,
+    KEY_RIGHT_ARROW = 27,
+    KEY_UP_ARROW = 28,
+    KEY_DOWN_ARROW = 29,
     KEY_SPACE = 59,
 };
 

@@ -9,19 +9,22 @@ namespace ext {
 
 // ---- Scale9Sprite
 
-Scale9Sprite* Scale9Sprite::create(const std::string& file) {
+Scale9Sprite* Scale9Sprite::create(const std::string& file)
+{
     auto* s = createObject<Scale9Sprite>();
     if (s && !s->initWithFile(file)) return nullptr;  // the pool frees it
     return s;
 }
 
-Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& insets) {
+Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& insets)
+{
     auto* s = create(file);
     if (s) s->setCapInsets(insets);
     return s;
 }
 
-Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {
+Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name)
+{
     Sprite* sp = Sprite::createWithSpriteFrameName(name);
     if (!sp) return nullptr;
     auto* s = createObject<Scale9Sprite>();
@@ -33,7 +36,8 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {
     return s;
 }
 
-bool Scale9Sprite::initWithFile(const std::string& file) {
+bool Scale9Sprite::initWithFile(const std::string& file)
+{
     Sprite* sp = Sprite::create(file);
     if (!sp) return false;
     sprite_ = sp;
@@ -47,16 +51,23 @@ bool Scale9Sprite::initWithFile(const std::string& file) {
 
 // ---- Control
 
-Control::Control() { setAnchorPoint(Vec2(0.5f, 0.5f)); cascadeOpacity_ = true; cascadeColor_ = true; }
+Control::Control()
+{
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    cascadeOpacity_ = true;
+    cascadeColor_ = true;
+}
 
-Control::~Control() {
+Control::~Control()
+{
     if (listener_) {
         getEventDispatcher()->removeEventListener(listener_);
         listener_->release();
     }
 }
 
-bool Control::init() {
+bool Control::init()
+{
     listener_ = EventListenerTouchOneByOne::create();
     listener_->retain();
     listener_->setSwallowTouches(true);
@@ -68,60 +79,78 @@ bool Control::init() {
     return true;
 }
 
-void Control::onEnter() { Node::onEnter(); }
+void Control::onEnter()
+{
+    Node::onEnter();
+}
 
-void Control::setSwallowTouches(bool on) {
+void Control::setSwallowTouches(bool on)
+{
     if (listener_) listener_->setSwallowTouches(on);
 }
 
-void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, EventType events) {
+void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, EventType events)
+{
     addTargetWithActionForControlEvents(target, action, static_cast<int>(events));
 }
-void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, int events) {
+void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, int events)
+{
     handlers_.push_back({target, action, nullptr, events});
 }
-void Control::addTargetWithActionForControlEvents(Ref* target, const Selector& action, int events) {
+void Control::addTargetWithActionForControlEvents(Ref* target, const Selector& action, int events)
+{
     if (!target || !action.call) {
         addTargetWithActionForControlEvents(target, action.key, events);
         return;
     }
     Handler key = action.key;
     auto call = action.call;
-    handlers_.push_back({nullptr, nullptr, [target, key, call](Ref* sender, EventType e) { call(target, key, sender, e); }, events});
+    handlers_.push_back(
+        {nullptr, nullptr, [target, key, call](Ref* sender, EventType e) { call(target, key, sender, e); }, events});
 }
 
-void Control::addControlEventListener(const std::function<void(Ref*, EventType)>& fn, int events) {
+void Control::addControlEventListener(const std::function<void(Ref*, EventType)>& fn, int events)
+{
     handlers_.push_back({nullptr, nullptr, fn, events});
 }
 
-void Control::sendActionsForControlEvents(EventType ev) {
+void Control::sendActionsForControlEvents(EventType ev)
+{
     retain();
     auto copy = handlers_;
     for (auto& h : copy) {
         if (!(h.mask & static_cast<int>(ev))) continue;
-        if (h.fn) h.fn(this, ev);
-        else if (h.target && h.action) (h.target->*h.action)(this, ev);
+        if (h.fn)
+            h.fn(this, ev);
+        else if (h.target && h.action)
+            (h.target->*h.action)(this, ev);
     }
     release();
 }
 
-Control::State Control::getState() const {
+Control::State Control::getState() const
+{
     if (!enabled_) return State::DISABLED;
     if (selected_) return State::SELECTED;
     if (highlighted_) return State::HIGH_LIGHTED;
     return State::NORMAL;
 }
 
-bool Control::isTouchInside(Touch* t) const { return hitTestWorld(t->getLocation()); }
+bool Control::isTouchInside(Touch* t) const
+{
+    return hitTestWorld(t->getLocation());
+}
 
-bool Control::onTouchBegan(Touch* t, Event*) {
+bool Control::onTouchBegan(Touch* t, Event*)
+{
     if (!enabled_ || !isRunning() || !isTouchInside(t)) return false;
     setHighlighted(true);
     sendActionsForControlEvents(EventType::TOUCH_DOWN);
     return true;
 }
 
-void Control::onTouchMoved(Touch* t, Event*) {
+void Control::onTouchMoved(Touch* t, Event*)
+{
     bool inside = isTouchInside(t);
     if (inside != highlighted_) {
         setHighlighted(inside);
@@ -130,19 +159,22 @@ void Control::onTouchMoved(Touch* t, Event*) {
     sendActionsForControlEvents(inside ? EventType::DRAG_INSIDE : EventType::DRAG_OUTSIDE);
 }
 
-void Control::onTouchEnded(Touch* t, Event*) {
+void Control::onTouchEnded(Touch* t, Event*)
+{
     setHighlighted(false);
     sendActionsForControlEvents(isTouchInside(t) ? EventType::TOUCH_UP_INSIDE : EventType::TOUCH_UP_OUTSIDE);
 }
 
-void Control::onTouchCancelled(Touch*, Event*) {
+void Control::onTouchCancelled(Touch*, Event*)
+{
     setHighlighted(false);
     sendActionsForControlEvents(EventType::TOUCH_CANCEL);
 }
 
 // ---- ControlButton
 
-ControlButton* ControlButton::create(Scale9Sprite* bg) {
+ControlButton* ControlButton::create(Scale9Sprite* bg)
+{
     auto* b = createObject<ControlButton>();
     if (!b) return nullptr;
     if (bg) {
@@ -152,19 +184,25 @@ ControlButton* ControlButton::create(Scale9Sprite* bg) {
     return b;
 }
 
-ControlButton* ControlButton::create(const std::string& title, const std::string&, float) {
+ControlButton* ControlButton::create(const std::string& title, const std::string&, float)
+{
     auto* b = createObject<ControlButton>();
     if (b) b->setTitleForState(title, State::NORMAL);
     return b;
 }
 
-ControlButton::~ControlButton() {
+ControlButton::~ControlButton()
+{
     for (auto& kv : backgrounds_) kv.second->release();
 }
 
-bool ControlButton::init() { return Control::init(); }
+bool ControlButton::init()
+{
+    return Control::init();
+}
 
-void ControlButton::setBackgroundSpriteForState(Scale9Sprite* s, State st) {
+void ControlButton::setBackgroundSpriteForState(Scale9Sprite* s, State st)
+{
     int k = static_cast<int>(st);
     auto it = backgrounds_.find(k);
     if (it != backgrounds_.end()) {
@@ -180,31 +218,39 @@ void ControlButton::setBackgroundSpriteForState(Scale9Sprite* s, State st) {
     needsLayout();
 }
 
-Scale9Sprite* ControlButton::getBackgroundSpriteForState(State st) const {
+Scale9Sprite* ControlButton::getBackgroundSpriteForState(State st) const
+{
     auto it = backgrounds_.find(static_cast<int>(st));
     return it == backgrounds_.end() ? nullptr : it->second;
 }
 
-Scale9Sprite* ControlButton::getBackgroundSprite() const {
+Scale9Sprite* ControlButton::getBackgroundSprite() const
+{
     Scale9Sprite* s = getBackgroundSpriteForState(getState());
     return s ? s : getBackgroundSpriteForState(State::NORMAL);
 }
 
-void ControlButton::setPreferredSize(const Size& s) {
+void ControlButton::setPreferredSize(const Size& s)
+{
     preferred_ = s;
     setContentSize(s);
     needsLayout();
 }
 
-void ControlButton::setTitleForState(const std::string& t, State st) { titles_[static_cast<int>(st)] = t; }
-std::string ControlButton::getTitleForState(State st) const {
+void ControlButton::setTitleForState(const std::string& t, State st)
+{
+    titles_[static_cast<int>(st)] = t;
+}
+std::string ControlButton::getTitleForState(State st) const
+{
     auto it = titles_.find(static_cast<int>(st));
     if (it != titles_.end()) return it->second;
     it = titles_.find(static_cast<int>(State::NORMAL));
     return it == titles_.end() ? "" : it->second;
 }
 
-void ControlButton::needsLayout() {
+void ControlButton::needsLayout()
+{
     Scale9Sprite* shown = getBackgroundSprite();
     Size s = getContentSize();
     for (auto& kv : backgrounds_) {
@@ -216,16 +262,24 @@ void ControlButton::needsLayout() {
 
 // ---- ScrollView
 
-ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
+ScrollView* ScrollView::create(const Size& viewSize, Node* container)
+{
     auto* v = createObject<ScrollView>();
     if (v && !v->initWithViewSize(viewSize, container)) return nullptr;
     return v;
 }
-ScrollView* ScrollView::create() { return create(Size(200, 200)); }
+ScrollView* ScrollView::create()
+{
+    return create(Size(200, 200));
+}
 
-bool ScrollView::init() { return Layer::init(); }
+bool ScrollView::init()
+{
+    return Layer::init();
+}
 
-bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
+bool ScrollView::initWithViewSize(const Size& viewSize, Node* container)
+{
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(Vec2::ZERO);
     setViewSize(viewSize);
@@ -239,19 +293,22 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     return true;
 }
 
-ScrollView::~ScrollView() {
+ScrollView::~ScrollView()
+{
     if (listener_) {
         getEventDispatcher()->removeEventListener(listener_);
         listener_->release();
     }
 }
 
-void ScrollView::onEnter() {
+void ScrollView::onEnter()
+{
     Layer::onEnter();
     scheduleUpdate();
 }
 
-void ScrollView::setContainer(Node* c) {
+void ScrollView::setContainer(Node* c)
+{
     if (!c || c == container_) return;
     if (container_) removeChild(container_);
     container_ = c;
@@ -261,12 +318,14 @@ void ScrollView::setContainer(Node* c) {
     container_->setPosition(Vec2::ZERO);
 }
 
-void ScrollView::setViewSize(const Size& s) {
+void ScrollView::setViewSize(const Size& s)
+{
     viewSize_ = s;
     Node::setContentSize(s);
 }
 
-void ScrollView::setTouchEnabled(bool on) {
+void ScrollView::setTouchEnabled(bool on)
+{
     touchEnabled_ = on;
     if (on && !listener_) {
         listener_ = EventListenerTouchOneByOne::create();
@@ -285,40 +344,50 @@ void ScrollView::setTouchEnabled(bool on) {
     }
 }
 
-void ScrollView::setSwallowTouches(bool on) {
+void ScrollView::setSwallowTouches(bool on)
+{
     swallow_ = on;
     if (listener_) listener_->setSwallowTouches(on);
 }
 
-Vec2 ScrollView::minContainerOffset() const {
+Vec2 ScrollView::minContainerOffset() const
+{
     if (!container_) return Vec2::ZERO;
     Size c = container_->getContentSize();
     float sx = container_->getScaleX(), sy = container_->getScaleY();
     return Vec2(std::min(0.0f, viewSize_.width - c.width * sx), std::min(0.0f, viewSize_.height - c.height * sy));
 }
 
-Vec2 ScrollView::clampOffset(const Vec2& o) const {
+Vec2 ScrollView::clampOffset(const Vec2& o) const
+{
     Vec2 lo = minContainerOffset();
     return Vec2(std::max(lo.x, std::min(0.0f, o.x)), std::max(lo.y, std::min(0.0f, o.y)));
 }
 
-Vec2 ScrollView::getContentOffset() const { return container_ ? container_->getPosition() : Vec2::ZERO; }
+Vec2 ScrollView::getContentOffset() const
+{
+    return container_ ? container_->getPosition() : Vec2::ZERO;
+}
 
-void ScrollView::moveTo(const Vec2& o) {
+void ScrollView::moveTo(const Vec2& o)
+{
     if (!container_) return;
     container_->setPosition(o);
     if (delegate_) delegate_->scrollViewDidScroll(this);
 }
 
-void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
-    if (animated) setContentOffsetInDuration(offset, 0.15f);
+void ScrollView::setContentOffset(const Vec2& offset, bool animated)
+{
+    if (animated)
+        setContentOffsetInDuration(offset, 0.15f);
     else {
         animating_ = false;
         moveTo(bounceable_ ? offset : clampOffset(offset));
     }
 }
 
-void ScrollView::setContentOffsetInDuration(const Vec2& offset, float d) {
+void ScrollView::setContentOffsetInDuration(const Vec2& offset, float d)
+{
     if (d <= 0) {
         setContentOffset(offset, false);
         return;
@@ -330,7 +399,8 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float d) {
     animating_ = true;
 }
 
-void ScrollView::update(float dt) {
+void ScrollView::update(float dt)
+{
     if (!animating_) return;
     animElapsed_ += dt;
     float t = std::min(1.0f, animElapsed_ / animTime_);
@@ -339,14 +409,17 @@ void ScrollView::update(float dt) {
     if (t >= 1) animating_ = false;
 }
 
-bool ScrollView::isNodeVisible(Node* node) const {
+bool ScrollView::isNodeVisible(Node* node) const
+{
     if (!node) return false;
     Rect view(convertToWorldSpace(Vec2::ZERO), viewSize_);
-    Rect box = node->getParent() ? node->getParent()->getNodeToWorldTransform().applyToRect(node->getBoundingBox()) : node->getBoundingBox();
+    Rect box = node->getParent() ? node->getParent()->getNodeToWorldTransform().applyToRect(node->getBoundingBox())
+                                 : node->getBoundingBox();
     return view.intersectsRect(box);
 }
 
-bool ScrollView::onTouchBegan(Touch* t, Event*) {
+bool ScrollView::onTouchBegan(Touch* t, Event*)
+{
     if (!isVisibleInTree() || !touchEnabled_ || dragging_) return false;
     Rect view(Vec2::ZERO, viewSize_);
     if (!view.containsPoint(convertToNodeSpace(t->getLocation()))) return false;
@@ -357,7 +430,8 @@ bool ScrollView::onTouchBegan(Touch* t, Event*) {
     return true;
 }
 
-void ScrollView::onTouchMoved(Touch* t, Event*) {
+void ScrollView::onTouchMoved(Touch* t, Event*)
+{
     if (!dragging_ || t != touch_) return;
     Vec2 d = t->getDelta();
     if (direction_ == Direction::HORIZONTAL) d.y = 0;
@@ -368,13 +442,17 @@ void ScrollView::onTouchMoved(Touch* t, Event*) {
     moveTo(clampOffset(getContentOffset() + d));
 }
 
-void ScrollView::onTouchEnded(Touch* t, Event*) {
+void ScrollView::onTouchEnded(Touch* t, Event*)
+{
     if (t != touch_) return;
     dragging_ = false;
     touch_ = nullptr;
 }
 
-void ScrollView::onTouchCancelled(Touch* t, Event* e) { onTouchEnded(t, e); }
+void ScrollView::onTouchCancelled(Touch* t, Event* e)
+{
+    onTouchEnded(t, e);
+}
 
 }  // namespace ext
 }  // namespace eng

@@ -18,7 +18,11 @@ public:
     static Scale9Sprite* create(const std::string& file);
     static Scale9Sprite* create(const std::string& file, const Rect& capInsets);
     static Scale9Sprite* createWithSpriteFrameName(const std::string& name);
-    Scale9Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); cascadeOpacity_ = true; }
+    Scale9Sprite()
+    {
+        setAnchorPoint(Vec2(0.5f, 0.5f));
+        cascadeOpacity_ = true;
+    }
     bool init() override { return true; }
     bool initWithFile(const std::string& file);
     const std::string& getTextureFileName() const { return file_; }
@@ -39,8 +43,15 @@ private:
 class Control : public Node {
 public:
     enum class EventType {
-        TOUCH_DOWN = 1 << 0, DRAG_INSIDE = 1 << 1, DRAG_OUTSIDE = 1 << 2, DRAG_ENTER = 1 << 3, DRAG_EXIT = 1 << 4,
-        TOUCH_UP_INSIDE = 1 << 5, TOUCH_UP_OUTSIDE = 1 << 6, TOUCH_CANCEL = 1 << 7, VALUE_CHANGED = 1 << 8
+        TOUCH_DOWN = 1 << 0,
+        DRAG_INSIDE = 1 << 1,
+        DRAG_OUTSIDE = 1 << 2,
+        DRAG_ENTER = 1 << 3,
+        DRAG_EXIT = 1 << 4,
+        TOUCH_UP_INSIDE = 1 << 5,
+        TOUCH_UP_OUTSIDE = 1 << 6,
+        TOUCH_CANCEL = 1 << 7,
+        VALUE_CHANGED = 1 << 8
     };
     enum class State { NORMAL = 1 << 0, HIGH_LIGHTED = 1 << 1, DISABLED = 1 << 2, SELECTED = 1 << 3 };
     using Handler = void (Ref::*)(Ref*, EventType);
@@ -51,7 +62,8 @@ public:
         operator Handler() const { return key; }
     };
     template <class C>
-    static Selector makeSelector(void (C::*method)(Ref*, EventType)) {
+    static Selector makeSelector(void (C::*method)(Ref*, EventType))
+    {
         Selector s;
         s.key = static_cast<Handler>(method);
         s.call = [](Ref* target, Handler key, Ref* sender, EventType e) {
@@ -67,18 +79,31 @@ public:
     // The handler runs for every event in the mask (EventType values or'ed as ints).
     void addTargetWithActionForControlEvents(Ref* target, Handler action, EventType events);
     void addTargetWithActionForControlEvents(Ref* target, Handler action, int events);
-    void addTargetWithActionForControlEvents(Ref* target, const Selector& action, EventType events) {
+    void addTargetWithActionForControlEvents(Ref* target, const Selector& action, EventType events)
+    {
         addTargetWithActionForControlEvents(target, action, static_cast<int>(events));
     }
     void addTargetWithActionForControlEvents(Ref* target, const Selector& action, int events);
     void addControlEventListener(const std::function<void(Ref*, EventType)>& fn, int events);
     void removeAllControlEvents() { handlers_.clear(); }
     void sendActionsForControlEvents(EventType events);
-    virtual void setEnabled(bool on) { enabled_ = on; needsLayout(); }
+    virtual void setEnabled(bool on)
+    {
+        enabled_ = on;
+        needsLayout();
+    }
     bool isEnabled() const { return enabled_; }
-    virtual void setHighlighted(bool on) { highlighted_ = on; needsLayout(); }
+    virtual void setHighlighted(bool on)
+    {
+        highlighted_ = on;
+        needsLayout();
+    }
     bool isHighlighted() const { return highlighted_; }
-    void setSelected(bool on) { selected_ = on; needsLayout(); }
+    void setSelected(bool on)
+    {
+        selected_ = on;
+        needsLayout();
+    }
     bool isSelected() const { return selected_; }
     State getState() const;
     bool isTouchInside(Touch* touch) const;
@@ -91,7 +116,12 @@ public:
 
 protected:
     virtual void needsLayout() {}
-    struct HandlerEntry { Ref* target; Handler action; std::function<void(Ref*, EventType)> fn; int mask; };
+    struct HandlerEntry {
+        Ref* target;
+        Handler action;
+        std::function<void(Ref*, EventType)> fn;
+        int mask;
+    };
     std::vector<HandlerEntry> handlers_;
     bool enabled_ = true, highlighted_ = false, selected_ = false;
     EventListenerTouchOneByOne* listener_ = nullptr;

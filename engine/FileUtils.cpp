@@ -12,31 +12,41 @@ namespace fs = std::filesystem;
 namespace eng {
 
 namespace {
-std::string withSlash(std::string s) {
+std::string withSlash(std::string s)
+{
     if (!s.empty() && s.back() != '/') s += '/';
     return s;
 }
-bool isRegularFile(const std::string& p) {
+bool isRegularFile(const std::string& p)
+{
     struct stat st;
     return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 }  // namespace
 
-FileUtils* FileUtils::getInstance() {
+FileUtils* FileUtils::getInstance()
+{
     static FileUtils instance;
     return &instance;
 }
 
-void FileUtils::setResourceRoot(const std::string& dir) { root_ = withSlash(dir); }
-
-void FileUtils::addSearchPath(const std::string& path, bool front) {
-    std::string p = path;
-    if (!p.empty()) p = withSlash(p);
-    if (front) searchPaths_.insert(searchPaths_.begin(), p);
-    else searchPaths_.push_back(p);
+void FileUtils::setResourceRoot(const std::string& dir)
+{
+    root_ = withSlash(dir);
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+void FileUtils::addSearchPath(const std::string& path, bool front)
+{
+    std::string p = path;
+    if (!p.empty()) p = withSlash(p);
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), p);
+    else
+        searchPaths_.push_back(p);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
+{
     searchPaths_.clear();
     bool hasRoot = false;
     for (auto& p : paths) {
@@ -47,18 +57,21 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     if (!hasRoot) searchPaths_.push_back("");
 }
 
-std::vector<std::string> FileUtils::getSearchPaths() const {
+std::vector<std::string> FileUtils::getSearchPaths() const
+{
     std::vector<std::string> out;
     for (auto& p : searchPaths_) out.push_back(isAbsolutePath(p) ? p : root_ + p);
     return out;
 }
 
-std::string FileUtils::resolveUnder(const std::string& sp, const std::string& name) const {
+std::string FileUtils::resolveUnder(const std::string& sp, const std::string& name) const
+{
     std::string base = isAbsolutePath(sp) ? sp : root_ + sp;
     return base + name;
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
+std::string FileUtils::fullPathForFilename(const std::string& name) const
+{
     if (name.empty()) return "";
     if (isAbsolutePath(name)) {
         if (isRegularFile(name)) return name;
@@ -72,7 +85,8 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return "";
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
+bool FileUtils::isFileExist(const std::string& name) const
+{
     if (name.empty()) return false;
     if (isAbsolutePath(name)) return isRegularFile(name);
     for (auto& sp : searchPaths_)
@@ -80,7 +94,8 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return false;
 }
 
-bool FileUtils::isDirectoryExist(const std::string& path) const {
+bool FileUtils::isDirectoryExist(const std::string& path) const
+{
     std::error_code ec;
     if (isAbsolutePath(path)) return fs::is_directory(path, ec);
     for (auto& sp : searchPaths_)
@@ -88,7 +103,8 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return false;
 }
 
-bool FileUtils::getContents(const std::string& name, std::string* out) const {
+bool FileUtils::getContents(const std::string& name, std::string* out) const
+{
     out->clear();
     std::string full = isAbsolutePath(name) && isRegularFile(name) ? name : fullPathForFilename(name);
     if (full.empty()) return false;
@@ -100,21 +116,27 @@ bool FileUtils::getContents(const std::string& name, std::string* out) const {
     return true;
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const {
+std::string FileUtils::getStringFromFile(const std::string& name) const
+{
     std::string s;
     getContents(name, &s);
     return s;
 }
 
-std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const {
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const
+{
     std::string s;
     getContents(name, &s);
     return std::vector<unsigned char>(s.begin(), s.end());
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { writable_ = withSlash(dir); }
+void FileUtils::setWritablePath(const std::string& dir)
+{
+    writable_ = withSlash(dir);
+}
 
-std::string FileUtils::getWritablePath() const {
+std::string FileUtils::getWritablePath() const
+{
     std::string w = writable_;
     if (w.empty()) {
         std::error_code ec;
@@ -125,7 +147,8 @@ std::string FileUtils::getWritablePath() const {
     return w;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes) {
+bool writeFileAtomically(const std::string& path, const std::string& bytes)
+{
     std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
@@ -144,28 +167,33 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const {
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const
+{
     std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
     return writeFileAtomically(full, text);
 }
 
-bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const {
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const
+{
     return writeStringToFile(std::string(data.begin(), data.end()), path);
 }
 
-bool FileUtils::removeFile(const std::string& path) const {
+bool FileUtils::removeFile(const std::string& path) const
+{
     std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
     return std::remove(full.c_str()) == 0;
 }
 
-bool FileUtils::createDirectory(const std::string& path) const {
+bool FileUtils::createDirectory(const std::string& path) const
+{
     std::error_code ec;
     std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
     fs::create_directories(full, ec);
     return fs::is_directory(full, ec);
 }
 
-void FileUtils::reset() {
+void FileUtils::reset()
+{
     root_.clear();
     searchPaths_ = {""};
     writable_.clear();

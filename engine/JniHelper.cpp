@@ -6,7 +6,8 @@ namespace eng {
 
 namespace {
 JavaVM* g_vm = nullptr;
-std::string slashed(const char* name) {
+std::string slashed(const char* name)
+{
     std::string s = name ? name : "";
     for (char& c : s)
         if (c == '.') c = '/';
@@ -14,10 +15,17 @@ std::string slashed(const char* name) {
 }
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { g_vm = vm; }
-JavaVM* JniHelper::getJavaVM() { return g_vm; }
+void JniHelper::setJavaVM(JavaVM* vm)
+{
+    g_vm = vm;
+}
+JavaVM* JniHelper::getJavaVM()
+{
+    return g_vm;
+}
 
-JNIEnv* JniHelper::getEnv() {
+JNIEnv* JniHelper::getEnv()
+{
     if (!g_vm) return nullptr;
     JNIEnv* env = nullptr;
     jint r = g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
@@ -31,7 +39,9 @@ JNIEnv* JniHelper::getEnv() {
     return nullptr;
 }
 
-static bool findMethod(JniMethodInfo& info, const char* className, const char* methodName, const char* sig, bool isStatic) {
+static bool findMethod(JniMethodInfo& info, const char* className, const char* methodName, const char* sig,
+                       bool isStatic)
+{
     info = JniMethodInfo();
     if (!className || !methodName || !sig) return false;
     JNIEnv* env = JniHelper::getEnv();
@@ -55,14 +65,17 @@ static bool findMethod(JniMethodInfo& info, const char* className, const char* m
     return true;
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* c, const char* m, const char* s) {
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* c, const char* m, const char* s)
+{
     return findMethod(info, c, m, s, true);
 }
-bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* c, const char* m, const char* s) {
+bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* c, const char* m, const char* s)
+{
     return findMethod(info, c, m, s, false);
 }
 
-std::string JniHelper::jstring2string(jstring s) {
+std::string JniHelper::jstring2string(jstring s)
+{
     JNIEnv* env = getEnv();
     if (!env || !s) return "";
     const char* chars = env->GetStringUTFChars(s, nullptr);

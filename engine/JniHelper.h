@@ -23,8 +23,10 @@ public:
     static JNIEnv* getEnv();
     // Class names may use "." or "/". False (and a pending Java exception cleared) when there
     // is no VM, class or method.
-    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName, const char* signature);
-    static bool getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName, const char* signature);
+    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature);
+    static bool getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                              const char* signature);
     static std::string jstring2string(jstring s);
 };
 

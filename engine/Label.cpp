@@ -4,7 +4,8 @@
 namespace eng {
 
 Label* Label::createWithTTF(const std::string& text, const std::string& font, float size, const Size& dim,
-                            TextHAlignment h, TextVAlignment v) {
+                            TextHAlignment h, TextVAlignment v)
+{
     auto* l = create();
     if (!l) return nullptr;
     l->font_ = font;
@@ -17,7 +18,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& font, fl
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size, const Size& dim,
-                                   TextHAlignment h, TextVAlignment v) {
+                                   TextHAlignment h, TextVAlignment v)
+{
     Label* l = createWithTTF(text, font, size, dim, h, v);
     if (l) {
         l->system_ = true;
@@ -26,7 +28,8 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     return l;
 }
 
-Label* Label::createWithBMFont(const std::string& fnt, const std::string& text) {
+Label* Label::createWithBMFont(const std::string& fnt, const std::string& text)
+{
     auto* l = create();
     if (!l) return nullptr;
     l->bmfont_ = fnt;
@@ -34,12 +37,14 @@ Label* Label::createWithBMFont(const std::string& fnt, const std::string& text) 
     return l;
 }
 
-void Label::setString(const std::string& text) {
+void Label::setString(const std::string& text)
+{
     text_ = text;
     relayout();
 }
 
-void Label::relayout() {
+void Label::relayout()
+{
     if (dimensions_.width > 0 && dimensions_.height > 0) {
         setContentSize(dimensions_);
         return;

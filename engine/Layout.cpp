@@ -5,8 +5,8 @@
 #include <memory>
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Sprite.h"
 #include "engine/Particles.h"
+#include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/WidgetsMore.h"
 
@@ -14,18 +14,21 @@ namespace eng {
 
 namespace {
 
-std::map<std::string, NodeReaderFactory>& readers() {
+std::map<std::string, NodeReaderFactory>& readers()
+{
     static std::map<std::string, NodeReaderFactory> r;
     return r;
 }
-std::map<std::string, LayoutTypeFactory>& types() {
+std::map<std::string, LayoutTypeFactory>& types()
+{
     static std::map<std::string, LayoutTypeFactory> t;
     return t;
 }
 
 using JVal = rapidjson::Value;
 
-bool readVec(const JVal& v, float* a, float* b) {
+bool readVec(const JVal& v, float* a, float* b)
+{
     if (v.IsArray() && v.Size() == 2 && v[0].IsNumber() && v[1].IsNumber()) {
         *a = v[0].GetFloat();
         *b = v[1].GetFloat();
@@ -43,9 +46,13 @@ bool readVec(const JVal& v, float* a, float* b) {
     return false;
 }
 
-std::string str(const JVal& v) { return v.IsString() ? std::string(v.GetString(), v.GetStringLength()) : ""; }
+std::string str(const JVal& v)
+{
+    return v.IsString() ? std::string(v.GetString(), v.GetStringLength()) : "";
+}
 
-bool parseNode(const JVal& v, LayoutRecord* r, std::string* err, int depth) {
+bool parseNode(const JVal& v, LayoutRecord* r, std::string* err, int depth)
+{
     if (depth > 64) {
         *err = "layout nesting too deep";
         return false;
@@ -58,38 +65,73 @@ bool parseNode(const JVal& v, LayoutRecord* r, std::string* err, int depth) {
         std::string k(it->name.GetString(), it->name.GetStringLength());
         const JVal& m = it->value;
         float a, b;
-        if (k == "type") r->type = str(m);
-        else if (k == "customClass") r->customClass = str(m);
-        else if (k == "name") r->name = str(m);
-        else if (k == "tag" && m.IsNumber()) r->tag = m.GetInt();
-        else if (k == "position" && readVec(m, &a, &b)) r->position = Vec2(a, b);
-        else if (k == "anchor" && readVec(m, &a, &b)) { r->anchor = Vec2(a, b); r->hasAnchor = true; }
-        else if (k == "size" && readVec(m, &a, &b)) { r->size = Size(a, b); r->hasSize = true; }
-        else if (k == "scale") {
-            if (m.IsNumber()) r->scaleX = r->scaleY = m.GetFloat();
-            else if (readVec(m, &a, &b)) { r->scaleX = a; r->scaleY = b; }
-        }
-        else if (k == "rotation" && m.IsNumber()) r->rotation = m.GetFloat();
-        else if (k == "visible" && m.IsBool()) r->visible = m.GetBool();
-        else if (k == "opacity" && m.IsNumber()) r->opacity = std::max(0, std::min(255, m.GetInt()));
+        if (k == "type")
+            r->type = str(m);
+        else if (k == "customClass")
+            r->customClass = str(m);
+        else if (k == "name")
+            r->name = str(m);
+        else if (k == "tag" && m.IsNumber())
+            r->tag = m.GetInt();
+        else if (k == "position" && readVec(m, &a, &b))
+            r->position = Vec2(a, b);
+        else if (k == "anchor" && readVec(m, &a, &b)) {
+            r->anchor = Vec2(a, b);
+            r->hasAnchor = true;
+        } else if (k == "size" && readVec(m, &a, &b)) {
+            r->size = Size(a, b);
+            r->hasSize = true;
+        } else if (k == "scale") {
+            if (m.IsNumber())
+                r->scaleX = r->scaleY = m.GetFloat();
+            else if (readVec(m, &a, &b)) {
+                r->scaleX = a;
+                r->scaleY = b;
+            }
+        } else if (k == "rotation" && m.IsNumber())
+            r->rotation = m.GetFloat();
+        else if (k == "visible" && m.IsBool())
+            r->visible = m.GetBool();
+        else if (k == "opacity" && m.IsNumber())
+            r->opacity = std::max(0, std::min(255, m.GetInt()));
         else if (k == "color" && m.IsArray() && m.Size() >= 3 && m[0].IsNumber() && m[1].IsNumber() && m[2].IsNumber())
-            r->color = Color3B(static_cast<uint8_t>(m[0].GetInt()), static_cast<uint8_t>(m[1].GetInt()), static_cast<uint8_t>(m[2].GetInt()));
-        else if (k == "z" && m.IsNumber()) r->z = m.GetInt();
-        else if (k == "ignoreAnchor" && m.IsBool()) { r->ignoreAnchor = m.GetBool(); r->hasIgnoreAnchor = true; }
-        else if (k == "image") r->image = str(m);
-        else if (k == "pressedImage") r->pressedImage = str(m);
-        else if (k == "disabledImage") r->disabledImage = str(m);
-        else if (k == "text") r->text = str(m);
-        else if (k == "font") r->font = str(m);
-        else if (k == "fontSize" && m.IsNumber()) r->fontSize = m.GetFloat();
-        else if (k == "file") r->file = str(m);
-        else if (k == "callbackType") r->callbackType = str(m);
-        else if (k == "callbackName") r->callbackName = str(m);
-        else if (k == "touchEnabled" && m.IsBool()) { r->touchEnabled = m.GetBool(); r->hasTouchEnabled = true; }
-        else if (k == "userData") r->userData = str(m);
-        else if (k == "percentPosition" && readVec(m, &a, &b)) { r->percentPosition = Vec2(a, b); r->hasPercentPosition = true; }
-        else if (k == "percentSize" && readVec(m, &a, &b)) { r->percentSize = Vec2(a, b); r->hasPercentSize = true; }
-        else if (k == "children") {
+            r->color = Color3B(static_cast<uint8_t>(m[0].GetInt()), static_cast<uint8_t>(m[1].GetInt()),
+                               static_cast<uint8_t>(m[2].GetInt()));
+        else if (k == "z" && m.IsNumber())
+            r->z = m.GetInt();
+        else if (k == "ignoreAnchor" && m.IsBool()) {
+            r->ignoreAnchor = m.GetBool();
+            r->hasIgnoreAnchor = true;
+        } else if (k == "image")
+            r->image = str(m);
+        else if (k == "pressedImage")
+            r->pressedImage = str(m);
+        else if (k == "disabledImage")
+            r->disabledImage = str(m);
+        else if (k == "text")
+            r->text = str(m);
+        else if (k == "font")
+            r->font = str(m);
+        else if (k == "fontSize" && m.IsNumber())
+            r->fontSize = m.GetFloat();
+        else if (k == "file")
+            r->file = str(m);
+        else if (k == "callbackType")
+            r->callbackType = str(m);
+        else if (k == "callbackName")
+            r->callbackName = str(m);
+        else if (k == "touchEnabled" && m.IsBool()) {
+            r->touchEnabled = m.GetBool();
+            r->hasTouchEnabled = true;
+        } else if (k == "userData")
+            r->userData = str(m);
+        else if (k == "percentPosition" && readVec(m, &a, &b)) {
+            r->percentPosition = Vec2(a, b);
+            r->hasPercentPosition = true;
+        } else if (k == "percentSize" && readVec(m, &a, &b)) {
+            r->percentSize = Vec2(a, b);
+            r->hasPercentSize = true;
+        } else if (k == "children") {
             if (!m.IsArray()) {
                 *err = "children must be a list";
                 return false;
@@ -99,20 +141,26 @@ bool parseNode(const JVal& v, LayoutRecord* r, std::string* err, int depth) {
                 if (!parseNode(c, &child, err, depth + 1)) return false;
                 r->children.push_back(std::move(child));
             }
-        } else if (m.IsString()) r->extra[k] = str(m);
-        else if (m.IsBool()) r->extra[k] = m.GetBool() ? "true" : "false";
-        else if (m.IsInt()) r->extra[k] = std::to_string(m.GetInt());
-        else if (m.IsNumber()) r->extra[k] = std::to_string(m.GetDouble());
+        } else if (m.IsString())
+            r->extra[k] = str(m);
+        else if (m.IsBool())
+            r->extra[k] = m.GetBool() ? "true" : "false";
+        else if (m.IsInt())
+            r->extra[k] = std::to_string(m.GetInt());
+        else if (m.IsNumber())
+            r->extra[k] = std::to_string(m.GetDouble());
     }
     if (r->type.empty()) r->type = "Node";
     return true;
 }
 
-bool endsWith(const std::string& s, const std::string& suffix) {
+bool endsWith(const std::string& s, const std::string& suffix)
+{
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-void registerBuiltins() {
+void registerBuiltins()
+{
     static bool done = false;
     if (done) return;
     done = true;
@@ -135,7 +183,9 @@ void registerBuiltins() {
         return b;
     };
     t["ImageView"] = [](const LayoutRecord& r) -> Node* { return ui::ImageView::create(r.image); };
-    t["Text"] = [](const LayoutRecord& r) -> Node* { return ui::Text::create(r.text, r.font, r.fontSize > 0 ? r.fontSize : 20); };
+    t["Text"] = [](const LayoutRecord& r) -> Node* {
+        return ui::Text::create(r.text, r.font, r.fontSize > 0 ? r.fontSize : 20);
+    };
     t["TextBMFont"] = [](const LayoutRecord& r) -> Node* { return ui::TextBMFont::create(r.text, r.font); };
     auto panel = [](const LayoutRecord& r) -> Node* {
         ui::Layout* l = ui::Layout::create();
@@ -154,16 +204,21 @@ void registerBuiltins() {
     };
     auto scroll = [num, text](ui::ScrollView* v, const LayoutRecord& r) {
         std::string d = text(r, "direction");
-        if (d == "horizontal") v->setDirection(ui::ScrollView::Direction::HORIZONTAL);
-        else if (d == "both") v->setDirection(ui::ScrollView::Direction::BOTH);
-        else if (d == "none") v->setDirection(ui::ScrollView::Direction::NONE);
+        if (d == "horizontal")
+            v->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+        else if (d == "both")
+            v->setDirection(ui::ScrollView::Direction::BOTH);
+        else if (d == "none")
+            v->setDirection(ui::ScrollView::Direction::NONE);
         if (r.hasSize) v->setContentSize(r.size);
         v->setInnerContainerSize(Size(num(r, "innerWidth", 0), num(r, "innerHeight", 0)));
         return v;
     };
     t["ScrollView"] = [scroll](const LayoutRecord& r) -> Node* { return scroll(ui::ScrollView::create(), r); };
     t["ListView"] = [scroll](const LayoutRecord& r) -> Node* { return scroll(ui::ListView::create(), r); };
-    t["LoadingBar"] = [num](const LayoutRecord& r) -> Node* { return ui::LoadingBar::create(r.image, num(r, "percent", 0)); };
+    t["LoadingBar"] = [num](const LayoutRecord& r) -> Node* {
+        return ui::LoadingBar::create(r.image, num(r, "percent", 0));
+    };
     t["Slider"] = [num, text](const LayoutRecord& r) -> Node* {
         ui::Slider* s = ui::Slider::create();
         s->loadBarTexture(r.image);
@@ -191,7 +246,8 @@ struct Builder {
     std::vector<LayoutCallbackOwner*> owners;
     int fileDepth = 0;
 
-    void bindCallbacks(Node* node, const LayoutRecord& r) {
+    void bindCallbacks(Node* node, const LayoutRecord& r)
+    {
         auto* w = dynamic_cast<ui::Widget*>(node);
         if (!w || r.callbackName.empty()) return;
         w->setCallbackName(r.callbackName);
@@ -212,7 +268,8 @@ struct Builder {
 
 Node* loadFile(const std::string& path, int depth);
 
-Node* Builder::build(const LayoutRecord& r) {
+Node* Builder::build(const LayoutRecord& r)
+{
     Node* node = nullptr;
     bool custom = false;
     if (!r.file.empty() && r.type != "Particle") {
@@ -223,8 +280,10 @@ Node* Builder::build(const LayoutRecord& r) {
         std::string readerName = endsWith(r.customClass, "Reader") ? r.customClass : r.customClass + "Reader";
         if (NodeReader* reader = findLayoutReader(readerName)) {
             node = reader->createNodeWithRecord(r);
-            if (node) custom = true;
-            else log("layout: reader %s made no node", readerName.c_str());
+            if (node)
+                custom = true;
+            else
+                log("layout: reader %s made no node", readerName.c_str());
         } else {
             log("layout: no reader registered as %s", readerName.c_str());
         }
@@ -248,7 +307,8 @@ Node* Builder::build(const LayoutRecord& r) {
     return node;
 }
 
-Node* buildFromText(const std::string& text, const std::string& name, int depth) {
+Node* buildFromText(const std::string& text, const std::string& name, int depth)
+{
     if (depth > 16) {
         log("layout %s: nested files too deep", name.c_str());
         return nullptr;
@@ -265,7 +325,8 @@ Node* buildFromText(const std::string& text, const std::string& name, int depth)
     return b.build(*rec);
 }
 
-Node* loadFile(const std::string& path, int depth) {
+Node* loadFile(const std::string& path, int depth)
+{
     std::string text;
     if (!FileUtils::getInstance()->getContents(path, &text)) {
         log("layout file not found: %s", path.c_str());
@@ -276,22 +337,26 @@ Node* loadFile(const std::string& path, int depth) {
 
 }  // namespace
 
-bool registerLayoutReader(const std::string& name, NodeReaderFactory factory) {
+bool registerLayoutReader(const std::string& name, NodeReaderFactory factory)
+{
     readers()[name] = std::move(factory);
     return true;
 }
 
-NodeReader* findLayoutReader(const std::string& name) {
+NodeReader* findLayoutReader(const std::string& name)
+{
     auto it = readers().find(name);
     return it == readers().end() || !it->second ? nullptr : it->second();
 }
 
-void registerLayoutType(const std::string& type, LayoutTypeFactory factory) {
+void registerLayoutType(const std::string& type, LayoutTypeFactory factory)
+{
     registerBuiltins();
     types()[type] = std::move(factory);
 }
 
-void NodeReader::applyNodeProperties(Node* n, const LayoutRecord& r) {
+void NodeReader::applyNodeProperties(Node* n, const LayoutRecord& r)
+{
     if (!n) return;
     n->setName(r.name);
     n->setTag(r.tag);
@@ -311,7 +376,8 @@ void NodeReader::applyNodeProperties(Node* n, const LayoutRecord& r) {
     }
 }
 
-bool LayoutLoader::parseRecord(const std::string& json, LayoutRecord* out, std::string* error) {
+bool LayoutLoader::parseRecord(const std::string& json, LayoutRecord* out, std::string* error)
+{
     rapidjson::Document doc;
     doc.Parse(json.c_str(), json.size());
     if (doc.HasParseError()) {
@@ -328,40 +394,54 @@ bool LayoutLoader::parseRecord(const std::string& json, LayoutRecord* out, std::
     return parseNode(*root, out, error, 0);
 }
 
-bool LayoutLoader::readRecord(const std::string& path, LayoutRecord* out) {
+bool LayoutLoader::readRecord(const std::string& path, LayoutRecord* out)
+{
     std::string text, err;
     if (!FileUtils::getInstance()->getContents(path, &text)) return false;
     return parseRecord(text, out, &err);
 }
 
-Node* LayoutLoader::createNode(const std::string& path) { return loadFile(path, 0); }
+Node* LayoutLoader::createNode(const std::string& path)
+{
+    return loadFile(path, 0);
+}
 
-Node* LayoutLoader::createNode(const std::string& path, const std::function<void(Node*)>& perNode) {
+Node* LayoutLoader::createNode(const std::string& path, const std::function<void(Node*)>& perNode)
+{
     Node* n = createNode(path);
     if (n && perNode) visitPostOrder(n, perNode);
     return n;
 }
 
-Node* LayoutLoader::createNodeFromText(const std::string& json, const std::string& name) {
+Node* LayoutLoader::createNodeFromText(const std::string& json, const std::string& name)
+{
     return buildFromText(json, name.empty() ? "(text)" : name, 0);
 }
 
-const LayoutRecord* LayoutLoader::recordOf(const Node* node) { return node ? node->getLayoutRecord() : nullptr; }
+const LayoutRecord* LayoutLoader::recordOf(const Node* node)
+{
+    return node ? node->getLayoutRecord() : nullptr;
+}
 
 namespace ui {
-void Helper::doLayout(Node* root) {
+void Helper::doLayout(Node* root)
+{
     if (!root) return;
     Size ps = root->getContentSize();
     for (Node* c : root->getChildren()) {
         if (const LayoutRecord* r = c->getLayoutRecord()) {
             if (r->hasPercentSize) c->setContentSize(Size(ps.width * r->percentSize.x, ps.height * r->percentSize.y));
-            if (r->hasPercentPosition) c->setPosition(Vec2(ps.width * r->percentPosition.x, ps.height * r->percentPosition.y));
+            if (r->hasPercentPosition)
+                c->setPosition(Vec2(ps.width * r->percentPosition.x, ps.height * r->percentPosition.y));
         }
         doLayout(c);
     }
 }
 
-Node* Helper::seekNodeByName(Node* root, const std::string& name) { return root ? root->findDescendantByName(name) : nullptr; }
+Node* Helper::seekNodeByName(Node* root, const std::string& name)
+{
+    return root ? root->findDescendantByName(name) : nullptr;
+}
 }  // namespace ui
 
 }  // namespace eng

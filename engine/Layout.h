@@ -9,12 +9,15 @@
 
 namespace eng {
 
-namespace ui { class Widget; enum class TouchEventType; }
+namespace ui {
+class Widget;
+enum class TouchEventType;
+}  // namespace ui
 
 // One node record of a layout file, as read.
 struct LayoutRecord {
-    std::string type = "Node";    // Node, Sprite, Layer, Button, ImageView, Text, Panel, ...
-    std::string customClass;      // reader name ("XReader") or class name ("X")
+    std::string type = "Node";  // Node, Sprite, Layer, Button, ImageView, Text, Panel, ...
+    std::string customClass;    // reader name ("XReader") or class name ("X")
     std::string name;
     int tag = -1;
     Vec2 position;
@@ -30,17 +33,17 @@ struct LayoutRecord {
     int z = 0;
     bool ignoreAnchor = false;
     bool hasIgnoreAnchor = false;
-    std::string image;            // Sprite / ImageView image, Button normal image
+    std::string image;  // Sprite / ImageView image, Button normal image
     std::string pressedImage, disabledImage;
-    std::string text;             // Text / Button title
+    std::string text;  // Text / Button title
     std::string font;
     float fontSize = 0;
-    std::string file;             // nested layout file
-    std::string callbackType;     // "Click", "Touch" or "Event"
+    std::string file;          // nested layout file
+    std::string callbackType;  // "Click", "Touch" or "Event"
     std::string callbackName;
     bool touchEnabled = false;
     bool hasTouchEnabled = false;
-    std::string userData;         // free text ("userData" in the file)
+    std::string userData;  // free text ("userData" in the file)
     bool hasPercentPosition = false;
     Vec2 percentPosition;
     bool hasPercentSize = false;
@@ -78,9 +81,21 @@ void registerLayoutType(const std::string& type, LayoutTypeFactory factory);
 class LayoutCallbackOwner {
 public:
     virtual ~LayoutCallbackOwner() = default;
-    virtual std::function<void(Ref*)> onLocateClickCallback(const std::string& name) { (void)name; return {}; }
-    virtual std::function<void(Ref*, ui::TouchEventType)> onLocateTouchCallback(const std::string& name) { (void)name; return {}; }
-    virtual std::function<void(Ref*, int)> onLocateEventCallback(const std::string& name) { (void)name; return {}; }
+    virtual std::function<void(Ref*)> onLocateClickCallback(const std::string& name)
+    {
+        (void)name;
+        return {};
+    }
+    virtual std::function<void(Ref*, ui::TouchEventType)> onLocateTouchCallback(const std::string& name)
+    {
+        (void)name;
+        return {};
+    }
+    virtual std::function<void(Ref*, int)> onLocateEventCallback(const std::string& name)
+    {
+        (void)name;
+        return {};
+    }
 };
 
 class LayoutLoader {

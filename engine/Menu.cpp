@@ -8,13 +8,15 @@ namespace eng {
 
 // ---- MenuItem
 
-MenuItem* MenuItem::create(const ccMenuCallback& cb) {
+MenuItem* MenuItem::create(const ccMenuCallback& cb)
+{
     auto* m = create();
     if (m) m->callback_ = cb;
     return m;
 }
 
-void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
+void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector)
+{
     if (!target || !selector) {
         callback_ = nullptr;
         return;
@@ -22,7 +24,8 @@ void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
     callback_ = [target, selector](Ref* sender) { (target->*selector)(sender); };
 }
 
-void MenuItem::setTarget(Ref* target, const MenuSelector& selector) {
+void MenuItem::setTarget(Ref* target, const MenuSelector& selector)
+{
     if (!target || !selector.key || !selector.call) {
         setTarget(target, selector.key);
         return;
@@ -32,7 +35,8 @@ void MenuItem::setTarget(Ref* target, const MenuSelector& selector) {
     callback_ = [target, key, call](Ref* sender) { call(target, key, sender); };
 }
 
-void MenuItem::activate() {
+void MenuItem::activate()
+{
     if (!enabled_ || !callback_) return;
     retain();
     ccMenuCallback cb = callback_;
@@ -40,7 +44,8 @@ void MenuItem::activate() {
     release();
 }
 
-Rect MenuItem::rect() const {
+Rect MenuItem::rect() const
+{
     Size s = getContentSize();
     Vec2 ap = getAnchorPointInPoints();
     return Rect(getPositionX() - ap.x, getPositionY() - ap.y, s.width, s.height);
@@ -48,25 +53,29 @@ Rect MenuItem::rect() const {
 
 // ---- MenuItemSprite
 
-MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, const ccMenuCallback& cb) {
+MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, const ccMenuCallback& cb)
+{
     auto* m = create();
     if (m && !m->initWithNormalSprite(n, s, d, cb)) return nullptr;
     return m;
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, Ref* target, SEL_MenuHandler sel) {
+MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, Ref* target, SEL_MenuHandler sel)
+{
     auto* m = create(n, s, d);
     if (m) m->setTarget(target, sel);
     return m;
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, Ref* target, const MenuSelector& sel) {
+MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, Ref* target, const MenuSelector& sel)
+{
     auto* m = create(n, s, d);
     if (m) m->setTarget(target, sel);
     return m;
 }
 
-bool MenuItemSprite::initWithNormalSprite(Node* n, Node* s, Node* d, const ccMenuCallback& cb) {
+bool MenuItemSprite::initWithNormalSprite(Node* n, Node* s, Node* d, const ccMenuCallback& cb)
+{
     if (!n) return false;
     callback_ = cb;
     setNormalImage(n);
@@ -75,7 +84,8 @@ bool MenuItemSprite::initWithNormalSprite(Node* n, Node* s, Node* d, const ccMen
     return true;
 }
 
-void MenuItemSprite::swapImage(Node*& slot, Node* n) {
+void MenuItemSprite::swapImage(Node*& slot, Node* n)
+{
     if (n == slot) return;
     if (slot) removeChild(slot);
     slot = n;
@@ -87,68 +97,90 @@ void MenuItemSprite::swapImage(Node*& slot, Node* n) {
     updateImagesVisibility();
 }
 
-void MenuItemSprite::setNormalImage(Node* n) {
+void MenuItemSprite::setNormalImage(Node* n)
+{
     swapImage(normal_, n);
     if (n) setContentSize(n->getContentSize());
 }
-void MenuItemSprite::setSelectedImage(Node* n) { swapImage(selected_img_, n); }
-void MenuItemSprite::setDisabledImage(Node* n) { swapImage(disabled_, n); }
+void MenuItemSprite::setSelectedImage(Node* n)
+{
+    swapImage(selected_img_, n);
+}
+void MenuItemSprite::setDisabledImage(Node* n)
+{
+    swapImage(disabled_, n);
+}
 
-void MenuItemSprite::updateImagesVisibility() {
+void MenuItemSprite::updateImagesVisibility()
+{
     Node* shown = normal_;
-    if (!enabled_ && disabled_) shown = disabled_;
-    else if (enabled_ && selected_ && selected_img_) shown = selected_img_;
+    if (!enabled_ && disabled_)
+        shown = disabled_;
+    else if (enabled_ && selected_ && selected_img_)
+        shown = selected_img_;
     for (Node* n : {normal_, selected_img_, disabled_})
         if (n) n->setVisible(n == shown);
 }
 
-void MenuItemSprite::selected() {
+void MenuItemSprite::selected()
+{
     MenuItem::selected();
     updateImagesVisibility();
 }
-void MenuItemSprite::unselected() {
+void MenuItemSprite::unselected()
+{
     MenuItem::unselected();
     updateImagesVisibility();
 }
-void MenuItemSprite::setEnabled(bool on) {
+void MenuItemSprite::setEnabled(bool on)
+{
     MenuItem::setEnabled(on);
     updateImagesVisibility();
 }
 
 // ---- MenuItemImage
 
-MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const ccMenuCallback& cb) {
+MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const ccMenuCallback& cb)
+{
     return create(n, s, "", cb);
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const std::string& d, const ccMenuCallback& cb) {
+MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const std::string& d,
+                                     const ccMenuCallback& cb)
+{
     auto* m = create();
     if (m && !m->initWithNormalImage(n, s, d, cb)) return nullptr;
     return m;
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const std::string& d, Ref* target,
-                                     SEL_MenuHandler sel) {
+                                     SEL_MenuHandler sel)
+{
     auto* m = create(n, s, d);
     if (m) m->setTarget(target, sel);
     return m;
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const std::string& d, Ref* target,
-                                     const MenuSelector& sel) {
+                                     const MenuSelector& sel)
+{
     auto* m = create(n, s, d);
     if (m) m->setTarget(target, sel);
     return m;
 }
 
-bool MenuItemImage::initWithNormalImage(const std::string& n, const std::string& s, const std::string& d, const ccMenuCallback& cb) {
+bool MenuItemImage::initWithNormalImage(const std::string& n, const std::string& s, const std::string& d,
+                                        const ccMenuCallback& cb)
+{
     Sprite* normal = Sprite::create(n);
     if (!normal) return false;
     normalFile_ = n;
-    return initWithNormalSprite(normal, s.empty() ? nullptr : Sprite::create(s), d.empty() ? nullptr : Sprite::create(d), cb);
+    return initWithNormalSprite(normal, s.empty() ? nullptr : Sprite::create(s),
+                                d.empty() ? nullptr : Sprite::create(d), cb);
 }
 
-MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& cb) {
+MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& cb)
+{
     if (!label) return nullptr;
     auto* m = create();
     if (!m) return nullptr;
@@ -163,22 +195,28 @@ MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& cb) {
 
 // ---- Menu
 
-Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
+Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
+{
     auto* m = createObject<Menu>();
     if (m && !m->initWithArray(items)) return nullptr;
     return m;
 }
 
-Menu::~Menu() {
+Menu::~Menu()
+{
     if (listener_) {
         getEventDispatcher()->removeEventListener(listener_);
         listener_->release();
     }
 }
 
-bool Menu::init() { return initWithArray({}); }
+bool Menu::init()
+{
+    return initWithArray({});
+}
 
-bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
+bool Menu::initWithArray(const std::vector<MenuItem*>& items)
+{
     if (!Layer::init()) return false;
     Size win = Director::getInstance()->getWinSize();
     ignoreAnchorPointForPosition(true);
@@ -201,11 +239,13 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-void Menu::setSwallowTouches(bool on) {
+void Menu::setSwallowTouches(bool on)
+{
     if (listener_) listener_->setSwallowTouches(on);
 }
 
-MenuItem* Menu::itemFor(Touch* t) const {
+MenuItem* Menu::itemFor(Touch* t) const
+{
     const auto& kids = getChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
@@ -217,7 +257,8 @@ MenuItem* Menu::itemFor(Touch* t) const {
     return nullptr;
 }
 
-bool Menu::onTouchBegan(Touch* t, Event*) {
+bool Menu::onTouchBegan(Touch* t, Event*)
+{
     if (!enabled_ || tracking_ || !isRunning() || !isVisibleInTree()) return false;
     selectedItem_ = itemFor(t);
     if (!selectedItem_) return false;
@@ -226,7 +267,8 @@ bool Menu::onTouchBegan(Touch* t, Event*) {
     return true;
 }
 
-void Menu::onTouchMoved(Touch* t, Event*) {
+void Menu::onTouchMoved(Touch* t, Event*)
+{
     MenuItem* now = itemFor(t);
     if (now == selectedItem_) return;
     if (selectedItem_) selectedItem_->unselected();
@@ -234,7 +276,8 @@ void Menu::onTouchMoved(Touch* t, Event*) {
     if (selectedItem_) selectedItem_->selected();
 }
 
-void Menu::onTouchEnded(Touch*, Event*) {
+void Menu::onTouchEnded(Touch*, Event*)
+{
     tracking_ = false;
     MenuItem* item = selectedItem_;
     selectedItem_ = nullptr;
@@ -245,13 +288,15 @@ void Menu::onTouchEnded(Touch*, Event*) {
     item->release();
 }
 
-void Menu::onTouchCancelled(Touch*, Event*) {
+void Menu::onTouchCancelled(Touch*, Event*)
+{
     tracking_ = false;
     if (selectedItem_) selectedItem_->unselected();
     selectedItem_ = nullptr;
 }
 
-void Menu::alignItemsVerticallyWithPadding(float padding) {
+void Menu::alignItemsVerticallyWithPadding(float padding)
+{
     float height = -padding;
     for (Node* c : getChildren()) height += c->getContentSize().height * c->getScaleY() + padding;
     float y = height / 2;
@@ -262,7 +307,8 @@ void Menu::alignItemsVerticallyWithPadding(float padding) {
     }
 }
 
-void Menu::alignItemsHorizontallyWithPadding(float padding) {
+void Menu::alignItemsHorizontallyWithPadding(float padding)
+{
     float width = -padding;
     for (Node* c : getChildren()) width += c->getContentSize().width * c->getScaleX() + padding;
     float x = -width / 2;
@@ -275,17 +321,20 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
 
 // ---- ClippingNode
 
-ClippingNode* ClippingNode::create(Node* stencil) {
+ClippingNode* ClippingNode::create(Node* stencil)
+{
     auto* c = create();
     if (c) c->setStencil(stencil);
     return c;
 }
 
-ClippingNode::~ClippingNode() {
+ClippingNode::~ClippingNode()
+{
     if (stencil_) stencil_->release();
 }
 
-void ClippingNode::setStencil(Node* s) {
+void ClippingNode::setStencil(Node* s)
+{
     if (s == stencil_) return;
     if (s) s->retain();
     if (stencil_) {
@@ -299,7 +348,8 @@ void ClippingNode::setStencil(Node* s) {
     }
 }
 
-void ClippingNode::onEnter() {
+void ClippingNode::onEnter()
+{
     Node::onEnter();
     if (stencil_ && !stencil_->isRunning()) {
         stencil_->onEnter();
@@ -307,7 +357,8 @@ void ClippingNode::onEnter() {
     }
 }
 
-void ClippingNode::onExit() {
+void ClippingNode::onExit()
+{
     if (stencil_ && stencil_->isRunning()) stencil_->onExit();
     Node::onExit();
 }

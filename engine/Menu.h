@@ -20,7 +20,8 @@ struct MenuSelector {
 };
 
 template <class C>
-MenuSelector makeMenuSelector(void (C::*method)(Ref*)) {
+MenuSelector makeMenuSelector(void (C::*method)(Ref*))
+{
     MenuSelector s;
     s.key = static_cast<SEL_MenuHandler>(method);
     s.call = [](Ref* target, SEL_MenuHandler key, Ref* sender) {
@@ -33,9 +34,18 @@ class MenuItem : public Node {
 public:
     ENG_CREATE_FUNC(MenuItem)
     static MenuItem* create(const ccMenuCallback& cb);
-    MenuItem() { setAnchorPoint(Vec2(0.5f, 0.5f)); cascadeOpacity_ = true; cascadeColor_ = true; }
+    MenuItem()
+    {
+        setAnchorPoint(Vec2(0.5f, 0.5f));
+        cascadeOpacity_ = true;
+        cascadeColor_ = true;
+    }
     bool init() override { return true; }
-    bool initWithCallback(const ccMenuCallback& cb) { callback_ = cb; return true; }
+    bool initWithCallback(const ccMenuCallback& cb)
+    {
+        callback_ = cb;
+        return true;
+    }
     void setCallback(const ccMenuCallback& cb) { callback_ = cb; }
     // The selector form: target->*selector(this).
     void setTarget(Ref* target, SEL_MenuHandler selector);
@@ -58,9 +68,11 @@ protected:
 class MenuItemSprite : public MenuItem {
 public:
     ENG_CREATE_FUNC(MenuItemSprite)
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr, const ccMenuCallback& cb = nullptr);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
+                                  const ccMenuCallback& cb = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target, SEL_MenuHandler selector);
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target, const MenuSelector& selector);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target,
+                                  const MenuSelector& selector);
     bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const ccMenuCallback& cb);
     void setNormalImage(Node* n);
     void setSelectedImage(Node* n);
@@ -84,7 +96,8 @@ class MenuItemImage : public MenuItemSprite {
 public:
     ENG_CREATE_FUNC(MenuItemImage)
     // nullptr when the normal image is missing.
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, const ccMenuCallback& cb = nullptr);
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 const ccMenuCallback& cb = nullptr);
     static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
                                  const ccMenuCallback& cb = nullptr);
     static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
@@ -116,7 +129,10 @@ public:
     ENG_CREATE_FUNC(Menu)
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     template <class... I>
-    static Menu* create(MenuItem* first, I*... rest) { return createWithArray({first, rest...}); }
+    static Menu* create(MenuItem* first, I*... rest)
+    {
+        return createWithArray({first, rest...});
+    }
     ~Menu() override;
     bool init() override;
     bool initWithArray(const std::vector<MenuItem*>& items);

@@ -17,7 +17,8 @@ unsigned long long g_arrival = 0;
 
 Node::Node() = default;
 
-Node::~Node() {
+Node::~Node()
+{
     for (Node* c : children_) {
         c->setParent(nullptr);
         c->release();
@@ -35,7 +36,8 @@ Node::~Node() {
     d->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
-void Node::setUserObject(Ref* o) {
+void Node::setUserObject(Ref* o)
+{
     if (o) o->retain();
     if (userObject_) userObject_->release();
     userObject_ = o;
@@ -43,7 +45,8 @@ void Node::setUserObject(Ref* o) {
 
 // ---- hierarchy
 
-void Node::insertChild(Node* child, int z) {
+void Node::insertChild(Node* child, int z)
+{
     child->localZ_ = z;
     child->arrival_ = ++g_arrival;
     auto pos = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Node* b) {
@@ -52,9 +55,13 @@ void Node::insertChild(Node* child, int z) {
     children_.insert(pos, child);
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child)
+{
+    addChild(child, child ? child->localZ_ : 0);
+}
 
-void Node::addChild(Node* child, int z) {
+void Node::addChild(Node* child, int z)
+{
     if (!child) {
         log("addChild: null child");
         return;
@@ -73,7 +80,8 @@ void Node::addChild(Node* child, int z) {
     }
 }
 
-void Node::addProtectedChild(Node* child, int z) {
+void Node::addProtectedChild(Node* child, int z)
+{
     if (!child || child->parent_) return;
     child->retain();
     child->localZ_ = z;
@@ -85,7 +93,8 @@ void Node::addProtectedChild(Node* child, int z) {
     }
 }
 
-void Node::removeProtectedChild(Node* c, bool cleanup) {
+void Node::removeProtectedChild(Node* c, bool cleanup)
+{
     auto it = std::find(protected_.begin(), protected_.end(), c);
     if (it == protected_.end()) return;
     protected_.erase(it);
@@ -98,7 +107,8 @@ void Node::removeProtectedChild(Node* c, bool cleanup) {
     c->release();
 }
 
-void Node::removeAllProtectedChildren() {
+void Node::removeAllProtectedChildren()
+{
     auto kids = std::move(protected_);
     protected_.clear();
     for (Node* c : kids) {
@@ -112,17 +122,20 @@ void Node::removeAllProtectedChildren() {
     }
 }
 
-void Node::addChild(Node* child, int z, int tag) {
+void Node::addChild(Node* child, int z, int tag)
+{
     if (child) child->setTag(tag);
     addChild(child, z);
 }
 
-void Node::addChild(Node* child, int z, const std::string& name) {
+void Node::addChild(Node* child, int z, const std::string& name)
+{
     if (child) child->setName(name);
     addChild(child, z);
 }
 
-void Node::detachChild(Node* child, size_t index, bool cleanup) {
+void Node::detachChild(Node* child, size_t index, bool cleanup)
+{
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -133,70 +146,88 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     child->release();
 }
 
-void Node::removeChild(Node* child, bool cleanup) {
+void Node::removeChild(Node* child, bool cleanup)
+{
     if (!child) return;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     detachChild(child, static_cast<size_t>(it - children_.begin()), cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
-    else log("removeChildByTag: no child with tag %d", tag);
+void Node::removeChildByTag(int tag, bool cleanup)
+{
+    if (Node* c = getChildByTag(tag))
+        removeChild(c, cleanup);
+    else
+        log("removeChildByTag: no child with tag %d", tag);
 }
 
-void Node::removeChildByName(const std::string& name, bool cleanup) {
-    if (Node* c = getChildByName(name)) removeChild(c, cleanup);
-    else log("removeChildByName: no child named %s", name.c_str());
+void Node::removeChildByName(const std::string& name, bool cleanup)
+{
+    if (Node* c = getChildByName(name))
+        removeChild(c, cleanup);
+    else
+        log("removeChildByName: no child named %s", name.c_str());
 }
 
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
+void Node::removeAllChildrenWithCleanup(bool cleanup)
+{
     while (!children_.empty()) detachChild(children_.back(), children_.size() - 1, cleanup);
 }
 
-void Node::removeFromParentAndCleanup(bool cleanup) {
+void Node::removeFromParentAndCleanup(bool cleanup)
+{
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-void Node::reorderChild(Node* child, int z) {
+void Node::reorderChild(Node* child, int z)
+{
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
     insertChild(child, z);
 }
 
-void Node::setLocalZOrder(int z) {
-    if (parent_) parent_->reorderChild(this, z);
-    else localZ_ = z;
+void Node::setLocalZOrder(int z)
+{
+    if (parent_)
+        parent_->reorderChild(this, z);
+    else
+        localZ_ = z;
 }
 
-Node* Node::getChildByTag(int tag) const {
+Node* Node::getChildByTag(int tag) const
+{
     for (Node* c : getChildren())
         if (c->tag_ == tag) return c;
     return nullptr;
 }
 
-Node* Node::getChildByName(const std::string& name) const {
+Node* Node::getChildByName(const std::string& name) const
+{
     for (Node* c : getChildren())
         if (c->name_ == name) return c;
     return nullptr;
 }
 
-Node* Node::findDescendantByName(const std::string& name) {
+Node* Node::findDescendantByName(const std::string& name)
+{
     if (name_ == name) return this;
     for (Node* c : getChildren())
         if (Node* f = c->findDescendantByName(name)) return f;
     return nullptr;
 }
 
-void visitPostOrder(Node* root, const std::function<void(Node*)>& fn) {
+void visitPostOrder(Node* root, const std::function<void(Node*)>& fn)
+{
     if (!root) return;
     auto kids = root->getChildren();  // fn may change the tree
     for (Node* c : kids) visitPostOrder(c, fn);
     fn(root);
 }
 
-void visitPreOrder(Node* root, const std::function<void(Node*)>& fn) {
+void visitPreOrder(Node* root, const std::function<void(Node*)>& fn)
+{
     if (!root) return;
     fn(root);
     auto kids = root->getChildren();
@@ -204,10 +235,12 @@ void visitPreOrder(Node* root, const std::function<void(Node*)>& fn) {
 }
 
 namespace {
-void describe(const Node* n, int depth, int maxDepth, std::string* out) {
+void describe(const Node* n, int depth, int maxDepth, std::string* out)
+{
     char buf[160];
-    std::snprintf(buf, sizeof buf, " tag=%d pos=(%g,%g) size=(%g,%g)%s\n", n->getTag(), n->getPositionX(), n->getPositionY(),
-                  n->getContentSize().width, n->getContentSize().height, n->isVisible() ? "" : " hidden");
+    std::snprintf(buf, sizeof buf, " tag=%d pos=(%g,%g) size=(%g,%g)%s\n", n->getTag(), n->getPositionX(),
+                  n->getPositionY(), n->getContentSize().width, n->getContentSize().height,
+                  n->isVisible() ? "" : " hidden");
     out->append(static_cast<size_t>(depth) * 2, ' ');
     out->append(demangledClassName(typeid(*n)));
     if (!n->getName().empty()) out->append(" \"" + n->getName() + "\"");
@@ -217,7 +250,8 @@ void describe(const Node* n, int depth, int maxDepth, std::string* out) {
 }
 }  // namespace
 
-std::string describeTree(const Node* root, int maxDepth) {
+std::string describeTree(const Node* root, int maxDepth)
+{
     std::string out;
     if (root) describe(root, 0, maxDepth, &out);
     return out;
@@ -225,13 +259,15 @@ std::string describeTree(const Node* root, int maxDepth) {
 
 // ---- colour and opacity
 
-uint8_t Node::getDisplayedOpacity() const {
+uint8_t Node::getDisplayedOpacity() const
+{
     float o = opacity_;
     for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) o = o * p->opacity_ / 255.0f;
     return static_cast<uint8_t>(std::lround(o));
 }
 
-Color3B Node::getDisplayedColor() const {
+Color3B Node::getDisplayedColor() const
+{
     float r = color_.r, g = color_.g, b = color_.b;
     for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
         r = r * p->color_.r / 255.0f;
@@ -244,7 +280,8 @@ Color3B Node::getDisplayedColor() const {
 
 // ---- transforms
 
-AffineTransform Node::getNodeToParentTransform() const {
+AffineTransform Node::getNodeToParentTransform() const
+{
     Vec2 ap = getAnchorPointInPoints();
     Vec2 p = position_;
     if (ignoreAnchor_) p += ap;
@@ -260,30 +297,52 @@ AffineTransform Node::getNodeToParentTransform() const {
     return t;
 }
 
-AffineTransform Node::getNodeToWorldTransform() const {
+AffineTransform Node::getNodeToWorldTransform() const
+{
     AffineTransform t = getNodeToParentTransform();
     for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
-Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
-Vec2 Node::convertTouchToNodeSpace(const Touch* t) const { return convertToNodeSpace(t->getLocation()); }
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch* t) const { return convertToNodeSpaceAR(t->getLocation()); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const
+{
+    return getWorldToNodeTransform().apply(world);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& local) const
+{
+    return getNodeToWorldTransform().apply(local);
+}
+Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const
+{
+    return convertToNodeSpace(world) - getAnchorPointInPoints();
+}
+Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const
+{
+    return convertToWorldSpace(local + getAnchorPointInPoints());
+}
+Vec2 Node::convertTouchToNodeSpace(const Touch* t) const
+{
+    return convertToNodeSpace(t->getLocation());
+}
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* t) const
+{
+    return convertToNodeSpaceAR(t->getLocation());
+}
 
-Rect Node::getBoundingBox() const {
+Rect Node::getBoundingBox() const
+{
     return getNodeToParentTransform().applyToRect(Rect(0, 0, size_.width, size_.height));
 }
 
-bool Node::isVisibleInTree() const {
+bool Node::isVisibleInTree() const
+{
     for (const Node* n = this; n; n = n->parent_)
         if (!n->visible_ || n->scaleX_ == 0 || n->scaleY_ == 0) return false;
     return true;
 }
 
-bool Node::hitTestWorld(const Vec2& world) const {
+bool Node::hitTestWorld(const Vec2& world) const
+{
     if (!isVisibleInTree()) return false;
     Vec2 local = convertToNodeSpace(world);
     return Rect(0, 0, size_.width, size_.height).containsPoint(local);
@@ -291,7 +350,8 @@ bool Node::hitTestWorld(const Vec2& world) const {
 
 // ---- lifecycle
 
-void Node::onEnter() {
+void Node::onEnter()
+{
     transitionFinished_ = false;
     for (Node* c : std::vector<Node*>(protected_)) c->onEnter();
     auto kids = children_;
@@ -300,20 +360,23 @@ void Node::onEnter() {
     running_ = true;
 }
 
-void Node::onEnterTransitionDidFinish() {
+void Node::onEnterTransitionDidFinish()
+{
     transitionFinished_ = true;
     for (Node* c : std::vector<Node*>(protected_)) c->onEnterTransitionDidFinish();
     auto kids = children_;
     for (Node* c : kids) c->onEnterTransitionDidFinish();
 }
 
-void Node::onExitTransitionDidStart() {
+void Node::onExitTransitionDidStart()
+{
     for (Node* c : std::vector<Node*>(protected_)) c->onExitTransitionDidStart();
     auto kids = children_;
     for (Node* c : kids) c->onExitTransitionDidStart();
 }
 
-void Node::onExit() {
+void Node::onExit()
+{
     pause();
     running_ = false;
     for (Node* c : std::vector<Node*>(protected_)) c->onExit();
@@ -321,7 +384,8 @@ void Node::onExit() {
     for (Node* c : kids) c->onExit();
 }
 
-void Node::cleanup() {
+void Node::cleanup()
+{
     stopAllActions();
     unscheduleAllCallbacks();
     unscheduleUpdate();
@@ -330,13 +394,15 @@ void Node::cleanup() {
     for (Node* c : kids) c->cleanup();
 }
 
-void Node::pause() {
+void Node::pause()
+{
     getScheduler()->pauseTarget(this);
     getActionManager()->pauseTarget(this);
     getEventDispatcher()->pauseEventListenersForTarget(this);
 }
 
-void Node::resume() {
+void Node::resume()
+{
     getScheduler()->resumeTarget(this);
     getActionManager()->resumeTarget(this);
     getEventDispatcher()->resumeEventListenersForTarget(this);
@@ -346,23 +412,45 @@ void Node::resume() {
 
 void Node::update(float) {}
 
-void Node::scheduleUpdateWithPriority(int priority) { getScheduler()->scheduleUpdate(this, priority, !running_); }
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::scheduleUpdateWithPriority(int priority)
+{
+    getScheduler()->scheduleUpdate(this, priority, !running_);
+}
+void Node::unscheduleUpdate()
+{
+    getScheduler()->unscheduleUpdate(this);
+}
 
-void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay)
+{
     getScheduler()->schedule(selector, this, interval, repeat, delay, !running_);
 }
-void Node::schedule(const ScheduleSelector& selector, float interval, unsigned repeat, float delay) {
+void Node::schedule(const ScheduleSelector& selector, float interval, unsigned repeat, float delay)
+{
     getScheduler()->schedule(selector, this, interval, repeat, delay, !running_);
 }
-void Node::unschedule(SEL_SCHEDULE selector) { getScheduler()->unschedule(selector, this); }
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return getScheduler()->isScheduled(selector, this); }
-void Node::schedule(const SchedulerFunc& cb, float interval, unsigned repeat, float delay, const std::string& key) {
+void Node::unschedule(SEL_SCHEDULE selector)
+{
+    getScheduler()->unschedule(selector, this);
+}
+bool Node::isScheduled(SEL_SCHEDULE selector) const
+{
+    return getScheduler()->isScheduled(selector, this);
+}
+void Node::schedule(const SchedulerFunc& cb, float interval, unsigned repeat, float delay, const std::string& key)
+{
     getScheduler()->schedule(cb, this, interval, repeat, delay, !running_, key);
 }
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
-bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
-void Node::unscheduleAllCallbacks() {
+void Node::unschedule(const std::string& key)
+{
+    getScheduler()->unschedule(key, this);
+}
+bool Node::isScheduled(const std::string& key) const
+{
+    return getScheduler()->isScheduled(key, this);
+}
+void Node::unscheduleAllCallbacks()
+{
     bool hadUpdate = getScheduler()->isUpdateScheduled(this);
     getScheduler()->unscheduleAllForTarget(this);
     (void)hadUpdate;
@@ -370,54 +458,94 @@ void Node::unscheduleAllCallbacks() {
 
 // ---- actions
 
-Action* Node::runAction(Action* action) {
+Action* Node::runAction(Action* action)
+{
     if (!action) return nullptr;
     getActionManager()->addAction(action, this, !running_);
     return action;
 }
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* a) { getActionManager()->removeAction(a); }
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) { return getActionManager()->getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions()
+{
+    getActionManager()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* a)
+{
+    getActionManager()->removeAction(a);
+}
+void Node::stopActionByTag(int tag)
+{
+    getActionManager()->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag)
+{
+    getActionManager()->removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag)
+{
+    return getActionManager()->getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const
+{
+    return getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
-EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+Scheduler* Node::getScheduler() const
+{
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* Node::getActionManager() const
+{
+    return Director::getInstance()->getActionManager();
+}
+EventDispatcher* Node::getEventDispatcher() const
+{
+    return Director::getInstance()->getEventDispatcher();
+}
 
-std::string Node::getDescription() const { return demangledClassName(typeid(*this)); }
+std::string Node::getDescription() const
+{
+    return demangledClassName(typeid(*this));
+}
 
 // ---- Scene, Layer, LayerColor
 
-Scene::Scene() {
+Scene::Scene()
+{
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
-std::string Scene::getDescription() const { return getName().empty() ? Node::getDescription() : getName(); }
+std::string Scene::getDescription() const
+{
+    return getName().empty() ? Node::getDescription() : getName();
+}
 
-bool Scene::init() {
+bool Scene::init()
+{
     setContentSize(Director::getInstance()->getWinSize());
     return true;
 }
 
-Layer::Layer() {
+Layer::Layer()
+{
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     cascadeOpacity_ = false;
 }
-Layer::~Layer() {
+Layer::~Layer()
+{
     if (keyboardListener_) {
         getEventDispatcher()->removeEventListener(keyboardListener_);
         keyboardListener_->release();
     }
 }
-bool Layer::init() {
+bool Layer::init()
+{
     setContentSize(Director::getInstance()->getWinSize());
     return true;
 }
 
-void Layer::setKeyboardEnabled(bool on) {
+void Layer::setKeyboardEnabled(bool on)
+{
     if (on == (keyboardListener_ != nullptr)) return;
     if (!on) {
         getEventDispatcher()->removeEventListener(keyboardListener_);
@@ -435,14 +563,25 @@ void Layer::setKeyboardEnabled(bool on) {
 void Layer::onKeyPressed(KeyCode, Event*) {}
 void Layer::onKeyReleased(KeyCode, Event*) {}
 
-LayerColor* LayerColor::create(const Color4B& c) { return createObject<LayerColor>(c); }
-LayerColor* LayerColor::create(const Color4B& c, float w, float h) { return createObject<LayerColor>(c, w, h); }
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
-bool LayerColor::initWithColor(const Color4B& c) {
+LayerColor* LayerColor::create(const Color4B& c)
+{
+    return createObject<LayerColor>(c);
+}
+LayerColor* LayerColor::create(const Color4B& c, float w, float h)
+{
+    return createObject<LayerColor>(c, w, h);
+}
+bool LayerColor::init()
+{
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
+bool LayerColor::initWithColor(const Color4B& c)
+{
     Size s = Director::getInstance()->getWinSize();
     return initWithColor(c, s.width, s.height);
 }
-bool LayerColor::initWithColor(const Color4B& c, float w, float h) {
+bool LayerColor::initWithColor(const Color4B& c, float w, float h)
+{
     setContentSize(Size(w, h));
     setColor(Color3B(c.r, c.g, c.b));
     setOpacity(c.a);

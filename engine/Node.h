@@ -43,7 +43,10 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     template <class T>
-    T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    T getChildByName(const std::string& name) const
+    {
+        return dynamic_cast<T>(getChildByName(name));
+    }
     // Containers (scroll views) answer with their content's children.
     virtual const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return getChildren().size(); }
@@ -69,7 +72,11 @@ public:
     virtual void setPosition(const Vec2& p) { position_ = p; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
-    void getPosition(float* x, float* y) const { *x = position_.x; *y = position_.y; }
+    void getPosition(float* x, float* y) const
+    {
+        *x = position_.x;
+        *y = position_.y;
+    }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
@@ -86,7 +93,11 @@ public:
     virtual void setContentSize(const Size& s) { size_ = s; }
     const Size& getContentSize() const { return size_; }
     virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy)
+    {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     virtual void setScaleX(float s) { scaleX_ = s; }
     virtual void setScaleY(float s) { scaleY_ = s; }
     float getScale() const { return scaleX_; }
@@ -148,15 +159,24 @@ public:
     void schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay);
     void scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.0f, 0, delay); }
     void schedule(const ScheduleSelector& selector) { schedule(selector, 0.0f, kRepeatForever, 0.0f); }
-    void schedule(const ScheduleSelector& selector, float interval) { schedule(selector, interval, kRepeatForever, 0.0f); }
+    void schedule(const ScheduleSelector& selector, float interval)
+    {
+        schedule(selector, interval, kRepeatForever, 0.0f);
+    }
     void schedule(const ScheduleSelector& selector, float interval, unsigned repeat, float delay);
     void scheduleOnce(const ScheduleSelector& selector, float delay) { schedule(selector, 0.0f, 0, delay); }
     void unschedule(SEL_SCHEDULE selector);
     bool isScheduled(SEL_SCHEDULE selector) const;
     void schedule(const SchedulerFunc& cb, const std::string& key) { schedule(cb, 0.0f, kRepeatForever, 0.0f, key); }
-    void schedule(const SchedulerFunc& cb, float interval, const std::string& key) { schedule(cb, interval, kRepeatForever, 0.0f, key); }
+    void schedule(const SchedulerFunc& cb, float interval, const std::string& key)
+    {
+        schedule(cb, interval, kRepeatForever, 0.0f, key);
+    }
     void schedule(const SchedulerFunc& cb, float interval, unsigned repeat, float delay, const std::string& key);
-    void scheduleOnce(const SchedulerFunc& cb, float delay, const std::string& key) { schedule(cb, 0.0f, 0, delay, key); }
+    void scheduleOnce(const SchedulerFunc& cb, float delay, const std::string& key)
+    {
+        schedule(cb, 0.0f, 0, delay, key);
+    }
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();

@@ -3,28 +3,33 @@
 
 namespace eng {
 
-NotificationCenter* NotificationCenter::getInstance() {
+NotificationCenter* NotificationCenter::getInstance()
+{
     static NotificationCenter c;
     return &c;
 }
 
-void NotificationCenter::addObserver(void* target, const std::function<void(Ref*)>& cb, const std::string& name) {
+void NotificationCenter::addObserver(void* target, const std::function<void(Ref*)>& cb, const std::string& name)
+{
     for (auto& o : observers_)
         if (o.alive && o.target == target && o.name == name) return;
     observers_.push_back({target, cb, name, true});
 }
 
-void NotificationCenter::removeObserver(void* target, const std::string& name) {
+void NotificationCenter::removeObserver(void* target, const std::string& name)
+{
     for (auto& o : observers_)
         if (o.target == target && o.name == name) o.alive = false;
 }
 
-void NotificationCenter::removeAllObservers(void* target) {
+void NotificationCenter::removeAllObservers(void* target)
+{
     for (auto& o : observers_)
         if (o.target == target) o.alive = false;
 }
 
-void NotificationCenter::postNotification(const std::string& name, Ref* object) {
+void NotificationCenter::postNotification(const std::string& name, Ref* object)
+{
     std::vector<Observer> copy = observers_;  // observers may come and go while notified
     for (size_t i = 0; i < copy.size(); ++i) {
         if (copy[i].name != name) continue;
@@ -38,7 +43,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
                      observers_.end());
 }
 
-size_t NotificationCenter::observerCount(const std::string& name) const {
+size_t NotificationCenter::observerCount(const std::string& name) const
+{
     size_t n = 0;
     for (auto& o : observers_)
         if (o.alive && o.name == name) ++n;

@@ -19,7 +19,12 @@ public:
     void reset() { observers_.clear(); }
 
 private:
-    struct Observer { void* target; std::function<void(Ref*)> cb; std::string name; bool alive; };
+    struct Observer {
+        void* target;
+        std::function<void(Ref*)> cb;
+        std::string name;
+        bool alive;
+    };
     std::vector<Observer> observers_;
 };
 

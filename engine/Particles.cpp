@@ -6,12 +6,14 @@
 
 namespace eng {
 
-bool readParticleNumber(const std::string& text, const std::string& key, float* out) {
+bool readParticleNumber(const std::string& text, const std::string& key, float* out)
+{
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && text[first] == '{') {
         rapidjson::Document doc;
         doc.Parse(text.c_str(), text.size());
-        if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember(key.c_str()) || !doc[key.c_str()].IsNumber()) return false;
+        if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember(key.c_str()) || !doc[key.c_str()].IsNumber())
+            return false;
         *out = doc[key.c_str()].GetFloat();
         return true;
     }
@@ -35,19 +37,22 @@ bool readParticleNumber(const std::string& text, const std::string& key, float* 
     return true;
 }
 
-ParticleSystem* ParticleSystem::create(const std::string& file) {
+ParticleSystem* ParticleSystem::create(const std::string& file)
+{
     auto* p = createObject<ParticleSystem>();
     if (p && !p->initWithFile(file)) return nullptr;
     return p;
 }
 
-ParticleSystemQuad* ParticleSystemQuad::create(const std::string& file) {
+ParticleSystemQuad* ParticleSystemQuad::create(const std::string& file)
+{
     auto* p = createObject<ParticleSystemQuad>();
     if (p && !p->initWithFile(file)) return nullptr;
     return p;
 }
 
-bool ParticleSystem::initWithFile(const std::string& file) {
+bool ParticleSystem::initWithFile(const std::string& file)
+{
     std::string text;
     if (!FileUtils::getInstance()->getContents(file, &text)) {
         log("particle file not found: %s", file.c_str());
@@ -63,26 +68,30 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     return true;
 }
 
-void ParticleSystem::onEnter() {
+void ParticleSystem::onEnter()
+{
     Node::onEnter();
     scheduleUpdateWithPriority(1);
 }
 
-void ParticleSystem::resetSystem() {
+void ParticleSystem::resetSystem()
+{
     active_ = true;
     stopped_ = false;
     elapsed_ = 0;
     afterStop_ = 0;
 }
 
-void ParticleSystem::stopSystem() {
+void ParticleSystem::stopSystem()
+{
     if (!active_) return;
     active_ = false;
     stopped_ = true;
     afterStop_ = 0;
 }
 
-void ParticleSystem::update(float dt) {
+void ParticleSystem::update(float dt)
+{
     if (active_) {
         elapsed_ += dt;
         if (duration_ >= 0 && elapsed_ + 1e-6f >= duration_) {

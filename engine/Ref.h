@@ -41,7 +41,8 @@ private:
 // Two-phase creation: allocate without throwing, zero-fill, construct, init(args...).
 // A failed init deletes the object and gives nullptr; success gives it autoreleased.
 template <class T, class... Args>
-T* createObject(Args&&... args) {
+T* createObject(Args&&... args)
+{
     void* mem = ::operator new(sizeof(T), std::nothrow);
     if (!mem) return nullptr;
     std::memset(mem, 0, sizeof(T));
@@ -55,12 +56,19 @@ T* createObject(Args&&... args) {
 }
 
 template <class T>
-inline void safeRelease(T*& p) {
-    if (p) { p->release(); p = nullptr; }
+inline void safeRelease(T*& p)
+{
+    if (p) {
+        p->release();
+        p = nullptr;
+    }
 }
 
 }  // namespace eng
 
 // Declares `static T* create()` with the two-phase rule (needs a `bool init()`).
-#define ENG_CREATE_FUNC(T) \
-    static T* create() { return ::eng::createObject<T>(); }
+#define ENG_CREATE_FUNC(T)               \
+    static T* create()                   \
+    {                                    \
+        return ::eng::createObject<T>(); \
+    }

@@ -10,16 +10,20 @@
 namespace eng {
 
 namespace {
-void put32(std::string& s, uint32_t v) {
+void put32(std::string& s, uint32_t v)
+{
     for (int sh = 24; sh >= 0; sh -= 8) s += static_cast<char>((v >> sh) & 0xff);
 }
-void chunk(std::string& out, const char* type, const std::string& data) {
+void chunk(std::string& out, const char* type, const std::string& data)
+{
     put32(out, static_cast<uint32_t>(data.size()));
     std::string td = std::string(type, 4) + data;
     out += td;
-    put32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(td.data()), static_cast<uInt>(td.size()))));
+    put32(out,
+          static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(td.data()), static_cast<uInt>(td.size()))));
 }
-std::string blankJpeg(int w, int h) {
+std::string blankJpeg(int w, int h)
+{
     std::string s("\xFF\xD8", 2);
     s += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
     s += std::string("\xFF\xC0\x00\x11\x08", 5);
@@ -31,13 +35,15 @@ std::string blankJpeg(int w, int h) {
     s += std::string("\xFF\xD9", 2);
     return s;
 }
-bool endsWithNoCase(std::string s, const std::string& suffix) {
+bool endsWithNoCase(std::string s, const std::string& suffix)
+{
     std::transform(s.begin(), s.end(), s.begin(), ::tolower);
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 }  // namespace
 
-std::string encodeBlankPng(int w, int h) {
+std::string encodeBlankPng(int w, int h)
+{
     std::string out("\x89PNG\r\n\x1a\n", 8);
     std::string ihdr;
     put32(ihdr, static_cast<uint32_t>(w));
@@ -53,9 +59,13 @@ std::string encodeBlankPng(int w, int h) {
     return out;
 }
 
-RenderTexture* RenderTexture::create(int w, int h) { return createObject<RenderTexture>(w, h); }
+RenderTexture* RenderTexture::create(int w, int h)
+{
+    return createObject<RenderTexture>(w, h);
+}
 
-bool RenderTexture::init(int w, int h) {
+bool RenderTexture::init(int w, int h)
+{
     if (w <= 0 || h <= 0) return false;
     width_ = w;
     height_ = h;
@@ -63,7 +73,8 @@ bool RenderTexture::init(int w, int h) {
     return true;
 }
 
-std::string RenderTexture::saveNow(const std::string& name, bool) {
+std::string RenderTexture::saveNow(const std::string& name, bool)
+{
     if (name.empty()) return "";
     FileUtils* fu = FileUtils::getInstance();
     std::string full = fu->isAbsolutePath(name) ? name : fu->getWritablePath() + name;
@@ -73,13 +84,17 @@ std::string RenderTexture::saveNow(const std::string& name, bool) {
     return full;
 }
 
-bool RenderTexture::saveToFile(const std::string& name, bool isRGBA, std::function<void(RenderTexture*, const std::string&)> done) {
+bool RenderTexture::saveToFile(const std::string& name, bool isRGBA,
+                               std::function<void(RenderTexture*, const std::string&)> done)
+{
     if (name.empty()) return false;
     retain();  // kept until the save has run
     Director::getInstance()->getScheduler()->runOnEngineThread([this, name, isRGBA, done] {
         std::string full = saveNow(name, isRGBA);
-        if (full.empty()) log("render texture: cannot save %s", name.c_str());
-        else if (done) done(this, full);
+        if (full.empty())
+            log("render texture: cannot save %s", name.c_str());
+        else if (done)
+            done(this, full);
         release();
     });
     return true;

@@ -34,38 +34,44 @@ struct Scheduler::UpdateEntry {
 };
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() {
+Scheduler::~Scheduler()
+{
     for (auto* t : timers_) delete t;
     for (auto* u : updates_) delete u;
 }
 
-Scheduler::TargetState* Scheduler::findTarget(const void* target) {
+Scheduler::TargetState* Scheduler::findTarget(const void* target)
+{
     for (auto& t : targets_)
         if (t.target == target) return &t;
     return nullptr;
 }
-const Scheduler::TargetState* Scheduler::findTarget(const void* target) const {
+const Scheduler::TargetState* Scheduler::findTarget(const void* target) const
+{
     for (auto& t : targets_)
         if (t.target == target) return &t;
     return nullptr;
 }
 
-void Scheduler::touchTarget(void* target, bool paused) {
+void Scheduler::touchTarget(void* target, bool paused)
+{
     if (!findTarget(target)) targets_.push_back({target, paused});
 }
 
-void Scheduler::forgetTargetIfIdle(void* target) {
+void Scheduler::forgetTargetIfIdle(void* target)
+{
     for (auto* t : timers_)
         if (!t->dead && t->target == target) return;
     for (auto* u : updates_)
         if (!u->dead && u->target == target) return;
-    targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
-                                  [target](const TargetState& s) { return s.target == target; }),
-                   targets_.end());
+    targets_.erase(
+        std::remove_if(targets_.begin(), targets_.end(), [target](const TargetState& s) { return s.target == target; }),
+        targets_.end());
 }
 
-void Scheduler::schedule(const SchedulerFunc& cb, void* target, float interval, unsigned repeat,
-                         float delay, bool paused, const std::string& key) {
+void Scheduler::schedule(const SchedulerFunc& cb, void* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key)
+{
     if (!target || key.empty() || !cb) {
         log("schedule needs a target, a key and a callback");
         return;
@@ -82,8 +88,9 @@ void Scheduler::schedule(const SchedulerFunc& cb, void* target, float interval, 
     t->fn = cb;
 }
 
-void Scheduler::schedule(const ScheduleSelector& selector, Ref* target, float interval, unsigned repeat,
-                         float delay, bool paused) {
+void Scheduler::schedule(const ScheduleSelector& selector, Ref* target, float interval, unsigned repeat, float delay,
+                         bool paused)
+{
     schedule(selector.key, target, interval, repeat, delay, paused);
     for (auto it = timers_.rbegin(); it != timers_.rend(); ++it)
         if (!(*it)->dead && (*it)->target == target && (*it)->selector == selector.key) {
@@ -92,8 +99,8 @@ void Scheduler::schedule(const ScheduleSelector& selector, Ref* target, float in
         }
 }
 
-void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat,
-                         float delay, bool paused) {
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay, bool paused)
+{
     if (!target || !selector) {
         log("schedule needs a target and a selector");
         return;
@@ -110,8 +117,8 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
     t->selector = selector;
 }
 
-Scheduler::Timer* Scheduler::addTimer(void* target, float interval, unsigned repeat, float delay,
-                                      bool paused) {
+Scheduler::Timer* Scheduler::addTimer(void* target, float interval, unsigned repeat, float delay, bool paused)
+{
     touchTarget(target, paused);
     auto* t = new Timer;
     t->target = target;
@@ -124,33 +131,38 @@ Scheduler::Timer* Scheduler::addTimer(void* target, float interval, unsigned rep
     return t;
 }
 
-void Scheduler::unschedule(const std::string& key, void* target) {
+void Scheduler::unschedule(const std::string& key, void* target)
+{
     for (auto* t : timers_)
         if (!t->dead && t->target == target && !t->selector && t->key == key) t->dead = true;
     compact();
     forgetTargetIfIdle(target);
 }
 
-void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
+void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target)
+{
     for (auto* t : timers_)
         if (!t->dead && t->target == target && t->selector == selector) t->dead = true;
     compact();
     forgetTargetIfIdle(target);
 }
 
-bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+bool Scheduler::isScheduled(const std::string& key, const void* target) const
+{
     for (auto* t : timers_)
         if (!t->dead && t->target == target && !t->selector && t->key == key) return true;
     return false;
 }
 
-bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const
+{
     for (auto* t : timers_)
         if (!t->dead && t->target == target && t->selector == selector) return true;
     return false;
 }
 
-void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
+{
     if (!target) return;
     for (auto* u : updates_) {
         if (!u->dead && u->target == target) {
@@ -172,20 +184,23 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     }
 }
 
-void Scheduler::unscheduleUpdate(Node* target) {
+void Scheduler::unscheduleUpdate(Node* target)
+{
     for (auto* u : updates_)
         if (u->target == target) u->dead = true;
     compact();
     forgetTargetIfIdle(target);
 }
 
-bool Scheduler::isUpdateScheduled(const Node* target) const {
+bool Scheduler::isUpdateScheduled(const Node* target) const
+{
     for (auto* u : updates_)
         if (!u->dead && u->target == target) return true;
     return false;
 }
 
-void Scheduler::unscheduleAllForTarget(void* target) {
+void Scheduler::unscheduleAllForTarget(void* target)
+{
     for (auto* t : timers_)
         if (t->target == target) t->dead = true;
     for (auto* u : updates_)
@@ -194,7 +209,8 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     forgetTargetIfIdle(target);
 }
 
-void Scheduler::unscheduleAll() {
+void Scheduler::unscheduleAll()
+{
     for (auto* t : timers_) t->dead = true;
     for (auto* u : updates_) u->dead = true;
     targets_.clear();
@@ -203,44 +219,59 @@ void Scheduler::unscheduleAll() {
     queue_.clear();
 }
 
-void Scheduler::pauseTarget(void* target) {
+void Scheduler::pauseTarget(void* target)
+{
     if (auto* s = findTarget(target)) s->paused = true;
 }
-void Scheduler::resumeTarget(void* target) {
+void Scheduler::resumeTarget(void* target)
+{
     if (auto* s = findTarget(target)) s->paused = false;
 }
-bool Scheduler::isTargetPaused(const void* target) const {
+bool Scheduler::isTargetPaused(const void* target) const
+{
     auto* s = findTarget(target);
     return s && s->paused;
 }
 
-void Scheduler::runOnEngineThread(std::function<void()> fn) {
+void Scheduler::runOnEngineThread(std::function<void()> fn)
+{
     std::lock_guard<std::mutex> lock(queueMutex_);
     queue_.push_back(std::move(fn));
 }
 
-size_t Scheduler::timerCount() const {
+size_t Scheduler::timerCount() const
+{
     size_t n = 0;
     for (auto* t : timers_)
         if (!t->dead) ++n;
     return n;
 }
 
-void Scheduler::compact() {
+void Scheduler::compact()
+{
     if (updating_) return;
     std::vector<void*> touched;
     for (auto*& t : timers_)
-        if (t->dead) { touched.push_back(t->target); delete t; t = nullptr; }
+        if (t->dead) {
+            touched.push_back(t->target);
+            delete t;
+            t = nullptr;
+        }
     timers_.erase(std::remove(timers_.begin(), timers_.end(), nullptr), timers_.end());
     for (auto*& u : updates_)
-        if (u->dead) { touched.push_back(u->target); delete u; u = nullptr; }
+        if (u->dead) {
+            touched.push_back(u->target);
+            delete u;
+            u = nullptr;
+        }
     updates_.erase(std::remove(updates_.begin(), updates_.end(), nullptr), updates_.end());
     std::stable_sort(updates_.begin(), updates_.end(),
                      [](const UpdateEntry* a, const UpdateEntry* b) { return a->priority < b->priority; });
     for (void* target : touched) forgetTargetIfIdle(target);
 }
 
-void Scheduler::update(float dt) {
+void Scheduler::update(float dt)
+{
     std::vector<std::function<void()>> queued;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
@@ -271,8 +302,10 @@ void Scheduler::update(float dt) {
                 SEL_SCHEDULE sel = t->selector;
                 auto thunk = t->thunk;
                 r->retain();
-                if (thunk) thunk(r, sel, arg);
-                else (r->*sel)(arg);
+                if (thunk)
+                    thunk(r, sel, arg);
+                else
+                    (r->*sel)(arg);
                 r->release();
             } else {
                 SchedulerFunc fn = t->fn;  // the timer may die inside

@@ -24,7 +24,8 @@ struct ScheduleSelector {
 };
 
 template <class C>
-ScheduleSelector makeScheduleSelector(void (C::*method)(float)) {
+ScheduleSelector makeScheduleSelector(void (C::*method)(float))
+{
     ScheduleSelector s;
     s.key = static_cast<SEL_SCHEDULE>(method);
     s.call = [](Ref* target, SEL_SCHEDULE key, float dt) {
@@ -39,21 +40,22 @@ public:
     ~Scheduler();
 
     // Keyed callback for a target (any pointer). repeat n gives n + 1 calls.
-    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat,
-                  float delay, bool paused, const std::string& key);
-    void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
-                  const std::string& key) {
+    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused, const std::string& key)
+    {
         schedule(callback, target, interval, kRepeatForever, 0.0f, paused, key);
     }
     // Member-function selector on a Ref target.
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
-                  bool paused);
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay, bool paused);
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused)
+    {
         schedule(selector, target, interval, kRepeatForever, 0.0f, paused);
     }
     void schedule(const ScheduleSelector& selector, Ref* target, float interval, unsigned repeat, float delay,
                   bool paused);
-    void schedule(const ScheduleSelector& selector, Ref* target, float interval, bool paused) {
+    void schedule(const ScheduleSelector& selector, Ref* target, float interval, bool paused)
+    {
         schedule(selector, target, interval, kRepeatForever, 0.0f, paused);
     }
     void unschedule(const std::string& key, void* target);
@@ -87,7 +89,10 @@ public:
 private:
     struct Timer;
     struct UpdateEntry;
-    struct TargetState { void* target; bool paused; };
+    struct TargetState {
+        void* target;
+        bool paused;
+    };
     TargetState* findTarget(const void* target);
     const TargetState* findTarget(const void* target) const;
     void touchTarget(void* target, bool paused);

@@ -10,11 +10,18 @@
 namespace eng {
 
 namespace {
-unsigned be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
-unsigned be32(const unsigned char* p) { return (unsigned(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
+unsigned be16(const unsigned char* p)
+{
+    return (p[0] << 8) | p[1];
+}
+unsigned be32(const unsigned char* p)
+{
+    return (unsigned(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
 }  // namespace
 
-bool readImageSize(const std::string& bytes, int* width, int* height) {
+bool readImageSize(const std::string& bytes, int* width, int* height)
+{
     const auto* d = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t n = bytes.size();
     static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -31,8 +38,14 @@ bool readImageSize(const std::string& bytes, int* width, int* height) {
         while (i + 4 <= n) {
             if (d[i] != 0xFF) return false;
             unsigned char m = d[i + 1];
-            if (m == 0xFF) { ++i; continue; }  // fill byte
-            if (m == 0xD8 || m == 0x01 || (m >= 0xD0 && m <= 0xD7)) { i += 2; continue; }
+            if (m == 0xFF) {
+                ++i;
+                continue;
+            }  // fill byte
+            if (m == 0xD8 || m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {
+                i += 2;
+                continue;
+            }
             if (m == 0xD9 || m == 0xDA) return false;  // end or scan before any frame header
             unsigned len = be16(d + i + 2);
             if (len < 2 || i + 2 + len > n) return false;
@@ -53,7 +66,8 @@ bool readImageSize(const std::string& bytes, int* width, int* height) {
 
 // ---- TextureCache
 
-Texture2D* TextureCache::addImage(const std::string& path) {
+Texture2D* TextureCache::addImage(const std::string& path)
+{
     if (path.empty()) return nullptr;
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     if (full.empty()) {
@@ -74,7 +88,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     return t;
 }
 
-Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
+Texture2D* TextureCache::getTextureForKey(const std::string& path) const
+{
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
@@ -82,7 +97,8 @@ Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
-void TextureCache::removeUnusedTextures() {
+void TextureCache::removeUnusedTextures()
+{
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->getReferenceCount() == 1) {
             it->second->release();
@@ -93,12 +109,14 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() {
+void TextureCache::removeAllTextures()
+{
     for (auto& kv : textures_) kv.second->release();
     textures_.clear();
 }
 
-void TextureCache::removeTextureForKey(const std::string& path) {
+void TextureCache::removeTextureForKey(const std::string& path)
+{
     auto it = textures_.find(path);
     if (it == textures_.end()) it = textures_.find(FileUtils::getInstance()->fullPathForFilename(path));
     if (it == textures_.end()) return;
@@ -108,13 +126,15 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 
 // ---- SpriteFrame
 
-SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect) {
+SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect)
+{
     Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
     SpriteFrame* f = createWithTexture(t, rect);
     if (f) f->file_ = file;
     return f;
 }
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* t, const Rect& rect) {
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* t, const Rect& rect)
+{
     auto* f = createObject<SpriteFrame>();
     if (!f) return nullptr;
     f->texture_ = t;
@@ -125,42 +145,52 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* t, const Rect& rect) {
     f->rect_ = rect;
     return f;
 }
-SpriteFrame::~SpriteFrame() {
+SpriteFrame::~SpriteFrame()
+{
     if (texture_) texture_->release();
 }
 
-SpriteFrameCache* SpriteFrameCache::getInstance() {
+SpriteFrameCache* SpriteFrameCache::getInstance()
+{
     static SpriteFrameCache c;
     return &c;
 }
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* f, const std::string& name) {
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* f, const std::string& name)
+{
     if (!f) return;
     f->retain();
     auto it = frames_.find(name);
     if (it != frames_.end()) it->second->release();
     frames_[name] = f;
 }
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
+{
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second;
 }
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
+{
     auto it = frames_.find(name);
     if (it == frames_.end()) return;
     it->second->release();
     frames_.erase(it);
 }
-void SpriteFrameCache::removeSpriteFrames() {
+void SpriteFrameCache::removeSpriteFrames()
+{
     for (auto& kv : frames_) kv.second->release();
     frames_.clear();
     sheets_.clear();
 }
-bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& sheet) const { return sheets_.count(sheet) != 0; }
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& sheet) const
+{
+    return sheets_.count(sheet) != 0;
+}
 
 namespace {
 Value plistValue(const detail::Xml& x);
 
-ValueMap plistDict(const detail::Xml& d) {
+ValueMap plistDict(const detail::Xml& d)
+{
     ValueMap m;
     for (size_t i = 0; i + 1 < d.kids.size(); i += 2) {
         if (d.kids[i]->name != "key") {
@@ -172,7 +202,8 @@ ValueMap plistDict(const detail::Xml& d) {
     return m;
 }
 
-Value plistValue(const detail::Xml& x) {
+Value plistValue(const detail::Xml& x)
+{
     if (x.name == "dict") return Value(plistDict(x));
     if (x.name == "array") {
         ValueVector v;
@@ -187,7 +218,8 @@ Value plistValue(const detail::Xml& x) {
 }
 
 // "{{x,y},{w,h}}" or "{x,y}": the numbers in order.
-std::vector<float> numbersIn(const std::string& s) {
+std::vector<float> numbersIn(const std::string& s)
+{
     std::vector<float> out;
     const char* p = s.c_str();
     while (*p) {
@@ -204,7 +236,8 @@ std::vector<float> numbersIn(const std::string& s) {
 }
 
 // Frames of a property-list sheet (the common texture packer layouts): name -> rect.
-bool readPlistSheet(const std::string& text, std::map<std::string, Rect>* frames, std::string* texture) {
+bool readPlistSheet(const std::string& text, std::map<std::string, Rect>* frames, std::string* texture)
+{
     detail::Xml doc;
     std::string err;
     if (!detail::parseXml(text, &doc, &err)) return false;
@@ -245,7 +278,8 @@ bool readPlistSheet(const std::string& text, std::map<std::string, Rect>* frames
 }
 }  // namespace
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile)
+{
     std::string text;
     if (!FileUtils::getInstance()->getContents(sheet, &text)) return false;
     size_t first = text.find_first_not_of(" \t\r\n");
@@ -260,8 +294,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
         if (tex.empty()) {
             tex = named;
             auto slash = sheet.rfind('/');
-            if (tex.empty()) tex = sheet.substr(0, sheet.rfind('.')) + ".png";
-            else if (slash != std::string::npos && !FileUtils::getInstance()->isFileExist(tex)) tex = sheet.substr(0, slash + 1) + tex;
+            if (tex.empty())
+                tex = sheet.substr(0, sheet.rfind('.')) + ".png";
+            else if (slash != std::string::npos && !FileUtils::getInstance()->isFileExist(tex))
+                tex = sheet.substr(0, slash + 1) + tex;
         }
         Texture2D* t = Director::getInstance()->getTextureCache()->addImage(tex);
         for (auto& kv : rects)
@@ -279,7 +315,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
     if (tex.empty() && doc.HasMember("texture") && doc["texture"].IsString()) {
         tex = doc["texture"].GetString();
         auto slash = sheet.rfind('/');
-        if (slash != std::string::npos && !FileUtils::getInstance()->isFileExist(tex)) tex = sheet.substr(0, slash + 1) + tex;
+        if (slash != std::string::npos && !FileUtils::getInstance()->isFileExist(tex))
+            tex = sheet.substr(0, slash + 1) + tex;
     }
     Texture2D* t = tex.empty() ? nullptr : Director::getInstance()->getTextureCache()->addImage(tex);
     for (auto it = doc["frames"].MemberBegin(); it != doc["frames"].MemberEnd(); ++it) {
@@ -288,7 +325,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
         bool numeric = true;
         for (auto& v : r.GetArray()) numeric = numeric && v.IsNumber();
         if (!numeric) continue;
-        SpriteFrame* f = SpriteFrame::createWithTexture(t, Rect(r[0].GetFloat(), r[1].GetFloat(), r[2].GetFloat(), r[3].GetFloat()));
+        SpriteFrame* f =
+            SpriteFrame::createWithTexture(t, Rect(r[0].GetFloat(), r[1].GetFloat(), r[2].GetFloat(), r[3].GetFloat()));
         if (f) addSpriteFrame(f, it->name.GetString());
     }
     sheets_[sheet] = true;
@@ -297,38 +335,50 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
 
 // ---- Sprite
 
-Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
-Sprite::~Sprite() {
+Sprite::Sprite()
+{
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
+Sprite::~Sprite()
+{
     if (texture_) texture_->release();
     if (frame_) frame_->release();
     if (programState_) programState_->release();
 }
 
-void Sprite::setGLProgramState(GLProgramState* state) {
+void Sprite::setGLProgramState(GLProgramState* state)
+{
     if (state) state->retain();
     if (programState_) programState_->release();
     programState_ = state;
 }
 
-Sprite* Sprite::create(const std::string& file) { return createObject<Sprite>(file); }
-Sprite* Sprite::create(const std::string& file, const Rect& rect) {
+Sprite* Sprite::create(const std::string& file)
+{
+    return createObject<Sprite>(file);
+}
+Sprite* Sprite::create(const std::string& file, const Rect& rect)
+{
     auto* s = createObject<Sprite>(file);
     if (s) s->setTextureRect(rect);
     return s;
 }
-Sprite* Sprite::createWithTexture(Texture2D* t) {
+Sprite* Sprite::createWithTexture(Texture2D* t)
+{
     if (!t) return nullptr;
     auto* s = createObject<Sprite>();
     if (s) s->initWithTexture(t);
     return s;
 }
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* f) {
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* f)
+{
     if (!f) return nullptr;
     auto* s = createObject<Sprite>();
     if (s) s->initWithSpriteFrame(f);
     return s;
 }
-Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
+{
     SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!f) {
         log("sprite frame not found: %s", name.c_str());
@@ -339,24 +389,31 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return s;
 }
 
-bool Sprite::init() { return true; }
-bool Sprite::initWithFile(const std::string& file) {
+bool Sprite::init()
+{
+    return true;
+}
+bool Sprite::initWithFile(const std::string& file)
+{
     Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
     if (!t) return false;
     initWithTexture(t);
     file_ = file;
     return true;
 }
-bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
+bool Sprite::initWithFile(const std::string& file, const Rect& rect)
+{
     if (!initWithFile(file)) return false;
     setTextureRect(rect);
     return true;
 }
-bool Sprite::initWithTexture(Texture2D* t) {
+bool Sprite::initWithTexture(Texture2D* t)
+{
     if (!t) return false;
     return initWithTexture(t, Rect(Vec2::ZERO, t->getContentSize()));
 }
-bool Sprite::initWithTexture(Texture2D* t, const Rect& rect) {
+bool Sprite::initWithTexture(Texture2D* t, const Rect& rect)
+{
     if (!t) return false;
     t->retain();
     if (texture_) texture_->release();
@@ -365,12 +422,14 @@ bool Sprite::initWithTexture(Texture2D* t, const Rect& rect) {
     setTextureRect(rect);
     return true;
 }
-bool Sprite::initWithSpriteFrame(SpriteFrame* f) {
+bool Sprite::initWithSpriteFrame(SpriteFrame* f)
+{
     if (!f) return false;
     setSpriteFrame(f);
     return true;
 }
-bool Sprite::initWithSpriteFrameName(const std::string& name) {
+bool Sprite::initWithSpriteFrameName(const std::string& name)
+{
     SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!f) return false;
     setSpriteFrame(f);
@@ -380,13 +439,15 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 
 // initWith* on a created sprite keeps the two-phase contract; createObject<Sprite>(file)
 // needs an init(file) overload, provided through initWithFile.
-void Sprite::setTexture(const std::string& file) {
+void Sprite::setTexture(const std::string& file)
+{
     Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
     if (!t) return;
     setTexture(t);
     file_ = file;
 }
-void Sprite::setTexture(Texture2D* t) {
+void Sprite::setTexture(Texture2D* t)
+{
     if (!t || t == texture_) return;
     t->retain();
     if (texture_) texture_->release();
@@ -395,11 +456,13 @@ void Sprite::setTexture(Texture2D* t) {
     frameName_.clear();
     setTextureRect(Rect(Vec2::ZERO, t->getContentSize()));
 }
-void Sprite::setTextureRect(const Rect& rect) {
+void Sprite::setTextureRect(const Rect& rect)
+{
     rect_ = rect;
     setContentSize(rect.size);
 }
-void Sprite::setSpriteFrame(SpriteFrame* f) {
+void Sprite::setSpriteFrame(SpriteFrame* f)
+{
     if (!f) return;
     f->retain();
     if (frame_) frame_->release();
@@ -413,7 +476,8 @@ void Sprite::setSpriteFrame(SpriteFrame* f) {
     file_ = f->getTextureFileName();
     setTextureRect(f->getRect());
 }
-void Sprite::setSpriteFrame(const std::string& name) {
+void Sprite::setSpriteFrame(const std::string& name)
+{
     SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!f) {
         log("sprite frame not found: %s", name.c_str());

@@ -5,7 +5,8 @@
 namespace eng {
 namespace ext {
 
-TableView* TableView::create(TableViewDataSource* source, const Size& size) {
+TableView* TableView::create(TableViewDataSource* source, const Size& size)
+{
     auto* t = createObject<TableView>();
     if (!t || !t->initWithViewSize(size)) return nullptr;
     t->source_ = source;
@@ -14,13 +15,18 @@ TableView* TableView::create(TableViewDataSource* source, const Size& size) {
     return t;
 }
 
-bool TableView::initWithViewSize(const Size& size, Node* container) { return ScrollView::initWithViewSize(size, container); }
+bool TableView::initWithViewSize(const Size& size, Node* container)
+{
+    return ScrollView::initWithViewSize(size, container);
+}
 
-TableView::~TableView() {
+TableView::~TableView()
+{
     for (TableViewCell* c : cells_) c->release();
 }
 
-void TableView::reloadData() {
+void TableView::reloadData()
+{
     for (TableViewCell* c : cells_) {
         c->removeFromParent();
         c->release();
@@ -50,7 +56,8 @@ void TableView::reloadData() {
         c->setAnchorPoint(Vec2::ZERO);
         c->setContentSize(sizes[static_cast<size_t>(i)]);
         if (vertical) {
-            float y = order_ == VerticalFillOrder::TOP_DOWN ? content.height - at - sizes[static_cast<size_t>(i)].height : at;
+            float y =
+                order_ == VerticalFillOrder::TOP_DOWN ? content.height - at - sizes[static_cast<size_t>(i)].height : at;
             c->setPosition(0, y);
             at += sizes[static_cast<size_t>(i)].height;
         } else {
@@ -63,17 +70,21 @@ void TableView::reloadData() {
     }
     cells_.erase(std::remove(cells_.begin(), cells_.end(), nullptr), cells_.end());
     // Top-down tables start showing their first cell.
-    if (vertical && order_ == VerticalFillOrder::TOP_DOWN) setContentOffset(minContainerOffset());
-    else setContentOffset(Vec2::ZERO);
+    if (vertical && order_ == VerticalFillOrder::TOP_DOWN)
+        setContentOffset(minContainerOffset());
+    else
+        setContentOffset(Vec2::ZERO);
 }
 
-TableViewCell* TableView::cellAtIndex(long idx) const {
+TableViewCell* TableView::cellAtIndex(long idx) const
+{
     for (TableViewCell* c : cells_)
         if (c->getIdx() == idx) return c;
     return nullptr;
 }
 
-void TableView::updateCellAtIndex(long idx) {
+void TableView::updateCellAtIndex(long idx)
+{
     if (!source_) return;
     TableViewCell* old = cellAtIndex(idx);
     TableViewCell* c = source_->tableCellAtIndex(this, idx);
@@ -93,7 +104,8 @@ void TableView::updateCellAtIndex(long idx) {
     if (!c->getParent()) container_->addChild(c);
 }
 
-TableViewCell* TableView::cellAt(const Vec2& world) const {
+TableViewCell* TableView::cellAt(const Vec2& world) const
+{
     for (TableViewCell* c : cells_) {
         Size s = c->getContentSize();
         if (Rect(0, 0, s.width, s.height).containsPoint(c->convertToNodeSpace(world))) return c;
@@ -101,14 +113,16 @@ TableViewCell* TableView::cellAt(const Vec2& world) const {
     return nullptr;
 }
 
-bool TableView::onTouchBegan(Touch* t, Event* e) {
+bool TableView::onTouchBegan(Touch* t, Event* e)
+{
     if (!ScrollView::onTouchBegan(t, e)) return false;
     touched_ = cellAt(t->getLocation());
     if (touched_ && tableDelegate_) tableDelegate_->tableCellHighlight(this, touched_);
     return true;
 }
 
-void TableView::onTouchMoved(Touch* t, Event* e) {
+void TableView::onTouchMoved(Touch* t, Event* e)
+{
     ScrollView::onTouchMoved(t, e);
     if (touched_ && touchMoved_) {
         if (tableDelegate_) tableDelegate_->tableCellUnhighlight(this, touched_);
@@ -116,7 +130,8 @@ void TableView::onTouchMoved(Touch* t, Event* e) {
     }
 }
 
-void TableView::onTouchEnded(Touch* t, Event* e) {
+void TableView::onTouchEnded(Touch* t, Event* e)
+{
     TableViewCell* cell = touched_;
     touched_ = nullptr;
     bool moved = touchMoved_;

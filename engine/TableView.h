@@ -22,7 +22,11 @@ private:
 class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
-    virtual Size tableCellSizeForIndex(TableView* table, long idx) { (void)idx; return cellSizeForTable(table); }
+    virtual Size tableCellSizeForIndex(TableView* table, long idx)
+    {
+        (void)idx;
+        return cellSizeForTable(table);
+    }
     virtual Size cellSizeForTable(TableView*) { return Size::ZERO; }
     virtual TableViewCell* tableCellAtIndex(TableView* table, long idx) = 0;
     virtual long numberOfCellsInTableView(TableView* table) = 0;
@@ -45,7 +49,11 @@ public:
     ~TableView() override;
     void setDataSource(TableViewDataSource* s) { source_ = s; }
     TableViewDataSource* getDataSource() const { return source_; }
-    void setDelegate(TableViewDelegate* d) { tableDelegate_ = d; ScrollView::setDelegate(d); }
+    void setDelegate(TableViewDelegate* d)
+    {
+        tableDelegate_ = d;
+        ScrollView::setDelegate(d);
+    }
     TableViewDelegate* getDelegate() const { return tableDelegate_; }
     void setVerticalFillOrder(VerticalFillOrder o) { order_ = o; }
     VerticalFillOrder getVerticalFillOrder() const { return order_; }

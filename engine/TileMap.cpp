@@ -9,14 +9,15 @@
 
 namespace eng {
 
-using detail::Xml;
 using detail::parseXml;
+using detail::Xml;
 
 namespace {
 
 constexpr unsigned kGidMask = 0x1FFFFFFFu;  // the top bits carry flips
 
-ValueMap readProperties(const Xml* owner) {
+ValueMap readProperties(const Xml* owner)
+{
     ValueMap m;
     const Xml* props = owner ? owner->child("properties") : nullptr;
     if (!props) return m;
@@ -25,14 +26,15 @@ ValueMap readProperties(const Xml* owner) {
     return m;
 }
 
-std::string base64Decode(const std::string& in) {
+std::string base64Decode(const std::string& in)
+{
     static const std::string chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     uint32_t val = 0;
     int bits = -8;
     for (char c : in) {
         size_t pos = chars.find(c);
-        if (pos == std::string::npos) continue;  // blanks and padding
+        if (pos == std::string::npos) continue;                       // blanks and padding
         val = ((val << 6) | static_cast<uint32_t>(pos)) & 0xFFFFFFu;  // only the last 24 bits matter
         bits += 6;
         if (bits >= 0) {
@@ -43,7 +45,8 @@ std::string base64Decode(const std::string& in) {
     return out;
 }
 
-bool inflateAll(const std::string& in, std::string* out) {
+bool inflateAll(const std::string& in, std::string* out)
+{
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 32) != Z_OK) return false;  // zlib or gzip header
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
@@ -64,7 +67,8 @@ bool inflateAll(const std::string& in, std::string* out) {
     return true;
 }
 
-bool readTileset(const Xml* ts, const std::string& dir, TMXTilesetInfo* out, std::string* err) {
+bool readTileset(const Xml* ts, const std::string& dir, TMXTilesetInfo* out, std::string* err)
+{
     out->firstGid = static_cast<int>(ts->num("firstgid", 1));
     const Xml* node = ts;
     Xml external;
@@ -72,10 +76,16 @@ bool readTileset(const Xml* ts, const std::string& dir, TMXTilesetInfo* out, std
     if (ts->attrs.count("source")) {
         std::string src = dir + ts->attr("source");
         std::string text;
-        if (!FileUtils::getInstance()->getContents(src, &text)) { *err = "tileset file not found: " + src; return false; }
+        if (!FileUtils::getInstance()->getContents(src, &text)) {
+            *err = "tileset file not found: " + src;
+            return false;
+        }
         if (!parseXml(text, &external, err)) return false;
         node = external.child("tileset");
-        if (!node) { *err = "no tileset in " + src; return false; }
+        if (!node) {
+            *err = "no tileset in " + src;
+            return false;
+        }
         auto slash = src.rfind('/');
         base = slash == std::string::npos ? "" : src.substr(0, slash + 1);
     }
@@ -92,7 +102,8 @@ bool readTileset(const Xml* ts, const std::string& dir, TMXTilesetInfo* out, std
 
 }  // namespace
 
-Rect TMXTilesetInfo::rectForGID(unsigned gid) const {
+Rect TMXTilesetInfo::rectForGID(unsigned gid) const
+{
     gid &= kGidMask;
     int id = static_cast<int>(gid) - firstGid;
     float w = tileSize.width, h = tileSize.height;
@@ -102,7 +113,8 @@ Rect TMXTilesetInfo::rectForGID(unsigned gid) const {
     return Rect(margin + (id % perRow) * (w + spacing), margin + static_cast<float>(id / perRow) * (h + spacing), w, h);
 }
 
-bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInfo* out, std::string* error) {
+bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInfo* out, std::string* error)
+{
     Xml doc;
     if (!parseXml(xml, &doc, error)) return false;
     const Xml* map = doc.child("map");
@@ -140,7 +152,10 @@ bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInf
                 while (*p) {
                     char* end = nullptr;
                     unsigned long v = std::strtoul(p, &end, 10);
-                    if (end == p) { ++p; continue; }
+                    if (end == p) {
+                        ++p;
+                        continue;
+                    }
                     l.gids.push_back(static_cast<unsigned>(v));
                     p = end;
                 }
@@ -160,10 +175,12 @@ bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInf
                 }
             } else {
                 for (auto& t : data->kids)
-                    if (t->name == "tile") l.gids.push_back(static_cast<unsigned>(std::strtoul(t->attr("gid", "0").c_str(), nullptr, 10)));
+                    if (t->name == "tile")
+                        l.gids.push_back(static_cast<unsigned>(std::strtoul(t->attr("gid", "0").c_str(), nullptr, 10)));
             }
             if (l.gids.size() != count) {
-                *error = "layer " + l.name + " has " + std::to_string(l.gids.size()) + " tiles, not " + std::to_string(count);
+                *error = "layer " + l.name + " has " + std::to_string(l.gids.size()) + " tiles, not " +
+                         std::to_string(count);
                 return false;
             }
             out->layers.push_back(l);
@@ -192,13 +209,15 @@ bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInf
 
 // ---- TMXLayer
 
-TMXLayer* TMXLayer::create(const TMXTilesetInfo* ts, const TMXLayerInfo& l, const TMXMapInfo& m) {
+TMXLayer* TMXLayer::create(const TMXTilesetInfo* ts, const TMXLayerInfo& l, const TMXMapInfo& m)
+{
     auto* layer = createObject<TMXLayer>();
     if (layer && !layer->initWithTilesetInfo(ts, l, m)) return nullptr;
     return layer;
 }
 
-bool TMXLayer::initWithTilesetInfo(const TMXTilesetInfo* ts, const TMXLayerInfo& l, const TMXMapInfo& m) {
+bool TMXLayer::initWithTilesetInfo(const TMXTilesetInfo* ts, const TMXLayerInfo& l, const TMXMapInfo& m)
+{
     if (ts) tileset_ = std::make_shared<TMXTilesetInfo>(*ts);
     info_ = l;
     tileSize_ = m.tileSize;
@@ -210,27 +229,32 @@ bool TMXLayer::initWithTilesetInfo(const TMXTilesetInfo* ts, const TMXLayerInfo&
     return true;
 }
 
-TMXLayer::~TMXLayer() {
+TMXLayer::~TMXLayer()
+{
     for (auto& kv : tiles_) kv.second->release();
 }
 
-size_t TMXLayer::indexOf(const Vec2& t) const {
+size_t TMXLayer::indexOf(const Vec2& t) const
+{
     int x = static_cast<int>(t.x), y = static_cast<int>(t.y);
     int w = static_cast<int>(info_.layerSize.width), h = static_cast<int>(info_.layerSize.height);
     if (x < 0 || y < 0 || x >= w || y >= h) return static_cast<size_t>(-1);
     return static_cast<size_t>(y * w + x);
 }
 
-unsigned TMXLayer::getTileGIDAt(const Vec2& t) const {
+unsigned TMXLayer::getTileGIDAt(const Vec2& t) const
+{
     size_t i = indexOf(t);
     return i < info_.gids.size() ? (info_.gids[i] & kGidMask) : 0;
 }
 
-Vec2 TMXLayer::getPositionAt(const Vec2& t) const {
+Vec2 TMXLayer::getPositionAt(const Vec2& t) const
+{
     return Vec2(t.x * tileSize_.width, (info_.layerSize.height - t.y - 1) * tileSize_.height);
 }
 
-Sprite* TMXLayer::makeTileSprite(const Rect& rect) {
+Sprite* TMXLayer::makeTileSprite(const Rect& rect)
+{
     Sprite* s = nullptr;
     if (tileset_ && !tileset_->image.empty()) s = Sprite::create(tileset_->image, rect);
     if (!s) {
@@ -240,7 +264,8 @@ Sprite* TMXLayer::makeTileSprite(const Rect& rect) {
     return s;
 }
 
-Sprite* TMXLayer::getTileAt(const Vec2& t) {
+Sprite* TMXLayer::getTileAt(const Vec2& t)
+{
     size_t i = indexOf(t);
     if (i >= info_.gids.size() || (info_.gids[i] & kGidMask) == 0) return nullptr;
     auto it = tiles_.find(i);
@@ -257,7 +282,8 @@ Sprite* TMXLayer::getTileAt(const Vec2& t) {
     return s;
 }
 
-void TMXLayer::removeTileAt(const Vec2& t) {
+void TMXLayer::removeTileAt(const Vec2& t)
+{
     size_t i = indexOf(t);
     if (i >= info_.gids.size()) return;
     info_.gids[i] = 0;
@@ -268,19 +294,22 @@ void TMXLayer::removeTileAt(const Vec2& t) {
     tiles_.erase(it);
 }
 
-void TMXLayer::setTileGID(unsigned gid, const Vec2& t) {
+void TMXLayer::setTileGID(unsigned gid, const Vec2& t)
+{
     size_t i = indexOf(t);
     if (i >= info_.gids.size()) return;
     removeTileAt(t);
     info_.gids[i] = gid;
 }
 
-Value TMXLayer::getProperty(const std::string& n) const {
+Value TMXLayer::getProperty(const std::string& n) const
+{
     auto it = info_.properties.find(n);
     return it == info_.properties.end() ? Value() : it->second;
 }
 
-ValueMap TMXObjectGroup::getObject(const std::string& name) const {
+ValueMap TMXObjectGroup::getObject(const std::string& name) const
+{
     for (auto& o : info_.objects) {
         const ValueMap& m = o.asValueMap();
         auto it = m.find("name");
@@ -289,20 +318,23 @@ ValueMap TMXObjectGroup::getObject(const std::string& name) const {
     return ValueMap();
 }
 
-Value TMXObjectGroup::getProperty(const std::string& n) const {
+Value TMXObjectGroup::getProperty(const std::string& n) const
+{
     auto it = info_.properties.find(n);
     return it == info_.properties.end() ? Value() : it->second;
 }
 
 // ---- TMXTiledMap
 
-TMXTiledMap* TMXTiledMap::create(const std::string& file) {
+TMXTiledMap* TMXTiledMap::create(const std::string& file)
+{
     auto* m = createObject<TMXTiledMap>();
     if (m && !m->initWithTMXFile(file)) return nullptr;
     return m;
 }
 
-bool TMXTiledMap::initWithTMXFile(const std::string& file) {
+bool TMXTiledMap::initWithTMXFile(const std::string& file)
+{
     std::string text, err;
     if (!FileUtils::getInstance()->getContents(file, &text)) {
         log("tile map not found: %s", file.c_str());
@@ -323,36 +355,47 @@ bool TMXTiledMap::initWithTMXFile(const std::string& file) {
     return true;
 }
 
-TMXTiledMap::~TMXTiledMap() {
+TMXTiledMap::~TMXTiledMap()
+{
     for (auto* g : groups_) g->release();
 }
 
-const TMXTilesetInfo* TMXTiledMap::tilesetFor(const TMXLayerInfo& l) const {
+const TMXTilesetInfo* TMXTiledMap::tilesetFor(const TMXLayerInfo& l) const
+{
     unsigned first = 0;
     for (unsigned g : l.gids)
-        if ((g & kGidMask) != 0) { first = g & kGidMask; break; }
+        if ((g & kGidMask) != 0) {
+            first = g & kGidMask;
+            break;
+        }
     const TMXTilesetInfo* best = info_.tilesets.empty() ? nullptr : &info_.tilesets.front();
     for (const auto& ts : info_.tilesets)
         if (first >= static_cast<unsigned>(ts.firstGid)) best = &ts;
     return best;
 }
 
-TMXLayer* TMXTiledMap::parseLayer(const TMXLayerInfo& l, const TMXMapInfo& m) { return TMXLayer::create(tilesetFor(l), l, m); }
+TMXLayer* TMXTiledMap::parseLayer(const TMXLayerInfo& l, const TMXMapInfo& m)
+{
+    return TMXLayer::create(tilesetFor(l), l, m);
+}
 
-TMXLayer* TMXTiledMap::getLayer(const std::string& name) const {
+TMXLayer* TMXTiledMap::getLayer(const std::string& name) const
+{
     for (Node* c : getChildren())
         if (auto* l = dynamic_cast<TMXLayer*>(c))
             if (l->getLayerName() == name) return l;
     return nullptr;
 }
 
-TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& name) const {
+TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& name) const
+{
     for (auto* g : groups_)
         if (g->getGroupName() == name) return g;
     return nullptr;
 }
 
-Value TMXTiledMap::getProperty(const std::string& n) const {
+Value TMXTiledMap::getProperty(const std::string& n) const
+{
     auto it = info_.properties.find(n);
     return it == info_.properties.end() ? Value() : it->second;
 }

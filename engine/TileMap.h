@@ -23,7 +23,7 @@ struct TMXTilesetInfo {
 
 struct TMXLayerInfo {
     std::string name;
-    Size layerSize;  // in tiles
+    Size layerSize;              // in tiles
     std::vector<unsigned> gids;  // row-major from the top row
     bool visible = true;
     int opacity = 255;

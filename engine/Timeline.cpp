@@ -7,39 +7,48 @@
 
 namespace eng {
 
-ActionTimeline* ActionTimeline::create() { return createObject<ActionTimeline>(); }
-ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineData> data) {
+ActionTimeline* ActionTimeline::create()
+{
+    return createObject<ActionTimeline>();
+}
+ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineData> data)
+{
     auto* t = create();
     if (t) t->data_ = std::move(data);
     return t;
 }
 
-ActionTimeline* ActionTimeline::clone() const {
+ActionTimeline* ActionTimeline::clone() const
+{
     auto* t = create(data_);
     t->speed_ = speed_;
     return t;
 }
 
-bool ActionTimeline::isAnimationInfoExists(const std::string& name) const {
+bool ActionTimeline::isAnimationInfoExists(const std::string& name) const
+{
     if (!data_) return false;
     for (auto& a : data_->animations)
         if (a.name == name) return true;
     return false;
 }
 
-AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const {
+AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const
+{
     if (data_)
         for (auto& a : data_->animations)
             if (a.name == name) return a;
     return AnimationInfo();
 }
 
-bool ActionTimeline::play(const std::string& name) {
+bool ActionTimeline::play(const std::string& name)
+{
     if (!isAnimationInfoExists(name)) return play(name, false);
     return play(name, getAnimationInfo(name).loop);
 }
 
-bool ActionTimeline::play(const std::string& name, bool loop) {
+bool ActionTimeline::play(const std::string& name, bool loop)
+{
     if (!isAnimationInfoExists(name)) {
         log("timeline: no animation named %s", name.c_str());
         return false;
@@ -50,7 +59,8 @@ bool ActionTimeline::play(const std::string& name, bool loop) {
     return true;
 }
 
-void ActionTimeline::gotoFrameAndPlay(int start, int end, bool loop) {
+void ActionTimeline::gotoFrameAndPlay(int start, int end, bool loop)
+{
     ++generation_;
     start_ = start;
     end_ = std::max(start, end);
@@ -61,7 +71,8 @@ void ActionTimeline::gotoFrameAndPlay(int start, int end, bool loop) {
     enterFrame(start_, true);
 }
 
-void ActionTimeline::gotoFrameAndPause(int frame) {
+void ActionTimeline::gotoFrameAndPause(int frame)
+{
     ++generation_;
     playing_ = false;
     playing_name_.clear();
@@ -70,12 +81,14 @@ void ActionTimeline::gotoFrameAndPause(int frame) {
     enterFrame(frame, false);
 }
 
-void ActionTimeline::startWithTarget(Node* target) {
+void ActionTimeline::startWithTarget(Node* target)
+{
     Action::startWithTarget(target);
     if (playing_ || current_ != 0) apply(current_);
 }
 
-void ActionTimeline::enterFrame(int frame, bool fireEvents) {
+void ActionTimeline::enterFrame(int frame, bool fireEvents)
+{
     current_ = frame;
     apply(frame);
     if (!fireEvents || !data_ || !frameEvent_) return;
@@ -85,7 +98,8 @@ void ActionTimeline::enterFrame(int frame, bool fireEvents) {
     for (auto& n : names) frameEvent_(n, frame);
 }
 
-void ActionTimeline::step(float dt) {
+void ActionTimeline::step(float dt)
+{
     if (!playing_ || !data_) return;
     float fps = data_->fps > 0 ? data_->fps : 60;
     time_ += dt * speed_ * fps;
@@ -123,15 +137,20 @@ void ActionTimeline::step(float dt) {
 }
 
 namespace {
-Node* findNode(Node* root, const std::string& name) {
+Node* findNode(Node* root, const std::string& name)
+{
     if (!root) return nullptr;
     if (name.empty()) return root;
     return root->findDescendantByName(name);
 }
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 }  // namespace
 
-void ActionTimeline::apply(int frame) {
+void ActionTimeline::apply(int frame)
+{
     if (!data_ || !target_) return;
     for (const auto& track : data_->tracks) {
         if (track.keys.empty()) continue;
@@ -141,8 +160,10 @@ void ActionTimeline::apply(int frame) {
         const TimelineKey* a = nullptr;
         const TimelineKey* b = nullptr;
         for (const auto& k : track.keys) {
-            if (k.frame <= frame) a = &k;
-            else if (!b) b = &k;
+            if (k.frame <= frame)
+                a = &k;
+            else if (!b)
+                b = &k;
         }
         if (!a) continue;  // before the first key the node keeps its own value
         std::vector<float> v = a->value;
@@ -151,17 +172,22 @@ void ActionTimeline::apply(int frame) {
             for (size_t i = 0; i < v.size(); ++i) v[i] = lerp(a->value[i], b->value[i], t);
         }
         if (v.empty()) continue;
-        if (track.property == "position" && v.size() >= 2) n->setPosition(v[0], v[1]);
+        if (track.property == "position" && v.size() >= 2)
+            n->setPosition(v[0], v[1]);
         else if (track.property == "scale") {
             n->setScaleX(v[0]);
             n->setScaleY(v.size() >= 2 ? v[1] : v[0]);
-        } else if (track.property == "rotation") n->setRotation(v[0]);
-        else if (track.property == "opacity") n->setOpacity(static_cast<uint8_t>(std::lround(std::max(0.0f, std::min(255.0f, v[0])))));
-        else if (track.property == "visible") n->setVisible(v[0] != 0);
+        } else if (track.property == "rotation")
+            n->setRotation(v[0]);
+        else if (track.property == "opacity")
+            n->setOpacity(static_cast<uint8_t>(std::lround(std::max(0.0f, std::min(255.0f, v[0])))));
+        else if (track.property == "visible")
+            n->setVisible(v[0] != 0);
     }
 }
 
-bool parseTimeline(const std::string& json, TimelineData* out, std::string* error) {
+bool parseTimeline(const std::string& json, TimelineData* out, std::string* error)
+{
     rapidjson::Document doc;
     doc.Parse(json.c_str(), json.size());
     if (doc.HasParseError() || !doc.IsObject()) {
@@ -189,7 +215,9 @@ bool parseTimeline(const std::string& json, TimelineData* out, std::string* erro
     }
     if (doc.HasMember("events") && doc["events"].IsArray()) {
         for (auto& e : doc["events"].GetArray()) {
-            if (!e.IsObject() || !e.HasMember("frame") || !e["frame"].IsInt() || !e.HasMember("name") || !e["name"].IsString()) continue;
+            if (!e.IsObject() || !e.HasMember("frame") || !e["frame"].IsInt() || !e.HasMember("name") ||
+                !e["name"].IsString())
+                continue;
             out->events.emplace(e["frame"].GetInt(), e["name"].GetString());
             last = std::max(last, e["frame"].GetInt());
         }
@@ -202,12 +230,15 @@ bool parseTimeline(const std::string& json, TimelineData* out, std::string* erro
             if (t.HasMember("node") && t["node"].IsString()) track.node = t["node"].GetString();
             if (t.HasMember("keys") && t["keys"].IsArray()) {
                 for (auto& k : t["keys"].GetArray()) {
-                    if (!k.IsObject() || !k.HasMember("frame") || !k["frame"].IsInt() || !k.HasMember("value")) continue;
+                    if (!k.IsObject() || !k.HasMember("frame") || !k["frame"].IsInt() || !k.HasMember("value"))
+                        continue;
                     TimelineKey key;
                     key.frame = k["frame"].GetInt();
                     const auto& v = k["value"];
-                    if (v.IsNumber()) key.value.push_back(v.GetFloat());
-                    else if (v.IsBool()) key.value.push_back(v.GetBool() ? 1.0f : 0.0f);
+                    if (v.IsNumber())
+                        key.value.push_back(v.GetFloat());
+                    else if (v.IsBool())
+                        key.value.push_back(v.GetBool() ? 1.0f : 0.0f);
                     else if (v.IsArray())
                         for (auto& x : v.GetArray())
                             if (x.IsNumber()) key.value.push_back(x.GetFloat());
@@ -215,7 +246,8 @@ bool parseTimeline(const std::string& json, TimelineData* out, std::string* erro
                     track.keys.push_back(key);
                 }
             }
-            std::sort(track.keys.begin(), track.keys.end(), [](const TimelineKey& a, const TimelineKey& b) { return a.frame < b.frame; });
+            std::sort(track.keys.begin(), track.keys.end(),
+                      [](const TimelineKey& a, const TimelineKey& b) { return a.frame < b.frame; });
             out->tracks.push_back(track);
         }
     }
@@ -224,7 +256,8 @@ bool parseTimeline(const std::string& json, TimelineData* out, std::string* erro
     return true;
 }
 
-ActionTimeline* createTimeline(const std::string& path) {
+ActionTimeline* createTimeline(const std::string& path)
+{
     std::string text, err;
     if (!FileUtils::getInstance()->getContents(path, &text)) {
         log("timeline file not found: %s", path.c_str());

@@ -26,8 +26,8 @@ struct TimelineKey {
 };
 
 struct TimelineTrack {
-    std::string node;      // name of the node under the timeline's target ("" = the target)
-    std::string property;  // "position", "scale", "rotation", "opacity", "visible"
+    std::string node;               // name of the node under the timeline's target ("" = the target)
+    std::string property;           // "position", "scale", "rotation", "opacity", "visible"
     std::vector<TimelineKey> keys;  // ascending frames
 };
 
@@ -52,7 +52,10 @@ public:
     void gotoFrameAndPlay(int start, bool loop) { gotoFrameAndPlay(start, data_ ? data_->duration : start, loop); }
     void gotoFrameAndPause(int frame);
     void pause() { playing_ = false; }
-    void resume() { if (end_ > start_ || loop_) playing_ = true; }
+    void resume()
+    {
+        if (end_ > start_ || loop_) playing_ = true;
+    }
     bool isPlaying() const { return playing_; }
     int getCurrentFrame() const { return current_; }
     int getStartFrame() const { return start_; }
@@ -70,8 +73,15 @@ public:
     // Called each time the played range reaches its end frame (every loop when looping).
     void setLastFrameCallFunc(std::function<void()> cb) { lastFrame_ = std::move(cb); }
     // Called when the named animation reaches its end (every loop when looping).
-    void setAnimationEndCallFunc(const std::string& name, std::function<void()> cb) { endCallbacks_[name] = std::move(cb); }
-    void clearFrameEndCallFuncs() { endCallbacks_.clear(); lastFrame_ = nullptr; }
+    void setAnimationEndCallFunc(const std::string& name, std::function<void()> cb)
+    {
+        endCallbacks_[name] = std::move(cb);
+    }
+    void clearFrameEndCallFuncs()
+    {
+        endCallbacks_.clear();
+        lastFrame_ = nullptr;
+    }
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;

@@ -25,7 +25,9 @@ const char* kindName(TraceEvent::Kind kind);
 
 // Shows (records) a message box: traced and logged, nothing is drawn.
 void messageBox(const std::string& message, const std::string& title);
-struct MessageBoxRecord { std::string message, title; };
+struct MessageBoxRecord {
+    std::string message, title;
+};
 std::vector<MessageBoxRecord>& messageBoxRecords();
 
 }  // namespace eng

@@ -12,21 +12,25 @@ namespace eng {
 
 static const char* kFileName = "UserDefault.json";
 
-UserDefault* UserDefault::getInstance() {
+UserDefault* UserDefault::getInstance()
+{
     static UserDefault instance;
     return &instance;
 }
 
-std::string UserDefault::getFilePath() const {
+std::string UserDefault::getFilePath() const
+{
     return FileUtils::getInstance()->getWritablePath() + kFileName;
 }
 
-void UserDefault::reload() {
+void UserDefault::reload()
+{
     loaded_ = false;
     ensureLoaded();
 }
 
-void UserDefault::ensureLoaded() {
+void UserDefault::ensureLoaded()
+{
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
@@ -51,7 +55,8 @@ void UserDefault::ensureLoaded() {
     }
 }
 
-bool UserDefault::flush() {
+bool UserDefault::flush()
+{
     ensureLoaded();
     rapidjson::StringBuffer sb;
     rapidjson::Writer<rapidjson::StringBuffer> w(sb);
@@ -65,7 +70,8 @@ bool UserDefault::flush() {
     return writeFileAtomically(path_, std::string(sb.GetString(), sb.GetSize()));
 }
 
-void UserDefault::put(const char* key, const std::string& value) {
+void UserDefault::put(const char* key, const std::string& value)
+{
     if (!key) return;
     ensureLoaded();
     values_[key] = value;
@@ -73,53 +79,71 @@ void UserDefault::put(const char* key, const std::string& value) {
     flush();
 }
 
-bool UserDefault::hasKey(const char* key) {
+bool UserDefault::hasKey(const char* key)
+{
     ensureLoaded();
     return key && values_.count(key) != 0;
 }
 
-void UserDefault::deleteValueForKey(const char* key) {
+void UserDefault::deleteValueForKey(const char* key)
+{
     ensureLoaded();
     if (key && values_.erase(key)) flush();
 }
 
-bool UserDefault::getBoolForKey(const char* key, bool def) {
+bool UserDefault::getBoolForKey(const char* key, bool def)
+{
     ensureLoaded();
     auto it = key ? values_.find(key) : values_.end();
     if (it == values_.end()) return def;
     return it->second == "true" || (it->second != "false" && std::atoi(it->second.c_str()) != 0);
 }
-int UserDefault::getIntegerForKey(const char* key, int def) {
+int UserDefault::getIntegerForKey(const char* key, int def)
+{
     ensureLoaded();
     auto it = key ? values_.find(key) : values_.end();
     return it == values_.end() ? def : std::atoi(it->second.c_str());
 }
-float UserDefault::getFloatForKey(const char* key, float def) {
+float UserDefault::getFloatForKey(const char* key, float def)
+{
     return static_cast<float>(getDoubleForKey(key, def));
 }
-double UserDefault::getDoubleForKey(const char* key, double def) {
+double UserDefault::getDoubleForKey(const char* key, double def)
+{
     ensureLoaded();
     auto it = key ? values_.find(key) : values_.end();
     return it == values_.end() ? def : std::atof(it->second.c_str());
 }
-std::string UserDefault::getStringForKey(const char* key, const std::string& def) {
+std::string UserDefault::getStringForKey(const char* key, const std::string& def)
+{
     ensureLoaded();
     auto it = key ? values_.find(key) : values_.end();
     return it == values_.end() ? def : it->second;
 }
 
-void UserDefault::setBoolForKey(const char* key, bool v) { put(key, v ? "true" : "false"); }
-void UserDefault::setIntegerForKey(const char* key, int v) { put(key, std::to_string(v)); }
-void UserDefault::setFloatForKey(const char* key, float v) {
+void UserDefault::setBoolForKey(const char* key, bool v)
+{
+    put(key, v ? "true" : "false");
+}
+void UserDefault::setIntegerForKey(const char* key, int v)
+{
+    put(key, std::to_string(v));
+}
+void UserDefault::setFloatForKey(const char* key, float v)
+{
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.9g", v);
     put(key, buf);
 }
-void UserDefault::setDoubleForKey(const char* key, double v) {
+void UserDefault::setDoubleForKey(const char* key, double v)
+{
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", v);
     put(key, buf);
 }
-void UserDefault::setStringForKey(const char* key, const std::string& v) { put(key, v); }
+void UserDefault::setStringForKey(const char* key, const std::string& v)
+{
+    put(key, v);
+}
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 // A variant value (text, numbers, bool, lists, maps) with loose conversions.
 #pragma once
+#include <map>
 #include <string>
 #include <unordered_map>
-#include <map>
 #include <vector>
 
 namespace eng {

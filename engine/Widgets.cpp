@@ -6,27 +6,37 @@
 namespace eng {
 namespace ui {
 
-Widget::Widget() {
+Widget::Widget()
+{
     setAnchorPoint(Vec2(0.5f, 0.5f));
     cascadeOpacity_ = true;
     cascadeColor_ = true;
 }
 
-Widget::~Widget() {
+Widget::~Widget()
+{
     if (touchListener_) {
         getEventDispatcher()->removeEventListener(touchListener_);
         touchListener_->release();
     }
 }
 
-bool Widget::init() { return true; }
-void Widget::onEnter() { Node::onEnter(); }
-void Widget::onExit() {
+bool Widget::init()
+{
+    return true;
+}
+void Widget::onEnter()
+{
+    Node::onEnter();
+}
+void Widget::onExit()
+{
     if (highlighted_) setHighlighted(false);
     Node::onExit();
 }
 
-void Widget::setTouchEnabled(bool on) {
+void Widget::setTouchEnabled(bool on)
+{
     if (on == touchEnabled_) return;
     touchEnabled_ = on;
     if (on) {
@@ -45,14 +55,19 @@ void Widget::setTouchEnabled(bool on) {
     }
 }
 
-void Widget::setSwallowTouches(bool on) {
+void Widget::setSwallowTouches(bool on)
+{
     swallow_ = on;
     if (touchListener_) touchListener_->setSwallowTouches(on);
 }
 
-bool Widget::hitTest(const Vec2& world) const { return hitTestWorld(world); }
+bool Widget::hitTest(const Vec2& world) const
+{
+    return hitTestWorld(world);
+}
 
-bool Widget::onTouchBegan(Touch* touch, Event*) {
+bool Widget::onTouchBegan(Touch* touch, Event*)
+{
     if (!enabled_ || !touchEnabled_ || !isRunning() || !hitTest(touch->getLocation())) return false;
     beganPos_ = touch->getLocation();
     setHighlighted(true);
@@ -63,7 +78,8 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void Widget::onTouchMoved(Touch* touch, Event*) {
+void Widget::onTouchMoved(Touch* touch, Event*)
+{
     bool hit = hitTest(touch->getLocation());
     if (hit != highlighted_) {
         setHighlighted(hit);
@@ -74,7 +90,8 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
     release();
 }
 
-void Widget::onTouchEnded(Touch* touch, Event*) {
+void Widget::onTouchEnded(Touch* touch, Event*)
+{
     endPos_ = touch->getLocation();
     bool wasHighlighted = highlighted_;
     setHighlighted(false);
@@ -89,7 +106,8 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     release();
 }
 
-void Widget::onTouchCancelled(Touch*, Event*) {
+void Widget::onTouchCancelled(Touch*, Event*)
+{
     setHighlighted(false);
     onPressStateChanged();
     retain();
@@ -99,16 +117,20 @@ void Widget::onTouchCancelled(Touch*, Event*) {
 
 // ---- Button
 
+Button::Button()
+{
+    touchEnabled_ = false;
+}
 
-Button::Button() { touchEnabled_ = false; }
-
-Button* Button::create(const std::string& n, const std::string& p, const std::string& d, TextureResType t) {
+Button* Button::create(const std::string& n, const std::string& p, const std::string& d, TextureResType t)
+{
     auto* b = createObject<Button>();
     if (b) b->loadTextures(n, p, d, t);
     return b;
 }
 
-bool Button::init() {
+bool Button::init()
+{
     normal_ = Sprite::create();
     pressed_ = Sprite::create();
     disabled_ = Sprite::create();
@@ -118,50 +140,60 @@ bool Button::init() {
     return true;
 }
 
-bool Button::init(const std::string& n, const std::string& p, const std::string& d, TextureResType t) {
+bool Button::init(const std::string& n, const std::string& p, const std::string& d, TextureResType t)
+{
     if (!init()) return false;
     loadTextures(n, p, d, t);
     return true;
 }
 
-static void setRendererImage(Sprite* s, const std::string& file, TextureResType type) {
+static void setRendererImage(Sprite* s, const std::string& file, TextureResType type)
+{
     if (file.empty() || !s) return;
-    if (type == TextureResType::PLIST) s->setSpriteFrame(file);
-    else s->setTexture(file);
+    if (type == TextureResType::PLIST)
+        s->setSpriteFrame(file);
+    else
+        s->setTexture(file);
 }
 
-void Button::loadTextures(const std::string& n, const std::string& p, const std::string& d, TextureResType t) {
+void Button::loadTextures(const std::string& n, const std::string& p, const std::string& d, TextureResType t)
+{
     loadTextureNormal(n, t);
     loadTexturePressed(p, t);
     loadTextureDisabled(d, t);
 }
 
-void Button::loadTextureNormal(const std::string& f, TextureResType t) {
+void Button::loadTextureNormal(const std::string& f, TextureResType t)
+{
     if (f.empty()) return;
     normalFile_ = f;
     setRendererImage(normal_, f, t);
     setContentSize(normal_->getContentSize());
     onPressStateChanged();
 }
-void Button::loadTexturePressed(const std::string& f, TextureResType t) {
+void Button::loadTexturePressed(const std::string& f, TextureResType t)
+{
     if (f.empty()) return;
     pressedFile_ = f;
     setRendererImage(pressed_, f, t);
     onPressStateChanged();
 }
-void Button::loadTextureDisabled(const std::string& f, TextureResType t) {
+void Button::loadTextureDisabled(const std::string& f, TextureResType t)
+{
     if (f.empty()) return;
     disabledFile_ = f;
     setRendererImage(disabled_, f, t);
     onPressStateChanged();
 }
 
-std::string Button::getStateName() const {
+std::string Button::getStateName() const
+{
     if (!bright_) return "disabled";
     return highlighted_ ? "pressed" : "normal";
 }
 
-void Button::onPressStateChanged() {
+void Button::onPressStateChanged()
+{
     if (!normal_) return;
     Size s = getContentSize();
     for (Sprite* r : {normal_, pressed_, disabled_}) r->setPosition(Vec2(s.width / 2, s.height / 2));
@@ -177,17 +209,20 @@ void Button::onPressStateChanged() {
 
 // ---- ImageView
 
-ImageView* ImageView::create(const std::string& file, TextureResType type) {
+ImageView* ImageView::create(const std::string& file, TextureResType type)
+{
     auto* v = createObject<ImageView>();
     if (v) v->loadTexture(file, type);
     return v;
 }
-bool ImageView::init() {
+bool ImageView::init()
+{
     renderer_ = Sprite::create();
     addProtectedChild(renderer_);
     return true;
 }
-void ImageView::loadTexture(const std::string& f, TextureResType type) {
+void ImageView::loadTexture(const std::string& f, TextureResType type)
+{
     if (f.empty() || !renderer_) return;
     file_ = f;
     setRendererImage(renderer_, f, type);
@@ -197,7 +232,8 @@ void ImageView::loadTexture(const std::string& f, TextureResType type) {
 
 // ---- Text
 
-Text* Text::create(const std::string& text, const std::string& font, float size) {
+Text* Text::create(const std::string& text, const std::string& font, float size)
+{
     auto* t = createObject<Text>();
     if (!t) return nullptr;
     t->text_ = text;
@@ -205,18 +241,26 @@ Text* Text::create(const std::string& text, const std::string& font, float size)
     t->fontSize_ = size;
     return t;
 }
-bool Text::init() { return true; }
+bool Text::init()
+{
+    return true;
+}
 
-TextBMFont* TextBMFont::create(const std::string& text, const std::string& fnt) {
+TextBMFont* TextBMFont::create(const std::string& text, const std::string& fnt)
+{
     auto* t = createObject<TextBMFont>();
     if (!t) return nullptr;
     t->text_ = text;
     t->fnt_ = fnt;
     return t;
 }
-bool TextBMFont::init() { return true; }
+bool TextBMFont::init()
+{
+    return true;
+}
 
-bool Layout::init() {
+bool Layout::init()
+{
     setAnchorPoint(Vec2::ZERO);
     return true;
 }

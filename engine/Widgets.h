@@ -32,7 +32,11 @@ public:
     virtual void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     // Not bright shows the disabled look (touches still depend on enabled only).
-    virtual void setBright(bool on) { bright_ = on; onPressStateChanged(); }
+    virtual void setBright(bool on)
+    {
+        bright_ = on;
+        onPressStateChanged();
+    }
     bool isBright() const { return bright_; }
     virtual void setHighlighted(bool on) { highlighted_ = on; }
     bool isHighlighted() const { return highlighted_; }
@@ -71,8 +75,8 @@ protected:
 class Button : public Widget {
 public:
     ENG_CREATE_FUNC(Button)
-    static Button* create(const std::string& normal, const std::string& pressed = "",
-                          const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+    static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
+                          TextureResType type = TextureResType::LOCAL);
     Button();
     bool init() override;
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
@@ -145,9 +149,18 @@ public:
     void setTextColor(const Color4B& c) { textColor_ = c; }
     const Color4B& getTextColor() const { return textColor_; }
     // Effects are stored only (nothing is drawn).
-    void enableOutline(const Color4B& c, int size = 1) { outlineColor_ = c; outlineSize_ = size; outline_ = true; }
-    void enableShadow(const Color4B& c = Color4B::BLACK, const Size& offset = Size(2, -2), int blur = 0) {
-        shadowColor_ = c; shadowOffset_ = offset; shadowBlur_ = blur; shadow_ = true;
+    void enableOutline(const Color4B& c, int size = 1)
+    {
+        outlineColor_ = c;
+        outlineSize_ = size;
+        outline_ = true;
+    }
+    void enableShadow(const Color4B& c = Color4B::BLACK, const Size& offset = Size(2, -2), int blur = 0)
+    {
+        shadowColor_ = c;
+        shadowOffset_ = offset;
+        shadowBlur_ = blur;
+        shadow_ = true;
     }
     void disableEffect() { outline_ = shadow_ = false; }
     bool isOutlineEnabled() const { return outline_; }

@@ -10,9 +10,13 @@ namespace ui {
 
 // ---- ScrollView
 
-ScrollView::ScrollView() { setAnchorPoint(Vec2::ZERO); }
+ScrollView::ScrollView()
+{
+    setAnchorPoint(Vec2::ZERO);
+}
 
-bool ScrollView::init() {
+bool ScrollView::init()
+{
     inner_ = Layout::create();
     inner_->setAnchorPoint(Vec2::ZERO);
     addProtectedChild(inner_);
@@ -21,20 +25,43 @@ bool ScrollView::init() {
     return true;
 }
 
-void ScrollView::onEnter() {
+void ScrollView::onEnter()
+{
     Layout::onEnter();
     scheduleUpdate();
 }
 
-void ScrollView::addChild(Node* c) { inner_->addChild(c); }
-void ScrollView::addChild(Node* c, int z) { inner_->addChild(c, z); }
-void ScrollView::addChild(Node* c, int z, int tag) { inner_->addChild(c, z, tag); }
-void ScrollView::addChild(Node* c, int z, const std::string& name) { inner_->addChild(c, z, name); }
-void ScrollView::removeChild(Node* c, bool cleanup) { inner_->removeChild(c, cleanup); }
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { inner_->removeAllChildrenWithCleanup(cleanup); }
-const std::vector<Node*>& ScrollView::getChildren() const { return inner_->getChildren(); }
+void ScrollView::addChild(Node* c)
+{
+    inner_->addChild(c);
+}
+void ScrollView::addChild(Node* c, int z)
+{
+    inner_->addChild(c, z);
+}
+void ScrollView::addChild(Node* c, int z, int tag)
+{
+    inner_->addChild(c, z, tag);
+}
+void ScrollView::addChild(Node* c, int z, const std::string& name)
+{
+    inner_->addChild(c, z, name);
+}
+void ScrollView::removeChild(Node* c, bool cleanup)
+{
+    inner_->removeChild(c, cleanup);
+}
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup)
+{
+    inner_->removeAllChildrenWithCleanup(cleanup);
+}
+const std::vector<Node*>& ScrollView::getChildren() const
+{
+    return inner_->getChildren();
+}
 
-void ScrollView::setContentSize(const Size& s) {
+void ScrollView::setContentSize(const Size& s)
+{
     Layout::setContentSize(s);
     if (!inner_) return;
     Size in = inner_->getContentSize();
@@ -42,7 +69,8 @@ void ScrollView::setContentSize(const Size& s) {
     moveInner(clamp(inner_->getPosition()));
 }
 
-void ScrollView::setInnerContainerSize(const Size& s) {
+void ScrollView::setInnerContainerSize(const Size& s)
+{
     Size view = getContentSize();
     Size old = inner_->getContentSize();
     Size n(std::max(s.width, view.width), std::max(s.height, view.height));
@@ -53,51 +81,79 @@ void ScrollView::setInnerContainerSize(const Size& s) {
     moveInner(clamp(p));
 }
 
-Size ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
-Vec2 ScrollView::getInnerContainerPosition() const { return inner_->getPosition(); }
-void ScrollView::setInnerContainerPosition(const Vec2& p) { moveInner(clamp(p)); }
+Size ScrollView::getInnerContainerSize() const
+{
+    return inner_->getContentSize();
+}
+Vec2 ScrollView::getInnerContainerPosition() const
+{
+    return inner_->getPosition();
+}
+void ScrollView::setInnerContainerPosition(const Vec2& p)
+{
+    moveInner(clamp(p));
+}
 
-Vec2 ScrollView::minPos() const {
+Vec2 ScrollView::minPos() const
+{
     Size v = getContentSize(), in = inner_->getContentSize();
     return Vec2(std::min(0.0f, v.width - in.width), std::min(0.0f, v.height - in.height));
 }
 
-Vec2 ScrollView::clamp(const Vec2& p) const {
+Vec2 ScrollView::clamp(const Vec2& p) const
+{
     Vec2 lo = minPos();
     return Vec2(std::max(lo.x, std::min(0.0f, p.x)), std::max(lo.y, std::min(0.0f, p.y)));
 }
 
-void ScrollView::moveInner(const Vec2& p) {
+void ScrollView::moveInner(const Vec2& p)
+{
     if (inner_->getPosition() == p) return;
     inner_->setPosition(p);
     emit(EventType::CONTAINER_MOVED);
 }
 
-void ScrollView::emit(EventType t) {
+void ScrollView::emit(EventType t)
+{
     if (!scrollCb_) return;
     retain();
     scrollCb_(this, t);
     release();
 }
 
-void ScrollView::jumpToTop() { jumpToPercentVertical(0); }
-void ScrollView::jumpToBottom() { jumpToPercentVertical(100); }
-void ScrollView::jumpToLeft() { jumpToPercentHorizontal(0); }
-void ScrollView::jumpToRight() { jumpToPercentHorizontal(100); }
+void ScrollView::jumpToTop()
+{
+    jumpToPercentVertical(0);
+}
+void ScrollView::jumpToBottom()
+{
+    jumpToPercentVertical(100);
+}
+void ScrollView::jumpToLeft()
+{
+    jumpToPercentHorizontal(0);
+}
+void ScrollView::jumpToRight()
+{
+    jumpToPercentHorizontal(100);
+}
 
-void ScrollView::jumpToPercentVertical(float percent) {
+void ScrollView::jumpToPercentVertical(float percent)
+{
     autoScrolling_ = false;
     float y = minPos().y * (1 - std::max(0.0f, std::min(100.0f, percent)) / 100);
     moveInner(clamp(Vec2(inner_->getPositionX(), y)));
 }
 
-void ScrollView::jumpToPercentHorizontal(float percent) {
+void ScrollView::jumpToPercentHorizontal(float percent)
+{
     autoScrolling_ = false;
     float x = minPos().x * std::max(0.0f, std::min(100.0f, percent)) / 100;
     moveInner(clamp(Vec2(x, inner_->getPositionY())));
 }
 
-void ScrollView::startAutoScroll(const Vec2& dest, float time, bool attenuated) {
+void ScrollView::startAutoScroll(const Vec2& dest, float time, bool attenuated)
+{
     if (time <= 0) {
         moveInner(clamp(dest));
         emit(EventType::AUTOSCROLL_ENDED);
@@ -111,27 +167,38 @@ void ScrollView::startAutoScroll(const Vec2& dest, float time, bool attenuated) 
     autoScrolling_ = true;
 }
 
-void ScrollView::scrollToTop(float t, bool a) { scrollToPercentVertical(0, t, a); }
-void ScrollView::scrollToBottom(float t, bool a) { scrollToPercentVertical(100, t, a); }
-void ScrollView::scrollToPercentVertical(float percent, float t, bool a) {
+void ScrollView::scrollToTop(float t, bool a)
+{
+    scrollToPercentVertical(0, t, a);
+}
+void ScrollView::scrollToBottom(float t, bool a)
+{
+    scrollToPercentVertical(100, t, a);
+}
+void ScrollView::scrollToPercentVertical(float percent, float t, bool a)
+{
     float y = minPos().y * (1 - std::max(0.0f, std::min(100.0f, percent)) / 100);
     startAutoScroll(Vec2(inner_->getPositionX(), y), t, a);
 }
-void ScrollView::scrollToPercentHorizontal(float percent, float t, bool a) {
+void ScrollView::scrollToPercentHorizontal(float percent, float t, bool a)
+{
     float x = minPos().x * std::max(0.0f, std::min(100.0f, percent)) / 100;
     startAutoScroll(Vec2(x, inner_->getPositionY()), t, a);
 }
 
-float ScrollView::getScrolledPercentVertical() const {
+float ScrollView::getScrolledPercentVertical() const
+{
     float lo = minPos().y;
     return lo == 0 ? 0 : (1 - inner_->getPositionY() / lo) * 100;
 }
-float ScrollView::getScrolledPercentHorizontal() const {
+float ScrollView::getScrolledPercentHorizontal() const
+{
     float lo = minPos().x;
     return lo == 0 ? 0 : inner_->getPositionX() / lo * 100;
 }
 
-void ScrollView::update(float dt) {
+void ScrollView::update(float dt)
+{
     if (!autoScrolling_) return;
     autoElapsed_ += dt;
     float t = std::min(1.0f, autoElapsed_ / autoTime_);
@@ -150,13 +217,15 @@ void ScrollView::update(float dt) {
     }
 }
 
-bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
+bool ScrollView::onTouchBegan(Touch* touch, Event* event)
+{
     if (!Widget::onTouchBegan(touch, event)) return false;
     autoScrolling_ = false;
     return true;
 }
 
-void ScrollView::onTouchMoved(Touch* touch, Event* event) {
+void ScrollView::onTouchMoved(Touch* touch, Event* event)
+{
     Widget::onTouchMoved(touch, event);
     Vec2 d = touch->getDelta();
     if (direction_ == Direction::VERTICAL) d.x = 0;
@@ -166,23 +235,32 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     emit(EventType::SCROLLING);
 }
 
-void ScrollView::onTouchEnded(Touch* touch, Event* event) { Widget::onTouchEnded(touch, event); }
+void ScrollView::onTouchEnded(Touch* touch, Event* event)
+{
+    Widget::onTouchEnded(touch, event);
+}
 
 // ---- ListView
 
-ListView::~ListView() {
+ListView::~ListView()
+{
     for (Widget* w : items_) w->release();
 }
 
-bool ListView::init() {
+bool ListView::init()
+{
     if (!ScrollView::init()) return false;
     direction_ = Direction::VERTICAL;
     return true;
 }
 
-void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, items_.size()); }
+void ListView::pushBackCustomItem(Widget* item)
+{
+    insertCustomItem(item, items_.size());
+}
 
-void ListView::insertCustomItem(Widget* item, size_t index) {
+void ListView::insertCustomItem(Widget* item, size_t index)
+{
     if (!item) return;
     index = std::min(index, items_.size());
     item->retain();
@@ -191,7 +269,8 @@ void ListView::insertCustomItem(Widget* item, size_t index) {
     refreshView();
 }
 
-void ListView::removeItem(size_t index) {
+void ListView::removeItem(size_t index)
+{
     if (index >= items_.size()) return;
     Widget* w = items_[index];
     items_.erase(items_.begin() + static_cast<long>(index));
@@ -200,13 +279,18 @@ void ListView::removeItem(size_t index) {
     refreshView();
 }
 
-void ListView::removeAllItems() {
+void ListView::removeAllItems()
+{
     while (!items_.empty()) removeItem(items_.size() - 1);
 }
 
-Widget* ListView::getItem(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+Widget* ListView::getItem(size_t index) const
+{
+    return index < items_.size() ? items_[index] : nullptr;
+}
 
-void ListView::refreshView() {
+void ListView::refreshView()
+{
     bool vertical = direction_ != Direction::HORIZONTAL;
     float total = 0;
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -233,7 +317,8 @@ void ListView::refreshView() {
 
 // ---- LoadingBar
 
-LoadingBar* LoadingBar::create(const std::string& file, float percent) {
+LoadingBar* LoadingBar::create(const std::string& file, float percent)
+{
     auto* b = createObject<LoadingBar>();
     if (!b) return nullptr;
     b->loadTexture(file);
@@ -241,26 +326,34 @@ LoadingBar* LoadingBar::create(const std::string& file, float percent) {
     return b;
 }
 
-bool LoadingBar::init() {
+bool LoadingBar::init()
+{
     renderer_ = Sprite::create();
     addProtectedChild(renderer_);
     return true;
 }
 
-void LoadingBar::loadTexture(const std::string& file, TextureResType type) {
+void LoadingBar::loadTexture(const std::string& file, TextureResType type)
+{
     if (file.empty()) return;
     file_ = file;
-    if (type == TextureResType::PLIST) renderer_->setSpriteFrame(file);
-    else renderer_->setTexture(file);
+    if (type == TextureResType::PLIST)
+        renderer_->setSpriteFrame(file);
+    else
+        renderer_->setTexture(file);
     setContentSize(renderer_->getContentSize());
     renderer_->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2));
 }
 
-void LoadingBar::setPercent(float p) { percent_ = std::max(0.0f, std::min(100.0f, p)); }
+void LoadingBar::setPercent(float p)
+{
+    percent_ = std::max(0.0f, std::min(100.0f, p));
+}
 
 // ---- Slider
 
-bool Slider::init() {
+bool Slider::init()
+{
     bar_ = Sprite::create();
     ball_ = Sprite::create();
     addProtectedChild(bar_);
@@ -269,34 +362,45 @@ bool Slider::init() {
     return true;
 }
 
-void Slider::loadBarTexture(const std::string& file, TextureResType type) {
+void Slider::loadBarTexture(const std::string& file, TextureResType type)
+{
     if (file.empty()) return;
-    if (type == TextureResType::PLIST) bar_->setSpriteFrame(file);
-    else bar_->setTexture(file);
+    if (type == TextureResType::PLIST)
+        bar_->setSpriteFrame(file);
+    else
+        bar_->setTexture(file);
     setContentSize(bar_->getContentSize());
     bar_->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2));
     setPercent(percent_);
 }
 
-void Slider::loadSlidBallTextures(const std::string& normal, const std::string&, const std::string&, TextureResType type) {
+void Slider::loadSlidBallTextures(const std::string& normal, const std::string&, const std::string&,
+                                  TextureResType type)
+{
     if (normal.empty()) return;
-    if (type == TextureResType::PLIST) ball_->setSpriteFrame(normal);
-    else ball_->setTexture(normal);
+    if (type == TextureResType::PLIST)
+        ball_->setSpriteFrame(normal);
+    else
+        ball_->setTexture(normal);
 }
 
-void Slider::setPercent(int p) {
+void Slider::setPercent(int p)
+{
     percent_ = std::max(0, std::min(max_, p));
-    ball_->setPosition(Vec2(getContentSize().width * static_cast<float>(percent_) / static_cast<float>(max_), getContentSize().height / 2));
+    ball_->setPosition(Vec2(getContentSize().width * static_cast<float>(percent_) / static_cast<float>(max_),
+                            getContentSize().height / 2));
 }
 
-int Slider::percentAt(const Vec2& world) const {
+int Slider::percentAt(const Vec2& world) const
+{
     float w = getContentSize().width;
     if (w <= 0) return percent_;
     float x = convertToNodeSpace(world).x;
     return static_cast<int>(std::lround(std::max(0.0f, std::min(1.0f, x / w)) * static_cast<float>(max_)));
 }
 
-void Slider::setPercentFromTouch(int p) {
+void Slider::setPercentFromTouch(int p)
+{
     setPercent(p);
     if (sliderCb_) {
         retain();
@@ -305,26 +409,30 @@ void Slider::setPercentFromTouch(int p) {
     }
 }
 
-bool Slider::onTouchBegan(Touch* t, Event* e) {
+bool Slider::onTouchBegan(Touch* t, Event* e)
+{
     if (!Widget::onTouchBegan(t, e)) return false;
     if (sliderCb_) sliderCb_(this, EventType::ON_SLIDEBALL_DOWN);
     setPercentFromTouch(percentAt(t->getLocation()));
     return true;
 }
 
-void Slider::onTouchMoved(Touch* t, Event* e) {
+void Slider::onTouchMoved(Touch* t, Event* e)
+{
     Widget::onTouchMoved(t, e);
     setPercentFromTouch(percentAt(t->getLocation()));
 }
 
-void Slider::onTouchEnded(Touch* t, Event* e) {
+void Slider::onTouchEnded(Touch* t, Event* e)
+{
     Widget::onTouchEnded(t, e);
     if (sliderCb_) sliderCb_(this, EventType::ON_SLIDEBALL_UP);
 }
 
 // ---- CheckBox
 
-CheckBox* CheckBox::create(const std::string& bg, const std::string& cross) {
+CheckBox* CheckBox::create(const std::string& bg, const std::string& cross)
+{
     auto* c = createObject<CheckBox>();
     if (!c) return nullptr;
     if (!bg.empty()) c->bg_->setTexture(bg);
@@ -336,7 +444,8 @@ CheckBox* CheckBox::create(const std::string& bg, const std::string& cross) {
     return c;
 }
 
-bool CheckBox::init() {
+bool CheckBox::init()
+{
     bg_ = Sprite::create();
     cross_ = Sprite::create();
     addProtectedChild(bg_);
@@ -346,12 +455,14 @@ bool CheckBox::init() {
     return true;
 }
 
-void CheckBox::setSelected(bool on) {
+void CheckBox::setSelected(bool on)
+{
     selected_ = on;
     cross_->setVisible(on);
 }
 
-void CheckBox::onTouchEnded(Touch* t, Event* e) {
+void CheckBox::onTouchEnded(Touch* t, Event* e)
+{
     bool inside = highlighted_;
     Widget::onTouchEnded(t, e);
     if (!inside) return;
@@ -365,13 +476,15 @@ void CheckBox::onTouchEnded(Touch* t, Event* e) {
 
 // ---- TextAtlas
 
-TextAtlas* TextAtlas::create(const std::string& text, const std::string& map, int w, int h, const std::string& start) {
+TextAtlas* TextAtlas::create(const std::string& text, const std::string& map, int w, int h, const std::string& start)
+{
     auto* a = createObject<TextAtlas>();
     if (a) a->setProperty(text, map, w, h, start);
     return a;
 }
 
-void TextAtlas::setProperty(const std::string& text, const std::string& map, int w, int h, const std::string& start) {
+void TextAtlas::setProperty(const std::string& text, const std::string& map, int w, int h, const std::string& start)
+{
     map_ = map;
     itemW_ = w;
     itemH_ = h;
@@ -379,7 +492,8 @@ void TextAtlas::setProperty(const std::string& text, const std::string& map, int
     setString(text);
 }
 
-void TextAtlas::setString(const std::string& s) {
+void TextAtlas::setString(const std::string& s)
+{
     text_ = s;
     setContentSize(Size(static_cast<float>(itemW_) * static_cast<float>(s.size()), static_cast<float>(itemH_)));
 }

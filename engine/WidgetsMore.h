@@ -12,8 +12,19 @@ class ScrollView : public Layout {
 public:
     ENG_CREATE_FUNC(ScrollView)
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
-    enum class EventType { SCROLL_TO_TOP, SCROLL_TO_BOTTOM, SCROLL_TO_LEFT, SCROLL_TO_RIGHT, SCROLLING,
-                           BOUNCE_TOP, BOUNCE_BOTTOM, BOUNCE_LEFT, BOUNCE_RIGHT, CONTAINER_MOVED, AUTOSCROLL_ENDED };
+    enum class EventType {
+        SCROLL_TO_TOP,
+        SCROLL_TO_BOTTOM,
+        SCROLL_TO_LEFT,
+        SCROLL_TO_RIGHT,
+        SCROLLING,
+        BOUNCE_TOP,
+        BOUNCE_BOTTOM,
+        BOUNCE_LEFT,
+        BOUNCE_RIGHT,
+        CONTAINER_MOVED,
+        AUTOSCROLL_ENDED
+    };
     using ccScrollViewCallback = std::function<void(Ref*, EventType)>;
     ScrollView();
     bool init() override;
@@ -92,7 +103,11 @@ public:
     void removeAllItems();
     Widget* getItem(size_t index) const;
     size_t getItemCount() const { return items_.size(); }
-    void setItemsMargin(float m) { margin_ = m; refreshView(); }
+    void setItemsMargin(float m)
+    {
+        margin_ = m;
+        refreshView();
+    }
     void refreshView();
     void doLayout() { refreshView(); }
 
@@ -129,8 +144,8 @@ public:
     using ccSliderCallback = std::function<void(Ref*, EventType)>;
     bool init() override;
     void loadBarTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
-    void loadSlidBallTextures(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
-                              TextureResType type = TextureResType::LOCAL);
+    void loadSlidBallTextures(const std::string& normal, const std::string& pressed = "",
+                              const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
     // Kept within 0..maxPercent; setting sends no event.
     void setPercent(int p);
     int getPercent() const { return percent_; }

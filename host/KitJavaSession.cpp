@@ -12,9 +12,9 @@
 
 #include <chrono>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "HostSession.h"
-#include "support/MockServer.h"
 #include "promokit/core/FileManagerHost.h"
 #include "promokit/core/JniHelper.h"
 #include "promokit/core/Singleton.h"
 #include "promokit/placements/KitEndpoints.h"
 #include "promokit/stores/TrackManager.h"
+#include "support/MockServer.h"
 
 namespace {
 
@@ -72,8 +72,10 @@ void scriptKitServer(testsupport::MockServer& server)
                      "\"full_delay_time\":0,\"ios_jump_mode\":1,"
                      "\"full_store_mode\":0,\"full_show_mode\":\"once\",\"apps\":[{\"package\":"
                      "\"com.example.tent\",\"store_url\":\"market://details?id=com.example.tent\","
-                     "\"screen_url\":\"" + image + "\",\"stickee_url\":\"" + image + "\",\"icon_url\":\"" + image +
-                     "\",\"native_img_url\":\"" + image + "\",\"name\":\"Tent\",\"popup_desc\":\"d\","
+                     "\"screen_url\":\"" +
+                     image + "\",\"stickee_url\":\"" + image + "\",\"icon_url\":\"" + image +
+                     "\",\"native_img_url\":\"" + image +
+                     "\",\"name\":\"Tent\",\"popup_desc\":\"d\","
                      "\"native_desc\":\"d\",\"button\":\"b\",\"stickee_frame\":1,\"stickee_speed\":100}]}";
         return reply;
     });
@@ -99,7 +101,7 @@ public:
         }
         return true;
     }
-    jstring str(const std::string& s) { return env_->NewStringUTF(s.c_str()); } // ASCII texts only
+    jstring str(const std::string& s) { return env_->NewStringUTF(s.c_str()); }  // ASCII texts only
     void voidCall(const std::string& c, const char* m, const char* sig, ...)
     {
         jclass k = cls(c);
@@ -165,7 +167,8 @@ public:
             methods.push_back({const_cast<char*>(names[i].c_str()), const_cast<char*>(sigs[i].c_str()), fns[i]});
         }
         jclass target = cls(c);
-        const jint r = target != nullptr ? env_->RegisterNatives(target, methods.data(), static_cast<jint>(methods.size())) : -1;
+        const jint r =
+            target != nullptr ? env_->RegisterNatives(target, methods.data(), static_cast<jint>(methods.size())) : -1;
         ok();
         if (target != nullptr) env_->DeleteLocalRef(target);
         env_->DeleteLocalRef(list);
@@ -206,7 +209,7 @@ JavaVM* createVM(const std::string& classes, JNIEnv** env)
     static std::string classPath = "-Djava.class.path=" + classes;
     JavaVMOption options[2];
     options[0].optionString = const_cast<char*>(classPath.c_str());
-    options[1].optionString = const_cast<char*>("-Xrs"); // the host keeps its own signals
+    options[1].optionString = const_cast<char*>("-Xrs");  // the host keeps its own signals
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = 2;
@@ -226,7 +229,7 @@ bool playKitJava(const host::Tick& tick)
     JavaVM* vm = createVM(classes, &env);
     if (vm == nullptr) return fail(std::string("no Java VM from ") + CAMP_JVM_LIBRARY);
     host::timeline("kit-java", "Java VM up, stand-ins from " + classes);
-    TLJniHelper::setJavaVM(vm); // what the library's load hook does on a device
+    TLJniHelper::setJavaVM(vm);  // what the library's load hook does on a device
     Java java(env);
     int bound = 0;
     for (const char* c : {"QelvoGameShow", "TLScreenShower", "TLStickeeShower", "TLBannerShower", "TLMoreShower",
@@ -258,7 +261,7 @@ bool playKitJava(const host::Tick& tick)
         env->DeleteLocalRef(value);
     }
     if (tolvane::FileManagerHost* files = tolvane::FileManagerHost::host()) {
-        files->setWritablePath(folder); // made before the VM: the host's file service
+        files->setWritablePath(folder);  // made before the VM: the host's file service
     }
 
     // Java's start-up of the kit.
@@ -268,7 +271,8 @@ bool playKitJava(const host::Tick& tick)
             contexts, env->GetStaticMethodID(contexts, "app", "()Landroid/content/Context;"));
         jclass assetsClass = java.cls("android/content/res/AssetManager");
         jstring root = java.str(build);
-        jobject assets = env->NewObject(assetsClass, env->GetMethodID(assetsClass, "<init>", "(Ljava/lang/String;)V"), root);
+        jobject assets =
+            env->NewObject(assetsClass, env->GetMethodID(assetsClass, "<init>", "(Ljava/lang/String;)V"), root);
         java.voidCall(std::string(kKit) + "QelvoGameShow", "nativeSetContext",
                       "(Landroid/content/Context;Landroid/content/res/AssetManager;)V", context, assets);
         for (jobject o : {static_cast<jobject>(contexts), context, static_cast<jobject>(assetsClass),
@@ -319,9 +323,10 @@ bool playKitJava(const host::Tick& tick)
         java.arg("QelvoGameShowResponder.didClickInterstitial", 0, 0) != "host") {
         return fail("the responder's events lost their location");
     }
-    host::timeline("kit-java", "view reported display and click; responder heard didDisplayInterstitial and "
-                               "didClickInterstitial with location \"host\"; store page " +
-                                   java.arg("TLHelper.openStoreURL", 0, 1));
+    host::timeline("kit-java",
+                   "view reported display and click; responder heard didDisplayInterstitial and "
+                   "didClickInterstitial with location \"host\"; store page " +
+                       java.arg("TLHelper.openStoreURL", 0, 1));
 
     auto* tracking = tolvane::Singleton<tolvane::TrackManager>::getInstance();
     const bool uploaded = loop(
@@ -332,7 +337,8 @@ bool playKitJava(const host::Tick& tick)
         15.0);
     if (!uploaded) return fail("the tracking records were not uploaded");
     host::timeline("kit-java", "tracking records uploaded to app/action (" +
-                                   std::to_string(server.requestsTo("POST", "/app/action").front().body.size()) + " bytes, gzip)");
+                                   std::to_string(server.requestsTo("POST", "/app/action").front().body.size()) +
+                                   " bytes, gzip)");
     loop([] { return false; }, 0.2);
     std::filesystem::remove_all(folder);
     return true;
@@ -340,4 +346,4 @@ bool playKitJava(const host::Tick& tick)
 
 const bool registered = host::registerSession("kit-java", playKitJava, /*runByDefault=*/false);
 
-} // namespace
+}  // namespace

@@ -22,14 +22,14 @@
 #include <vector>
 
 #include "Game/DataTable/DataManager.h"
-#include "HostSession.h"
 #include "Game/DataTable/LanguageDataTable.h"
 #include "Game/GameApplication.h"
 #include "Game/GameDefine.h"
+#include "HostSession.h"
 #include "engine/eng.h"
 #include "platform/AndroidLog.h"
-#include "template/services/AppConfig.h"
 #include "template/jni/KRJni.h"
+#include "template/services/AppConfig.h"
 
 namespace {
 
@@ -59,10 +59,14 @@ bool addSetting(const std::string& pair, AppConfigAnswers& config)
     const std::string value = pair.substr(eq + 1);
     if (value == "true" || value == "false") {
         const bool on = value == "true";
-        if (key == "IsRatingPage") config.isRatingPage = on;
-        else if (key == "IsMoreGame") config.isMoreGame = on;
-        else if (key == "IsFriendGame") config.isFriendGame = on;
-        else config.bools[key] = on;
+        if (key == "IsRatingPage")
+            config.isRatingPage = on;
+        else if (key == "IsMoreGame")
+            config.isMoreGame = on;
+        else if (key == "IsFriendGame")
+            config.isFriendGame = on;
+        else
+            config.bools[key] = on;
         return true;
     }
     char* end = nullptr;
@@ -119,15 +123,24 @@ bool parse(int argc, char** argv, Options& o)
             usage();
             return false;
         }
-        if (a == "--assets") o.assets = v;
-        else if (a == "--writable") o.writable = v;
-        else if (a == "--width") o.width = std::strtof(v, nullptr);
-        else if (a == "--height") o.height = std::strtof(v, nullptr);
-        else if (a == "--platform") o.platform = std::atoi(v);
-        else if (a == "--language") o.language = std::atoi(v);
-        else if (a == "--seconds") o.seconds = std::strtof(v, nullptr);
-        else if (a == "--session") o.sessions.push_back(v);
-        else if (a == "--setting" && !addSetting(v, o.config)) return false;
+        if (a == "--assets")
+            o.assets = v;
+        else if (a == "--writable")
+            o.writable = v;
+        else if (a == "--width")
+            o.width = std::strtof(v, nullptr);
+        else if (a == "--height")
+            o.height = std::strtof(v, nullptr);
+        else if (a == "--platform")
+            o.platform = std::atoi(v);
+        else if (a == "--language")
+            o.language = std::atoi(v);
+        else if (a == "--seconds")
+            o.seconds = std::strtof(v, nullptr);
+        else if (a == "--session")
+            o.sessions.push_back(v);
+        else if (a == "--setting" && !addSetting(v, o.config))
+            return false;
     }
     if (o.width <= 0 || o.height <= 0 || o.seconds < 0) {
         std::fprintf(stderr, "camp_host: the frame size must be positive and the run time not negative\n");
@@ -215,13 +228,13 @@ void onTrace(const eng::TraceEvent& e)
 {
     using K = eng::TraceEvent::Kind;
     switch (e.kind) {
-    case K::SceneRun: line("scene", "run " + e.name); break;
-    case K::SceneReplace: line("scene", "replace -> " + e.name); break;
-    case K::ScenePush: line("scene", "push " + e.name); break;
-    case K::ScenePop: line("scene", "pop " + e.name); break;
-    case K::CustomEvent: line("event", e.name); break;
-    case K::SettingWritten: line("stored", e.name + " = " + e.value); break;
-    case K::MessageBox: line("message", "\"" + e.value + "\" (" + e.name + ")"); break;
+        case K::SceneRun: line("scene", "run " + e.name); break;
+        case K::SceneReplace: line("scene", "replace -> " + e.name); break;
+        case K::ScenePush: line("scene", "push " + e.name); break;
+        case K::ScenePop: line("scene", "pop " + e.name); break;
+        case K::CustomEvent: line("event", e.name); break;
+        case K::SettingWritten: line("stored", e.name + " = " + e.value); break;
+        case K::MessageBox: line("message", "\"" + e.value + "\" (" + e.name + ")"); break;
     }
 }
 
@@ -331,8 +344,7 @@ int main(int argc, char** argv)
                         qv::LanguageDataTable::getInstance()->size()));
     eng::Scene* first = director->getRunningScene();
     const std::string firstName = first ? first->getDescription() : "none";
-    const bool started = data->isLoaded() && rowsOf(data->getCheckpointDataTable()) > 0 &&
-                         firstName == "StartScene" &&
+    const bool started = data->isLoaded() && rowsOf(data->getCheckpointDataTable()) > 0 && firstName == "StartScene" &&
                          eng::UserDefault::getInstance()->getIntegerForKey("OpenOtherAppType", -1) == 0;
     line("app", started ? "started: " + firstName : "start-up incomplete: running " + firstName);
 

@@ -11,11 +11,13 @@ struct State {
     std::vector<LogEntry> entries;
     bool echo = true;
 };
-State& state() {
+State& state()
+{
     static State s;
     return s;
 }
-char letter(int p) {
+char letter(int p)
+{
     switch (p) {
         case LOG_VERBOSE: return 'V';
         case LOG_DEBUG: return 'D';
@@ -28,7 +30,8 @@ char letter(int p) {
 }
 }  // namespace
 
-int androidLogWrite(int priority, const char* tag, const std::string& text) {
+int androidLogWrite(int priority, const char* tag, const std::string& text)
+{
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mu);
     s.entries.push_back({priority, tag ? tag : "", text});
@@ -36,7 +39,8 @@ int androidLogWrite(int priority, const char* tag, const std::string& text) {
     return static_cast<int>(text.size());
 }
 
-int androidLog(int priority, const char* tag, const char* format, ...) {
+int androidLog(int priority, const char* tag, const char* format, ...)
+{
     char buf[4096];
     va_list ap;
     va_start(ap, format);
@@ -45,25 +49,29 @@ int androidLog(int priority, const char* tag, const char* format, ...) {
     return androidLogWrite(priority, tag, buf);
 }
 
-std::vector<LogEntry> capturedAndroidLog() {
+std::vector<LogEntry> capturedAndroidLog()
+{
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mu);
     return s.entries;
 }
 
-void clearAndroidLog() {
+void clearAndroidLog()
+{
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mu);
     s.entries.clear();
 }
 
-bool androidLogContains(const std::string& tag, const std::string& fragment) {
+bool androidLogContains(const std::string& tag, const std::string& fragment)
+{
     for (auto& e : capturedAndroidLog())
         if ((tag.empty() || e.tag == tag) && e.text.find(fragment) != std::string::npos) return true;
     return false;
 }
 
-void setAndroidLogEcho(bool on) {
+void setAndroidLogEcho(bool on)
+{
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mu);
     s.echo = on;

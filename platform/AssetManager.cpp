@@ -13,7 +13,8 @@ struct Asset {
 
 namespace {
 // Packaged names are relative and stay inside the folder.
-bool safeName(const std::string& name) {
+bool safeName(const std::string& name)
+{
     if (name.empty() || name[0] == '/') return false;
     size_t start = 0;
     while (start <= name.size()) {
@@ -24,13 +25,15 @@ bool safeName(const std::string& name) {
     }
     return true;
 }
-std::string join(const std::string& root, const std::string& name) {
+std::string join(const std::string& root, const std::string& name)
+{
     if (root.empty()) return name;
     return root.back() == '/' ? root + name : root + "/" + name;
 }
 }  // namespace
 
-Asset* AssetManager::open(const std::string& name) const {
+Asset* AssetManager::open(const std::string& name) const
+{
     if (!safeName(name)) return nullptr;
     std::ifstream in(join(root_, name), std::ios::binary);
     if (!in) return nullptr;
@@ -42,13 +45,15 @@ Asset* AssetManager::open(const std::string& name) const {
     return a;
 }
 
-bool AssetManager::exists(const std::string& name) const {
+bool AssetManager::exists(const std::string& name) const
+{
     if (!safeName(name)) return false;
     std::ifstream in(join(root_, name), std::ios::binary);
     return static_cast<bool>(in);
 }
 
-long assetRead(Asset* a, void* buffer, size_t count) {
+long assetRead(Asset* a, void* buffer, size_t count)
+{
     if (!a || !buffer) return -1;
     size_t n = std::min(count, a->data.size() - a->pos);
     std::memcpy(buffer, a->data.data() + a->pos, n);
@@ -56,9 +61,21 @@ long assetRead(Asset* a, void* buffer, size_t count) {
     return static_cast<long>(n);
 }
 
-long assetGetLength(const Asset* a) { return a ? static_cast<long>(a->data.size()) : -1; }
-long assetGetRemainingLength(const Asset* a) { return a ? static_cast<long>(a->data.size() - a->pos) : -1; }
-const std::string* assetGetBuffer(const Asset* a) { return a ? &a->data : nullptr; }
-void assetClose(Asset* a) { delete a; }
+long assetGetLength(const Asset* a)
+{
+    return a ? static_cast<long>(a->data.size()) : -1;
+}
+long assetGetRemainingLength(const Asset* a)
+{
+    return a ? static_cast<long>(a->data.size() - a->pos) : -1;
+}
+const std::string* assetGetBuffer(const Asset* a)
+{
+    return a ? &a->data : nullptr;
+}
+void assetClose(Asset* a)
+{
+    delete a;
+}
 
 }  // namespace platform

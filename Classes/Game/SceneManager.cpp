@@ -42,8 +42,8 @@ eng::Scene* SceneManager::createScene(int id, int argument) const
 void SceneManager::show(eng::Scene* scene, bool crossFade) const
 {
     auto* director = eng::Director::getInstance();
-    const bool first = director->getRunningScene() == nullptr && director->getNextScene() == nullptr &&
-                       director->getSceneCount() == 0;
+    const bool first =
+        director->getRunningScene() == nullptr && director->getNextScene() == nullptr && director->getSceneCount() == 0;
     if (first) {
         director->runWithScene(scene);
         return;

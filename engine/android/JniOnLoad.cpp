@@ -7,11 +7,14 @@
 // Weak so the library links before the game provides the hook.
 __attribute__((weak)) void eng_app_native_init(JNIEnv* env);
 
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
+{
     eng::JniHelper::setJavaVM(vm);
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) env = nullptr;
-    if (eng_app_native_init) eng_app_native_init(env);
-    else eng::log("JNI_OnLoad: no native start-up hook");
+    if (eng_app_native_init)
+        eng_app_native_init(env);
+    else
+        eng::log("JNI_OnLoad: no native start-up hook");
     return JNI_VERSION_1_6;
 }

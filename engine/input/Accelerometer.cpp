@@ -109,10 +109,25 @@ void Accelerometer::reset()
     delivered_ = 0;
 }
 
-void Device::setAccelerometerEnabled(bool on) { Accelerometer::getInstance()->setEnabled(on); }
-bool Device::isAccelerometerEnabled() { return Accelerometer::getInstance()->enabled_; }
-void Device::setAccelerometerInterval(float seconds) { Accelerometer::getInstance()->setInterval(seconds); }
-float Device::getAccelerometerInterval() { return Accelerometer::getInstance()->interval_; }
-int Device::getDPI() { return Screen::getDPI(); }
+void Device::setAccelerometerEnabled(bool on)
+{
+    Accelerometer::getInstance()->setEnabled(on);
+}
+bool Device::isAccelerometerEnabled()
+{
+    return Accelerometer::getInstance()->enabled_;
+}
+void Device::setAccelerometerInterval(float seconds)
+{
+    Accelerometer::getInstance()->setInterval(seconds);
+}
+float Device::getAccelerometerInterval()
+{
+    return Accelerometer::getInstance()->interval_;
+}
+int Device::getDPI()
+{
+    return Screen::getDPI();
+}
 
 }  // namespace eng

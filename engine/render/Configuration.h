@@ -11,7 +11,11 @@ public:
     bool supportsPVRTC() const { return pvrtc_; }
     void setSupportsNPOT(bool on) { npot_ = on; }
     void setSupportsPVRTC(bool on) { pvrtc_ = on; }
-    void reset() { npot_ = true; pvrtc_ = false; }
+    void reset()
+    {
+        npot_ = true;
+        pvrtc_ = false;
+    }
 
 private:
     Configuration() = default;

@@ -78,7 +78,10 @@ std::string stripComments(const std::string& src)
     return out;
 }
 
-bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdentChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // Splits the text into words and single punctuation characters.
 std::vector<std::string> tokenize(const std::string& src)
@@ -86,7 +89,10 @@ std::vector<std::string> tokenize(const std::string& src)
     std::vector<std::string> tokens;
     for (size_t i = 0; i < src.size();) {
         char c = src[i];
-        if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
         if (isIdentChar(c)) {
             size_t j = i;
             while (j < src.size() && (isIdentChar(src[j]) || src[j] == '.')) ++j;
@@ -109,9 +115,18 @@ std::string checkSource(const std::string& tokensOf, const char* which)
     bool hasMain = false;
     for (size_t i = 0; i < t.size(); ++i) {
         const std::string& s = t[i];
-        if (s == "(") ++paren; else if (s == ")") --paren;
-        else if (s == "{") ++brace; else if (s == "}") --brace;
-        else if (s == "[") ++bracket; else if (s == "]") --bracket;
+        if (s == "(")
+            ++paren;
+        else if (s == ")")
+            --paren;
+        else if (s == "{")
+            ++brace;
+        else if (s == "}")
+            --brace;
+        else if (s == "[")
+            ++bracket;
+        else if (s == "]")
+            --bracket;
         if (paren < 0 || brace < 0 || bracket < 0) return std::string(which) + " shader: unbalanced brackets";
         if (s == "void" && i + 2 < t.size() && t[i + 1] == "main" && t[i + 2] == "(") hasMain = true;
     }
@@ -145,7 +160,10 @@ void collectUniforms(const std::string& src, std::vector<GLProgram::Uniform>& ou
                 u.location = static_cast<int>(out.size());
                 out.push_back(u);
             }
-            if (j < t.size() && t[j] == ",") { ++j; continue; }
+            if (j < t.size() && t[j] == ",") {
+                ++j;
+                continue;
+            }
             break;
         }
         i = j;
@@ -263,14 +281,17 @@ GLProgramCache::~GLProgramCache()
 void GLProgramCache::loadDefaults()
 {
     defaultsLoaded_ = true;
-    struct Builtin { const char* name; const char* vert; const char* frag; };
+    struct Builtin {
+        const char* name;
+        const char* vert;
+        const char* frag;
+    };
     const Builtin builtins[] = {
         {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR, shaders::positionTextureColor_vert,
          shaders::positionTextureColor_frag},
         {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP, shaders::positionTextureColor_noMVP_vert,
          shaders::positionTextureColor_frag},
-        {GLProgram::SHADER_NAME_POSITION_GRAYSCALE, shaders::positionTextureColor_noMVP_vert,
-         shaders::grayScale_frag},
+        {GLProgram::SHADER_NAME_POSITION_GRAYSCALE, shaders::positionTextureColor_noMVP_vert, shaders::grayScale_frag},
     };
     for (const auto& b : builtins) {
         auto* p = new GLProgram();

@@ -92,8 +92,7 @@ void GLProgramState::setGLProgram(GLProgram* program)
     }
 }
 
-bool GLProgramState::set(const std::string& name, const char* type, std::vector<float> floats,
-                         Texture2D* texture)
+bool GLProgramState::set(const std::string& name, const char* type, std::vector<float> floats, Texture2D* texture)
 {
     const GLProgram::Uniform* u = program_ ? program_->getUniform(name) : nullptr;
     if (!u) {

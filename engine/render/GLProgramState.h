@@ -66,7 +66,11 @@ public:
     size_t getUniformValueCount() const { return values_.size(); }
 
     // Applies the values before a draw (nothing is drawn; counted for tests).
-    void apply() { ++applied_; if (program_) program_->updateUniforms(); }
+    void apply()
+    {
+        ++applied_;
+        if (program_) program_->updateUniforms();
+    }
     unsigned getApplyCount() const { return applied_; }
 
 private:

@@ -2,9 +2,9 @@
 
 #include "engine/Director.h"
 #include "engine/Event.h"
+#include "engine/render/Configuration.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
-#include "engine/render/Configuration.h"
 #include "engine/render/Screen.h"
 
 namespace eng {

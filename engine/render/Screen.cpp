@@ -8,8 +8,14 @@ namespace {
 std::atomic<int> g_dpi{Screen::kDefaultDPI};
 }
 
-int Screen::getDPI() { return g_dpi.load(); }
+int Screen::getDPI()
+{
+    return g_dpi.load();
+}
 
-void Screen::setDPI(int dpi) { g_dpi.store(dpi < 0 ? 0 : dpi); }
+void Screen::setDPI(int dpi)
+{
+    g_dpi.store(dpi < 0 ? 0 : dpi);
+}
 
 }  // namespace eng

@@ -16,14 +16,16 @@ namespace {
 constexpr float kEps = 1e-5f;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-std::string trim(const std::string& s) {
+std::string trim(const std::string& s)
+{
     size_t a = s.find_first_not_of(" \t\r\n");
     if (a == std::string::npos) return "";
     size_t b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
 }
 
-std::vector<std::string> splitValues(const std::string& s) {
+std::vector<std::string> splitValues(const std::string& s)
+{
     std::vector<std::string> out;
     std::stringstream ss(s);
     std::string item;
@@ -31,10 +33,13 @@ std::vector<std::string> splitValues(const std::string& s) {
     return out;
 }
 
-SpineColor hexColor(const std::string& hex) {
+SpineColor hexColor(const std::string& hex)
+{
     SpineColor c;
     if (hex.size() < 6) return c;
-    auto byte = [&hex](size_t i) { return static_cast<float>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)) / 255.0f; };
+    auto byte = [&hex](size_t i) {
+        return static_cast<float>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
     c.r = byte(0);
     c.g = byte(2);
     c.b = byte(4);
@@ -42,27 +47,32 @@ SpineColor hexColor(const std::string& hex) {
     return c;
 }
 
-float num(const rapidjson::Value& v, const char* k, float def) {
+float num(const rapidjson::Value& v, const char* k, float def)
+{
     return v.HasMember(k) && v[k].IsNumber() ? v[k].GetFloat() : def;
 }
-std::string str(const rapidjson::Value& v, const char* k, const std::string& def = "") {
+std::string str(const rapidjson::Value& v, const char* k, const std::string& def = "")
+{
     return v.HasMember(k) && v[k].IsString() ? std::string(v[k].GetString()) : def;
 }
 }  // namespace
 
 // ---- atlas
 
-AtlasPage::~AtlasPage() {
+AtlasPage::~AtlasPage()
+{
     if (texture) texture->release();
 }
 
-void AtlasPage::setTexture(Texture2D* t) {
+void AtlasPage::setTexture(Texture2D* t)
+{
     if (t) t->retain();
     if (texture) texture->release();
     texture = t;
 }
 
-std::shared_ptr<Atlas> Atlas::load(const std::string& path) {
+std::shared_ptr<Atlas> Atlas::load(const std::string& path)
+{
     std::string text;
     if (!FileUtils::getInstance()->getContents(path, &text)) {
         log("atlas not found: %s", path.c_str());
@@ -72,7 +82,8 @@ std::shared_ptr<Atlas> Atlas::load(const std::string& path) {
     return parse(text, slash == std::string::npos ? "" : path.substr(0, slash + 1));
 }
 
-std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& dir) {
+std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& dir)
+{
     auto atlas = std::make_shared<Atlas>();
     std::stringstream ss(text);
     std::string raw;
@@ -116,20 +127,37 @@ std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         auto vals = splitValues(line.substr(colon + 1));
         auto ival = [&vals](size_t i) { return i < vals.size() ? std::atoi(vals[i].c_str()) : 0; };
         if (region) {
-            if (key == "rotate") region->rotate = !vals.empty() && (vals[0] == "true" || vals[0] == "90");
+            if (key == "rotate")
+                region->rotate = !vals.empty() && (vals[0] == "true" || vals[0] == "90");
             else if (key == "xy" || key == "bounds") {
                 region->x = ival(0);
                 region->y = ival(1);
-                if (key == "bounds") { region->width = ival(2); region->height = ival(3); }
-            } else if (key == "size") { region->width = ival(0); region->height = ival(1); }
-            else if (key == "orig") { region->originalWidth = ival(0); region->originalHeight = ival(1); }
-            else if (key == "offset") { region->offsetX = ival(0); region->offsetY = ival(1); }
-            else if (key == "index") region->index = ival(0);
+                if (key == "bounds") {
+                    region->width = ival(2);
+                    region->height = ival(3);
+                }
+            } else if (key == "size") {
+                region->width = ival(0);
+                region->height = ival(1);
+            } else if (key == "orig") {
+                region->originalWidth = ival(0);
+                region->originalHeight = ival(1);
+            } else if (key == "offset") {
+                region->offsetX = ival(0);
+                region->offsetY = ival(1);
+            } else if (key == "index")
+                region->index = ival(0);
         } else if (page) {
-            if (key == "size") { page->width = ival(0); page->height = ival(1); }
-            else if (key == "format" && !vals.empty()) page->format = vals[0];
-            else if (key == "filter" && vals.size() >= 2) { page->minFilter = vals[0]; page->magFilter = vals[1]; }
-            else if (key == "repeat" && !vals.empty()) page->wrap = vals[0];
+            if (key == "size") {
+                page->width = ival(0);
+                page->height = ival(1);
+            } else if (key == "format" && !vals.empty())
+                page->format = vals[0];
+            else if (key == "filter" && vals.size() >= 2) {
+                page->minFilter = vals[0];
+                page->magFilter = vals[1];
+            } else if (key == "repeat" && !vals.empty())
+                page->wrap = vals[0];
         } else {
             return nullptr;
         }
@@ -147,19 +175,22 @@ std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
     return atlas;
 }
 
-AtlasPage* Atlas::findPage(const std::string& name) const {
+AtlasPage* Atlas::findPage(const std::string& name) const
+{
     for (auto& p : pages_)
         if (p->name == name) return p.get();
     return nullptr;
 }
 
-AtlasRegion* Atlas::findRegion(const std::string& name) const {
+AtlasRegion* Atlas::findRegion(const std::string& name) const
+{
     for (auto& r : regions_)
         if (r->name == name) return r.get();
     return nullptr;
 }
 
-AtlasPage* Atlas::addPage(const std::string& name, Texture2D* texture, int w, int h) {
+AtlasPage* Atlas::addPage(const std::string& name, Texture2D* texture, int w, int h)
+{
     auto p = std::make_unique<AtlasPage>();
     p->name = name;
     p->setTexture(texture);
@@ -169,7 +200,8 @@ AtlasPage* Atlas::addPage(const std::string& name, Texture2D* texture, int w, in
     return pages_.back().get();
 }
 
-AtlasRegion* Atlas::addRegion(std::unique_ptr<AtlasRegion> r) {
+AtlasRegion* Atlas::addRegion(std::unique_ptr<AtlasRegion> r)
+{
     regions_.push_back(std::move(r));
     return regions_.back().get();
 }
@@ -177,7 +209,8 @@ AtlasRegion* Atlas::addRegion(std::unique_ptr<AtlasRegion> r) {
 // ---- skeleton data
 
 namespace {
-void readAttachments(const rapidjson::Value& slotsObj, std::map<std::string, std::map<std::string, Attachment>>& skin) {
+void readAttachments(const rapidjson::Value& slotsObj, std::map<std::string, std::map<std::string, Attachment>>& skin)
+{
     for (auto s = slotsObj.MemberBegin(); s != slotsObj.MemberEnd(); ++s) {
         if (!s->value.IsObject()) continue;
         for (auto a = s->value.MemberBegin(); a != s->value.MemberEnd(); ++a) {
@@ -187,10 +220,11 @@ void readAttachments(const rapidjson::Value& slotsObj, std::map<std::string, std
             att.name = a->name.GetString();
             att.path = str(v, "path", str(v, "name", att.name));
             std::string type = str(v, "type", "region");
-            att.type = type == "region" ? AttachmentType::REGION
-                     : type == "mesh" ? AttachmentType::MESH
-                     : (type == "skinnedmesh" || type == "weightedmesh") ? AttachmentType::SKINNED_MESH
-                     : type == "boundingbox" ? AttachmentType::BOUNDING_BOX : AttachmentType::OTHER;
+            att.type = type == "region"                                    ? AttachmentType::REGION
+                       : type == "mesh"                                    ? AttachmentType::MESH
+                       : (type == "skinnedmesh" || type == "weightedmesh") ? AttachmentType::SKINNED_MESH
+                       : type == "boundingbox"                             ? AttachmentType::BOUNDING_BOX
+                                                                           : AttachmentType::OTHER;
             att.x = num(v, "x", 0);
             att.y = num(v, "y", 0);
             att.rotation = num(v, "rotation", 0);
@@ -207,20 +241,25 @@ void readAttachments(const rapidjson::Value& slotsObj, std::map<std::string, std
     }
 }
 
-std::vector<Keyframe> readKeys(const rapidjson::Value& arr, const std::string& kind, float* duration) {
+std::vector<Keyframe> readKeys(const rapidjson::Value& arr, const std::string& kind, float* duration)
+{
     std::vector<Keyframe> keys;
     if (!arr.IsArray()) return keys;
     for (auto& k : arr.GetArray()) {
         if (!k.IsObject()) continue;
         Keyframe f;
         f.time = num(k, "time", 0);
-        if (kind == "rotate") f.values = {num(k, "angle", num(k, "value", 0))};
-        else if (kind == "translate") f.values = {num(k, "x", 0), num(k, "y", 0)};
-        else if (kind == "scale") f.values = {num(k, "x", 1), num(k, "y", 1)};
+        if (kind == "rotate")
+            f.values = {num(k, "angle", num(k, "value", 0))};
+        else if (kind == "translate")
+            f.values = {num(k, "x", 0), num(k, "y", 0)};
+        else if (kind == "scale")
+            f.values = {num(k, "x", 1), num(k, "y", 1)};
         else if (kind == "color") {
             SpineColor c = hexColor(str(k, "color", "ffffffff"));
             f.values = {c.r, c.g, c.b, c.a};
-        } else if (kind == "attachment") f.name = k.HasMember("name") && k["name"].IsString() ? k["name"].GetString() : "";
+        } else if (kind == "attachment")
+            f.name = k.HasMember("name") && k["name"].IsString() ? k["name"].GetString() : "";
         *duration = std::max(*duration, f.time);
         keys.push_back(f);
     }
@@ -229,7 +268,8 @@ std::vector<Keyframe> readKeys(const rapidjson::Value& arr, const std::string& k
 }
 }  // namespace
 
-std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, std::string* error) {
+std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, std::string* error)
+{
     rapidjson::Document doc;
     doc.Parse(json.c_str(), json.size());
     if (doc.HasParseError() || !doc.IsObject()) {
@@ -302,12 +342,14 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, std::
                 for (auto b = v["bones"].MemberBegin(); b != v["bones"].MemberEnd(); ++b)
                     if (b->value.IsObject())
                         for (auto t = b->value.MemberBegin(); t != b->value.MemberEnd(); ++t)
-                            a.bones[b->name.GetString()][t->name.GetString()] = readKeys(t->value, t->name.GetString(), &a.duration);
+                            a.bones[b->name.GetString()][t->name.GetString()] =
+                                readKeys(t->value, t->name.GetString(), &a.duration);
             if (v.HasMember("slots") && v["slots"].IsObject())
                 for (auto s = v["slots"].MemberBegin(); s != v["slots"].MemberEnd(); ++s)
                     if (s->value.IsObject())
                         for (auto t = s->value.MemberBegin(); t != s->value.MemberEnd(); ++t)
-                            a.slots[s->name.GetString()][t->name.GetString()] = readKeys(t->value, t->name.GetString(), &a.duration);
+                            a.slots[s->name.GetString()][t->name.GetString()] =
+                                readKeys(t->value, t->name.GetString(), &a.duration);
             if (v.HasMember("events") && v["events"].IsArray()) {
                 for (auto& e : v["events"].GetArray()) {
                     if (!e.IsObject() || !e.HasMember("name") || !e["name"].IsString()) continue;
@@ -322,9 +364,11 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, std::
                     a.duration = std::max(a.duration, ev.time);
                     a.events.push_back(ev);
                 }
-                std::stable_sort(a.events.begin(), a.events.end(), [](const SpineEvent& x, const SpineEvent& y) { return x.time < y.time; });
+                std::stable_sort(a.events.begin(), a.events.end(),
+                                 [](const SpineEvent& x, const SpineEvent& y) { return x.time < y.time; });
             }
-            if (v.HasMember("duration") && v["duration"].IsNumber()) a.duration = std::max(a.duration, v["duration"].GetFloat());
+            if (v.HasMember("duration") && v["duration"].IsNumber())
+                a.duration = std::max(a.duration, v["duration"].GetFloat());
             d->animations[a.name] = a;
         }
     }
@@ -333,12 +377,16 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, std::
 
 // ---- bones
 
-void Bone::updateWorldTransform() {
+void Bone::updateWorldTransform()
+{
     float rad = rotation * kDegToRad;
     float cs = std::cos(rad), sn = std::sin(rad);
     float la = cs * scaleX, lb = -sn * scaleY, lc = sn * scaleX, ld = cs * scaleY;
     if (!parent) {
-        a = la; b = lb; c = lc; d = ld;
+        a = la;
+        b = lb;
+        c = lc;
+        d = ld;
         worldX = x;
         worldY = y;
         return;
@@ -353,16 +401,22 @@ void Bone::updateWorldTransform() {
 
 // ---- SkeletonAnimation
 
-SkeletonAnimation::SkeletonAnimation() { cascadeOpacity_ = true; cascadeColor_ = true; }
+SkeletonAnimation::SkeletonAnimation()
+{
+    cascadeOpacity_ = true;
+    cascadeColor_ = true;
+}
 SkeletonAnimation::~SkeletonAnimation() = default;
 
-SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& file, const std::string& atlas, float scale) {
+SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& file, const std::string& atlas, float scale)
+{
     auto* s = createObject<SkeletonAnimation>();
     if (s && !s->initWithJsonFile(file, atlas, scale)) return nullptr;  // the pool frees it
     return s;
 }
 
-bool SkeletonAnimation::initWithJsonFile(const std::string& file, const std::string& atlasFile, float scale) {
+bool SkeletonAnimation::initWithJsonFile(const std::string& file, const std::string& atlasFile, float scale)
+{
     std::string text, err;
     if (!FileUtils::getInstance()->getContents(file, &text)) {
         log("skeleton file not found: %s", file.c_str());
@@ -388,9 +442,13 @@ bool SkeletonAnimation::initWithJsonFile(const std::string& file, const std::str
         for (auto& slot : skin.second)
             for (auto& a : slot.second) {
                 Attachment& att = a.second;
-                att.x *= scale; att.y *= scale; att.width *= scale; att.height *= scale;
+                att.x *= scale;
+                att.y *= scale;
+                att.width *= scale;
+                att.height *= scale;
                 for (float& v : att.vertices) v *= scale;
-                if (att.type == AttachmentType::REGION || att.type == AttachmentType::MESH || att.type == AttachmentType::SKINNED_MESH)
+                if (att.type == AttachmentType::REGION || att.type == AttachmentType::MESH ||
+                    att.type == AttachmentType::SKINNED_MESH)
                     att.region = atlas_->findRegion(att.path);
             }
     for (auto& bd : data_->bones) {
@@ -410,24 +468,28 @@ bool SkeletonAnimation::initWithJsonFile(const std::string& file, const std::str
     return true;
 }
 
-void SkeletonAnimation::onEnter() {
+void SkeletonAnimation::onEnter()
+{
     Node::onEnter();
     scheduleUpdate();
 }
 
-Bone* SkeletonAnimation::findBone(const std::string& name) {
+Bone* SkeletonAnimation::findBone(const std::string& name)
+{
     for (auto& b : bones_)
         if (b->data->name == name) return b.get();
     return nullptr;
 }
 
-Slot* SkeletonAnimation::findSlot(const std::string& name) {
+Slot* SkeletonAnimation::findSlot(const std::string& name)
+{
     for (auto& s : slots_)
         if (s->data->name == name) return s.get();
     return nullptr;
 }
 
-Attachment* SkeletonAnimation::getAttachment(const std::string& slot, const std::string& name) {
+Attachment* SkeletonAnimation::getAttachment(const std::string& slot, const std::string& name)
+{
     for (const std::string& skin : {skin_, std::string("default")}) {
         auto sk = data_->skins.find(skin);
         if (sk == data_->skins.end()) continue;
@@ -439,7 +501,8 @@ Attachment* SkeletonAnimation::getAttachment(const std::string& slot, const std:
     return nullptr;
 }
 
-bool SkeletonAnimation::setAttachment(const std::string& slot, const std::string& name) {
+bool SkeletonAnimation::setAttachment(const std::string& slot, const std::string& name)
+{
     Slot* s = findSlot(slot);
     if (!s) return false;
     if (name.empty()) {
@@ -452,14 +515,16 @@ bool SkeletonAnimation::setAttachment(const std::string& slot, const std::string
     return true;
 }
 
-bool SkeletonAnimation::setSkin(const std::string& name) {
+bool SkeletonAnimation::setSkin(const std::string& name)
+{
     if (!data_->skins.count(name)) return false;
     skin_ = name;
     setSlotsToSetupPose();
     return true;
 }
 
-void SkeletonAnimation::setBonesToSetupPose() {
+void SkeletonAnimation::setBonesToSetupPose()
+{
     for (auto& b : bones_) {
         b->x = b->data->x * scale_;
         b->y = b->data->y * scale_;
@@ -470,23 +535,27 @@ void SkeletonAnimation::setBonesToSetupPose() {
     updateWorldTransform();
 }
 
-void SkeletonAnimation::setSlotsToSetupPose() {
+void SkeletonAnimation::setSlotsToSetupPose()
+{
     for (auto& s : slots_) {
         s->color = s->data->color;
         s->attachment = s->data->attachment.empty() ? nullptr : getAttachment(s->data->name, s->data->attachment);
     }
 }
 
-void SkeletonAnimation::setToSetupPose() {
+void SkeletonAnimation::setToSetupPose()
+{
     setBonesToSetupPose();
     setSlotsToSetupPose();
 }
 
-void SkeletonAnimation::updateWorldTransform() {
+void SkeletonAnimation::updateWorldTransform()
+{
     for (auto& b : bones_) b->updateWorldTransform();  // parents come first in the file
 }
 
-std::vector<Vec2> SkeletonAnimation::getSlotWorldVertices(const std::string& name) {
+std::vector<Vec2> SkeletonAnimation::getSlotWorldVertices(const std::string& name)
+{
     std::vector<Vec2> out;
     Slot* s = findSlot(name);
     if (!s || !s->attachment || !s->bone) return out;
@@ -499,30 +568,38 @@ std::vector<Vec2> SkeletonAnimation::getSlotWorldVertices(const std::string& nam
             out.push_back(s->bone->localToWorld(local));
         }
     } else {
-        for (size_t i = 0; i + 1 < a.vertices.size(); i += 2) out.push_back(s->bone->localToWorld(Vec2(a.vertices[i], a.vertices[i + 1])));
+        for (size_t i = 0; i + 1 < a.vertices.size(); i += 2)
+            out.push_back(s->bone->localToWorld(Vec2(a.vertices[i], a.vertices[i + 1])));
     }
     return out;
 }
 
-bool SkeletonAnimation::hasAnimation(const std::string& name) const { return data_ && data_->animations.count(name) != 0; }
+bool SkeletonAnimation::hasAnimation(const std::string& name) const
+{
+    return data_ && data_->animations.count(name) != 0;
+}
 
-float SkeletonAnimation::getAnimationDuration(const std::string& name) const {
+float SkeletonAnimation::getAnimationDuration(const std::string& name) const
+{
     auto it = data_->animations.find(name);
     return it == data_->animations.end() ? 0 : it->second.duration;
 }
 
-std::vector<std::string> SkeletonAnimation::getAnimationNames() const {
+std::vector<std::string> SkeletonAnimation::getAnimationNames() const
+{
     std::vector<std::string> out;
     for (auto& kv : data_->animations) out.push_back(kv.first);
     return out;
 }
 
-float SkeletonAnimation::getMix(const std::string& from, const std::string& to) const {
+float SkeletonAnimation::getMix(const std::string& from, const std::string& to) const
+{
     auto it = mixes_.find(from + "\n" + to);
     return it == mixes_.end() ? 0 : it->second;
 }
 
-TrackEntry* SkeletonAnimation::makeEntry(int track, const std::string& name, bool loop) {
+TrackEntry* SkeletonAnimation::makeEntry(int track, const std::string& name, bool loop)
+{
     auto it = data_->animations.find(name);
     if (it == data_->animations.end()) {
         log("skeleton %s: no animation named %s", file_.c_str(), name.c_str());
@@ -537,30 +614,35 @@ TrackEntry* SkeletonAnimation::makeEntry(int track, const std::string& name, boo
     return entries_.back().get();
 }
 
-void SkeletonAnimation::fireStart(TrackEntry* e) {
+void SkeletonAnimation::fireStart(TrackEntry* e)
+{
     e->started = true;
     if (e->startListener) e->startListener(e);
     if (start_) start_(e);
 }
 
-void SkeletonAnimation::fireEnd(TrackEntry* e) {
+void SkeletonAnimation::fireEnd(TrackEntry* e)
+{
     if (e->ended) return;
     e->ended = true;
     if (e->endListener) e->endListener(e);
     if (end_) end_(e);
 }
 
-void SkeletonAnimation::fireComplete(TrackEntry* e) {
+void SkeletonAnimation::fireComplete(TrackEntry* e)
+{
     if (e->completeListener) e->completeListener(e);
     if (complete_) complete_(e);
 }
 
-void SkeletonAnimation::disposeQueue(TrackEntry* e) {
+void SkeletonAnimation::disposeQueue(TrackEntry* e)
+{
     for (TrackEntry* q = e ? e->next : nullptr; q; q = q->next) fireEnd(q);
     if (e) e->next = nullptr;
 }
 
-TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
+TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop)
+{
     TrackEntry* e = makeEntry(track, name, loop);
     if (!e) return nullptr;
     auto it = tracks_.find(track);
@@ -573,7 +655,8 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
     return e;
 }
 
-TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
+TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay)
+{
     TrackEntry* last = getCurrent(track);
     if (!last) {
         TrackEntry* e = setAnimation(track, name, loop);
@@ -589,12 +672,14 @@ TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, 
     return e;
 }
 
-TrackEntry* SkeletonAnimation::getCurrent(int track) const {
+TrackEntry* SkeletonAnimation::getCurrent(int track) const
+{
     auto it = tracks_.find(track);
     return it == tracks_.end() ? nullptr : it->second;
 }
 
-void SkeletonAnimation::clearTrack(int track) {
+void SkeletonAnimation::clearTrack(int track)
+{
     auto it = tracks_.find(track);
     if (it == tracks_.end() || !it->second) return;
     TrackEntry* e = it->second;
@@ -603,13 +688,15 @@ void SkeletonAnimation::clearTrack(int track) {
     fireEnd(e);
 }
 
-void SkeletonAnimation::clearTracks() {
+void SkeletonAnimation::clearTracks()
+{
     std::vector<int> ids;
     for (auto& kv : tracks_) ids.push_back(kv.first);
     for (int id : ids) clearTrack(id);
 }
 
-void SkeletonAnimation::fireEvents(TrackEntry* e, float from, float to, bool includeFrom) {
+void SkeletonAnimation::fireEvents(TrackEntry* e, float from, float to, bool includeFrom)
+{
     for (const SpineEvent& ev : e->animation->events) {
         bool in = (includeFrom ? ev.time + kEps >= from : ev.time > from + kEps) && ev.time <= to + kEps;
         if (!in) continue;
@@ -620,7 +707,8 @@ void SkeletonAnimation::fireEvents(TrackEntry* e, float from, float to, bool inc
     }
 }
 
-void SkeletonAnimation::advance(TrackEntry* e, float t0, float t1) {
+void SkeletonAnimation::advance(TrackEntry* e, float t0, float t1)
+{
     const float d = e->duration();
     bool first = !e->zeroFired;
     e->zeroFired = true;
@@ -652,7 +740,8 @@ void SkeletonAnimation::advance(TrackEntry* e, float t0, float t1) {
     }
 }
 
-void SkeletonAnimation::update(float dt) {
+void SkeletonAnimation::update(float dt)
+{
     ++updating_;
     dt *= timeScale_;
     std::vector<int> ids;
@@ -687,22 +776,27 @@ void SkeletonAnimation::update(float dt) {
     --updating_;
     if (updating_ == 0) {
         // Free entries that have ended and are no longer referenced by a track.
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<TrackEntry>& p) { return p->ended; }),
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                      [](const std::unique_ptr<TrackEntry>& p) { return p->ended; }),
                        entries_.end());
     }
 }
 
 namespace {
-const Keyframe* keyAt(const std::vector<Keyframe>& keys, float t, const Keyframe** next) {
+const Keyframe* keyAt(const std::vector<Keyframe>& keys, float t, const Keyframe** next)
+{
     const Keyframe* at = nullptr;
     *next = nullptr;
     for (const auto& k : keys) {
-        if (k.time <= t + kEps) at = &k;
-        else if (!*next) *next = &k;
+        if (k.time <= t + kEps)
+            at = &k;
+        else if (!*next)
+            *next = &k;
     }
     return at;
 }
-std::vector<float> sample(const std::vector<Keyframe>& keys, float t) {
+std::vector<float> sample(const std::vector<Keyframe>& keys, float t)
+{
     const Keyframe* next = nullptr;
     const Keyframe* at = keyAt(keys, t, &next);
     if (!at) return {};
@@ -714,22 +808,26 @@ std::vector<float> sample(const std::vector<Keyframe>& keys, float t) {
 }
 }  // namespace
 
-void SkeletonAnimation::applyPose() {
+void SkeletonAnimation::applyPose()
+{
     setBonesToSetupPose();
     for (auto& kv : tracks_) {
         TrackEntry* e = kv.second;
         if (!e || !e->animation) continue;
         float d = e->duration();
         float t = e->trackTime;
-        if (e->loop && d > 0) t = std::fmod(t, d);
-        else t = std::min(t, d);
+        if (e->loop && d > 0)
+            t = std::fmod(t, d);
+        else
+            t = std::min(t, d);
         for (auto& b : e->animation->bones) {
             Bone* bone = findBone(b.first);
             if (!bone) continue;
             for (auto& tl : b.second) {
                 std::vector<float> v = sample(tl.second, t);
                 if (v.empty()) continue;
-                if (tl.first == "rotate") bone->rotation = bone->data->rotation + v[0];
+                if (tl.first == "rotate")
+                    bone->rotation = bone->data->rotation + v[0];
                 else if (tl.first == "translate" && v.size() >= 2) {
                     bone->x = (bone->data->x + v[0]) * scale_;
                     bone->y = (bone->data->y + v[1]) * scale_;

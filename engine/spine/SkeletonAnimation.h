@@ -77,7 +77,7 @@ struct Bone {
     const BoneData* data = nullptr;
     Bone* parent = nullptr;
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // local pose (degrees, counter-clockwise)
-    float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;   // world transform
+    float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;  // world transform
     void updateWorldTransform();
     Vec2 localToWorld(const Vec2& p) const { return Vec2(a * p.x + b * p.y + worldX, c * p.x + d * p.y + worldY); }
 };
@@ -111,7 +111,7 @@ struct Keyframe {
 struct AnimationData {
     std::string name;
     float duration = 0;
-    std::vector<SpineEvent> events;  // ascending time
+    std::vector<SpineEvent> events;                                             // ascending time
     std::map<std::string, std::map<std::string, std::vector<Keyframe>>> bones;  // bone -> rotate/translate/scale
     std::map<std::string, std::map<std::string, std::vector<Keyframe>>> slots;  // slot -> attachment/color
 };
@@ -120,7 +120,7 @@ struct SkeletonData {
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
     std::map<std::string, std::map<std::string, std::map<std::string, Attachment>>> skins;  // skin -> slot -> name
-    std::map<std::string, SpineEvent> events;  // defaults by name
+    std::map<std::string, SpineEvent> events;                                               // defaults by name
     std::map<std::string, AnimationData> animations;
     // nullptr (with a message) for broken data.
     static std::shared_ptr<SkeletonData> parse(const std::string& json, std::string* error);
@@ -156,8 +156,11 @@ using EventListener = std::function<void(TrackEntry*, SpineEvent*)>;
 class SkeletonAnimation : public Node {
 public:
     // nullptr when a file is missing or broken. The atlas may be "" (no regions).
-    static SkeletonAnimation* createWithJsonFile(const std::string& skeletonFile, const std::string& atlasFile, float scale = 1);
-    static SkeletonAnimation* createWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale = 1) {
+    static SkeletonAnimation* createWithJsonFile(const std::string& skeletonFile, const std::string& atlasFile,
+                                                 float scale = 1);
+    static SkeletonAnimation* createWithFile(const std::string& skeletonFile, const std::string& atlasFile,
+                                             float scale = 1)
+    {
         return createWithJsonFile(skeletonFile, atlasFile, scale);
     }
     SkeletonAnimation();
@@ -188,10 +191,22 @@ public:
     void setEndListener(const EndListener& l) { end_ = l; }
     void setCompleteListener(const CompleteListener& l) { complete_ = l; }
     void setEventListener(const EventListener& l) { event_ = l; }
-    void setTrackStartListener(TrackEntry* e, const StartListener& l) { if (e) e->startListener = l; }
-    void setTrackEndListener(TrackEntry* e, const EndListener& l) { if (e) e->endListener = l; }
-    void setTrackCompleteListener(TrackEntry* e, const CompleteListener& l) { if (e) e->completeListener = l; }
-    void setTrackEventListener(TrackEntry* e, const EventListener& l) { if (e) e->eventListener = l; }
+    void setTrackStartListener(TrackEntry* e, const StartListener& l)
+    {
+        if (e) e->startListener = l;
+    }
+    void setTrackEndListener(TrackEntry* e, const EndListener& l)
+    {
+        if (e) e->endListener = l;
+    }
+    void setTrackCompleteListener(TrackEntry* e, const CompleteListener& l)
+    {
+        if (e) e->completeListener = l;
+    }
+    void setTrackEventListener(TrackEntry* e, const EventListener& l)
+    {
+        if (e) e->eventListener = l;
+    }
 
     // Bones, slots, attachments.
     Bone* findBone(const std::string& name);

@@ -40,8 +40,7 @@ public:
     void didDisplayMore(const std::string& location) override;
     void didCloseMore() override;
     void didClickMore(const std::string& location) override;
-    void didReciveError(const std::string& name, const std::string& event,
-                        const std::string& reason) override;
+    void didReciveError(const std::string& name, const std::string& event, const std::string& reason) override;
     void didReciveWebRespondTimeTrack(const std::string& name, const std::string& country,
                                       const std::string& seconds) override;
 

@@ -15,10 +15,7 @@ AsyncWorker* AsyncWorker::getInstance()
     return instance;
 }
 
-AsyncWorker::AsyncWorker(Schedule* schedule)
-    : schedule_(schedule)
-{
-}
+AsyncWorker::AsyncWorker(Schedule* schedule) : schedule_(schedule) {}
 
 AsyncWorker::~AsyncWorker()
 {
@@ -73,4 +70,4 @@ void AsyncWorker::taskThread()
     }
 }
 
-} // namespace tolvane
+}  // namespace tolvane

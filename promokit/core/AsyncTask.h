@@ -47,4 +47,4 @@ private:
     bool stopping_ = false;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

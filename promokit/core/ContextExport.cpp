@@ -5,8 +5,9 @@
 #include "promokit/core/FileManagerAndroid.h"
 #include "promokit/core/JniHelper.h"
 
-extern "C" JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_nativeSetContext(
-    JNIEnv* env, jclass, jobject context, jobject assets)
+extern "C" JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_nativeSetContext(JNIEnv* env, jclass,
+                                                                                              jobject context,
+                                                                                              jobject assets)
 {
     try {
         TLJniHelper::setClassLoaderFrom(context);

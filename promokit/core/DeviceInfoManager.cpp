@@ -36,4 +36,4 @@ void DeviceInfoManager::clearPushedDeviceId()
     pushedId_.clear();
 }
 
-} // namespace tolvane
+}  // namespace tolvane

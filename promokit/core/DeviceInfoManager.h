@@ -35,8 +35,7 @@ public:
     virtual Platform getPlatform() const = 0;
     virtual void preloadStoreURL(const std::string& package, const std::string& storeURL) = 0;
     // Opens the store page of the package. The jump action is not used on Android.
-    virtual void openStoreURL(const std::string& package, const std::string& storeURL,
-                              StoreJumpAction action) = 0;
+    virtual void openStoreURL(const std::string& package, const std::string& storeURL, StoreJumpAction action) = 0;
     // The game's form: the flag is handed on as the jump action (0 preload, 1 default).
     void openStoreURL(const std::string& package, const std::string& storeURL, bool flag)
     {
@@ -67,4 +66,4 @@ private:
 // The platform's implementation behind getInstance(); defined by the platform's source file.
 DeviceInfoManager* createPlatformDeviceInfoManager();
 
-} // namespace tolvane
+}  // namespace tolvane

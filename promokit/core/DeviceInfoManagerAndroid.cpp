@@ -15,7 +15,7 @@ std::string askString(const JavaMethod& method)
     return JavaCall(method).callString("", "");
 }
 
-} // namespace
+}  // namespace
 
 std::string DeviceInfoManagerAndroid::getDeviceId() const
 {
@@ -75,8 +75,7 @@ Platform DeviceInfoManagerAndroid::getPlatform() const
 
 void DeviceInfoManagerAndroid::preloadStoreURL(const std::string&, const std::string&) {}
 
-void DeviceInfoManagerAndroid::openStoreURL(const std::string& package,
-                                            const std::string& storeURL, StoreJumpAction)
+void DeviceInfoManagerAndroid::openStoreURL(const std::string& package, const std::string& storeURL, StoreJumpAction)
 {
     JavaCall(TLHelper_openStoreURL).callVoid(package, storeURL);
 }
@@ -114,11 +113,9 @@ DeviceInfoManager* createPlatformDeviceInfoManager()
 }
 #endif
 
-} // namespace tolvane
+}  // namespace tolvane
 
-extern "C" JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLHelper_setDeviceId(JNIEnv* env,
-                                                                                     jclass,
-                                                                                     jstring id)
+extern "C" JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLHelper_setDeviceId(JNIEnv* env, jclass, jstring id)
 {
     try {
         tolvane::DeviceInfoManager::getInstance()->setDeviceId(TLJniHelper::jstring2string(env, id));

@@ -20,8 +20,7 @@ public:
     Language getLanguage() const override;
     Platform getPlatform() const override;
     void preloadStoreURL(const std::string& package, const std::string& storeURL) override;
-    void openStoreURL(const std::string& package, const std::string& storeURL,
-                      StoreJumpAction action) override;
+    void openStoreURL(const std::string& package, const std::string& storeURL, StoreJumpAction action) override;
     using DeviceInfoManager::openStoreURL;
     bool getAppIsInstalled(const std::string& package) const override;
     void setWeakupCallback(const std::function<void()>& callback) override;
@@ -32,4 +31,4 @@ public:
 // The Java-backed device service (one instance, never destroyed).
 DeviceInfoManager* createJniDeviceInfoManager();
 
-} // namespace tolvane
+}  // namespace tolvane

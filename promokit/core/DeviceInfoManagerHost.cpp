@@ -1,7 +1,7 @@
 #include "promokit/core/DeviceInfoManagerHost.h"
 
-#include "promokit/core/KitLifecycle.h"
 #include "promokit/core/JniHelper.h"
+#include "promokit/core/KitLifecycle.h"
 #include "promokit/model/TypeConvert.h"
 
 namespace tolvane {
@@ -241,4 +241,4 @@ int DeviceInfoManagerHost::deviceIdQueries() const
     return deviceIdQueries_;
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -19,11 +19,11 @@ namespace tolvane {
 // What the platform side answers. The fixed Android answers (type, OS name, platform,
 // direction) are settable too, to stand in for other devices.
 struct HostDeviceAnswers {
-    std::string deviceId;   // the platform's id, used while no id was pushed
+    std::string deviceId;  // the platform's id, used while no id was pushed
     std::string packageName;
     std::string appVersion;
-    std::string country;    // as the platform gives it; getCountry lower-cases it
-    std::string language;   // a wire text: "zh", "ja", "en"; others read as Language::Other
+    std::string country;   // as the platform gives it; getCountry lower-cases it
+    std::string language;  // a wire text: "zh", "ja", "en"; others read as Language::Other
     int width = 0;
     int height = 0;
     bool networkAvailable = true;
@@ -58,8 +58,7 @@ public:
     Platform getPlatform() const override;
     void preloadStoreURL(const std::string& package, const std::string& storeURL) override;
     using DeviceInfoManager::openStoreURL;
-    void openStoreURL(const std::string& package, const std::string& storeURL,
-                      StoreJumpAction action) override;
+    void openStoreURL(const std::string& package, const std::string& storeURL, StoreJumpAction action) override;
     bool getAppIsInstalled(const std::string& package) const override;
     void setWeakupCallback(const std::function<void()>& callback) override;
     void setSleepCallback(const std::function<void()>& callback) override;
@@ -93,4 +92,4 @@ private:
     mutable int deviceIdQueries_ = 0;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -12,7 +12,7 @@ namespace tolvane {
 namespace {
 
 const char* const kDomainNames[] = {
-    "NoError",      "Undefine",          "JsonError",  "NetworkError", "FileSystemError",
+    "NoError",       "Undefine",          "JsonError",  "NetworkError", "FileSystemError",
     "DatabaseError", "ServerReturnError", "StoreError", "ZipError",
 };
 
@@ -52,19 +52,36 @@ std::string keptCountry()
     return s.country;
 }
 
-} // namespace
+}  // namespace
 
 Error::Error(Domain domain, std::string event, std::string reason)
     : domain_(domain), event_(std::move(event)), reason_(std::move(reason))
-{
-}
+{}
 
-Error::Domain Error::getErrorDomain() const { return domain_; }
-void Error::setErrorDomain(Domain domain) { domain_ = domain; }
-const std::string& Error::getEvent() const { return event_; }
-void Error::setEvent(std::string event) { event_ = std::move(event); }
-const std::string& Error::getReason() const { return reason_; }
-void Error::setReason(const std::string& reason) { reason_ = reason; }
+Error::Domain Error::getErrorDomain() const
+{
+    return domain_;
+}
+void Error::setErrorDomain(Domain domain)
+{
+    domain_ = domain;
+}
+const std::string& Error::getEvent() const
+{
+    return event_;
+}
+void Error::setEvent(std::string event)
+{
+    event_ = std::move(event);
+}
+const std::string& Error::getReason() const
+{
+    return reason_;
+}
+void Error::setReason(const std::string& reason)
+{
+    reason_ = reason;
+}
 
 const char* Error::domainName(int domain)
 {
@@ -77,8 +94,7 @@ const char* Error::domainName(int domain)
 
 void Error::handleError(Domain domain, const std::string& event, const std::string& reason)
 {
-    Console::log("Tol Vane Error(%d):(%s)%s", static_cast<int>(domain), event.c_str(),
-                 reason.c_str());
+    Console::log("Tol Vane Error(%d):(%s)%s", static_cast<int>(domain), event.c_str(), reason.c_str());
     if (!hasCallback()) {
         return;
     }
@@ -119,4 +135,4 @@ void Error::forgetCountryForTests()
 
 void Console::log(const char*, ...) {}
 
-} // namespace tolvane
+}  // namespace tolvane

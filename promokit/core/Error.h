@@ -24,8 +24,7 @@ public:
         ZipError = 8,
     };
 
-    using Callback = std::function<void(const std::string& name, const std::string& event,
-                                        const std::string& reason)>;
+    using Callback = std::function<void(const std::string& name, const std::string& event, const std::string& reason)>;
 
     Error(Domain domain, std::string event, std::string reason);
     virtual ~Error() = default;
@@ -64,4 +63,4 @@ public:
     static void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -54,7 +54,7 @@ bool writeAll(int fd, const char* bytes, std::size_t size)
 
 std::atomic<unsigned> temporaryCounter{0};
 
-} // namespace
+}  // namespace
 
 FileManager* FileManager::getInstance()
 {
@@ -111,8 +111,8 @@ bool FileManager::writeBytes(const char* bytes, std::size_t size, const std::str
     if (getFileNameOfPath(path).empty()) {
         return false;
     }
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid()) + "_" +
-                                  std::to_string(temporaryCounter.fetch_add(1));
+    const std::string temporary =
+        path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(temporaryCounter.fetch_add(1));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return false;
@@ -223,4 +223,4 @@ FileManager::Data FileManager::readRegularFile(const std::string& path)
     return data;
 }
 
-} // namespace tolvane
+}  // namespace tolvane

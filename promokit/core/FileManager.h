@@ -71,4 +71,4 @@ private:
 // The platform's implementation behind getInstance(); defined by the platform's source file.
 FileManager* createPlatformFileManager();
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -40,8 +40,7 @@ FileManager::Data readThroughJava(const std::string& name)
     }
     FileManager::Data data;
     jclass cls = env->GetObjectClass(assets);
-    jmethodID open = env->GetMethodID(cls, javaapi::AssetManager_open.methodName,
-                                      javaapi::AssetManager_open.signature);
+    jmethodID open = env->GetMethodID(cls, javaapi::AssetManager_open.methodName, javaapi::AssetManager_open.signature);
     if (!TLJniHelper::clearException(env) && open != nullptr) {
         jstring jname = TLJniHelper::newString(env, name);
         auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(assets, open, jname));
@@ -61,7 +60,7 @@ FileManager::Data readThroughJava(const std::string& name)
 }
 #endif
 
-} // namespace
+}  // namespace
 
 std::string FileManagerAndroid::getWritablePath() const
 {
@@ -145,4 +144,4 @@ FileManager* createPlatformFileManager()
 }
 #endif
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -33,4 +33,4 @@ protected:
 // The Java-backed file service (one instance, never destroyed).
 FileManager* createJniFileManager();
 
-} // namespace tolvane
+}  // namespace tolvane

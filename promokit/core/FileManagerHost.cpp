@@ -31,7 +31,7 @@ std::string withSlash(const std::string& folder)
     return folder + "/";
 }
 
-} // namespace
+}  // namespace
 
 FileManagerHost* FileManagerHost::host()
 {
@@ -86,4 +86,4 @@ FileManager::Data FileManagerHost::readPackagedFile(const std::string& name) con
     return readRegularFile(folder + name);
 }
 
-} // namespace tolvane
+}  // namespace tolvane

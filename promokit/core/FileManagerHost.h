@@ -37,4 +37,4 @@ private:
     std::string assets_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -52,7 +52,7 @@ struct Sink {
     const Limits* limits;
     bool bodyTooLarge = false;
     bool headerTooLarge = false;
-    bool failed = false; // an exception inside a libcurl callback
+    bool failed = false;  // an exception inside a libcurl callback
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
@@ -63,7 +63,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
         auto& body = sink->response->responseData();
         if (n > sink->limits->maxBody - std::min(body.size(), sink->limits->maxBody)) {
             sink->bodyTooLarge = true;
-            return 0; // aborts the transfer
+            return 0;  // aborts the transfer
         }
         body.insert(body.end(), data, data + n);
         return n;
@@ -143,7 +143,7 @@ void transfer(const Job& job, const Limits& limits, HttpResponse& response)
     if (!limits.caFile.empty()) {
         set(CURLOPT_CAINFO, limits.caFile.c_str());
     }
-    set(CURLOPT_NOSIGNAL, 1L); // runs on a worker thread
+    set(CURLOPT_NOSIGNAL, 1L);  // runs on a worker thread
     set(CURLOPT_ACCEPT_ENCODING, kEmpty);
 #if LIBCURL_VERSION_NUM >= 0x075500
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -175,25 +175,22 @@ void transfer(const Job& job, const Limits& limits, HttpResponse& response)
     const char* data = job.body.empty() ? kEmpty : job.body.data();
     const auto size = static_cast<curl_off_t>(job.body.size());
     switch (job.type) {
-    case HttpRequest::Type::GET:
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        break;
-    case HttpRequest::Type::POST:
-        set(CURLOPT_POST, 1L);
-        set(CURLOPT_POSTFIELDSIZE_LARGE, size);
-        set(CURLOPT_POSTFIELDS, data);
-        break;
-    case HttpRequest::Type::PUT:
-        set(CURLOPT_CUSTOMREQUEST, "PUT");
-        set(CURLOPT_POSTFIELDSIZE_LARGE, size);
-        set(CURLOPT_POSTFIELDS, data);
-        break;
-    case HttpRequest::Type::DELETE:
-        set(CURLOPT_CUSTOMREQUEST, "DELETE");
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        break;
-    case HttpRequest::Type::UNKNOWN:
-        break;
+        case HttpRequest::Type::GET: set(CURLOPT_FOLLOWLOCATION, 1L); break;
+        case HttpRequest::Type::POST:
+            set(CURLOPT_POST, 1L);
+            set(CURLOPT_POSTFIELDSIZE_LARGE, size);
+            set(CURLOPT_POSTFIELDS, data);
+            break;
+        case HttpRequest::Type::PUT:
+            set(CURLOPT_CUSTOMREQUEST, "PUT");
+            set(CURLOPT_POSTFIELDSIZE_LARGE, size);
+            set(CURLOPT_POSTFIELDS, data);
+            break;
+        case HttpRequest::Type::DELETE:
+            set(CURLOPT_CUSTOMREQUEST, "DELETE");
+            set(CURLOPT_FOLLOWLOCATION, 1L);
+            break;
+        case HttpRequest::Type::UNKNOWN: break;
     }
     if (!ok) {
         fail(response, -1, "could not set up the transfer");
@@ -223,7 +220,7 @@ void transfer(const Job& job, const Limits& limits, HttpResponse& response)
     response.setErrorBuffer(response.isSucceed() ? std::string() : std::string(errorBuffer));
 }
 
-} // namespace
+}  // namespace
 
 struct HttpClient::Core {
     Schedule* schedule = nullptr;
@@ -233,7 +230,7 @@ struct HttpClient::Core {
     std::string caFile;
     size_t maxBody = kDefaultMaxBodyBytes;
     size_t maxHeader = kDefaultMaxHeaderBytes;
-    std::mutex replyMutex; // taken only to post a reply: before the scheduler's locks
+    std::mutex replyMutex;  // taken only to post a reply: before the scheduler's locks
 
     Limits limits() const
     {
@@ -241,8 +238,7 @@ struct HttpClient::Core {
         return Limits{connectTimeout, readTimeout, caFile, maxBody, maxHeader};
     }
 
-    void post(HttpClient* client, std::shared_ptr<HttpRequest> request,
-              std::shared_ptr<HttpResponse> response)
+    void post(HttpClient* client, std::shared_ptr<HttpRequest> request, std::shared_ptr<HttpResponse> response)
     {
         Schedule* target = schedule ? schedule : Schedule::getInstance();
         std::lock_guard<std::mutex> lock(replyMutex);
@@ -261,8 +257,7 @@ HttpClient* HttpClient::getInstance()
     return instance;
 }
 
-HttpClient::HttpClient(Schedule* schedule)
-    : core_(std::make_shared<Core>())
+HttpClient::HttpClient(Schedule* schedule) : core_(std::make_shared<Core>())
 {
     core_->schedule = schedule;
 }
@@ -356,5 +351,5 @@ size_t HttpClient::getMaxHeaderBytes() const
     return core_->maxHeader;
 }
 
-} // namespace network
-} // namespace tolvane
+}  // namespace network
+}  // namespace tolvane

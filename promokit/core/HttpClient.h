@@ -127,10 +127,10 @@ public:
     size_t getMaxHeaderBytes() const;
 
 private:
-    struct Core; // shared with the request threads, which may outlive a test's client
+    struct Core;  // shared with the request threads, which may outlive a test's client
 
     std::shared_ptr<Core> core_;
 };
 
-} // namespace network
-} // namespace tolvane
+}  // namespace network
+}  // namespace tolvane

@@ -55,7 +55,7 @@ void appendUtf8(std::string& out, std::uint32_t cp)
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 
-} // namespace
+}  // namespace
 
 namespace tolvane {
 
@@ -115,13 +115,19 @@ std::vector<jchar> utf8ToUtf16(const std::string& text)
         std::uint32_t cp = 0;
         std::uint32_t min = 0;
         if (b >= 0xC2 && b <= 0xDF) {
-            len = 2; cp = b & 0x1F; min = 0x80;
+            len = 2;
+            cp = b & 0x1F;
+            min = 0x80;
         } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3; cp = b & 0x0F; min = 0x800;
+            len = 3;
+            cp = b & 0x0F;
+            min = 0x800;
         } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4; cp = b & 0x07; min = 0x10000;
+            len = 4;
+            cp = b & 0x07;
+            min = 0x10000;
         } else {
-            push(kReplacement); // stray continuation byte or a lead byte that never starts one
+            push(kReplacement);  // stray continuation byte or a lead byte that never starts one
             ++i;
             continue;
         }
@@ -141,8 +147,7 @@ std::vector<jchar> utf8ToUtf16(const std::string& text)
             if (taken == 2) {
                 const std::uint32_t partial = cp << (6 * (len - 2));
                 const std::uint32_t ceiling = partial | ((1u << (6 * (len - 2))) - 1);
-                if (ceiling < min || partial > 0x10FFFF ||
-                    (len == 3 && partial >= 0xD800 && partial <= 0xDFFF)) {
+                if (ceiling < min || partial > 0x10FFFF || (len == 3 && partial >= 0xD800 && partial <= 0xDFFF)) {
                     valid = false;
                     taken = 1;
                     break;
@@ -160,7 +165,7 @@ std::vector<jchar> utf8ToUtf16(const std::string& text)
     return out;
 }
 
-} // namespace tolvane
+}  // namespace tolvane
 
 void TLJniHelper::setJavaVM(JavaVM* vm)
 {
@@ -172,8 +177,7 @@ void TLJniHelper::setJavaVM(JavaVM* vm)
 
 JavaVM* TLJniHelper::getJavaVM()
 {
-    Console::log("TLJniHelper::getJavaVM(), pthread_self() = %ld",
-                 static_cast<long>(pthread_self()));
+    Console::log("TLJniHelper::getJavaVM(), pthread_self() = %ld", static_cast<long>(pthread_self()));
     return javaVM.load();
 }
 
@@ -198,26 +202,23 @@ JNIEnv* TLJniHelper::cacheEnv(JavaVM* vm)
     bool attachedHere = false;
     const jint got = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
     switch (got) {
-    case JNI_OK:
-        break;
-    case JNI_EDETACHED:
+        case JNI_OK: break;
+        case JNI_EDETACHED:
 #ifdef __ANDROID__
-        if (vm->AttachCurrentThread(&env, nullptr) < 0) {
+            if (vm->AttachCurrentThread(&env, nullptr) < 0) {
 #else
-        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
+            if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
 #endif
-            Console::log("Failed to get the environment using AttachCurrentThread()");
+                Console::log("Failed to get the environment using AttachCurrentThread()");
+                return nullptr;
+            }
+            attachedHere = true;
+            break;
+        case JNI_EVERSION:
+            Console::log("JNI interface version 1.4 not supported");
+            Console::log("Failed to get the environment using GetEnv()");
             return nullptr;
-        }
-        attachedHere = true;
-        break;
-    case JNI_EVERSION:
-        Console::log("JNI interface version 1.4 not supported");
-        Console::log("Failed to get the environment using GetEnv()");
-        return nullptr;
-    default:
-        Console::log("Failed to get the environment using GetEnv()");
-        return nullptr;
+        default: Console::log("Failed to get the environment using GetEnv()"); return nullptr;
     }
     if (env == nullptr) {
         return nullptr;
@@ -254,7 +255,7 @@ jclass TLJniHelper::findClass(JNIEnv* env, const char* className)
         }
     }
     if (loader == nullptr) {
-        return nullptr; // no context yet
+        return nullptr;  // no context yet
     }
     // loadClass takes the binary name ("a.b.C"); the kit names classes the JNI way ("a/b/C").
     std::string binaryName(className);
@@ -280,8 +281,8 @@ jclass TLJniHelper::findClass(JNIEnv* env, const char* className)
     return static_cast<jclass>(found);
 }
 
-bool TLJniHelper::getStaticMethodInfo(tolvane::JniMethodInfo_& info, const char* className,
-                                      const char* methodName, const char* signature)
+bool TLJniHelper::getStaticMethodInfo(tolvane::JniMethodInfo_& info, const char* className, const char* methodName,
+                                      const char* signature)
 {
     if (className == nullptr || methodName == nullptr || signature == nullptr) {
         return false;
@@ -308,9 +309,8 @@ bool TLJniHelper::getStaticMethodInfo(tolvane::JniMethodInfo_& info, const char*
     return true;
 }
 
-bool TLJniHelper::getMethodInfo_DefaultClassLoader(tolvane::JniMethodInfo_& info,
-                                                   const char* className, const char* methodName,
-                                                   const char* signature)
+bool TLJniHelper::getMethodInfo_DefaultClassLoader(tolvane::JniMethodInfo_& info, const char* className,
+                                                   const char* methodName, const char* signature)
 {
     if (className == nullptr || methodName == nullptr || signature == nullptr) {
         return false;
@@ -421,8 +421,7 @@ jstring TLJniHelper::newString(JNIEnv* env, const std::string& text)
     }
     const std::vector<jchar> units = tolvane::utf8ToUtf16(text);
     static const jchar empty = 0;
-    jstring s = env->NewString(units.empty() ? &empty : units.data(),
-                               static_cast<jsize>(units.size()));
+    jstring s = env->NewString(units.empty() ? &empty : units.data(), static_cast<jsize>(units.size()));
     if (clearException(env)) {
         return nullptr;
     }
@@ -433,8 +432,7 @@ namespace tolvane {
 
 JavaCall::JavaCall(const JavaMethod& method)
 {
-    if (!TLJniHelper::getStaticMethodInfo(info_, method.className, method.methodName,
-                                          method.signature)) {
+    if (!TLJniHelper::getStaticMethodInfo(info_, method.className, method.methodName, method.signature)) {
         info_ = JniMethodInfo_{};
     }
 }
@@ -462,4 +460,4 @@ jstring JavaCall::Locals::arg(const std::string& s)
     return j;
 }
 
-} // namespace tolvane
+}  // namespace tolvane

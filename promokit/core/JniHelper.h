@@ -34,7 +34,7 @@ struct JavaMethod {
     const char* signature;
 };
 
-} // namespace tolvane
+}  // namespace tolvane
 
 class TLJniHelper {
 public:
@@ -51,12 +51,11 @@ public:
 
     // Static method through the context's class loader. False (nothing to delete) on any
     // failure, a Java exception included (it is cleared).
-    static bool getStaticMethodInfo(tolvane::JniMethodInfo_& info, const char* className,
-                                    const char* methodName, const char* signature);
+    static bool getStaticMethodInfo(tolvane::JniMethodInfo_& info, const char* className, const char* methodName,
+                                    const char* signature);
     // Instance method of a class found by the VM's own look-up (FindClass).
-    static bool getMethodInfo_DefaultClassLoader(tolvane::JniMethodInfo_& info,
-                                                 const char* className, const char* methodName,
-                                                 const char* signature);
+    static bool getMethodInfo_DefaultClassLoader(tolvane::JniMethodInfo_& info, const char* className,
+                                                 const char* methodName, const char* signature);
     // Takes the context's class loader; a later call replaces it (readers on other threads
     // keep working with the one they took).
     static bool setClassLoaderFrom(jobject context);
@@ -115,8 +114,7 @@ public:
     {
         if (!ok()) return fallback;
         Locals locals(info_.env);
-        const jboolean r =
-            info_.env->CallStaticBooleanMethod(info_.classID, info_.methodID, locals.arg(args)...);
+        const jboolean r = info_.env->CallStaticBooleanMethod(info_.classID, info_.methodID, locals.arg(args)...);
         return TLJniHelper::clearException(info_.env) ? fallback : r != JNI_FALSE;
     }
     template <class... A>
@@ -124,8 +122,7 @@ public:
     {
         if (!ok()) return fallback;
         Locals locals(info_.env);
-        const jint r =
-            info_.env->CallStaticIntMethod(info_.classID, info_.methodID, locals.arg(args)...);
+        const jint r = info_.env->CallStaticIntMethod(info_.classID, info_.methodID, locals.arg(args)...);
         return TLJniHelper::clearException(info_.env) ? fallback : static_cast<int>(r);
     }
     template <class... A>
@@ -133,8 +130,7 @@ public:
     {
         if (!ok()) return fallback;
         Locals locals(info_.env);
-        const jfloat r =
-            info_.env->CallStaticFloatMethod(info_.classID, info_.methodID, locals.arg(args)...);
+        const jfloat r = info_.env->CallStaticFloatMethod(info_.classID, info_.methodID, locals.arg(args)...);
         return TLJniHelper::clearException(info_.env) ? fallback : static_cast<float>(r);
     }
     template <class... A>
@@ -142,19 +138,16 @@ public:
     {
         if (!ok()) return fallback;
         Locals locals(info_.env);
-        const jdouble r =
-            info_.env->CallStaticDoubleMethod(info_.classID, info_.methodID, locals.arg(args)...);
+        const jdouble r = info_.env->CallStaticDoubleMethod(info_.classID, info_.methodID, locals.arg(args)...);
         return TLJniHelper::clearException(info_.env) ? fallback : static_cast<double>(r);
     }
     // A null answer gives `ifNull`; a failed look-up or an exception gives `fallback`.
     template <class... A>
-    std::string callString(const std::string& fallback, const std::string& ifNull,
-                           const A&... args)
+    std::string callString(const std::string& fallback, const std::string& ifNull, const A&... args)
     {
         if (!ok()) return fallback;
         Locals locals(info_.env);
-        jobject r =
-            info_.env->CallStaticObjectMethod(info_.classID, info_.methodID, locals.arg(args)...);
+        jobject r = info_.env->CallStaticObjectMethod(info_.classID, info_.methodID, locals.arg(args)...);
         if (TLJniHelper::clearException(info_.env)) {
             return fallback;
         }
@@ -179,7 +172,7 @@ private:
         jboolean arg(bool b) { return b ? JNI_TRUE : JNI_FALSE; }
         jint arg(int i) { return static_cast<jint>(i); }
         jint arg(unsigned int i) { return static_cast<jint>(i); }
-        jdouble arg(float f) { return static_cast<jdouble>(f); } // a float travels as a double
+        jdouble arg(float f) { return static_cast<jdouble>(f); }  // a float travels as a double
         jdouble arg(double d) { return d; }
         jobject arg(jobject o) { return o; }
 
@@ -191,4 +184,4 @@ private:
     JniMethodInfo_ info_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -20,7 +20,7 @@ const tljson::Value& require(const std::string& path, const tljson::Value& docum
     return *value;
 }
 
-} // namespace
+}  // namespace
 
 const tljson::Value* JsonUtil::find(const std::string& path, const tljson::Value& document)
 {
@@ -75,4 +75,4 @@ double JsonUtil::doubleValue(const std::string& path, const tljson::Value& docum
     fail(path, " value is not double");
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -29,4 +29,4 @@ public:
     static double doubleValue(const std::string& path, const tljson::Value& document);
 };
 
-} // namespace tolvane
+}  // namespace tolvane

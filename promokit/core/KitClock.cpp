@@ -1,7 +1,7 @@
 #include "promokit/core/KitClock.h"
 
-#include <mutex>
 #include <time.h>
+#include <mutex>
 
 namespace tolvane {
 
@@ -35,7 +35,7 @@ std::shared_ptr<const KitClock>& installedClock()
     return *clock;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const KitClock> systemKitClock()
 {
@@ -55,4 +55,4 @@ void setKitClock(std::shared_ptr<const KitClock> clock)
     installedClock() = clock ? std::move(clock) : systemKitClock();
 }
 
-} // namespace tolvane
+}  // namespace tolvane

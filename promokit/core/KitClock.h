@@ -27,4 +27,4 @@ std::shared_ptr<const KitClock> kitClock();
 // Replaces the clock for the whole process; nullptr puts the system clock back.
 void setKitClock(std::shared_ptr<const KitClock> clock);
 
-} // namespace tolvane
+}  // namespace tolvane

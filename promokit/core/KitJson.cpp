@@ -1,12 +1,12 @@
 #include "promokit/core/KitJson.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <utility>
 #include <vector>
 
@@ -81,10 +81,7 @@ public:
     bool Int64(int64_t i) { return push(Value(i)); }
     bool Uint64(uint64_t u) { return push(Value(u)); }
     bool Double(double d) { return push(Value(d)); }
-    bool String(const char* text, SizeType length, bool)
-    {
-        return push(Value(text, length, allocator_));
-    }
+    bool String(const char* text, SizeType length, bool) { return push(Value(text, length, allocator_)); }
     bool Key(const char* text, SizeType length, bool copy) { return String(text, length, copy); }
     bool StartObject() { return true; }
     bool StartArray() { return true; }
@@ -150,7 +147,7 @@ private:
     bool tooBig_ = false;
 };
 
-} // namespace
+}  // namespace
 
 ParseOutcome parse(Document& document, const char* text)
 {
@@ -168,8 +165,7 @@ ParseOutcome parse(Document& document, const char* text)
     DomBuilder builder(document.GetAllocator());
     Reader reader;
     StringStream stream(text);
-    const ParseResult result =
-        reader.Parse<kParseIterativeFlag | kParseNumbersAsStringsFlag>(stream, builder);
+    const ParseResult result = reader.Parse<kParseIterativeFlag | kParseNumbersAsStringsFlag>(stream, builder);
     if (result.IsError() || !builder.complete()) {
         outcome.message = GetParseError_En(builder.tooBig() ? kParseErrorNumberTooBig : result.Code());
         outcome.offset = result.Offset();
@@ -195,4 +191,4 @@ std::string toCompactText(const Value& value)
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-} // namespace tljson
+}  // namespace tljson

@@ -25,7 +25,7 @@ public:
 
 [[noreturn]] void assertionFailed(const char* expression);
 
-} // namespace tljson
+}  // namespace tljson
 
 #define RAPIDJSON_NAMESPACE tljson
 #define RAPIDJSON_NAMESPACE_BEGIN namespace tljson {
@@ -67,4 +67,4 @@ ParseOutcome parse(Document& document, const std::string& text);
 // not finite). Meant for parsed values, whose depth parse() bounds.
 std::string toCompactText(const Value& value);
 
-} // namespace tljson
+}  // namespace tljson

@@ -34,7 +34,7 @@ void runCopy(std::function<void()> Functions::*which)
     }
 }
 
-} // namespace
+}  // namespace
 
 void setSleepFunction(std::function<void()> fn)
 {
@@ -59,5 +59,5 @@ void onResume()
     runCopy(&Functions::wake);
 }
 
-} // namespace lifecycle
-} // namespace tolvane
+}  // namespace lifecycle
+}  // namespace tolvane

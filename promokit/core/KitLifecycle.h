@@ -16,5 +16,5 @@ void onPause();
 // The resume export: makes the next main-loop step 0, then runs the wake function, if any.
 void onResume();
 
-} // namespace lifecycle
-} // namespace tolvane
+}  // namespace lifecycle
+}  // namespace tolvane

@@ -12,4 +12,4 @@ std::string Localization::getLocalizedString(const std::string& key)
     return JavaCall(javaapi::TLHelper_getLocalizedString).callString("", "", key);
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -11,4 +11,4 @@ public:
     static std::string getLocalizedString(const std::string& key);
 };
 
-} // namespace tolvane
+}  // namespace tolvane

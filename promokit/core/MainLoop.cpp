@@ -11,10 +11,8 @@ MainLoop* MainLoop::getInstance()
 }
 
 MainLoop::MainLoop(Schedule& schedule, std::shared_ptr<const KitClock> clock)
-    : schedule_(schedule)
-    , clock_(std::move(clock))
-{
-}
+    : schedule_(schedule), clock_(std::move(clock))
+{}
 
 float MainLoop::nextStep()
 {
@@ -55,4 +53,4 @@ float MainLoop::getLastStep() const
     return lastStep_;
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -40,4 +40,4 @@ private:
     float lastStep_ = 0.0f;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

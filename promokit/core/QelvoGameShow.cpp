@@ -50,7 +50,7 @@ struct State {
 
 State& state()
 {
-    static State* s = new State(); // Java threads may still call while the process exits
+    static State* s = new State();  // Java threads may still call while the process exits
     return *s;
 }
 
@@ -121,7 +121,7 @@ public:
     AppBannerItem getItem() const override { return tolvane::BannerShower::getInstance()->getItem(); }
 };
 
-} // namespace
+}  // namespace
 
 bool QelvoGameShow::startWithDelegate(QelvoGameShowDelegate* d)
 {
@@ -130,10 +130,9 @@ bool QelvoGameShow::startWithDelegate(QelvoGameShowDelegate* d)
         state().delegate = d;
     }
     tolvane::Singleton<tolvane::TimeManager>::getInstance()->start();
-    tolvane::Error::setCallback(
-        [](const std::string& name, const std::string& event, const std::string& reason) {
-            raise([&](QelvoGameShowDelegate& x) { x.didReciveError(name, event, reason); });
-        });
+    tolvane::Error::setCallback([](const std::string& name, const std::string& event, const std::string& reason) {
+        raise([&](QelvoGameShowDelegate& x) { x.didReciveError(name, event, reason); });
+    });
     tolvane::Singleton<tolvane::TrackManager>::getInstance()->setTrackResultCallback(
         [](const std::string& name, const std::string& country, const std::string& seconds) {
             raise([&](QelvoGameShowDelegate& x) { x.didReciveWebRespondTimeTrack(name, country, seconds); });
@@ -174,8 +173,7 @@ void QelvoGameShow::showInterstitial(const std::string& location)
         return;
     }
     const AppScreenItem item = controller().getCurrentAppScreenItem();
-    if (static_cast<int>(item.getStoreMode()) == 1 &&
-        tolvane::DeviceInfoManager::getInstance()->getOSName() == "ios") {
+    if (static_cast<int>(item.getStoreMode()) == 1 && tolvane::DeviceInfoManager::getInstance()->getOSName() == "ios") {
         // Shown by the store page alone: counted as displayed and clicked at once.
         QelvoGameShowDelegate* d = delegate();
         if (d != nullptr && d->shouldDisplayInterstitial()) {
@@ -199,9 +197,8 @@ void QelvoGameShow::showInterstitial(const std::string& location)
         controller().setAppIsPresented(shown);
         raise([](QelvoGameShowDelegate& x) { x.didDisplayInterstitial(get(&State::interstitialLocation)); });
     });
-    shower->setDidCloseAppCallback([](const AppScreenItem&) {
-        raise([](QelvoGameShowDelegate& x) { x.didCloseInterstitial(); });
-    });
+    shower->setDidCloseAppCallback(
+        [](const AppScreenItem&) { raise([](QelvoGameShowDelegate& x) { x.didCloseInterstitial(); }); });
     shower->setDidClickAppCallback([](const AppScreenItem& clicked) {
         controller().setAppIsClicked(clicked);
         raise([](QelvoGameShowDelegate& x) { x.didClickInterstitial(get(&State::interstitialLocation)); });
@@ -258,8 +255,7 @@ void QelvoGameShow::enableStartInterstitialFirstStart()
     }
 }
 
-void QelvoGameShow::showStartInterstitial(const std::function<void()>& completion,
-                                          const std::string& location)
+void QelvoGameShow::showStartInterstitial(const std::function<void()>& completion, const std::string& location)
 {
     {
         // Checked and claimed in one step: two callers never both pass.
@@ -286,8 +282,7 @@ void QelvoGameShow::showStartInterstitial(const std::function<void()>& completio
         Lock l(state().mutex);
         shownThisRun = state().startShownThisRun;
     }
-    if (!hasInterstitial() ||
-        (static_cast<int>(controller().getStartFullShowMode()) == 0 && shownThisRun)) {
+    if (!hasInterstitial() || (static_cast<int>(controller().getStartFullShowMode()) == 0 && shownThisRun)) {
         release();
         if (completion) completion();
         return;
@@ -312,9 +307,7 @@ void QelvoGameShow::showStartInterstitial(const std::function<void()>& completio
             state().startShownThisRun = true;
         }
         controller().setAppIsPresented(shown);
-        raise([](QelvoGameShowDelegate& x) {
-            x.didDisplayStartInterstitial(get(&State::startInterstitialLocation));
-        });
+        raise([](QelvoGameShowDelegate& x) { x.didDisplayStartInterstitial(get(&State::startInterstitialLocation)); });
     });
     shower->setDidCloseAppCallback([completion](const AppScreenItem&) {
         armStartClosedTimer(completion);
@@ -323,9 +316,7 @@ void QelvoGameShow::showStartInterstitial(const std::function<void()>& completio
     shower->setDidClickAppCallback([completion](const AppScreenItem& clicked) {
         controller().setAppIsClicked(clicked);
         armStartClosedTimer(completion);
-        raise([](QelvoGameShowDelegate& x) {
-            x.didClickStartInterstitial(get(&State::startInterstitialLocation));
-        });
+        raise([](QelvoGameShowDelegate& x) { x.didClickStartInterstitial(get(&State::startInterstitialLocation)); });
     });
     shower->show();
 }
@@ -572,10 +563,10 @@ AppNativeItem nativeItem(int tag, const std::string& package, const std::string&
     return item;
 }
 
-} // namespace
+}  // namespace
 
-void QelvoGameShow::setNativeIsPresented(int tag, const std::string& package,
-                                         const std::string& storeURL, const std::string& token)
+void QelvoGameShow::setNativeIsPresented(int tag, const std::string& package, const std::string& storeURL,
+                                         const std::string& token)
 {
     const AppNativeItem item = nativeItem(tag, package, storeURL);
     onMainThread([item, token] {
@@ -584,8 +575,8 @@ void QelvoGameShow::setNativeIsPresented(int tag, const std::string& package,
     });
 }
 
-void QelvoGameShow::setNativeIsClicked(int tag, const std::string& package,
-                                       const std::string& storeURL, const std::string& token)
+void QelvoGameShow::setNativeIsClicked(int tag, const std::string& package, const std::string& storeURL,
+                                       const std::string& token)
 {
     const AppNativeItem item = nativeItem(tag, package, storeURL);
     onMainThread([item, token] {

@@ -51,8 +51,7 @@ public:
     // Start interstitial: shown once at app start, then the completion runs.
     static bool isStartInterstitialShowed();
     static void enableStartInterstitialFirstStart();
-    static void showStartInterstitial(const std::function<void()>& completion,
-                                      const std::string& location);
+    static void showStartInterstitial(const std::function<void()>& completion, const std::string& location);
 
     // Stickee.
     static void cacheStickee();
@@ -81,10 +80,10 @@ public:
     static tolvane::AppNativeItem getNativeItem();
     // None on Android; the caller owns a presenter it gets.
     static tolvane::NativeShower* buildNative(const std::string& token);
-    static void setNativeIsPresented(int tag, const std::string& package,
-                                     const std::string& storeURL, const std::string& token);
-    static void setNativeIsClicked(int tag, const std::string& package,
-                                   const std::string& storeURL, const std::string& token);
+    static void setNativeIsPresented(int tag, const std::string& package, const std::string& storeURL,
+                                     const std::string& token);
+    static void setNativeIsClicked(int tag, const std::string& package, const std::string& storeURL,
+                                   const std::string& token);
 
     // More games.
     static void cacheMore();

@@ -35,8 +35,7 @@ public:
     virtual void didCloseMore() = 0;
     virtual void didClickMore(const std::string& location) = 0;
     // name: "TLError_" and the error domain's name.
-    virtual void didReciveError(const std::string& name, const std::string& event,
-                                const std::string& reason) = 0;
+    virtual void didReciveError(const std::string& name, const std::string& event, const std::string& reason) = 0;
     // name: "TLRequest_" and the request kind; seconds: whole seconds as decimal text.
     virtual void didReciveWebRespondTimeTrack(const std::string& name, const std::string& country,
                                               const std::string& seconds) = 0;

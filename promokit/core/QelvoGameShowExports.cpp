@@ -48,7 +48,7 @@ void clickBanner()
     tolvane::Schedule::getInstance()->performFunctionInMainThread([callback, item] { callback(item); });
 }
 
-} // namespace
+}  // namespace
 
 extern "C" {
 
@@ -74,8 +74,7 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_cacheInterstit
 {
     try {
         QelvoGameShow::cacheInterstitial();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_hasInterstitial(JNIEnv*, jclass)
@@ -87,12 +86,12 @@ JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_hasInterst
     }
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_showInterstitial(JNIEnv* env, jclass, jstring location)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_showInterstitial(JNIEnv* env, jclass,
+                                                                                   jstring location)
 {
     try {
         QelvoGameShow::showInterstitial(in(env, location));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_isInterstitialCheckEnable(JNIEnv*, jclass)
@@ -122,12 +121,12 @@ JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_isIntersti
     }
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setInterstitialEnable(JNIEnv*, jclass, jboolean enable)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setInterstitialEnable(JNIEnv*, jclass,
+                                                                                        jboolean enable)
 {
     try {
         QelvoGameShow::setInterstitialEnable(enable != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_isStartInterstitialShowed(JNIEnv*, jclass)
@@ -143,40 +142,37 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_enableStartInt
 {
     try {
         QelvoGameShow::enableStartInterstitialFirstStart();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_showStartInterstitial(JNIEnv* env, jclass, jstring location)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_showStartInterstitial(JNIEnv* env, jclass,
+                                                                                        jstring location)
 {
     try {
         QelvoGameShow::showStartInterstitial(AndroidDelegate::startInterstitialCompletion(), in(env, location));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_cacheStickee(JNIEnv*, jclass)
 {
     try {
         QelvoGameShow::cacheStickee();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_showStickeeNative(JNIEnv* env, jclass, jint position, jstring location)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_showStickeeNative(JNIEnv* env, jclass, jint position,
+                                                                                    jstring location)
 {
     try {
         QelvoGameShow::showStickee(position, in(env, location));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_hideStickee(JNIEnv*, jclass)
 {
     try {
         QelvoGameShow::hideStickee();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_getStickeeIsShowing(JNIEnv*, jclass)
@@ -192,24 +188,21 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_pauseStickee(J
 {
     try {
         QelvoGameShow::pauseStickee();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_resumeStickee(JNIEnv*, jclass)
 {
     try {
         QelvoGameShow::resumeStickee();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_cacheAlert(JNIEnv*, jclass)
 {
     try {
         QelvoGameShow::cacheAlert();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_hasAlert(JNIEnv*, jclass)
@@ -275,68 +268,62 @@ JNIEXPORT jstring JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_getQelvoAle
     }
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setAlertIsPresented(JNIEnv* env, jclass, jstring location, jboolean counts)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setAlertIsPresented(JNIEnv* env, jclass,
+                                                                                      jstring location, jboolean counts)
 {
     try {
         QelvoGameShow::setAlertIsPresented(in(env, location), counts != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setAlertIsClicked(JNIEnv*, jclass)
 {
     try {
         QelvoGameShow::setAlertIsClicked();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_cacheBanner(JNIEnv*, jclass)
 {
     try {
         QelvoGameShow::cacheBanner();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_showBanner(JNIEnv* env, jclass, jstring location)
 {
     try {
         QelvoGameShow::showBanner(in(env, location));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_hideBanner(JNIEnv*, jclass, jboolean flag)
 {
     try {
         QelvoGameShow::hideBanner(flag != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setBannerPos(JNIEnv*, jclass, jboolean flag, jint value)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setBannerPos(JNIEnv*, jclass, jboolean flag,
+                                                                               jint value)
 {
     try {
         QelvoGameShow::setBannerPos(flag != JNI_FALSE, value);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setBannerIsClicked(JNIEnv*, jclass)
 {
     try {
         clickBanner();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_cacheNative(JNIEnv*, jclass)
 {
     try {
         QelvoGameShow::cacheNative();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_hasNative(JNIEnv*, jclass)
@@ -357,28 +344,29 @@ JNIEXPORT jstring JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_getNativeIt
     }
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setNativeIsPresented(JNIEnv* env, jclass, jint tag, jstring package, jstring storeURL, jstring token)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setNativeIsPresented(JNIEnv* env, jclass, jint tag,
+                                                                                       jstring package,
+                                                                                       jstring storeURL, jstring token)
 {
     try {
         QelvoGameShow::setNativeIsPresented(tag, in(env, package), in(env, storeURL), in(env, token));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setNativeIsClicked(JNIEnv* env, jclass, jint tag, jstring package, jstring storeURL, jstring token)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_setNativeIsClicked(JNIEnv* env, jclass, jint tag,
+                                                                                     jstring package, jstring storeURL,
+                                                                                     jstring token)
 {
     try {
         QelvoGameShow::setNativeIsClicked(tag, in(env, package), in(env, storeURL), in(env, token));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_cacheMore(JNIEnv*, jclass)
 {
     try {
         QelvoGameShow::cacheMore();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_hasMore(JNIEnv*, jclass)
@@ -394,16 +382,14 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_showMore(JNIEn
 {
     try {
         QelvoGameShow::showMore(in(env, location));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_cacheAppConfig(JNIEnv*, jclass)
 {
     try {
         tolvane::AppConfigManager::getInstance()->startAppConfig();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-} // extern "C"
+}  // extern "C"

@@ -29,7 +29,7 @@ jboolean b(bool v)
     return v ? JNI_TRUE : JNI_FALSE;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" {
 
@@ -46,8 +46,7 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_start(JNIEnv* env, 
 {
     try {
         sta()->start(in(env, appId).c_str());
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoSta_shouldTrackAD(JNIEnv*, jclass)
@@ -72,16 +71,14 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_setIsPay(JNIEnv*, j
 {
     try {
         sta()->setIsPay(pay != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onPay(JNIEnv*, jclass, jfloat amount)
 {
     try {
         sta()->onPay(amount);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT jstring JNICALL Java_com_marpo_qelvogameshow_QelvoSta_getToken(JNIEnv* env, jclass, jint id, jint level)
@@ -97,19 +94,18 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onAdShow(JNIEnv* en
 {
     try {
         sta()->onAdShow(in(env, token));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onAdClick(JNIEnv* env, jclass, jstring token)
 {
     try {
         sta()->onAdClick(in(env, token));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onShowBanner(JNIEnv* env, jclass, jstring token, jboolean isHBanner)
+JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onShowBanner(JNIEnv* env, jclass, jstring token,
+                                                                              jboolean isHBanner)
 {
     try {
         return b(sta()->onShowBanner(in(env, token), isHBanner != JNI_FALSE));
@@ -118,7 +114,8 @@ JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onShowBanner(JN
     }
 }
 
-JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onBannerLoaded(JNIEnv* env, jclass, jstring token, jboolean isHBanner)
+JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onBannerLoaded(JNIEnv* env, jclass, jstring token,
+                                                                                jboolean isHBanner)
 {
     try {
         return b(sta()->onBannerLoaded(in(env, token), isHBanner != JNI_FALSE));
@@ -127,132 +124,121 @@ JNIEXPORT jboolean JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onBannerLoaded(
     }
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onBannerFailToLoad(JNIEnv* env, jclass, jstring token, jboolean isHBanner)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onBannerFailToLoad(JNIEnv* env, jclass, jstring token,
+                                                                                jboolean isHBanner)
 {
     try {
         sta()->onBannerFailToLoad(in(env, token), isHBanner != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onHideBanner(JNIEnv*, jclass, jboolean isHBanner)
 {
     try {
         sta()->onHideBanner(isHBanner != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onShowUI(JNIEnv*, jclass, jint id, jint level)
 {
     try {
         sta()->onShowUI(id, level);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onClickUI(JNIEnv*, jclass, jint id, jint level)
 {
     try {
         sta()->onClickUI(id, level);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onAdPresent(JNIEnv*, jclass, jint id, jint adType, jboolean isShow)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onAdPresent(JNIEnv*, jclass, jint id, jint adType,
+                                                                         jboolean isShow)
 {
     try {
         sta()->onAdPresent(static_cast<int>(id), adType, isShow != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onAdPresentByToken(JNIEnv* env, jclass, jstring token, jint adType, jboolean isShow)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onAdPresentByToken(JNIEnv* env, jclass, jstring token,
+                                                                                jint adType, jboolean isShow)
 {
     try {
         sta()->onAdPresent(in(env, token), adType, isShow != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onPage(JNIEnv* env, jclass, jstring pageId)
 {
     try {
         sta()->onPage(in(env, pageId));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onConsume(JNIEnv*, jclass, jint kind, jfloat amount, jint level)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onConsume(JNIEnv*, jclass, jint kind, jfloat amount,
+                                                                       jint level)
 {
     try {
         sta()->onConsume(kind, amount, level);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onPlayLevel(JNIEnv*, jclass, jint level)
 {
     try {
         sta()->onPlayLevel(level);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onLevelEnd(JNIEnv*, jclass, jint level, jboolean passed)
 {
     try {
         sta()->onLevelEnd(level, passed != JNI_FALSE);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onUserReviews(JNIEnv* env, jclass, jstring content, jint star, jint level)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onUserReviews(JNIEnv* env, jclass, jstring content,
+                                                                           jint star, jint level)
 {
     try {
         sta()->onUserReviews(in(env, content), star, level);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onFBLogin(JNIEnv*, jclass)
 {
     try {
         sta()->onFBLogin();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onFBLogout(JNIEnv*, jclass)
 {
     try {
         sta()->onFBLogout();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onFBSpread(JNIEnv* env, jclass, jstring version)
 {
     try {
         sta()->onFBSpread(in(env, version));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onFBSendGives(JNIEnv*, jclass)
 {
     try {
         sta()->onFBSendGives();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoSta_onFBInvites(JNIEnv*, jclass)
 {
     try {
         sta()->onFBInvites();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-} // extern "C"
+}  // extern "C"

@@ -10,8 +10,7 @@ namespace {
 
 int deviceSeconds()
 {
-    return static_cast<int>(
-        tolvane::Singleton<tolvane::TimeManager>::getInstance()->getClientUncorrectedTime());
+    return static_cast<int>(tolvane::Singleton<tolvane::TimeManager>::getInstance()->getClientUncorrectedTime());
 }
 
 tolvane::TrackManager* store()
@@ -19,7 +18,7 @@ tolvane::TrackManager* store()
     return tolvane::Singleton<tolvane::TrackManager>::getInstance();
 }
 
-} // namespace
+}  // namespace
 
 void QelvoUserTracker::start()
 {
@@ -36,9 +35,8 @@ void QelvoUserTracker::traceAd(std::string countType, std::string adType, std::s
     store()->trackUserAd(record);
 }
 
-void QelvoUserTracker::traceAdEcpm(const std::string& adType, const std::string& posType,
-                                   const std::string& posId, const std::string& platform,
-                                   const std::string& platformId, int count)
+void QelvoUserTracker::traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId,
+                                   const std::string& platform, const std::string& platformId, int count)
 {
     tolvane::UserTracedItemAdEcpm record;
     record.setAdType(adType);
@@ -57,36 +55,29 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoUserTrack_start(JNIEnv*
 {
     try {
         QelvoUserTracker::start();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoUserTrack_traceAd(JNIEnv* env, jclass,
-                                                                           jstring countType,
-                                                                           jstring adType,
-                                                                           jstring platform)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoUserTrack_traceAd(JNIEnv* env, jclass, jstring countType,
+                                                                           jstring adType, jstring platform)
 {
     try {
-        QelvoUserTracker::traceAd(TLJniHelper::jstring2string(env, countType),
-                                  TLJniHelper::jstring2string(env, adType),
+        QelvoUserTracker::traceAd(TLJniHelper::jstring2string(env, countType), TLJniHelper::jstring2string(env, adType),
                                   TLJniHelper::jstring2string(env, platform));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoUserTrack_traceAdEcpm(
-    JNIEnv* env, jclass, jstring adType, jstring posType, jstring posId, jstring platform,
-    jstring platformId, jint count)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoUserTrack_traceAdEcpm(JNIEnv* env, jclass, jstring adType,
+                                                                               jstring posType, jstring posId,
+                                                                               jstring platform, jstring platformId,
+                                                                               jint count)
 {
     try {
-        QelvoUserTracker::traceAdEcpm(TLJniHelper::jstring2string(env, adType),
-                                      TLJniHelper::jstring2string(env, posType),
-                                      TLJniHelper::jstring2string(env, posId),
-                                      TLJniHelper::jstring2string(env, platform),
-                                      TLJniHelper::jstring2string(env, platformId),
-                                      static_cast<int>(count));
-    } catch (...) {
-    }
+        QelvoUserTracker::traceAdEcpm(
+            TLJniHelper::jstring2string(env, adType), TLJniHelper::jstring2string(env, posType),
+            TLJniHelper::jstring2string(env, posId), TLJniHelper::jstring2string(env, platform),
+            TLJniHelper::jstring2string(env, platformId), static_cast<int>(count));
+    } catch (...) {}
 }
 
-} // extern "C"
+}  // extern "C"

@@ -9,7 +9,6 @@ public:
     // Starts the tracking store (later calls do nothing there).
     static void start();
     static void traceAd(std::string countType, std::string adType, std::string platform);
-    static void traceAdEcpm(const std::string& adType, const std::string& posType,
-                            const std::string& posId, const std::string& platform,
-                            const std::string& platformId, int count);
+    static void traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId,
+                            const std::string& platform, const std::string& platformId, int count);
 };

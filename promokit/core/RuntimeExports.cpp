@@ -21,4 +21,4 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_QelvoGameShow_nativeOnResume
     tolvane::lifecycle::onResume();
 }
 
-} // extern "C"
+}  // extern "C"

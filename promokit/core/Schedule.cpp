@@ -4,14 +4,13 @@
 
 namespace tolvane {
 
-TimerTargetCallback::TimerTargetCallback(Schedule* owner, float interval,
-                                         std::function<void()> callback, std::string name)
-    : owner_(owner)
-    , interval_(interval)
-    , callback_(std::make_shared<const std::function<void()>>(std::move(callback)))
-    , name_(std::move(name))
-{
-}
+TimerTargetCallback::TimerTargetCallback(Schedule* owner, float interval, std::function<void()> callback,
+                                         std::string name)
+    : owner_(owner),
+      interval_(interval),
+      callback_(std::make_shared<const std::function<void()>>(std::move(callback))),
+      name_(std::move(name))
+{}
 
 void TimerTargetCallback::trigger(float /*interval*/)
 {
@@ -42,7 +41,7 @@ std::shared_ptr<const std::function<void()>> Schedule::callbackOf(const TimerTar
 void Schedule::schedule(std::function<void()> callback, float interval, const std::string& name)
 {
     auto fresh = std::make_shared<const std::function<void()>>(std::move(callback));
-    std::shared_ptr<const std::function<void()>> replaced; // destroyed after the lock is released
+    std::shared_ptr<const std::function<void()>> replaced;  // destroyed after the lock is released
     std::shared_ptr<TimerTargetCallback> created;
     std::lock_guard<std::recursive_mutex> lock(timerMutex_);
     for (auto& timer : timers_) {
@@ -60,7 +59,7 @@ void Schedule::schedule(std::function<void()> callback, float interval, const st
 
 void Schedule::unschedule(const std::string& name)
 {
-    std::shared_ptr<TimerTargetCallback> removed; // released after the lock
+    std::shared_ptr<TimerTargetCallback> removed;  // released after the lock
     std::lock_guard<std::recursive_mutex> lock(timerMutex_);
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
         if ((*it)->name_ != name) {
@@ -103,7 +102,7 @@ void Schedule::runTimers(float dt)
 {
     std::unique_lock<std::recursive_mutex> lock(timerMutex_);
     if (walking_) {
-        return; // update() called from inside a timer callback: the outer walk goes on
+        return;  // update() called from inside a timer callback: the outer walk goes on
     }
     walking_ = true;
     walkPos_ = timers_.begin();
@@ -166,4 +165,4 @@ void Schedule::runQueue()
     }
 }
 
-} // namespace tolvane
+}  // namespace tolvane

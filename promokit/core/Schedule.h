@@ -23,8 +23,7 @@ public:
 // progress finishes on the callable it started with even when schedule() replaces it.
 class TimerTargetCallback : public Timer {
 public:
-    TimerTargetCallback(Schedule* owner, float interval, std::function<void()> callback,
-                        std::string name);
+    TimerTargetCallback(Schedule* owner, float interval, std::function<void()> callback, std::string name);
 
     // Runs the callback when one is set; the argument is not used.
     void trigger(float interval) override;
@@ -37,7 +36,7 @@ private:
     friend class Schedule;
 
     Schedule* owner_;
-    float elapsed_ = -1.0f; // -1: no update has visited it yet
+    float elapsed_ = -1.0f;  // -1: no update has visited it yet
     float interval_;
     std::shared_ptr<const std::function<void()>> callback_;
     std::string name_;
@@ -96,4 +95,4 @@ private:
     std::vector<std::function<void()>> queue_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

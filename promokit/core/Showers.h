@@ -187,4 +187,4 @@ public:
     virtual void hide() = 0;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

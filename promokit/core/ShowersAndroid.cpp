@@ -43,9 +43,8 @@ void ScreenShowerAndroid::setAppScreenItem(const AppScreenItem& item)
 {
     ScreenShower::setAppScreenItem(item);
     JavaCall(TLScreenShower_setAppScreenItemByList)
-        .callVoid(item.getPackage(), item.getImageURL(), item.getStoreURL(),
-                  static_cast<int>(item.getFrame()), item.getLocalImagePath(), item.getTag(),
-                  item.getStartFullDelayTime());
+        .callVoid(item.getPackage(), item.getImageURL(), item.getStoreURL(), static_cast<int>(item.getFrame()),
+                  item.getLocalImagePath(), item.getTag(), item.getStartFullDelayTime());
 }
 
 void ScreenShowerAndroid::doShow()
@@ -80,8 +79,7 @@ void StickeeShowerAndroid::setAppStickeeItem(const AppStickeeItem& item)
     StickeeShower::setAppStickeeItem(item);
     JavaCall(TLStickeeShower_setAppStickeeItemByList)
         .callVoid(item.getPackage(), item.getImageURL(), item.getStoreURL(), item.getShowClose(),
-                  item.getStickeeFrames(), item.getStickeeSpeed(), item.getLocalImagePath(),
-                  item.getTag());
+                  item.getStickeeFrames(), item.getStickeeSpeed(), item.getLocalImagePath(), item.getTag());
 }
 
 // Banner.
@@ -145,11 +143,11 @@ void BannerShowerAndroid::setItem(const AppBannerItem& item)
         return;
     }
     JavaCall(TLBannerShower_setItem)
-        .callVoid(item.getPackage(), item.getImageURL(), item.getStoreURL(), item.getTag(),
-                  item.getLocalImagePath(), item.getName(), item.getButton());
+        .callVoid(item.getPackage(), item.getImageURL(), item.getStoreURL(), item.getTag(), item.getLocalImagePath(),
+                  item.getName(), item.getButton());
     const Report didShow = getDidShowCallBack();
     if (didShow && isVisible()) {
-        didShow(getItem()); // an item changed on a visible banner counts as displayed at once
+        didShow(getItem());  // an item changed on a visible banner counts as displayed at once
     }
 }
 
@@ -190,8 +188,8 @@ void MoreShowerAndroid::setAppMoreItems(const std::vector<AppMoreItem>& items)
         std::vector<jint> tagValues(items.size());
         for (jsize i = 0; i < n; ++i) {
             const AppMoreItem& item = items[static_cast<std::size_t>(i)];
-            const std::string* values[4] = {&item.getPackage(), &item.getImageURL(),
-                                            &item.getStoreURL(), &item.getName()};
+            const std::string* values[4] = {&item.getPackage(), &item.getImageURL(), &item.getStoreURL(),
+                                            &item.getName()};
             for (int k = 0; k < 4; ++k) {
                 // One local reference per element, deleted at once: lists of any length.
                 jstring s = TLJniHelper::newString(env, *values[k]);
@@ -206,9 +204,8 @@ void MoreShowerAndroid::setAppMoreItems(const std::vector<AppMoreItem>& items)
         if (n > 0) {
             env->SetIntArrayRegion(tags, 0, n, tagValues.data());
         }
-        call.callVoid(static_cast<jobject>(arrays[0]), static_cast<jobject>(arrays[1]),
-                      static_cast<jobject>(arrays[2]), static_cast<jobject>(arrays[3]),
-                      static_cast<jobject>(tags));
+        call.callVoid(static_cast<jobject>(arrays[0]), static_cast<jobject>(arrays[1]), static_cast<jobject>(arrays[2]),
+                      static_cast<jobject>(arrays[3]), static_cast<jobject>(tags));
     }
     for (jobjectArray a : arrays) {
         if (a != nullptr) env->DeleteLocalRef(a);
@@ -230,7 +227,7 @@ void LoadingUIAndroid::hide()
     JavaCall(TLLoadingUI_hide).callVoid();
 }
 
-} // namespace tolvane
+}  // namespace tolvane
 
 // The views' reports. Each rebuilds the item from the Java values (the local image path is
 // not read) and posts the installed callback to the kit's main thread; with no callback
@@ -248,8 +245,7 @@ std::string text(JNIEnv* env, jstring s)
     return TLJniHelper::jstring2string(env, s);
 }
 
-AppScreenItem screenItem(JNIEnv* env, jstring pkg, jstring image, jstring store, jint frame,
-                         jint tag, jfloat delay)
+AppScreenItem screenItem(JNIEnv* env, jstring pkg, jstring image, jstring store, jint frame, jint tag, jfloat delay)
 {
     AppScreenItem item;
     item.setPackage(text(env, pkg));
@@ -261,8 +257,8 @@ AppScreenItem screenItem(JNIEnv* env, jstring pkg, jstring image, jstring store,
     return item;
 }
 
-AppStickeeItem stickeeItem(JNIEnv* env, jstring pkg, jstring image, jstring store,
-                           jboolean showClose, jint frames, jfloat speed, jint tag)
+AppStickeeItem stickeeItem(JNIEnv* env, jstring pkg, jstring image, jstring store, jboolean showClose, jint frames,
+                           jfloat speed, jint tag)
 {
     AppStickeeItem item;
     item.setPackage(text(env, pkg));
@@ -281,8 +277,7 @@ void post(const Callback& callback, Args... args)
     if (!callback) {
         return;
     }
-    tolvane::Schedule::getInstance()->performFunctionInMainThread(
-        [callback, args...] { callback(args...); });
+    tolvane::Schedule::getInstance()->performFunctionInMainThread([callback, args...] { callback(args...); });
 }
 
 // Runs a report body; nothing may cross into Java.
@@ -291,17 +286,16 @@ void guarded(Fn&& fn)
 {
     try {
         fn();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-} // namespace
+}  // namespace
 
 #define TL_SCREEN_ARGS \
     JNIEnv *env, jclass, jstring pkg, jstring image, jstring store, jint frame, jstring, jint tag, jfloat delay
-#define TL_STICKEE_ARGS                                                                          \
-    JNIEnv *env, jclass, jstring pkg, jstring image, jstring store, jboolean showClose,          \
-        jint frames, jfloat speed, jstring, jint tag
+#define TL_STICKEE_ARGS                                                                                            \
+    JNIEnv *env, jclass, jstring pkg, jstring image, jstring store, jboolean showClose, jint frames, jfloat speed, \
+        jstring, jint tag
 
 extern "C" {
 
@@ -364,9 +358,9 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLStickeeShower_onClose(TL_S
     });
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLBannerShower_onClick(
-    JNIEnv* env, jclass, jstring pkg, jstring image, jstring store, jint tag, jstring name,
-    jstring button)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLBannerShower_onClick(JNIEnv* env, jclass, jstring pkg,
+                                                                           jstring image, jstring store, jint tag,
+                                                                           jstring name, jstring button)
 {
     guarded([&] {
         AppBannerItem item;
@@ -398,8 +392,9 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLMoreShower_onDisplay(JNIEn
     });
 }
 
-JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLMoreShower_onClick(
-    JNIEnv* env, jclass, jstring pkg, jstring image, jstring store, jstring name, jint tag)
+JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLMoreShower_onClick(JNIEnv* env, jclass, jstring pkg,
+                                                                         jstring image, jstring store, jstring name,
+                                                                         jint tag)
 {
     guarded([&] {
         AppMoreItem item;
@@ -417,4 +412,4 @@ JNIEXPORT void JNICALL Java_com_marpo_qelvogameshow_TLMoreShower_onClose(JNIEnv*
     guarded([&] { post(tolvane::MoreShower::getInstance()->getDidCloseMoreCallback()); });
 }
 
-} // extern "C"
+}  // extern "C"

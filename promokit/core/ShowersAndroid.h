@@ -47,4 +47,4 @@ public:
     void hide() override;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -24,4 +24,4 @@ private:
     Singleton& operator=(const Singleton&) = delete;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -17,7 +17,7 @@ bool isAsciiSpace(unsigned char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-} // namespace
+}  // namespace
 
 std::string StringUtil::format(const char* format, ...)
 {
@@ -91,4 +91,4 @@ void StringUtil::split(const char* text, const char* delimiters, std::vector<std
     }
 }
 
-} // namespace tolvane
+}  // namespace tolvane

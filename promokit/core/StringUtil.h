@@ -24,4 +24,4 @@ public:
     static void split(const char* text, const char* delimiters, std::vector<std::string>& pieces);
 };
 
-} // namespace tolvane
+}  // namespace tolvane

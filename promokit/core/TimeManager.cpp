@@ -8,10 +8,8 @@
 namespace tolvane {
 
 TimeManager::TimeManager(Schedule* schedule, std::shared_ptr<const KitClock> clock)
-    : schedule_(schedule)
-    , clock_(std::move(clock))
-{
-}
+    : schedule_(schedule), clock_(std::move(clock))
+{}
 
 double TimeManager::wallNow() const
 {
@@ -53,7 +51,7 @@ double TimeManager::getClientUncorrectedTime() const
 
 void TimeManager::setRestartCallback(const std::string& name, float interval, std::function<void()> callback)
 {
-    std::function<void()> replaced; // destroyed without the lock held
+    std::function<void()> replaced;  // destroyed without the lock held
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     intervals_[name] = static_cast<double>(interval);
     auto& slot = callbacks_[name];
@@ -84,7 +82,7 @@ void TimeManager::onWake()
             return;
         }
         const double away = now - lastPause_;
-        for (const auto& entry : callbacks_) { // std::map: name order
+        for (const auto& entry : callbacks_) {  // std::map: name order
             if (!entry.second) {
                 continue;
             }
@@ -101,4 +99,4 @@ void TimeManager::onWake()
     }
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -56,9 +56,9 @@ private:
     mutable std::recursive_mutex mutex_;
     bool started_ = false;
     double serverOffset_ = 0.0;
-    double lastPause_ = 0.0; // 0: not paused since the library was loaded
+    double lastPause_ = 0.0;  // 0: not paused since the library was loaded
     std::map<std::string, double> intervals_;
     std::map<std::string, std::function<void()>> callbacks_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -8,4 +8,4 @@ UserDefaultManager* UserDefaultManager::getInstance()
     return instance;
 }
 
-} // namespace tolvane
+}  // namespace tolvane

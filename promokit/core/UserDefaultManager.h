@@ -36,4 +36,4 @@ protected:
 // The platform's implementation behind getInstance(); defined by the platform's source file.
 UserDefaultManager* createPlatformUserDefaultManager();
 
-} // namespace tolvane
+}  // namespace tolvane

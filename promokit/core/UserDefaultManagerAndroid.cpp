@@ -30,12 +30,10 @@ double UserDefaultManagerAndroid::getDoubleForKey(const char* key, double defaul
     return JavaCall(TLUserDefault_getDoubleForKey).callDouble(defaultValue, key, defaultValue);
 }
 
-std::string UserDefaultManagerAndroid::getStringForKey(const char* key,
-                                                       const std::string& defaultValue)
+std::string UserDefaultManagerAndroid::getStringForKey(const char* key, const std::string& defaultValue)
 {
     if (key == nullptr) return defaultValue;
-    return JavaCall(TLUserDefault_getStringForKey)
-        .callString(defaultValue, std::string(), key, defaultValue);
+    return JavaCall(TLUserDefault_getStringForKey).callString(defaultValue, std::string(), key, defaultValue);
 }
 
 void UserDefaultManagerAndroid::setBoolForKey(const char* key, bool value)
@@ -76,4 +74,4 @@ UserDefaultManager* createPlatformUserDefaultManager()
 }
 #endif
 
-} // namespace tolvane
+}  // namespace tolvane

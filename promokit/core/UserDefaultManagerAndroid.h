@@ -26,4 +26,4 @@ public:
 // The Java-backed settings (one instance, never destroyed).
 UserDefaultManager* createJniUserDefaultManager();
 
-} // namespace tolvane
+}  // namespace tolvane

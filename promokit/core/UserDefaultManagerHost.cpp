@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "promokit/core/KitJson.h"
 #include "promokit/core/JniHelper.h"
+#include "promokit/core/KitJson.h"
 
 namespace tolvane {
 
@@ -77,10 +77,22 @@ std::string UserDefaultManagerHost::getStringForKey(const char* key, const std::
 {
     return get<std::string>(key, defaultValue);
 }
-void UserDefaultManagerHost::setBoolForKey(const char* key, bool value) { set(key, value); }
-void UserDefaultManagerHost::setIntegerForKey(const char* key, int value) { set(key, value); }
-void UserDefaultManagerHost::setFloatForKey(const char* key, float value) { set(key, value); }
-void UserDefaultManagerHost::setDoubleForKey(const char* key, double value) { set(key, value); }
+void UserDefaultManagerHost::setBoolForKey(const char* key, bool value)
+{
+    set(key, value);
+}
+void UserDefaultManagerHost::setIntegerForKey(const char* key, int value)
+{
+    set(key, value);
+}
+void UserDefaultManagerHost::setFloatForKey(const char* key, float value)
+{
+    set(key, value);
+}
+void UserDefaultManagerHost::setDoubleForKey(const char* key, double value)
+{
+    set(key, value);
+}
 void UserDefaultManagerHost::setStringForKey(const char* key, const std::string& value)
 {
     set(key, value);
@@ -198,4 +210,4 @@ void UserDefaultManagerHost::saveLocked() const
     }
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -52,4 +52,4 @@ private:
     std::string file_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

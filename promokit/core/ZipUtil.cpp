@@ -12,7 +12,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr int kGzipWindowBits = 15 + 16; // 32 KB window with the gzip wrapper
+constexpr int kGzipWindowBits = 15 + 16;  // 32 KB window with the gzip wrapper
 constexpr int kMemoryLevel = 8;
 
 void reportZlibFailure(int code)
@@ -32,7 +32,7 @@ struct DeflateStream {
     }
 };
 
-} // namespace
+}  // namespace
 
 bool ZipUtil::gzipCompress(const std::string& input, std::vector<unsigned char>& output)
 {
@@ -40,8 +40,8 @@ bool ZipUtil::gzipCompress(const std::string& input, std::vector<unsigned char>&
         return false;
     }
     DeflateStream zs;
-    int code = deflateInit2(&zs.stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits,
-                            kMemoryLevel, Z_DEFAULT_STRATEGY);
+    int code =
+        deflateInit2(&zs.stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
     if (code != Z_OK) {
         reportZlibFailure(code);
         return false;
@@ -87,4 +87,4 @@ bool ZipUtil::gzipCompress(const std::string& input, std::vector<unsigned char>&
     return true;
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -15,4 +15,4 @@ public:
     static bool gzipCompress(const std::string& input, std::vector<unsigned char>& output);
 };
 
-} // namespace tolvane
+}  // namespace tolvane

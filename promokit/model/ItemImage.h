@@ -25,8 +25,7 @@ std::string downloadedImageName(const std::string& imageURL, const std::string& 
 std::string resolveImagePath(const std::string& imageURL, const std::string& package);
 // The resolved path when the owner's download manager is not waiting for the URL and the
 // file exists, else empty.
-std::string localImagePath(ImageOwner owner, const std::string& imageURL,
-                           const std::string& package);
+std::string localImagePath(ImageOwner owner, const std::string& imageURL, const std::string& package);
 
 std::string resolveItemImagePath(const AppScreenItem& item);
 std::string resolveItemImagePath(const AppStickeeItem& item);

@@ -18,11 +18,11 @@ constexpr float kAppConfigRestartInterval = 90.0f;
 // The kit's remote app configuration, as the game reads it.
 class AppConfigManager : public Singleton<AppConfigManager> {
 public:
-  // The configuration in force: an unchanging snapshot that a reader on any thread keeps as
-  // long as it likes, while a newer configuration replaces the manager's one as a whole.
-  virtual std::shared_ptr<const AppConfigItem> getAppConfigItem() const;
-  // Queues a refresh of the remote configuration on the kit main thread; any thread.
-  void startAppConfig();
+    // The configuration in force: an unchanging snapshot that a reader on any thread keeps as
+    // long as it likes, while a newer configuration replaces the manager's one as a whole.
+    virtual std::shared_ptr<const AppConfigItem> getAppConfigItem() const;
+    // Queues a refresh of the remote configuration on the kit main thread; any thread.
+    void startAppConfig();
 };
 
 }  // namespace tolvane
@@ -34,26 +34,26 @@ public:
 // configuration. Resuming after more than 90 s starts a new cycle.
 class AppConfigManagerAux : public tolvane::Singleton<AppConfigManagerAux> {
 public:
-  // The kit uses Singleton<AppConfigManagerAux>::getInstance(); other instances are for tests.
-  AppConfigManagerAux();
-  ~AppConfigManagerAux();
-  AppConfigManagerAux(const AppConfigManagerAux&) = delete;
-  AppConfigManagerAux& operator=(const AppConfigManagerAux&) = delete;
+    // The kit uses Singleton<AppConfigManagerAux>::getInstance(); other instances are for tests.
+    AppConfigManagerAux();
+    ~AppConfigManagerAux();
+    AppConfigManagerAux(const AppConfigManagerAux&) = delete;
+    AppConfigManagerAux& operator=(const AppConfigManagerAux&) = delete;
 
-  std::shared_ptr<const tolvane::AppConfigItem> getItem() const;
-  // A new cycle (kit main thread): count 0, request, and the "AppConfig" restart callback.
-  void start();
-  void requestAppConfig();
-  std::uint32_t getFailCount() const { return failCount_.load(); }
+    std::shared_ptr<const tolvane::AppConfigItem> getItem() const;
+    // A new cycle (kit main thread): count 0, request, and the "AppConfig" restart callback.
+    void start();
+    void requestAppConfig();
+    std::uint32_t getFailCount() const { return failCount_.load(); }
 
-  static std::string cachedCopyPath();
-  static std::string packagedCopyPath();
+    static std::string cachedCopyPath();
+    static std::string packagedCopyPath();
 
 private:
-  bool onReply(const tolvane::RespondItem& reply, const std::string& body);
-  void load();
+    bool onReply(const tolvane::RespondItem& reply, const std::string& body);
+    void load();
 
-  std::shared_ptr<const tolvane::AppConfigItem> item_;  // atomic_load / atomic_store only
-  std::atomic<std::uint32_t> failCount_{0};
-  std::shared_ptr<int> alive_;
+    std::shared_ptr<const tolvane::AppConfigItem> item_;  // atomic_load / atomic_store only
+    std::atomic<std::uint32_t> failCount_{0};
+    std::shared_ptr<int> alive_;
 };

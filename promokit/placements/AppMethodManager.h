@@ -17,27 +17,27 @@ namespace tolvane {
 template <class T>
 class AppMethodManager : public Singleton<AppMethodManager<T>> {
 public:
-  AppMethodManager() = default;
-  virtual ~AppMethodManager() = default;
-  AppMethodManager(const AppMethodManager&) = delete;
-  AppMethodManager& operator=(const AppMethodManager&) = delete;
+    AppMethodManager() = default;
+    virtual ~AppMethodManager() = default;
+    AppMethodManager(const AppMethodManager&) = delete;
+    AppMethodManager& operator=(const AppMethodManager&) = delete;
 
-  virtual float getMethod() const;
-  virtual void setMethod(float minutes);
-  // Stores the client time as the package's last click and counts the click.
-  virtual void appOnClick(const T& item);
-  // A freshly stored list none of whose apps may be shown gets every wait cleared.
-  virtual void appOnSetNewGroup(const std::vector<T>& items);
-  // More than method x 60 seconds have passed since the last click on the package.
-  virtual bool appIsAvailable(const T& item) const;
-  virtual int appClickTimes(const T& item) const;
+    virtual float getMethod() const;
+    virtual void setMethod(float minutes);
+    // Stores the client time as the package's last click and counts the click.
+    virtual void appOnClick(const T& item);
+    // A freshly stored list none of whose apps may be shown gets every wait cleared.
+    virtual void appOnSetNewGroup(const std::vector<T>& items);
+    // More than method x 60 seconds have passed since the last click on the package.
+    virtual bool appIsAvailable(const T& item) const;
+    virtual int appClickTimes(const T& item) const;
 
-  static std::string waitKey(const std::string& package) { return "AppMethodWait_" + package; }
-  static std::string timesKey(const std::string& package) { return "AppMethodTimes_" + package; }
+    static std::string waitKey(const std::string& package) { return "AppMethodWait_" + package; }
+    static std::string timesKey(const std::string& package) { return "AppMethodTimes_" + package; }
 
 private:
-  // Minutes as float bits, so that queries on other threads read a whole value.
-  std::atomic<float> method_{0.0f};
+    // Minutes as float bits, so that queries on other threads read a whole value.
+    std::atomic<float> method_{0.0f};
 };
 
 extern template class AppMethodManager<AppScreenItem>;

@@ -8,9 +8,9 @@ namespace tolvane {
 // or setKitEndpoints at run time, which is how tests reach their local servers). Every base
 // ends with "/" and request paths are appended to it unchanged.
 struct KitEndpoints {
-  std::string kitServer;  // plain HTTP, port 7777, "/"
-  std::string appConfig;  // HTTPS, default port, "/marpores/projconfig2/"
-  std::string localCB;    // plain HTTP, default port, "/marpores/ccbconfig/config/"
+    std::string kitServer;  // plain HTTP, port 7777, "/"
+    std::string appConfig;  // HTTPS, default port, "/marpores/projconfig2/"
+    std::string localCB;    // plain HTTP, default port, "/marpores/ccbconfig/config/"
 };
 
 // The bases built from the deployment's hosts.

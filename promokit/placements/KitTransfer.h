@@ -11,11 +11,11 @@ namespace transfer {
 
 // What the reply handlers read of a finished exchange.
 struct Reply {
-  bool succeeded = false;  // transfer completed with a status from 200 to 299
-  int code = -1;           // HTTP status, or the transfer's own error code
-  std::string body;
-  std::string headers;     // every received header line, as received
-  std::string url;         // URL of the request answered
+    bool succeeded = false;  // transfer completed with a status from 200 to 299
+    int code = -1;           // HTTP status, or the transfer's own error code
+    std::string body;
+    std::string headers;  // every received header line, as received
+    std::string url;      // URL of the request answered
 };
 
 using ReplyHandler = std::function<void(const Reply&)>;
@@ -23,8 +23,8 @@ using ReplyHandler = std::function<void(const Reply&)>;
 enum class Method { Get, Post };
 
 // Hands one request to the kit's HTTP client; the handler runs once on the kit main thread.
-void send(Method method, const std::string& url, std::vector<char> body,
-          std::vector<std::string> headerLines, ReplyHandler handler);
+void send(Method method, const std::string& url, std::vector<char> body, std::vector<std::string> headerLines,
+          ReplyHandler handler);
 
 // The tag stored under a URL, empty when none.
 std::string storedTag(const std::string& url);
@@ -33,8 +33,7 @@ void storeTag(const std::string& url, const std::string& tag);
 
 // One-shot retry: after `delay` seconds the timer `name` removes itself and, while `alive`
 // still holds (its owner is not destroyed), runs `retry` on the kit main thread.
-void retryLater(const std::string& name, float delay, std::weak_ptr<int> alive,
-                std::function<void()> retry);
+void retryLater(const std::string& name, float delay, std::weak_ptr<int> alive, std::function<void()> retry);
 
 // "Code: <code>" as a NetworkError of the event, except for an unresolved host (6) while the
 // device reports no network: an offline device reports nothing for that.

@@ -15,15 +15,14 @@ struct LockedStore {
     std::mutex dbMutex;
     Database db;
     bool closed = false;
-    StoreWriteQueue writes{StoreWriteQueue::Transaction{
-        [this] {
-            std::lock_guard<std::mutex> lock(dbMutex);
-            return db.isOpen() && db.begin();
-        },
-        [this] {
-            std::lock_guard<std::mutex> lock(dbMutex);
-            return db.commit();
-        }}};
+    StoreWriteQueue writes{StoreWriteQueue::Transaction{[this] {
+                                                            std::lock_guard<std::mutex> lock(dbMutex);
+                                                            return db.isOpen() && db.begin();
+                                                        },
+                                                        [this] {
+                                                            std::lock_guard<std::mutex> lock(dbMutex);
+                                                            return db.commit();
+                                                        }}};
 
     // Worker task. Without a writable folder there is no place for the file (never the working
     // folder); after the exit-time close nothing opens it again.
@@ -41,4 +40,4 @@ struct LockedStore {
     }
 };
 
-} // namespace tolvane
+}  // namespace tolvane

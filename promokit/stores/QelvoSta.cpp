@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/KitJson.h"
 #include "promokit/core/JsonUtil.h"
+#include "promokit/core/KitJson.h"
 #include "promokit/core/StringUtil.h"
 #include "promokit/core/UserDefaultManager.h"
 #include "promokit/model/AppConfigItem.h"
@@ -83,8 +83,8 @@ public:
     DataObject() { doc_.SetObject(); }
     DataObject& add(const char* key, const std::string& value)
     {
-        return addMember(key, tljson::Value(value.c_str(), static_cast<tljson::SizeType>(value.size()),
-                                            doc_.GetAllocator()));
+        return addMember(
+            key, tljson::Value(value.c_str(), static_cast<tljson::SizeType>(value.size()), doc_.GetAllocator()));
     }
     DataObject& add(const char* key, int value) { return addMember(key, tljson::Value(value)); }
     DataObject& add(const char* key, double value) { return addMember(key, tljson::Value(value)); }
@@ -116,7 +116,7 @@ std::string levelConsumeKey(int kind, int level)
     return StringUtil::format("%s_%d_%d", kLevelConsume, level, kind);
 }
 
-} // namespace
+}  // namespace
 
 _Token::_Token(const char* text)
 {
@@ -221,10 +221,8 @@ bool QelvoSta::shouldTrackAD()
     }
     if (!trackingDecided_) {
         trackingDecided_ = true;
-        const std::string list =
-            StringUtil::toupper(StringUtil::trimAll(switches.countries.c_str()).c_str());
-        const std::string country =
-            StringUtil::toupper(DeviceInfoManager::getInstance()->getCountry().c_str());
+        const std::string list = StringUtil::toupper(StringUtil::trimAll(switches.countries.c_str()).c_str());
+        const std::string country = StringUtil::toupper(DeviceInfoManager::getInstance()->getCountry().c_str());
         std::vector<std::string> pieces;
         StringUtil::split(list.c_str(), ",", pieces);
         countryTracked_ = false;
@@ -558,13 +556,13 @@ int QelvoSta::getAdPresentEventId(int adType)
 const char* QelvoSta::convertAdType(int adType)
 {
     switch (adType) {
-    case AdType_Banner: return adType_banner;
-    case AdType_HBanner: return adType_hbanner;
-    case AdType_Interstitial: return adType_interstitial;
-    case AdType_RewardedVideo: return adType_rewardedvideo;
-    case AdType_Native: return adType_native;
-    case AdType_Spread: return adType_spread;
-    default: return "";
+        case AdType_Banner: return adType_banner;
+        case AdType_HBanner: return adType_hbanner;
+        case AdType_Interstitial: return adType_interstitial;
+        case AdType_RewardedVideo: return adType_rewardedvideo;
+        case AdType_Native: return adType_native;
+        case AdType_Spread: return adType_spread;
+        default: return "";
     }
 }
 
@@ -632,4 +630,4 @@ void QelvoSta::onFBInvites()
     Sta::getInstance()->onEventAction(action_spread, isPay());
 }
 
-} // namespace tolvane
+}  // namespace tolvane

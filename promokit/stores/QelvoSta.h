@@ -70,12 +70,12 @@ struct _Token {
 
 // The statistics switches of the remote configuration, as the facade reads them.
 struct StaSwitches {
-    bool adOn = true;          // "/sta_ad"
-    bool levelOn = true;       // "/sta_level"
-    bool adPresentOn = false;  // "/sta_show"
-    bool lastFalls = true;     // "/sta_wgg"
-    bool retention = true;     // "/sta_lc"
-    bool passedFalls = true;   // "/sta_gg"
+    bool adOn = true;                             // "/sta_ad"
+    bool levelOn = true;                          // "/sta_level"
+    bool adPresentOn = false;                     // "/sta_show"
+    bool lastFalls = true;                        // "/sta_wgg"
+    bool retention = true;                        // "/sta_lc"
+    bool passedFalls = true;                      // "/sta_gg"
     std::string countries = "US,CA,AU,GB,DE,FR";  // "/sta_countries"
 };
 
@@ -157,4 +157,4 @@ private:
     int currentLevel_ = -1;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

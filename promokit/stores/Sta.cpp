@@ -56,7 +56,7 @@ std::string& baseOverride()
     return *base;
 }
 
-} // namespace
+}  // namespace
 
 std::string Sta::majorVersionText(const std::string& appVersion)
 {
@@ -116,7 +116,7 @@ bool writeDataValue(Sta::JsonWriter& writer, const tljson::Value& value)
     return value.Accept(writer);  // wider integers, null, arrays, objects: as they are
 }
 
-} // namespace
+}  // namespace
 
 Sta::~Sta()
 {
@@ -160,22 +160,21 @@ void Sta::start(const std::string& appId)
 void Sta::initDB()
 {
     const std::string folder = FileManager::getInstance()->getWritablePath();
-    addAsyncTask(
-        [folder] { return store().open(folder, kDatabaseFile); },
-        [this](bool ok) {
-            if (!ok) {
-                reportStaError("Init DB");
-                return;
-            }
-            checkDB();
-        });
+    addAsyncTask([folder] { return store().open(folder, kDatabaseFile); },
+                 [this](bool ok) {
+                     if (!ok) {
+                         reportStaError("Init DB");
+                         return;
+                     }
+                     checkDB();
+                 });
 }
 
 double Sta::getTimeSinceEpoch()
 {
-    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto nanos =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return static_cast<double>(nanos / 1000000000LL);
 }
 
@@ -240,7 +239,7 @@ bool writeTime(Sta::JsonWriter& w)
     return w.Key("time") && w.Double(Sta::getTimeSinceEpoch());
 }
 
-} // namespace
+}  // namespace
 
 template <typename Members>
 void Sta::buildEvent(const char* path, Members members)
@@ -268,16 +267,14 @@ void Sta::buildEvent(const char* path, Members members)
 
 void Sta::onEventStart(bool pay)
 {
-    buildEvent("/sta/start",
-               [pay](JsonWriter& w) { return w.Key("pay") && w.Bool(pay) && writeTime(w); });
+    buildEvent("/sta/start", [pay](JsonWriter& w) { return w.Key("pay") && w.Bool(pay) && writeTime(w); });
 }
 
 void Sta::onEventPay(float value)
 {
-    buildEvent("/sta/pay",
-               [value](JsonWriter& w) {
-                   return w.Key("value") && w.Double(static_cast<double>(value)) && writeTime(w);
-               });
+    buildEvent("/sta/pay", [value](JsonWriter& w) {
+        return w.Key("value") && w.Double(static_cast<double>(value)) && writeTime(w);
+    });
 }
 
 void Sta::onEventData(const tljson::Value& object)
@@ -285,69 +282,59 @@ void Sta::onEventData(const tljson::Value& object)
     if (!object.IsObject()) {
         return;
     }
-    buildEvent("/sta/data",
-               [&object](JsonWriter& w) {
-                   bool ok = true;
-                   for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
-                       ok = w.Key(m->name.GetString(), m->name.GetStringLength()) && ok;
-                       // The first member of that name gives the value.
-                       ok = writeDataValue(w, object.FindMember(m->name)->value) && ok;
-                   }
-                   return ok;
-               });
+    buildEvent("/sta/data", [&object](JsonWriter& w) {
+        bool ok = true;
+        for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
+            ok = w.Key(m->name.GetString(), m->name.GetStringLength()) && ok;
+            // The first member of that name gives the value.
+            ok = writeDataValue(w, object.FindMember(m->name)->value) && ok;
+        }
+        return ok;
+    });
 }
 
 void Sta::onEventUserReviews(const std::string& content, int star, int maxLevel)
 {
-    buildEvent("/sta/reviews",
-               [&](JsonWriter& w) {
-                   return writeText(w, "content", content) && w.Key("star") && w.Int(star) &&
-                          w.Key("max_level") && w.Int(maxLevel) && writeTime(w);
-               });
+    buildEvent("/sta/reviews", [&](JsonWriter& w) {
+        return writeText(w, "content", content) && w.Key("star") && w.Int(star) && w.Key("max_level") &&
+               w.Int(maxLevel) && writeTime(w);
+    });
 }
 
 void Sta::onEventLevel(bool pay, int level, int usedHp, int usedGoldHp, int usedVideoHp, bool fbUser)
 {
-    buildEvent("/sta/level",
-               [&](JsonWriter& w) {
-                   bool ok = w.Key("pay") && w.Bool(pay) && w.Key("level") && w.Int(level) &&
-                             w.Key("used_hp") && w.Int(usedHp) && w.Key("used_gold_hp") &&
-                             w.Int(usedGoldHp) && w.Key("used_video_hp") && w.Int(usedVideoHp) &&
-                             writeTime(w);
-                   if (fbUser) {
-                       ok = w.Key("fb_user") && w.Bool(true) && ok;
-                   }
-                   return ok;
-               });
+    buildEvent("/sta/level", [&](JsonWriter& w) {
+        bool ok = w.Key("pay") && w.Bool(pay) && w.Key("level") && w.Int(level) && w.Key("used_hp") && w.Int(usedHp) &&
+                  w.Key("used_gold_hp") && w.Int(usedGoldHp) && w.Key("used_video_hp") && w.Int(usedVideoHp) &&
+                  writeTime(w);
+        if (fbUser) {
+            ok = w.Key("fb_user") && w.Bool(true) && ok;
+        }
+        return ok;
+    });
 }
 
-void Sta::onEventAdAction(const std::string& action, const std::string& adType, bool pay, int adId,
-                          int level)
+void Sta::onEventAdAction(const std::string& action, const std::string& adType, bool pay, int adId, int level)
 {
-    buildEvent("/sta/ad",
-               [&](JsonWriter& w) {
-                   return w.Key("pay") && w.Bool(pay) && writeText(w, "action", action) &&
-                          writeText(w, "ad_type", adType) && w.Key("ad_id") && w.Int(adId) &&
-                          w.Key("level") && w.Int(level) && writeTime(w);
-               });
+    buildEvent("/sta/ad", [&](JsonWriter& w) {
+        return w.Key("pay") && w.Bool(pay) && writeText(w, "action", action) && writeText(w, "ad_type", adType) &&
+               w.Key("ad_id") && w.Int(adId) && w.Key("level") && w.Int(level) && writeTime(w);
+    });
 }
 
 void Sta::onEventAction(const std::string& action, bool pay)
 {
-    buildEvent("/sta/action",
-               [&](JsonWriter& w) {
-                   return w.Key("pay") && w.Bool(pay) && writeText(w, "action", action) && writeTime(w);
-               });
+    buildEvent("/sta/action", [&](JsonWriter& w) {
+        return w.Key("pay") && w.Bool(pay) && writeText(w, "action", action) && writeTime(w);
+    });
 }
 
 void Sta::onEventAdPresent(const std::string& mode, int adId, int eventId, bool isShow)
 {
-    buildEvent("/sta/fill",
-               [&](JsonWriter& w) {
-                   return writeText(w, "mode", mode) && w.Key("ad_id") && w.Int(adId) &&
-                          w.Key("event_id") && w.Int(eventId) && w.Key("is_show") && w.Bool(isShow) &&
-                          writeTime(w);
-               });
+    buildEvent("/sta/fill", [&](JsonWriter& w) {
+        return writeText(w, "mode", mode) && w.Key("ad_id") && w.Int(adId) && w.Key("event_id") && w.Int(eventId) &&
+               w.Key("is_show") && w.Bool(isShow) && writeTime(w);
+    });
 }
 
 void Sta::addEvent(const std::string& path, const std::string& json)
@@ -420,13 +407,12 @@ void Sta::sendEvent()
         return;
     }
     request->setRequestData(reinterpret_cast<const char*>(zipped.data()), zipped.size());
-    request->setHeaders({"Content-Encoding: gzip",
-                         StringUtil::format("Content-Length: %d", static_cast<int>(zipped.size()))});
+    request->setHeaders(
+        {"Content-Encoding: gzip", StringUtil::format("Content-Length: %d", static_cast<int>(zipped.size()))});
     const int64_t key = row.key;
-    request->setResponseCallback(
-        [this, key](network::HttpClient*, std::shared_ptr<network::HttpResponse> response) {
-            onResponse(response.get(), key);
-        });
+    request->setResponseCallback([this, key](network::HttpClient*, std::shared_ptr<network::HttpResponse> response) {
+        onResponse(response.get(), key);
+    });
     network::HttpClient::getInstance()->sendImmediate(request);
 }
 
@@ -473,4 +459,4 @@ void Sta::deleteDB(int64_t key)
         });
 }
 
-} // namespace tolvane
+}  // namespace tolvane

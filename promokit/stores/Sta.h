@@ -45,8 +45,7 @@ public:
     void onEventData(const tljson::Value& object);
     void onEventUserReviews(const std::string& content, int star, int maxLevel);
     void onEventLevel(bool pay, int level, int usedHp, int usedGoldHp, int usedVideoHp, bool fbUser);
-    void onEventAdAction(const std::string& action, const std::string& adType, bool pay, int adId,
-                         int level);
+    void onEventAdAction(const std::string& action, const std::string& adType, bool pay, int adId, int level);
     void onEventAction(const std::string& action, bool pay);
     void onEventAdPresent(const std::string& mode, int adId, int eventId, bool isShow);
 
@@ -63,8 +62,7 @@ public:
 
     // Hears, on the kit main thread, whether each event's row was stored: its path, its JSON and
     // the outcome. For diagnostics and tests; an empty listener stops it. Any thread.
-    using StoredListener =
-        std::function<void(const std::string& path, const std::string& json, bool stored)>;
+    using StoredListener = std::function<void(const std::string& path, const std::string& json, bool stored)>;
     static void setStoredListener(StoredListener listener);
 
     // Kit main thread: true when no read, upload or retry wait is under way.
@@ -96,4 +94,4 @@ private:
     std::vector<StaDBData> batch_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

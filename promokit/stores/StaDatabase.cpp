@@ -9,7 +9,7 @@ const char* const kCreate =
 const char* const kInsert = "insert into sta_track (url, data) values (?, ?);";
 const char* const kDelete = "delete from sta_track where key = ?;";
 const char* const kSelect = "select key, url, data from sta_track order by key limit ?;";
-} // namespace
+}  // namespace
 
 bool StaDatabase::open(const std::string& path)
 {
@@ -20,8 +20,8 @@ bool StaDatabase::open(const std::string& path)
     if (db_ == nullptr) {
         return false;
     }
-    const bool ok = execStoreSql(db_, kCreate) && insert_.prepare(db_, kInsert) &&
-                    delete_.prepare(db_, kDelete) && select_.prepare(db_, kSelect);
+    const bool ok = execStoreSql(db_, kCreate) && insert_.prepare(db_, kInsert) && delete_.prepare(db_, kDelete) &&
+                    select_.prepare(db_, kSelect);
     if (!ok) {
         close();
     }
@@ -64,4 +64,4 @@ bool StaDatabase::remove(int64_t key)
     return delete_.bindInt(1, key) && delete_.run();
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -46,4 +46,4 @@ private:
     StoreStatement delete_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -32,8 +32,7 @@ bool StoreStatement::bindInt(int index, int64_t value)
 bool StoreStatement::bindText(int index, const std::string& text)
 {
     return stmt_ != nullptr &&
-           sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()),
-                             SQLITE_TRANSIENT) == SQLITE_OK;
+           sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 bool StoreStatement::run()
@@ -73,8 +72,7 @@ std::string StoreStatement::columnText(int column) const
     if (text == nullptr) {
         return std::string();
     }
-    return std::string(reinterpret_cast<const char*>(text),
-                       static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+    return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
 sqlite3* openStoreDatabase(const std::string& path)
@@ -94,8 +92,7 @@ sqlite3* openStoreDatabase(const std::string& path)
     sqlite3_busy_timeout(db, 2000);
     // A write-ahead log keeps each committed transaction across a killed process and lets a
     // run of inserts cost one sync.
-    if (!execStoreSql(db, "PRAGMA journal_mode=WAL;") ||
-        !execStoreSql(db, "PRAGMA synchronous=NORMAL;")) {
+    if (!execStoreSql(db, "PRAGMA journal_mode=WAL;") || !execStoreSql(db, "PRAGMA synchronous=NORMAL;")) {
         sqlite3_close(db);
         return nullptr;
     }
@@ -131,4 +128,4 @@ void rollbackStoreTransaction(sqlite3* db)
     }
 }
 
-} // namespace tolvane
+}  // namespace tolvane

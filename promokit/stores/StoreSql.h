@@ -50,4 +50,4 @@ bool beginStoreTransaction(sqlite3* db);
 bool commitStoreTransaction(sqlite3* db);
 void rollbackStoreTransaction(sqlite3* db);
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -20,12 +20,11 @@ bool runWrite(const StoreWriteQueue::Write& write)
     }
 }
 
-} // namespace
+}  // namespace
 
 StoreWriteQueue::StoreWriteQueue(Transaction transaction, size_t maxPerTransaction)
     : transaction_(std::move(transaction)), maxPerTransaction_(maxPerTransaction)
-{
-}
+{}
 
 void StoreWriteQueue::push(Write write, Done done)
 {
@@ -97,4 +96,4 @@ void StoreWriteQueue::drain(Batch& taken)
     }
 }
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -14,8 +14,8 @@ namespace tolvane {
 // thread in the order the writes were pushed.
 class StoreWriteQueue {
 public:
-    using Write = std::function<bool()>;       // runs on the worker
-    using Done = std::function<void(bool)>;    // runs on the kit main thread; may be empty
+    using Write = std::function<bool()>;     // runs on the worker
+    using Done = std::function<void(bool)>;  // runs on the kit main thread; may be empty
 
     struct Transaction {
         std::function<bool()> begin;
@@ -47,4 +47,4 @@ private:
     bool drainQueued_ = false;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

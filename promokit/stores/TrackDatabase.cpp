@@ -14,12 +14,10 @@ const char* const kRependTracks = "update qelvo_track set status = 1;";
 const char* const kRependUserAds = "update user_ads_track set status = 1;";
 
 const char* const kInsertTrack = "insert into qelvo_track (type, value, status) values (?, ?, 1);";
-const char* const kReadTracks =
-    "select key, value, type from qelvo_track where status = 1 order by key limit ?;";
+const char* const kReadTracks = "select key, value, type from qelvo_track where status = 1 order by key limit ?;";
 const char* const kDeleteTrack = "delete from qelvo_track where key = ?;";
 const char* const kStatusTrack = "update qelvo_track set status = ? where key = ?;";
-const char* const kInsertUserAd =
-    "insert into user_ads_track (event_type, event_obj, status) values (?, ?, 1);";
+const char* const kInsertUserAd = "insert into user_ads_track (event_type, event_obj, status) values (?, ?, 1);";
 const char* const kReadUserAds =
     "select key, event_type, event_obj from user_ads_track where status = 1 order by key "
     "limit ?;";
@@ -29,7 +27,7 @@ const char* const kStatusUserAd = "update user_ads_track set status = ? where ke
 // Marks a parameter-free statement so forEachKey binds the key alone.
 constexpr int kNoStatus = -1;
 
-} // namespace
+}  // namespace
 
 bool TrackDatabase::open(const std::string& path)
 {
@@ -75,8 +73,7 @@ bool TrackDatabase::insertTrack(int type, const std::string& value)
 
 bool TrackDatabase::insertUserAd(const std::string& eventType, const std::string& eventObj)
 {
-    return insertUserAd_.bindText(1, eventType) && insertUserAd_.bindText(2, eventObj) &&
-           insertUserAd_.run();
+    return insertUserAd_.bindText(1, eventType) && insertUserAd_.bindText(2, eventObj) && insertUserAd_.run();
 }
 
 bool TrackDatabase::readPendingTracks(int limit, std::vector<TrackRow>& out)
@@ -158,4 +155,4 @@ bool TrackDatabase::deleteUserAds(const std::vector<int64_t>& keys)
     return forEachKey(deleteUserAd_, kNoStatus, keys);
 }
 
-} // namespace tolvane
+}  // namespace tolvane

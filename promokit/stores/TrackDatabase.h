@@ -72,4 +72,4 @@ private:
     StoreStatement statusUserAd_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

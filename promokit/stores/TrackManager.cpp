@@ -57,13 +57,12 @@ void ensureOpenQueued()
     TrackStore& s = store();
     std::call_once(s.openQueued, [&s] {
         const std::string folder = FileManager::getInstance()->getWritablePath();
-        addAsyncTask(
-            [&s, folder] { return s.open(folder, kDatabaseFile); },
-            [](bool ok) {
-                if (!ok) {
-                    reportDatabaseError("Init DB");
-                }
-            });
+        addAsyncTask([&s, folder] { return s.open(folder, kDatabaseFile); },
+                     [](bool ok) {
+                         if (!ok) {
+                             reportDatabaseError("Init DB");
+                         }
+                     });
     });
 }
 
@@ -133,8 +132,7 @@ void updateQelvoTracksStatus(int status, const std::vector<int64_t>& keys)
 
 void deleteQelvoTracks(const std::vector<int64_t>& keys)
 {
-    queueDatabaseTask([keys](TrackDatabase& db) { return db.deleteTracks(keys); },
-                      "Delete qelvo records");
+    queueDatabaseTask([keys](TrackDatabase& db) { return db.deleteTracks(keys); }, "Delete qelvo records");
 }
 
 void updateUserADTracksStatus(int status, const std::vector<int64_t>& keys)
@@ -145,8 +143,7 @@ void updateUserADTracksStatus(int status, const std::vector<int64_t>& keys)
 
 void deleteUserADTracks(const std::vector<int64_t>& keys)
 {
-    queueDatabaseTask([keys](TrackDatabase& db) { return db.deleteUserAds(keys); },
-                      "Delete user ad records");
+    queueDatabaseTask([keys](TrackDatabase& db) { return db.deleteUserAds(keys); }, "Delete user ad records");
 }
 
 // A show/click batch: the texts of each row type in key order and the keys of every row read.
@@ -161,8 +158,8 @@ struct UserAdBatch {
 };
 
 template <typename Batch>
-void getUnsended(bool (*read)(TrackDatabase&, Batch&), const char* failureText,
-                 bool* busyFlag, std::function<void(const Batch&)> callback)
+void getUnsended(bool (*read)(TrackDatabase&, Batch&), const char* failureText, bool* busyFlag,
+                 std::function<void(const Batch&)> callback)
 {
     auto batch = std::make_shared<Batch>();
     addAsyncTask(
@@ -286,8 +283,7 @@ void onQelvoBatch(const QelvoBatch& batch)
 
 void uploadUnsendedQelvoTracks()
 {
-    getUnsended<QelvoBatch>(readQelvoBatch, "Get unsended qelvo records", &store().showsBusy,
-                            onQelvoBatch);
+    getUnsended<QelvoBatch>(readQelvoBatch, "Get unsended qelvo records", &store().showsBusy, onQelvoBatch);
 }
 
 void onUserAdBatch(const UserAdBatch& batch)
@@ -325,11 +321,10 @@ void onUserAdBatch(const UserAdBatch& batch)
 
 void uploadUnsendedUserTracks()
 {
-    getUnsended<UserAdBatch>(readUserAdBatch, "Get unsended user ad records", &store().userAdsBusy,
-                             onUserAdBatch);
+    getUnsended<UserAdBatch>(readUserAdBatch, "Get unsended user ad records", &store().userAdsBusy, onUserAdBatch);
 }
 
-} // namespace
+}  // namespace
 
 TrackManager::TrackManager() : interval_(kTrackingDataSendIntervalShort) {}
 
@@ -349,11 +344,10 @@ void TrackManager::start()
         doAutoUpload();
         scheduleUpload();
     });
-    Singleton<TimeManager>::getInstance()->setRestartCallback(
-        kRestartName, kTrackingServiceRestartInterval, [this] {
-            doAutoUpload();
-            scheduleUpload();
-        });
+    Singleton<TimeManager>::getInstance()->setRestartCallback(kRestartName, kTrackingServiceRestartInterval, [this] {
+        doAutoUpload();
+        scheduleUpload();
+    });
 }
 
 void TrackManager::scheduleUpload()
@@ -430,4 +424,4 @@ void TrackManager::trackUserAd(const UserTracedItemAdEcpm& record, StoredCallbac
     addUserADTrackToCaches(record, "ecpm_ads", "Insert user ecpm records", std::move(stored));
 }
 
-} // namespace tolvane
+}  // namespace tolvane

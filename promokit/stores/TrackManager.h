@@ -24,8 +24,8 @@ extern const float kTrackingServiceRestartInterval;  // 90 s, the restart callba
 // uploads run on the kit main thread, one batch chain per table at a time.
 class TrackManager {
 public:
-    using ResultCallback = std::function<void(const std::string& name, const std::string& country,
-                                              const std::string& seconds)>;
+    using ResultCallback =
+        std::function<void(const std::string& name, const std::string& country, const std::string& seconds)>;
     // Runs on the kit main thread once the event's row is stored (true) or refused (false).
     using StoredCallback = std::function<void(bool stored)>;
 
@@ -68,4 +68,4 @@ private:
     std::atomic<float> interval_;
 };
 
-} // namespace tolvane
+}  // namespace tolvane

@@ -18,21 +18,14 @@ void GameRewardService::requestReward(RewardType type, ChannelType channel, cons
 
     const char* message = kNoOffers;
     switch (static_cast<int>(channel)) {
-    case 1:
-        KRAnalytics::onEvent("AD_WillShowVideo", params, 3);
-        message = kNoVideos;
-        break;
-    case 2:
-        KRAnalytics::onEvent("AD_WillShowBonus", params, 3);
-        break;
-    case 3:
-        KRAnalytics::onEvent("AD_WillShowS3Bonus", params, 3);
-        break;
-    case 4:
-        KRAnalytics::onEvent("AD_WillShowS3Video", params, 3);
-        break;
-    default:
-        return;
+        case 1:
+            KRAnalytics::onEvent("AD_WillShowVideo", params, 3);
+            message = kNoVideos;
+            break;
+        case 2: KRAnalytics::onEvent("AD_WillShowBonus", params, 3); break;
+        case 3: KRAnalytics::onEvent("AD_WillShowS3Bonus", params, 3); break;
+        case 4: KRAnalytics::onEvent("AD_WillShowS3Video", params, 3); break;
+        default: return;
     }
     // No ad of any channel is ready without a Java side: the caller's "nothing ready"
     // fallback runs, else the player is told.

@@ -6,11 +6,20 @@
 // with the neutral value a failed Java look-up gives. Each call is noted for callers' checks.
 
 namespace {
-std::string flag(bool on) { return on ? "true" : "false"; }
+std::string flag(bool on)
+{
+    return on ? "true" : "false";
+}
 }  // namespace
 
-void KRAD::loadAD() { KRJavaCallLog::record("loadAD"); }
-void KRAD::cacheInterstritial() { KRJavaCallLog::record("cacheInterstritial"); }
+void KRAD::loadAD()
+{
+    KRJavaCallLog::record("loadAD");
+}
+void KRAD::cacheInterstritial()
+{
+    KRJavaCallLog::record("cacheInterstritial");
+}
 
 float KRAD::getAdHeight()
 {
@@ -24,11 +33,26 @@ void KRAD::showMCAdStickee(bool show, int position)
     KRJavaCallLog::record("showMCAdStickee", {flag(show), std::to_string(position)});
 }
 
-void KRAD::pauseMCAdStickee() { KRJavaCallLog::record("pauseMCAdStickee"); }
-void KRAD::resumeMCAdStickee() { KRJavaCallLog::record("resumeMCAdStickee"); }
-void KRAD::pauseNativeAD() { KRJavaCallLog::record("pauseNativeAD"); }
-void KRAD::resumeNativeAD() { KRJavaCallLog::record("resumeNativeAD"); }
-void KRAD::hideNativeAD() { KRJavaCallLog::record("hideNativeAD"); }
+void KRAD::pauseMCAdStickee()
+{
+    KRJavaCallLog::record("pauseMCAdStickee");
+}
+void KRAD::resumeMCAdStickee()
+{
+    KRJavaCallLog::record("resumeMCAdStickee");
+}
+void KRAD::pauseNativeAD()
+{
+    KRJavaCallLog::record("pauseNativeAD");
+}
+void KRAD::resumeNativeAD()
+{
+    KRJavaCallLog::record("resumeNativeAD");
+}
+void KRAD::hideNativeAD()
+{
+    KRJavaCallLog::record("hideNativeAD");
+}
 
 bool KRAD::hasNativeAD()
 {

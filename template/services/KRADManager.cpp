@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRAD.h"
-#include "template/jni/KRJni.h"
 
 const std::string kStikeezLocationStartScene = "StartScene";
 const std::string kStikeezLocationDisplayInterface = "DisplayInterface";
@@ -92,8 +92,7 @@ void KRADManager::showBanner(bool show, bool flag, const std::string& token)
 {
     PendingBanner& p = pending();
     KRJavaCallLog::record("showBanner", {number(p.showTime), show ? "true" : "false", flag ? "true" : "false",
-                                         p.screenBanner ? "1" : "0", token,
-                                         p.screenBanner ? p.token : std::string()});
+                                         p.screenBanner ? "1" : "0", token, p.screenBanner ? p.token : std::string()});
     p.screenBanner = false;
     p.screen.clear();
     p.showTime = kDefaultBannerShowTime;
@@ -111,8 +110,8 @@ void KRADManager::showMCAdStickee(bool show, const std::string& screen, int posi
 
 bool KRADManager::hasNativeAd(const std::string& screen)
 {
-    return settingBool("isShow_NativeAD", false) &&
-           settingBool("isShow_NativeAD_" + screen + "Screen", true) && KRAD::hasNativeAD();
+    return settingBool("isShow_NativeAD", false) && settingBool("isShow_NativeAD_" + screen + "Screen", true) &&
+           KRAD::hasNativeAD();
 }
 
 void KRADManager::showNativeAD(float, float, float, float, const std::string&, const std::string&) {}
@@ -127,8 +126,7 @@ void KRADManager::setInnerNativeADTokens(std::map<int, std::string> tokens)
     KRAD::setInnerNativeTokens(tokenAt(tokens, 0), tokenAt(tokens, 1));
 }
 
-void KRADManager::loadCB(const std::string& screen, float, std::function<void()> beforeAd,
-                         std::map<int, std::string>)
+void KRADManager::loadCB(const std::string& screen, float, std::function<void()> beforeAd, std::map<int, std::string>)
 {
     if (!settingBool("isShow_CB_" + screen + "Screen", true)) {
         return;

@@ -33,7 +33,10 @@ std::function<int()> KRAnalytics::getLevelGetter()
 // The analytics back ends (the TalkingData wrapper, Flurry through Java, the kit's
 // statistics) are not reachable from here yet: each report is only noted in the call log.
 namespace {
-std::string text(const char* s) { return s ? s : ""; }
+std::string text(const char* s)
+{
+    return s ? s : "";
+}
 }  // namespace
 
 void KRAnalytics::onPlayLevel(int level)

@@ -7,7 +7,10 @@
 // No Java share sheet on this platform; each request is noted for callers' checks.
 
 namespace {
-std::string text(const char* s) { return s ? s : ""; }
+std::string text(const char* s)
+{
+    return s ? s : "";
+}
 }  // namespace
 
 void KRSharers::shareImage(const char* path, int, int)

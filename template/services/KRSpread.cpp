@@ -1,19 +1,31 @@
 #include "template/services/KRSpread.h"
 
 #include "engine/UserDefault.h"
-#include "template/services/AppConfig.h"
 #include "template/jni/KRJni.h"
+#include "template/services/AppConfig.h"
 
 // The Java class is absent on this platform: each query answers as a failed Java look-up
 // does, and each call is noted for callers' checks.
 
 namespace {
-std::string text(const char* s) { return s ? s : ""; }
-std::string flag(bool on) { return on ? "true" : "false"; }
+std::string text(const char* s)
+{
+    return s ? s : "";
+}
+std::string flag(bool on)
+{
+    return on ? "true" : "false";
+}
 }  // namespace
 
-float KRSpread::getSafeAreaTop() { return 0.0f; }
-float KRSpread::getSafeAreaBottom() { return 0.0f; }
+float KRSpread::getSafeAreaTop()
+{
+    return 0.0f;
+}
+float KRSpread::getSafeAreaBottom()
+{
+    return 0.0f;
+}
 
 void KRSpread::getSafeAreaInsets(float& top, float& bottom, float& left, float& right)
 {
@@ -32,14 +44,20 @@ bool KRSpread::isCBHasMoreGames()
     return false;
 }
 
-void KRSpread::showCBMoreGames() { KRJavaCallLog::record("showCBMoreGames"); }
+void KRSpread::showCBMoreGames()
+{
+    KRJavaCallLog::record("showCBMoreGames");
+}
 
 void KRSpread::flurryLogEventForApp(const char* event, bool timed)
 {
     KRJavaCallLog::record("flurryLogEventForApp", {text(event), flag(timed)});
 }
 
-void KRSpread::open4488qUrl() { KRJavaCallLog::record("open4488qUrl"); }
+void KRSpread::open4488qUrl()
+{
+    KRJavaCallLog::record("open4488qUrl");
+}
 
 bool KRSpread::openOtherAppUrl(const char* package, const char* url)
 {
@@ -68,8 +86,14 @@ void KRSpread::addToScreen()
 }
 
 void KRSpread::saveStartGameFlurryEvent() {}
-void KRSpread::showPrivacyPolicy() { KRJavaCallLog::record("showPrivacyPolicy"); }
-void KRSpread::gotoRateApp() { KRJavaCallLog::record("gotoRateApp"); }
+void KRSpread::showPrivacyPolicy()
+{
+    KRJavaCallLog::record("showPrivacyPolicy");
+}
+void KRSpread::gotoRateApp()
+{
+    KRJavaCallLog::record("gotoRateApp");
+}
 
 std::string KRSpread::getAppName()
 {
@@ -106,7 +130,8 @@ void KRSpread::openFriendGamesAdType(int type)
 void KRSpread::setNotification(const char* message, long seconds, const char* key, int id)
 {
     // Java takes the key ahead of the seconds.
-    KRJavaCallLog::record("setNotificationNew", {text(message), text(key), std::to_string(seconds), std::to_string(id)});
+    KRJavaCallLog::record("setNotificationNew",
+                          {text(message), text(key), std::to_string(seconds), std::to_string(id)});
 }
 
 void KRSpread::cancalNotification(const char*, int id)

@@ -8,7 +8,8 @@ namespace {
 
 class ActionsTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         scene = Scene::create();
         Director::getInstance()->runWithScene(scene);
@@ -20,25 +21,37 @@ protected:
     Node* node = nullptr;
 };
 
-TEST_F(ActionsTest, TimedActionsReachExactEndValuesInTheStepTheirTimeIsUp) {
+TEST_F(ActionsTest, TimedActionsReachExactEndValuesInTheStepTheirTimeIsUp)
+{
     struct Case {
         const char* what;
         std::function<ActionInterval*()> make;
         std::function<void(Node*)> check;
     };
     const Case cases[] = {
-        {"MoveTo", [] { return MoveTo::create(1, Vec2(10, 20)); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 20)); }},
-        {"MoveBy", [] { return MoveBy::create(1, Vec2(-3, 7)); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(2, 12)); }},
+        {"MoveTo", [] { return MoveTo::create(1, Vec2(10, 20)); },
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 20)); }},
+        {"MoveBy", [] { return MoveBy::create(1, Vec2(-3, 7)); },
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(2, 12)); }},
         {"ScaleTo", [] { return ScaleTo::create(1, 0.3f); }, [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.3f); }},
-        {"ScaleBy", [] { return ScaleBy::create(1, 3, 0.5f); }, [](Node* n) { EXPECT_EQ(n->getScaleX(), 6.0f); EXPECT_EQ(n->getScaleY(), 0.5f); }},
+        {"ScaleBy", [] { return ScaleBy::create(1, 3, 0.5f); },
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 6.0f);
+             EXPECT_EQ(n->getScaleY(), 0.5f);
+         }},
         {"RotateBy", [] { return RotateBy::create(1, 720); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 730.0f); }},
-        {"RotateTo short way", [] { return RotateTo::create(1, 350); }, [](Node* n) { EXPECT_EQ(n->getRotation(), -10.0f); }},
+        {"RotateTo short way", [] { return RotateTo::create(1, 350); },
+         [](Node* n) { EXPECT_EQ(n->getRotation(), -10.0f); }},
         {"FadeOut", [] { return FadeOut::create(1); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"FadeTo", [] { return FadeTo::create(1, 77); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 77); }},
-        {"TintTo", [] { return TintTo::create(1, 1, 2, 3); }, [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(1, 2, 3)); }},
-        {"JumpBy lands", [] { return JumpBy::create(1, Vec2(10, 0), 50, 3); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(15, 5)); }},
-        {"eased MoveTo", [] { return EaseElasticOut::create(MoveTo::create(1, Vec2(9, 9))); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(9, 9)); }},
-        {"eased bounce", [] { return EaseBounceInOut::create(ScaleTo::create(1, 2)); }, [](Node* n) { EXPECT_EQ(n->getScale(), 2.0f); }},
+        {"TintTo", [] { return TintTo::create(1, 1, 2, 3); },
+         [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(1, 2, 3)); }},
+        {"JumpBy lands", [] { return JumpBy::create(1, Vec2(10, 0), 50, 3); },
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(15, 5)); }},
+        {"eased MoveTo", [] { return EaseElasticOut::create(MoveTo::create(1, Vec2(9, 9))); },
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(9, 9)); }},
+        {"eased bounce", [] { return EaseBounceInOut::create(ScaleTo::create(1, 2)); },
+         [](Node* n) { EXPECT_EQ(n->getScale(), 2.0f); }},
     };
     for (const auto& c : cases) {
         Node* n = Node::create();
@@ -55,7 +68,8 @@ TEST_F(ActionsTest, TimedActionsReachExactEndValuesInTheStepTheirTimeIsUp) {
     }
 }
 
-TEST_F(ActionsTest, ProgressIsLinearInTime) {
+TEST_F(ActionsTest, ProgressIsLinearInTime)
+{
     node->runAction(MoveTo::create(1, Vec2(100, 0)));
     steps(1, 0.25f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 25);
@@ -65,7 +79,8 @@ TEST_F(ActionsTest, ProgressIsLinearInTime) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 100);
 }
 
-TEST_F(ActionsTest, AnActionStartedInsideAStepFirstMovesInTheNext) {
+TEST_F(ActionsTest, AnActionStartedInsideAStepFirstMovesInTheNext)
+{
     int target = 0;
     Director::getInstance()->getScheduler()->schedule([&](float) { node->runAction(MoveBy::create(1, Vec2(100, 0))); },
                                                       &target, 0, 0, 0, false, "start");
@@ -75,12 +90,13 @@ TEST_F(ActionsTest, AnActionStartedInsideAStepFirstMovesInTheNext) {
     EXPECT_EQ(node->getPositionX(), 50);
 }
 
-TEST_F(ActionsTest, SequenceRunsInOrderAndCallsAtTheRightStep) {
+TEST_F(ActionsTest, SequenceRunsInOrderAndCallsAtTheRightStep)
+{
     std::vector<std::string> log;
-    node->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
-                                     CallFunc::create([&] { log.push_back("a@" + std::to_string(node->getPositionX())); }),
-                                     DelayTime::create(0.5f),
-                                     CallFunc::create([&] { log.push_back("b"); }), RemoveSelf::create()));
+    node->runAction(
+        Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
+                         CallFunc::create([&] { log.push_back("a@" + std::to_string(node->getPositionX())); }),
+                         DelayTime::create(0.5f), CallFunc::create([&] { log.push_back("b"); }), RemoveSelf::create()));
     steps(1, 0.25f);
     EXPECT_TRUE(log.empty());
     steps(1, 0.25f);
@@ -94,7 +110,8 @@ TEST_F(ActionsTest, SequenceRunsInOrderAndCallsAtTheRightStep) {
     node->release();
 }
 
-TEST_F(ActionsTest, SpawnEndsWithItsLongestAction) {
+TEST_F(ActionsTest, SpawnEndsWithItsLongestAction)
+{
     node->runAction(Spawn::create(MoveTo::create(0.5f, Vec2(10, 10)), FadeOut::create(1)));
     steps(1, 0.5f);
     EXPECT_EQ(node->getPosition(), Vec2(10, 10));
@@ -104,7 +121,8 @@ TEST_F(ActionsTest, SpawnEndsWithItsLongestAction) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(ActionsTest, RepeatAndRepeatForever) {
+TEST_F(ActionsTest, RepeatAndRepeatForever)
+{
     node->runAction(Repeat::create(ScaleBy::create(0.5f, 2), 3));
     steps(1, 1.0f);  // two runs in one step
     EXPECT_FLOAT_EQ(node->getScale(), 4);
@@ -121,7 +139,8 @@ TEST_F(ActionsTest, RepeatAndRepeatForever) {
     EXPECT_EQ(spinner->getNumberOfRunningActions(), 1u);
 }
 
-TEST_F(ActionsTest, BlinkTogglesAndRestoresVisibility) {
+TEST_F(ActionsTest, BlinkTogglesAndRestoresVisibility)
+{
     node->runAction(Blink::create(1, 2));
     std::vector<bool> seen;
     for (int i = 0; i < 4; ++i) {
@@ -141,7 +160,8 @@ TEST_F(ActionsTest, BlinkTogglesAndRestoresVisibility) {
     EXPECT_TRUE(hidden->isVisible());
 }
 
-TEST_F(ActionsTest, StopByTagAndStopAll) {
+TEST_F(ActionsTest, StopByTagAndStopAll)
+{
     Action* a = node->runAction(MoveBy::create(1, Vec2(10, 0)));
     a->setTag(7);
     node->runAction(FadeOut::create(1));
@@ -156,7 +176,8 @@ TEST_F(ActionsTest, StopByTagAndStopAll) {
     EXPECT_EQ(node->getOpacity(), 128);
 }
 
-TEST_F(ActionsTest, ActionsWaitWhileTheNodeIsOffStage) {
+TEST_F(ActionsTest, ActionsWaitWhileTheNodeIsOffStage)
+{
     Node* off = Node::create();
     off->retain();
     off->runAction(MoveTo::create(1, Vec2(10, 0)));
@@ -170,14 +191,16 @@ TEST_F(ActionsTest, ActionsWaitWhileTheNodeIsOffStage) {
 
 class Wobble : public ActionInterval {
 public:
-    static Wobble* create(float d, std::vector<float>* seen) {
+    static Wobble* create(float d, std::vector<float>* seen)
+    {
         auto* w = createObject<Wobble>();
         w->initWithDuration(d);
         w->seen_ = seen;
         return w;
     }
     bool init() { return true; }
-    void startWithTarget(Node* t) override {
+    void startWithTarget(Node* t) override
+    {
         ActionInterval::startWithTarget(t);
         seen_->push_back(-1);
     }
@@ -187,7 +210,8 @@ public:
     std::vector<float>* seen_ = nullptr;
 };
 
-TEST_F(ActionsTest, CustomIntervalActionsSeeStartAndNormalisedTime) {
+TEST_F(ActionsTest, CustomIntervalActionsSeeStartAndNormalisedTime)
+{
     std::vector<float> seen;
     node->runAction(Sequence::create(Wobble::create(1, &seen), Wobble::create(1, &seen)->reverse()));
     steps(4, 0.5f);
@@ -198,11 +222,15 @@ TEST_F(ActionsTest, CustomIntervalActionsSeeStartAndNormalisedTime) {
 class Tweened : public Node, public ActionTweenDelegate {
 public:
     ENG_CREATE_FUNC(Tweened)
-    void updateTweenAction(float v, const std::string& key) override { values.push_back(key + "=" + std::to_string(static_cast<int>(v))); }
+    void updateTweenAction(float v, const std::string& key) override
+    {
+        values.push_back(key + "=" + std::to_string(static_cast<int>(v)));
+    }
     std::vector<std::string> values;
 };
 
-TEST_F(ActionsTest, TweenSendsValuesByKey) {
+TEST_F(ActionsTest, TweenSendsValuesByKey)
+{
     Tweened* t = Tweened::create();
     scene->addChild(t);
     t->runAction(ActionTween::create(1, "coins", 10, 30));
@@ -210,7 +238,8 @@ TEST_F(ActionsTest, TweenSendsValuesByKey) {
     EXPECT_EQ(t->values, (std::vector<std::string>{"coins=20", "coins=30"}));
 }
 
-TEST_F(ActionsTest, AnimateShowsFramesInTurnAndLoops) {
+TEST_F(ActionsTest, AnimateShowsFramesInTurnAndLoops)
+{
     for (int i = 1; i <= 4; ++i) asset("Images/f" + std::to_string(i) + ".png", engtest::pngBytes(10 * i, 10));
     Sprite* s = Sprite::create("Images/f1.png");
     scene->addChild(s);
@@ -230,23 +259,37 @@ TEST_F(ActionsTest, AnimateShowsFramesInTurnAndLoops) {
     EXPECT_EQ(s->getContentSize(), Size(30, 10));
 }
 
-TEST(Easing, EndpointsAreExactAndMidpointsMatchTheCurves) {
-    const char* names[] = {"EaseIn", "EaseOut", "EaseInOut", "EaseSineIn", "EaseSineOut", "EaseSineInOut",
-                           "EaseExponentialIn", "EaseExponentialOut", "EaseExponentialInOut", "EaseBackIn",
-                           "EaseBackOut", "EaseBackInOut", "EaseElasticIn", "EaseElasticOut", "EaseElasticInOut",
-                           "EaseBounceIn", "EaseBounceOut", "EaseBounceInOut"};
+TEST(Easing, EndpointsAreExactAndMidpointsMatchTheCurves)
+{
+    const char* names[] = {
+        "EaseIn",        "EaseOut",           "EaseInOut",          "EaseSineIn",           "EaseSineOut",
+        "EaseSineInOut", "EaseExponentialIn", "EaseExponentialOut", "EaseExponentialInOut", "EaseBackIn",
+        "EaseBackOut",   "EaseBackInOut",     "EaseElasticIn",      "EaseElasticOut",       "EaseElasticInOut",
+        "EaseBounceIn",  "EaseBounceOut",     "EaseBounceInOut"};
     for (const char* n : names) {
         bool known = false;
         EXPECT_NEAR(easing::byName(n, 0, 0, &known), 0, 1e-6) << n;
         EXPECT_TRUE(known) << n;
         EXPECT_EQ(easing::byName(n, 1), 1.0f) << n;
     }
-    struct Mid { const char* name; float param; float value; };
+    struct Mid {
+        const char* name;
+        float param;
+        float value;
+    };
     const Mid mids[] = {
-        {"EaseIn", 2, 0.25f}, {"EaseOut", 2, 0.70710678f}, {"EaseInOut", 3, 0.5f}, {"EaseSineOut", 0, 0.70710678f},
-        {"EaseSineInOut", 0, 0.5f}, {"EaseExponentialOut", 0, 0.96875f}, {"EaseExponentialIn", 0, 0.03125f},
-        {"EaseBackIn", 0, -0.0876975f}, {"EaseBounceOut", 0, 0.765625f}, {"EaseBounceIn", 0, 0.234375f},
-        {"EaseElasticOut", 0, 1.015625f}, {"EaseBackInOut", 0, 0.5f},
+        {"EaseIn", 2, 0.25f},
+        {"EaseOut", 2, 0.70710678f},
+        {"EaseInOut", 3, 0.5f},
+        {"EaseSineOut", 0, 0.70710678f},
+        {"EaseSineInOut", 0, 0.5f},
+        {"EaseExponentialOut", 0, 0.96875f},
+        {"EaseExponentialIn", 0, 0.03125f},
+        {"EaseBackIn", 0, -0.0876975f},
+        {"EaseBounceOut", 0, 0.765625f},
+        {"EaseBounceIn", 0, 0.234375f},
+        {"EaseElasticOut", 0, 1.015625f},
+        {"EaseBackInOut", 0, 0.5f},
     };
     for (const auto& m : mids) EXPECT_NEAR(easing::byName(m.name, 0.5f, m.param), m.value, 1e-4) << m.name;
     bool known = true;
@@ -255,7 +298,8 @@ TEST(Easing, EndpointsAreExactAndMidpointsMatchTheCurves) {
     EXPECT_EQ(ActionEase::create("EaseNope", DelayTime::create(1)), nullptr);
 }
 
-TEST_F(ActionsTest, EaseReversesToItsCounterpart) {
+TEST_F(ActionsTest, EaseReversesToItsCounterpart)
+{
     ActionEase* e = EaseSineIn::create(MoveBy::create(1, Vec2(10, 0)));
     ActionEase* r = e->reverse();
     ASSERT_NE(r, nullptr);
@@ -264,7 +308,8 @@ TEST_F(ActionsTest, EaseReversesToItsCounterpart) {
     EXPECT_EQ(EaseOut::create(MoveBy::create(1, Vec2(1, 0)), 2)->reverse()->getKind(), "EaseIn");
 }
 
-TEST_F(ActionsTest, FollowKeepsTheFollowedNodeCentredWithinBounds) {
+TEST_F(ActionsTest, FollowKeepsTheFollowedNodeCentredWithinBounds)
+{
     Director::getInstance()->setOpenGLView(GLView::createWithRect("qelvo", Rect(0, 0, 320, 480)));
     Node* world = Node::create();
     scene->addChild(world);

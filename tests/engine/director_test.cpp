@@ -9,16 +9,37 @@ std::vector<std::string> g_events;
 
 class NamedScene : public Scene {
 public:
-    static NamedScene* make(const std::string& n) {
+    static NamedScene* make(const std::string& n)
+    {
         auto* s = createObject<NamedScene>();
         s->setName(n);
         return s;
     }
-    void onEnter() override { Scene::onEnter(); g_events.push_back(getName() + ".enter"); }
-    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); g_events.push_back(getName() + ".enterDone"); }
-    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); g_events.push_back(getName() + ".exitStart"); }
-    void onExit() override { Scene::onExit(); g_events.push_back(getName() + ".exit"); }
-    void cleanup() override { Scene::cleanup(); g_events.push_back(getName() + ".cleanup"); }
+    void onEnter() override
+    {
+        Scene::onEnter();
+        g_events.push_back(getName() + ".enter");
+    }
+    void onEnterTransitionDidFinish() override
+    {
+        Scene::onEnterTransitionDidFinish();
+        g_events.push_back(getName() + ".enterDone");
+    }
+    void onExitTransitionDidStart() override
+    {
+        Scene::onExitTransitionDidStart();
+        g_events.push_back(getName() + ".exitStart");
+    }
+    void onExit() override
+    {
+        Scene::onExit();
+        g_events.push_back(getName() + ".exit");
+    }
+    void cleanup() override
+    {
+        Scene::cleanup();
+        g_events.push_back(getName() + ".cleanup");
+    }
     std::string getDescription() const override { return getName(); }
     ~NamedScene() override { g_events.push_back(getName() + ".deleted"); }
 };
@@ -27,14 +48,16 @@ using Events = std::vector<std::string>;
 
 class DirectorTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         g_events.clear();
     }
     Director* d = Director::getInstance();
 };
 
-TEST_F(DirectorTest, FirstSceneRunsInTheNextStep) {
+TEST_F(DirectorTest, FirstSceneRunsInTheNextStep)
+{
     auto* a = NamedScene::make("A");
     d->runWithScene(a);
     EXPECT_EQ(d->getRunningScene(), nullptr);
@@ -45,7 +68,8 @@ TEST_F(DirectorTest, FirstSceneRunsInTheNextStep) {
     EXPECT_TRUE(a->isRunning());
 }
 
-TEST_F(DirectorTest, PlainReplaceExitsCleansAndFreesTheOldScene) {
+TEST_F(DirectorTest, PlainReplaceExitsCleansAndFreesTheOldScene)
+{
     d->runWithScene(NamedScene::make("A"));
     steps(1);
     g_events.clear();
@@ -57,7 +81,8 @@ TEST_F(DirectorTest, PlainReplaceExitsCleansAndFreesTheOldScene) {
     EXPECT_EQ(g_events, (Events{"A.exitStart", "A.exit", "A.cleanup", "A.deleted", "B.enter", "B.enterDone"}));
 }
 
-TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopReturnsToIt) {
+TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopReturnsToIt)
+{
     auto* a = NamedScene::make("A");
     d->runWithScene(a);
     steps(1);
@@ -78,7 +103,8 @@ TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopReturnsToIt) {
     EXPECT_EQ(g_events, (Events{"A.exitStart", "A.exit", "A.cleanup", "A.deleted"}));
 }
 
-TEST_F(DirectorTest, FadeTransitionOrderAndTiming) {
+TEST_F(DirectorTest, FadeTransitionOrderAndTiming)
+{
     auto* a = NamedScene::make("A");
     d->runWithScene(a);
     steps(1);
@@ -104,7 +130,8 @@ TEST_F(DirectorTest, FadeTransitionOrderAndTiming) {
     EXPECT_TRUE(b->isVisible());
 }
 
-TEST_F(DirectorTest, CrossFadeShowsBothAndFinishesAtItsDuration) {
+TEST_F(DirectorTest, CrossFadeShowsBothAndFinishesAtItsDuration)
+{
     d->runWithScene(NamedScene::make("A"));
     steps(1);
     auto* b = NamedScene::make("B");
@@ -120,7 +147,8 @@ TEST_F(DirectorTest, CrossFadeShowsBothAndFinishesAtItsDuration) {
     EXPECT_EQ(d->getRunningScene(), b);
 }
 
-TEST_F(DirectorTest, PushWithTransitionKeepsTheOldSceneAlive) {
+TEST_F(DirectorTest, PushWithTransitionKeepsTheOldSceneAlive)
+{
     auto* a = NamedScene::make("A");
     d->runWithScene(a);
     steps(1);
@@ -135,7 +163,8 @@ TEST_F(DirectorTest, PushWithTransitionKeepsTheOldSceneAlive) {
     EXPECT_TRUE(a->isVisible());
 }
 
-TEST_F(DirectorTest, ReplacingDuringATransitionLeavesNoSceneHalfEntered) {
+TEST_F(DirectorTest, ReplacingDuringATransitionLeavesNoSceneHalfEntered)
+{
     auto* a = NamedScene::make("A");
     a->retain();
     d->runWithScene(a);
@@ -160,7 +189,8 @@ TEST_F(DirectorTest, ReplacingDuringATransitionLeavesNoSceneHalfEntered) {
     a->release();
 }
 
-TEST_F(DirectorTest, ANewTransitionOverARunningOneStartsFromItsNewScene) {
+TEST_F(DirectorTest, ANewTransitionOverARunningOneStartsFromItsNewScene)
+{
     auto* a = NamedScene::make("A");
     d->runWithScene(a);
     steps(1);
@@ -186,13 +216,15 @@ TEST_F(DirectorTest, ANewTransitionOverARunningOneStartsFromItsNewScene) {
 
 class HastyScene : public NamedScene {
 public:
-    static HastyScene* make(const std::string& n) {
+    static HastyScene* make(const std::string& n)
+    {
         auto* s = createObject<HastyScene>();
         s->setName(n);
         return s;
     }
     // Leaves at once, from its own entry, while the fade into it still runs.
-    void onEnter() override {
+    void onEnter() override
+    {
         NamedScene::onEnter();
         if (!left) {
             left = true;
@@ -202,7 +234,8 @@ public:
     bool left = false;
 };
 
-TEST_F(DirectorTest, ATransitionAskedFromTheIncomingScenesEntryRunsToItsEnd) {
+TEST_F(DirectorTest, ATransitionAskedFromTheIncomingScenesEntryRunsToItsEnd)
+{
     d->runWithScene(NamedScene::make("A"));
     steps(1);
     d->replaceScene(TransitionFade::create(0.1f, HastyScene::make("Hasty")));
@@ -214,12 +247,16 @@ TEST_F(DirectorTest, ATransitionAskedFromTheIncomingScenesEntryRunsToItsEnd) {
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "A.exit"), 1);
 }
 
-TEST_F(DirectorTest, TouchesAreIgnoredWhileATransitionRuns) {
+TEST_F(DirectorTest, TouchesAreIgnoredWhileATransitionRuns)
+{
     d->runWithScene(NamedScene::make("A"));
     steps(1);
     int touches = 0;
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch*, Event*) { ++touches; return true; };
+    l->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
     d->getEventDispatcher()->addEventListenerWithFixedPriority(l, -1);
     d->replaceScene(TransitionFade::create(0.1f, NamedScene::make("B")));
     steps(1);
@@ -230,7 +267,8 @@ TEST_F(DirectorTest, TouchesAreIgnoredWhileATransitionRuns) {
     EXPECT_EQ(touches, 1);
 }
 
-TEST_F(DirectorTest, TraceNamesEverySwitch) {
+TEST_F(DirectorTest, TraceNamesEverySwitch)
+{
     std::vector<std::string> seen;
     trace::addObserver([&](const TraceEvent& e) {
         seen.push_back(std::string(trace::kindName(e.kind)) + " " + e.name + (e.value.empty() ? "" : " " + e.value));
@@ -243,7 +281,8 @@ TEST_F(DirectorTest, TraceNamesEverySwitch) {
     steps(1);
     d->popScene();
     steps(1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"scene-run A", "scene-replace B fade 0.10s", "scene-push C", "scene-pop C B"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"scene-run A", "scene-replace B fade 0.10s", "scene-push C", "scene-pop C B"}));
     seen.clear();
     Scene* plain = Scene::create();
     d->replaceScene(plain);
@@ -253,8 +292,13 @@ TEST_F(DirectorTest, TraceNamesEverySwitch) {
     EXPECT_EQ(seen, (std::vector<std::string>{"scene-replace eng::Scene", "scene-replace Named"}));
 }
 
-TEST_F(DirectorTest, ViewDesignResolutionNoBorder) {
-    struct Case { Size frame, design; Size visible; Vec2 origin; };
+TEST_F(DirectorTest, ViewDesignResolutionNoBorder)
+{
+    struct Case {
+        Size frame, design;
+        Size visible;
+        Vec2 origin;
+    };
     const Case cases[] = {
         {{1080, 1920}, {320, 568.8889f}, {320, 568.8889f}, {0, 0}},
         {{1080, 1920}, {320, 480}, {270, 480}, {25, 0}},
@@ -277,17 +321,20 @@ TEST_F(DirectorTest, ViewDesignResolutionNoBorder) {
 
 class TestApp : public Application {
 public:
-    bool applicationDidFinishLaunching() override {
+    bool applicationDidFinishLaunching() override
+    {
         Director* d = Director::getInstance();
         if (!d->hasView()) d->setOpenGLView(GLView::createWithRect("qelvo", Rect(0, 0, 900, 640), 1.0f));
         started = true;
         return true;
     }
-    void applicationDidEnterBackground() override {
+    void applicationDidEnterBackground() override
+    {
         Director::getInstance()->stopAnimation();
         calls.push_back("background");
     }
-    void applicationWillEnterForeground() override {
+    void applicationWillEnterForeground() override
+    {
         Director::getInstance()->startAnimation();
         calls.push_back("foreground");
     }
@@ -295,7 +342,8 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST_F(DirectorTest, ApplicationIsTheInstanceAndRunsItsStartHandler) {
+TEST_F(DirectorTest, ApplicationIsTheInstanceAndRunsItsStartHandler)
+{
     TestApp app;
     EXPECT_EQ(Application::getInstance(), &app);
     EXPECT_EQ(static_cast<int>(app.getTargetPlatform()), 3);
@@ -310,8 +358,10 @@ TEST_F(DirectorTest, ApplicationIsTheInstanceAndRunsItsStartHandler) {
     EXPECT_EQ(d->getOpenGLView()->getFrameSize(), Size(900, 640));
     d->setOpenGLView(nullptr);
 
-    d->getEventDispatcher()->addCustomEventListener("event_come_to_background", [&](EventCustom*) { app.calls.push_back("bg event"); });
-    d->getEventDispatcher()->addCustomEventListener("event_come_to_foreground", [&](EventCustom*) { app.calls.push_back("fg event"); });
+    d->getEventDispatcher()->addCustomEventListener("event_come_to_background",
+                                                    [&](EventCustom*) { app.calls.push_back("bg event"); });
+    d->getEventDispatcher()->addCustomEventListener("event_come_to_foreground",
+                                                    [&](EventCustom*) { app.calls.push_back("fg event"); });
     input::enterBackground();
     EXPECT_FALSE(d->step(1.0f)) << "the handler stopped the frame loop";
     input::enterForeground();

@@ -7,7 +7,8 @@ namespace {
 
 class EventTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         scene = Scene::create();
         d->runWithScene(scene);
@@ -18,7 +19,8 @@ protected:
     Scene* scene = nullptr;
 };
 
-TEST_F(EventTest, CustomEventCarriesUserDataAndIsTraced) {
+TEST_F(EventTest, CustomEventCarriesUserDataAndIsTraced)
+{
     int amount = 30;
     void* seen = nullptr;
     ed->addCustomEventListener("kWatchVideoFinishedEvent", [&](EventCustom* e) { seen = e->getUserData(); });
@@ -35,7 +37,8 @@ TEST_F(EventTest, CustomEventCarriesUserDataAndIsTraced) {
     EXPECT_EQ(seen, nullptr);
 }
 
-TEST_F(EventTest, OrderIsNegativeFixedThenFrontMostNodesThenPositiveFixed) {
+TEST_F(EventTest, OrderIsNegativeFixedThenFrontMostNodesThenPositiveFixed)
+{
     std::vector<std::string> order;
     auto listen = [&](const std::string& tag) {
         return EventListenerCustom::create("e", [&order, tag](EventCustom*) { order.push_back(tag); });
@@ -56,10 +59,12 @@ TEST_F(EventTest, OrderIsNegativeFixedThenFrontMostNodesThenPositiveFixed) {
     ed->addEventListenerWithFixedPriority(listen("fixed-1"), -1);
     ed->addEventListenerWithFixedPriority(listen("fixed+1"), 1);
     ed->dispatchCustomEvent("e");
-    EXPECT_EQ(order, (std::vector<std::string>{"fixed-1", "frontChild", "front", "below", "back", "fixed+1", "fixed+2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"fixed-1", "frontChild", "front", "below", "back", "fixed+1", "fixed+2"}));
 }
 
-TEST_F(EventTest, ListenersAddedOrRemovedDuringDispatchAreSafe) {
+TEST_F(EventTest, ListenersAddedOrRemovedDuringDispatchAreSafe)
+{
     std::vector<std::string> calls;
     EventListenerCustom* second = nullptr;
     EventListenerCustom* added = nullptr;
@@ -82,13 +87,15 @@ TEST_F(EventTest, ListenersAddedOrRemovedDuringDispatchAreSafe) {
     EXPECT_EQ(ed->listenerCount("e"), 2u);
 }
 
-TEST_F(EventTest, RemovalByNodeAndByName) {
+TEST_F(EventTest, RemovalByNodeAndByName)
+{
     int nodeCalls = 0, fixedCalls = 0;
     Node* parent = Node::create();
     Node* kid = Node::create();
     parent->addChild(kid);
     scene->addChild(parent);
-    ed->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("e", [&](EventCustom*) { ++nodeCalls; }), kid);
+    ed->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("e", [&](EventCustom*) { ++nodeCalls; }),
+                                               kid);
     ed->addCustomEventListener("e", [&](EventCustom*) { ++fixedCalls; });
     ed->removeEventListenersForTarget(parent);  // not recursive: the kid's stays
     ed->dispatchCustomEvent("e");
@@ -103,7 +110,8 @@ TEST_F(EventTest, RemovalByNodeAndByName) {
     EXPECT_FALSE(ed->hasEventListener("e"));
 }
 
-TEST_F(EventTest, NodeListenersSleepWhileTheNodeIsOffStageAndGoWithIt) {
+TEST_F(EventTest, NodeListenersSleepWhileTheNodeIsOffStageAndGoWithIt)
+{
     int calls = 0;
     Node* n = Node::create();
     n->retain();
@@ -124,7 +132,8 @@ TEST_F(EventTest, NodeListenersSleepWhileTheNodeIsOffStageAndGoWithIt) {
 class BackKeyLayer : public Layer {
 public:
     ENG_CREATE_FUNC(BackKeyLayer)
-    bool init() override {
+    bool init() override
+    {
         if (!Layer::init()) return false;
         setKeypadEnabled(true);
         return true;
@@ -133,7 +142,8 @@ public:
     std::vector<int> released;
 };
 
-TEST_F(EventTest, KeypadLayerHearsKeyReleasesWhileOnStage) {
+TEST_F(EventTest, KeypadLayerHearsKeyReleasesWhileOnStage)
+{
     auto* layer = BackKeyLayer::create();
     scene->addChild(layer);
     input::key(KeyCode::KEY_BACK);
@@ -147,14 +157,17 @@ TEST_F(EventTest, KeypadLayerHearsKeyReleasesWhileOnStage) {
     layer->release();
 }
 
-TEST_F(EventTest, AccelerationReachesItsListeners) {
+TEST_F(EventTest, AccelerationReachesItsListeners)
+{
     double x = 0;
-    ed->addEventListenerWithFixedPriority(EventListenerAcceleration::create([&](Acceleration* a, Event*) { x = a->x; }), 1);
+    ed->addEventListenerWithFixedPriority(EventListenerAcceleration::create([&](Acceleration* a, Event*) { x = a->x; }),
+                                          1);
     input::acceleration(0.25, -1, 0);
     EXPECT_DOUBLE_EQ(x, 0.25);
 }
 
-TEST_F(EventTest, DisabledDispatcherDeliversNothing) {
+TEST_F(EventTest, DisabledDispatcherDeliversNothing)
+{
     int calls = 0;
     ed->addCustomEventListener("e", [&](EventCustom*) { ++calls; });
     ed->setEnabled(false);
@@ -164,12 +177,20 @@ TEST_F(EventTest, DisabledDispatcherDeliversNothing) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(EventTest, LegacyNotificationsReachObserversUntilRemoved) {
+TEST_F(EventTest, LegacyNotificationsReachObserversUntilRemoved)
+{
     auto* nc = NotificationCenter::getInstance();
     int a = 0, b = 0;
     int ta = 0, tb = 0;
-    nc->addObserver(&ta, [&](Ref*) { ++a; nc->removeObserver(&tb, "VIDEO_FINISHED_NEED_REFRESH_COINS"); }, "VIDEO_FINISHED_NEED_REFRESH_COINS");
-    nc->addObserver(&tb, [&](Ref*) { ++b; }, "VIDEO_FINISHED_NEED_REFRESH_COINS");
+    nc->addObserver(
+        &ta,
+        [&](Ref*) {
+            ++a;
+            nc->removeObserver(&tb, "VIDEO_FINISHED_NEED_REFRESH_COINS");
+        },
+        "VIDEO_FINISHED_NEED_REFRESH_COINS");
+    nc->addObserver(
+        &tb, [&](Ref*) { ++b; }, "VIDEO_FINISHED_NEED_REFRESH_COINS");
     nc->postNotification("VIDEO_FINISHED_NEED_REFRESH_COINS");
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0) << "removed by an earlier observer of the same post";

@@ -10,7 +10,8 @@ protected:
     FileUtils* fu = FileUtils::getInstance();
 };
 
-TEST_F(FilesTest, SearchPathsResolveInOrderWithTheRootFirst) {
+TEST_F(FilesTest, SearchPathsResolveInOrderWithTheRootFirst)
+{
     asset("both.txt", "root");
     asset("sd/both.txt", "sd");
     asset("sd/only-sd.txt", "sd");
@@ -23,17 +24,20 @@ TEST_F(FilesTest, SearchPathsResolveInOrderWithTheRootFirst) {
     EXPECT_EQ(fu->getStringFromFile("ext.txt"), "ext");
     fu->addSearchPath("hd", true);
     EXPECT_EQ(fu->getStringFromFile("only-sd.txt"), "hd") << "front paths win";
-    EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{assets + "hd/", assets, assets + "sd/", assets + "sd/Extensions/"}));
+    EXPECT_EQ(fu->getSearchPaths(),
+              (std::vector<std::string>{assets + "hd/", assets, assets + "sd/", assets + "sd/Extensions/"}));
 }
 
-TEST_F(FilesTest, SetSearchPathsKeepsTheRoot) {
+TEST_F(FilesTest, SetSearchPathsKeepsTheRoot)
+{
     asset("x.txt", "root");
     fu->setSearchPaths({"sd"});
     EXPECT_EQ(fu->getSearchPaths().back(), assets);
     EXPECT_EQ(fu->getStringFromFile("x.txt"), "root");
 }
 
-TEST_F(FilesTest, MissingFilesAndAbsolutePaths) {
+TEST_F(FilesTest, MissingFilesAndAbsolutePaths)
+{
     asset("GameData/Mission.csv", "ID\n1\n");
     EXPECT_TRUE(fu->isFileExist("GameData/Mission.csv"));
     EXPECT_FALSE(fu->isFileExist("GameData"));
@@ -50,7 +54,8 @@ TEST_F(FilesTest, MissingFilesAndAbsolutePaths) {
     EXPECT_EQ(fu->getDataFromFile("GameData/Mission.csv").size(), 5u);
 }
 
-TEST_F(FilesTest, WritableFolderWritesWholeFiles) {
+TEST_F(FilesTest, WritableFolderWritesWholeFiles)
+{
     EXPECT_EQ(fu->getWritablePath(), writable);
     ASSERT_TRUE(fu->writeStringToFile("{}", "appconfig.json"));
     EXPECT_EQ(fu->getStringFromFile(writable + "appconfig.json"), "{}");

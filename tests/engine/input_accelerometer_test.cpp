@@ -19,9 +19,8 @@ protected:
     {
         eng::Director::getInstance()->reset();
         eng::Accelerometer::getInstance()->reset();
-        listener = eng::EventListenerAcceleration::create([this](eng::Acceleration* a, eng::Event*) {
-            heard.push_back(*a);
-        });
+        listener =
+            eng::EventListenerAcceleration::create([this](eng::Acceleration* a, eng::Event*) { heard.push_back(*a); });
         eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
     }
     void TearDown() override
@@ -55,9 +54,11 @@ TEST_F(AccelerometerTest, NothingArrivesWhileTheDeviceIsOff)
 
 TEST_F(AccelerometerTest, DeviceReadingsBecomeInvertedG)
 {
-    struct Case { double ax, ay, az, x, y, z; };
+    struct Case {
+        double ax, ay, az, x, y, z;
+    };
     const Case cases[] = {
-        {0, 0, 9.80665, 0, 0, -1},          // lying face up
+        {0, 0, 9.80665, 0, 0, -1},  // lying face up
         {-9.80665, 0, 0, 1, 0, 0},
         {4.903325, -19.6133, 0, -0.5, 2, 0},
         {0, 0, 0, 0, 0, 0},

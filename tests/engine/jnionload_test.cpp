@@ -1,7 +1,7 @@
 // The load hook with a stand-in VM: it keeps the VM, hands the env to the game's start-up
 // hook, and the helper attaches threads that are not attached yet.
-#include <jni.h>
 #include <gtest/gtest.h>
+#include <jni.h>
 #include "engine/JniHelper.h"
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -14,12 +14,14 @@ bool g_attached = false;
 JNINativeInterface_ g_envTable{};
 JNIEnv g_env{};
 
-jint JNICALL fakeGetEnv(JavaVM*, void** env, jint) {
+jint JNICALL fakeGetEnv(JavaVM*, void** env, jint)
+{
     if (!g_attached) return JNI_EDETACHED;
     *env = &g_env;
     return JNI_OK;
 }
-jint JNICALL fakeAttach(JavaVM*, void** env, void*) {
+jint JNICALL fakeAttach(JavaVM*, void** env, void*)
+{
     ++g_attaches;
     g_attached = true;
     *env = &g_env;
@@ -27,12 +29,14 @@ jint JNICALL fakeAttach(JavaVM*, void** env, void*) {
 }
 }  // namespace
 
-void eng_app_native_init(JNIEnv* env) {
+void eng_app_native_init(JNIEnv* env)
+{
     g_hookEnv = env;
     ++g_hookCalls;
 }
 
-TEST(JniOnLoad, KeepsTheVmCallsTheHookAndAttachesThreads) {
+TEST(JniOnLoad, KeepsTheVmCallsTheHookAndAttachesThreads)
+{
     g_env.functions = &g_envTable;
     JNIInvokeInterface_ table{};
     table.GetEnv = fakeGetEnv;

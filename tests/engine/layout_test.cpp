@@ -9,11 +9,13 @@ namespace {
 class MenuLayer : public Layer, public LayoutCallbackOwner {
 public:
     ENG_CREATE_FUNC(MenuLayer)
-    std::function<void(Ref*)> onLocateClickCallback(const std::string& name) override {
+    std::function<void(Ref*)> onLocateClickCallback(const std::string& name) override
+    {
         if (name == "onPlay") return [this](Ref*) { ++plays; };
         return {};
     }
-    std::function<void(Ref*, ui::TouchEventType)> onLocateTouchCallback(const std::string& name) override {
+    std::function<void(Ref*, ui::TouchEventType)> onLocateTouchCallback(const std::string& name) override
+    {
         if (name == "onDrag") return [this](Ref*, ui::TouchEventType t) { touches.push_back(t); };
         return {};
     }
@@ -23,11 +25,13 @@ public:
 
 class MenuLayerReader : public NodeReader {
 public:
-    static MenuLayerReader* getInstance() {
+    static MenuLayerReader* getInstance()
+    {
         static MenuLayerReader r;
         return &r;
     }
-    Node* createNodeWithRecord(const LayoutRecord& record) override {
+    Node* createNodeWithRecord(const LayoutRecord& record) override
+    {
         MenuLayer* l = MenuLayer::create();
         applyNodeProperties(l, record);
         return l;
@@ -60,7 +64,8 @@ const char* kPart = R"({"root": {"type": "ImageView", "name": "part", "image": "
 
 class LayoutTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         ASSERT_TRUE(registered);
         asset("Images/bg.png", engtest::pngBytes(320, 480));
@@ -75,7 +80,8 @@ protected:
     Scene* scene = nullptr;
 };
 
-TEST_F(LayoutTest, BuildsTheTreeWithTheRegisteredReader) {
+TEST_F(LayoutTest, BuildsTheTreeWithTheRegisteredReader)
+{
     Node* root = LayoutLoader::createNode("Ccs/Menu.csb");
     ASSERT_NE(root, nullptr);
     auto* menu = dynamic_cast<MenuLayer*>(root);
@@ -95,7 +101,8 @@ TEST_F(LayoutTest, BuildsTheTreeWithTheRegisteredReader) {
     EXPECT_NE(root->getLayoutRecord(), nullptr);
 }
 
-TEST_F(LayoutTest, UnknownTypesLoadAsNodesWithTheirProperties) {
+TEST_F(LayoutTest, UnknownTypesLoadAsNodesWithTheirProperties)
+{
     Node* root = LayoutLoader::createNode("Ccs/Menu.csb");
     Node* m = root->getChildByName("mystery");
     ASSERT_NE(m, nullptr);
@@ -113,7 +120,8 @@ TEST_F(LayoutTest, UnknownTypesLoadAsNodesWithTheirProperties) {
     EXPECT_EQ(label->getString(), "Hi");
 }
 
-TEST_F(LayoutTest, NestedFileTakesTheRecordsPlace) {
+TEST_F(LayoutTest, NestedFileTakesTheRecordsPlace)
+{
     Node* root = LayoutLoader::createNode("Ccs/Menu.csb");
     Node* slot = root->getChildByName("slot");
     ASSERT_NE(slot, nullptr);
@@ -122,7 +130,8 @@ TEST_F(LayoutTest, NestedFileTakesTheRecordsPlace) {
     EXPECT_NE(slot->getChildByName("partKid"), nullptr);
 }
 
-TEST_F(LayoutTest, WidgetCallbacksBindToTheEnclosingOwner) {
+TEST_F(LayoutTest, WidgetCallbacksBindToTheEnclosingOwner)
+{
     auto* menu = dynamic_cast<MenuLayer*>(LayoutLoader::createNode("Ccs/Menu.csb"));
     ASSERT_NE(menu, nullptr);
     scene->addChild(menu);
@@ -135,21 +144,27 @@ TEST_F(LayoutTest, WidgetCallbacksBindToTheEnclosingOwner) {
     EXPECT_FALSE(input::tapNode("not-there"));
 }
 
-TEST_F(LayoutTest, PostOrderVisitSeesChildrenFirst) {
+TEST_F(LayoutTest, PostOrderVisitSeesChildrenFirst)
+{
     std::vector<std::string> order;
     Node* root = LayoutLoader::createNode("Ccs/Menu.csb", [&](Node* n) {
         if (!n->getName().empty()) order.push_back(n->getName());
     });
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(order, (std::vector<std::string>{"bg", "play", "drag", "nobody", "label", "mystery", "partKid", "slot", "root"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"bg", "play", "drag", "nobody", "label", "mystery", "partKid", "slot",
+                                               "root"}));
 }
 
-TEST_F(LayoutTest, BadFilesGiveNothingAndSayWhy) {
+TEST_F(LayoutTest, BadFilesGiveNothingAndSayWhy)
+{
     asset("Ccs/Broken.csb", "{ not json");
     asset("Ccs/List.csb", "[1]");
     asset("Ccs/BadKids.csb", R"({"root": {"children": {"a": 1}}})");
     asset("Ccs/Loop.csb", R"({"root": {"file": "Ccs/Loop.csb"}})");
-    struct Case { const char* path; const char* logged; };
+    struct Case {
+        const char* path;
+        const char* logged;
+    };
     const Case cases[] = {
         {"Ccs/None.csb", "layout file not found: Ccs/None.csb"},
         {"Ccs/Broken.csb", "not valid JSON"},
@@ -167,14 +182,17 @@ TEST_F(LayoutTest, BadFilesGiveNothingAndSayWhy) {
     (void)loop;
 }
 
-TEST_F(LayoutTest, UnknownReaderFallsBackToTheType) {
-    Node* n = LayoutLoader::createNodeFromText(R"({"root": {"type": "Sprite", "customClass": "NoSuchLayer", "name": "x"}})");
+TEST_F(LayoutTest, UnknownReaderFallsBackToTheType)
+{
+    Node* n =
+        LayoutLoader::createNodeFromText(R"({"root": {"type": "Sprite", "customClass": "NoSuchLayer", "name": "x"}})");
     ASSERT_NE(n, nullptr);
     EXPECT_NE(dynamic_cast<Sprite*>(n), nullptr);
     EXPECT_TRUE(logContains("no reader registered as NoSuchLayerReader"));
 }
 
-TEST_F(LayoutTest, DoLayoutAppliesPercentPositionAndSize) {
+TEST_F(LayoutTest, DoLayoutAppliesPercentPositionAndSize)
+{
     Node* root = LayoutLoader::createNodeFromText(
         R"({"root": {"size": [100, 100], "children": [{"name": "c", "percentPosition": [0.5, 0.25], "percentSize": [1, 0.5]}]}})");
     root->setContentSize(Size(320, 568));

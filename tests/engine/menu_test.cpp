@@ -7,7 +7,8 @@ namespace {
 
 class MenuTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         asset("card.png", engtest::pngBytes(40, 60));
         asset("card_sel.png", engtest::pngBytes(40, 60));
@@ -32,11 +33,14 @@ public:
     std::vector<std::string> taps;
 };
 
-TEST_F(MenuTest, TappingAnItemActivatesItsSelectorOnRelease) {
+TEST_F(MenuTest, TappingAnItemActivatesItsSelectorOnRelease)
+{
     Target* target = Target::create();
     scene->addChild(target);
-    auto* a = MenuItemImage::create("card.png", "card_sel.png", "card_off.png", target, ENG_MENU_SELECTOR(Target::onCard));
-    auto* b = MenuItemImage::create("card.png", "card_sel.png", "card_off.png", target, ENG_MENU_SELECTOR(Target::onCard));
+    auto* a =
+        MenuItemImage::create("card.png", "card_sel.png", "card_off.png", target, ENG_MENU_SELECTOR(Target::onCard));
+    auto* b =
+        MenuItemImage::create("card.png", "card_sel.png", "card_off.png", target, ENG_MENU_SELECTOR(Target::onCard));
     ASSERT_NE(a, nullptr);
     a->setName("a");
     b->setName("b");
@@ -66,7 +70,8 @@ TEST_F(MenuTest, TappingAnItemActivatesItsSelectorOnRelease) {
     EXPECT_EQ(target->taps.size(), 2u);
 }
 
-TEST_F(MenuTest, MenuCentresOnTheWindowAndAlignsItems) {
+TEST_F(MenuTest, MenuCentresOnTheWindowAndAlignsItems)
+{
     auto* a = MenuItemImage::create("card.png", "card_sel.png");
     auto* b = MenuItemImage::create("card.png", "card_sel.png", [](Ref*) {});
     Menu* menu = Menu::create(a, b);
@@ -81,7 +86,8 @@ TEST_F(MenuTest, MenuCentresOnTheWindowAndAlignsItems) {
     EXPECT_EQ(MenuItemImage::create("missing.png", ""), nullptr);
 }
 
-TEST_F(MenuTest, ClippingNodeEntersItsStencil) {
+TEST_F(MenuTest, ClippingNodeEntersItsStencil)
+{
     Node* stencil = Node::create();
     ClippingNode* clip = ClippingNode::create(stencil);
     clip->setAlphaThreshold(0.05f);
@@ -99,7 +105,8 @@ class Rows : public ext::TableViewDataSource, public ext::TableViewDelegate {
 public:
     long numberOfCellsInTableView(ext::TableView*) override { return count; }
     Size tableCellSizeForIndex(ext::TableView*, long) override { return Size(100, 40); }
-    ext::TableViewCell* tableCellAtIndex(ext::TableView*, long idx) override {
+    ext::TableViewCell* tableCellAtIndex(ext::TableView*, long idx) override
+    {
         auto* c = ext::TableViewCell::create();
         c->setName("row" + std::to_string(idx));
         return c;
@@ -109,7 +116,8 @@ public:
     std::vector<long> touched;
 };
 
-TEST_F(MenuTest, TableViewLaysCellsTopDownAndReportsTaps) {
+TEST_F(MenuTest, TableViewLaysCellsTopDownAndReportsTaps)
+{
     Rows rows;
     auto* table = ext::TableView::create(&rows, Size(100, 120));
     table->setDelegate(&rows);

@@ -7,7 +7,8 @@ namespace {
 
 class NodeTest : public EngineTest {};
 
-void expectNear(const Vec2& got, const Vec2& want, const char* what) {
+void expectNear(const Vec2& got, const Vec2& want, const char* what)
+{
     EXPECT_NEAR(got.x, want.x, 1e-3) << what;
     EXPECT_NEAR(got.y, want.y, 1e-3) << what;
 }
@@ -23,7 +24,8 @@ struct TransformCase {
     Vec2 world;
 };
 
-TEST_F(NodeTest, NodeToWorldFollowsAnchorScaleRotation) {
+TEST_F(NodeTest, NodeToWorldFollowsAnchorScaleRotation)
+{
     const TransformCase cases[] = {
         {"plain offset", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, false, {5, 5}, {15, 25}},
         {"anchor centre moves the origin", {100, 100}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, false, {0, 0}, {50, 75}},
@@ -47,7 +49,8 @@ TEST_F(NodeTest, NodeToWorldFollowsAnchorScaleRotation) {
     }
 }
 
-TEST_F(NodeTest, NestedTransformsCompose) {
+TEST_F(NodeTest, NestedTransformsCompose)
+{
     Node* parent = Node::create();
     parent->setPosition(100, 0);
     parent->setScale(2);
@@ -66,7 +69,8 @@ TEST_F(NodeTest, NestedTransformsCompose) {
     expectNear(child->convertTouchToNodeSpace(&t), Vec2(0, 0), "touch");
 }
 
-TEST_F(NodeTest, BoundingBoxIsAxisAlignedInParentSpace) {
+TEST_F(NodeTest, BoundingBoxIsAxisAlignedInParentSpace)
+{
     Node* n = Node::create();
     n->setContentSize(Size(10, 20));
     n->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -79,7 +83,8 @@ TEST_F(NodeTest, BoundingBoxIsAxisAlignedInParentSpace) {
     EXPECT_NEAR(r.size.height, 10, 1e-3);
 }
 
-TEST_F(NodeTest, ChildrenSortByZThenInsertion) {
+TEST_F(NodeTest, ChildrenSortByZThenInsertion)
+{
     Node* p = Node::create();
     auto add = [&](const char* name, int z) {
         Node* c = Node::create();
@@ -103,7 +108,8 @@ TEST_F(NodeTest, ChildrenSortByZThenInsertion) {
     EXPECT_EQ(names(), "dcba");
 }
 
-TEST_F(NodeTest, LookupsAndRemoval) {
+TEST_F(NodeTest, LookupsAndRemoval)
+{
     Node* p = Node::create();
     Node* c = Node::create();
     p->addChild(c, 0, "kid");
@@ -125,7 +131,8 @@ TEST_F(NodeTest, LookupsAndRemoval) {
     EXPECT_TRUE(logContains("no child named nobody"));
 }
 
-TEST_F(NodeTest, OpacityAndColourCascadeOnlyThroughCascadingParents) {
+TEST_F(NodeTest, OpacityAndColourCascadeOnlyThroughCascadingParents)
+{
     Node* root = Node::create();
     root->setOpacity(128);
     Node* mid = Node::create();
@@ -146,13 +153,26 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyThroughCascadingParents) {
 class Tracker : public Node {
 public:
     ENG_CREATE_FUNC(Tracker)
-    void onEnter() override { Node::onEnter(); log->push_back(getName() + ".enter"); }
-    void onEnterTransitionDidFinish() override { Node::onEnterTransitionDidFinish(); log->push_back(getName() + ".done"); }
-    void onExit() override { Node::onExit(); log->push_back(getName() + ".exit"); }
+    void onEnter() override
+    {
+        Node::onEnter();
+        log->push_back(getName() + ".enter");
+    }
+    void onEnterTransitionDidFinish() override
+    {
+        Node::onEnterTransitionDidFinish();
+        log->push_back(getName() + ".done");
+    }
+    void onExit() override
+    {
+        Node::onExit();
+        log->push_back(getName() + ".exit");
+    }
     std::vector<std::string>* log = nullptr;
 };
 
-TEST_F(NodeTest, ChildrenEnterFirstAndLateChildrenEnterAtOnce) {
+TEST_F(NodeTest, ChildrenEnterFirstAndLateChildrenEnterAtOnce)
+{
     std::vector<std::string> log;
     Scene* s = Scene::create();
     Tracker* parent = Tracker::create();
@@ -182,7 +202,8 @@ TEST_F(NodeTest, ChildrenEnterFirstAndLateChildrenEnterAtOnce) {
     parent->release();
 }
 
-TEST_F(NodeTest, HitTestNeedsVisibleAncestorsAndNonZeroScale) {
+TEST_F(NodeTest, HitTestNeedsVisibleAncestorsAndNonZeroScale)
+{
     Node* root = Node::create();
     Node* n = Node::create();
     n->setContentSize(Size(10, 10));
@@ -197,7 +218,8 @@ TEST_F(NodeTest, HitTestNeedsVisibleAncestorsAndNonZeroScale) {
     EXPECT_FALSE(n->hitTestWorld(Vec2(10, 10)));
 }
 
-TEST_F(NodeTest, DescribeTreeListsNodesByDepth) {
+TEST_F(NodeTest, DescribeTreeListsNodesByDepth)
+{
     Node* root = Node::create();
     root->setName("root");
     Node* kid = Node::create();
@@ -206,14 +228,16 @@ TEST_F(NodeTest, DescribeTreeListsNodesByDepth) {
     kid->setVisible(false);
     root->addChild(kid);
     kid->addChild(Node::create());
-    EXPECT_EQ(describeTree(root, 1),
-              "eng::Node \"root\" tag=-1 pos=(0,0) size=(0,0)\n  eng::Node \"kid\" tag=3 pos=(0,0) size=(0,0) hidden\n");
+    EXPECT_EQ(
+        describeTree(root, 1),
+        "eng::Node \"root\" tag=-1 pos=(0,0) size=(0,0)\n  eng::Node \"kid\" tag=3 pos=(0,0) size=(0,0) hidden\n");
     const std::string all = describeTree(root);
     EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3);
     EXPECT_EQ(describeTree(nullptr), "");
 }
 
-TEST_F(NodeTest, UserObjectIsRetainedWhileSet) {
+TEST_F(NodeTest, UserObjectIsRetainedWhileSet)
+{
     Node* n = Node::create();
     Node* o = Node::create();
     n->setUserObject(o);

@@ -10,11 +10,14 @@ namespace {
 
 class PlatformTest : public EngineTest {};
 
-TEST_F(PlatformTest, AndroidLogKeepsPriorityTagAndTextFromAnyThread) {
+TEST_F(PlatformTest, AndroidLogKeepsPriorityTagAndTextFromAnyThread)
+{
     platform::setAndroidLogEcho(false);
     platform::clearAndroidLog();
     platform::androidLog(platform::LOG_DEBUG, "main", "%s", "eng_app_native_init");
-    std::thread t([] { platform::androidLog(platform::LOG_ERROR, kAssertLogTag, "%s function:%s line:%d", "a/b", "loadData", 78); });
+    std::thread t([] {
+        platform::androidLog(platform::LOG_ERROR, kAssertLogTag, "%s function:%s line:%d", "a/b", "loadData", 78);
+    });
     t.join();
     auto entries = platform::capturedAndroidLog();
     ASSERT_EQ(entries.size(), 2u);
@@ -26,7 +29,8 @@ TEST_F(PlatformTest, AndroidLogKeepsPriorityTagAndTextFromAnyThread) {
     EXPECT_FALSE(platform::androidLogContains("main", "line:78"));
 }
 
-TEST_F(PlatformTest, EngineLogIsCapturedInOrder) {
+TEST_F(PlatformTest, EngineLogIsCapturedInOrder)
+{
     eng::log("replace the same scene!");
     logText("100% literal");
     auto lines = capturedLog();
@@ -35,7 +39,8 @@ TEST_F(PlatformTest, EngineLogIsCapturedInOrder) {
     EXPECT_EQ(lines[1], "100% literal");
 }
 
-TEST_F(PlatformTest, AssetManagerReadsPackagedFilesAndStaysInItsFolder) {
+TEST_F(PlatformTest, AssetManagerReadsPackagedFilesAndStaysInItsFolder)
+{
     asset("Configs/JSON/default.json", "{\"a\":1}");
     engtest::writeFile(writable + "secret.txt", "no");
     platform::AssetManager am(assets);
@@ -55,7 +60,8 @@ TEST_F(PlatformTest, AssetManagerReadsPackagedFilesAndStaysInItsFolder) {
     EXPECT_EQ(platform::assetRead(nullptr, buf, 1), -1);
 }
 
-TEST_F(PlatformTest, AudioRecorderGivesIdsAndRecordsCalls) {
+TEST_F(PlatformTest, AudioRecorderGivesIdsAndRecordsCalls)
+{
     auto* audio = AudioEngine::getInstance();
     unsigned a = audio->playEffect("sound/touch.mp3");
     unsigned b = audio->playEffect("sound/Whistle.mp3", true);
@@ -79,7 +85,8 @@ TEST_F(PlatformTest, AudioRecorderGivesIdsAndRecordsCalls) {
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 }
 
-TEST_F(PlatformTest, MessageBoxIsRecordedAndTraced) {
+TEST_F(PlatformTest, MessageBoxIsRecordedAndTraced)
+{
     std::string traced;
     trace::addObserver([&](const TraceEvent& e) {
         if (e.kind == TraceEvent::Kind::MessageBox) traced = e.name + ": " + e.value;
@@ -90,7 +97,8 @@ TEST_F(PlatformTest, MessageBoxIsRecordedAndTraced) {
     EXPECT_EQ(traced, "Notice: Sorry! No free offers at this time, check back later!");
 }
 
-TEST(JniHelperTest, WithoutAVmEverythingAnswersNone) {
+TEST(JniHelperTest, WithoutAVmEverythingAnswersNone)
+{
     JniHelper::setJavaVM(nullptr);
     JniMethodInfo info;
     EXPECT_EQ(JniHelper::getEnv(), nullptr);

@@ -19,13 +19,15 @@ public:
 
 class RefTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         g_alive = 0;
     }
 };
 
-TEST_F(RefTest, CreateIsAutoreleasedAndThePoolFreesIt) {
+TEST_F(RefTest, CreateIsAutoreleasedAndThePoolFreesIt)
+{
     Probe* p = Probe::create(true);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getReferenceCount(), 1u);
@@ -35,13 +37,15 @@ TEST_F(RefTest, CreateIsAutoreleasedAndThePoolFreesIt) {
     EXPECT_EQ(g_alive, 0);
 }
 
-TEST_F(RefTest, FailedInitDeletesAndGivesNull) {
+TEST_F(RefTest, FailedInitDeletesAndGivesNull)
+{
     EXPECT_EQ(Probe::create(false), nullptr);
     EXPECT_EQ(g_alive, 0);
     EXPECT_EQ(AutoreleasePool::current().size(), 0u);
 }
 
-TEST_F(RefTest, RetainedObjectsSurviveThePoolAndParentsOwnChildren) {
+TEST_F(RefTest, RetainedObjectsSurviveThePoolAndParentsOwnChildren)
+{
     Probe* parent = Probe::create(true);
     parent->retain();
     Probe* child = Probe::create(true);
@@ -58,7 +62,8 @@ TEST_F(RefTest, RetainedObjectsSurviveThePoolAndParentsOwnChildren) {
     EXPECT_EQ(g_alive, 0) << "a freed parent releases its children";
 }
 
-TEST_F(RefTest, AutoreleasedTwiceNeedsTwoReferences) {
+TEST_F(RefTest, AutoreleasedTwiceNeedsTwoReferences)
+{
     Probe* p = Probe::create(true);
     p->retain();
     p->autorelease();
@@ -73,7 +78,8 @@ public:
     ~Spawner() override { Probe::create(true); }  // autoreleases while the pool drains
 };
 
-TEST_F(RefTest, ObjectsAutoreleasedDuringTheDrainAreFreedToo) {
+TEST_F(RefTest, ObjectsAutoreleasedDuringTheDrainAreFreedToo)
+{
     Spawner::create();
     steps(1);
     EXPECT_EQ(g_alive, 0);

@@ -78,14 +78,17 @@ TEST_F(RenderTest, BuiltInProgramsByName)
     EXPECT_EQ(eng::GLProgramState::getOrCreateWithGLProgramName("NoSuchShader"), nullptr);
     // The grey-scale and plain programs differ in their fragment stage.
     EXPECT_NE(eng::GLProgramCache::getInstance()->getGLProgram("ShaderUIGrayScale")->getFragmentShaderSource(),
-              eng::GLProgramCache::getInstance()->getGLProgram("ShaderPositionTextureColor_noMVP")->getFragmentShaderSource());
+              eng::GLProgramCache::getInstance()
+                  ->getGLProgram("ShaderPositionTextureColor_noMVP")
+                  ->getFragmentShaderSource());
 }
 
 TEST_F(RenderTest, FragmentFileUniformsTakeValuesOfTheirType)
 {
     write("Shaders/outline.fsh", kOutlineShader);
     std::string frag = eng::FileUtils::getInstance()->getStringFromFile("Shaders/outline.fsh");
-    eng::GLProgram* p = eng::GLProgram::createWithByteArrays(eng::shaders::positionTextureColor_noMVP_vert, frag.c_str());
+    eng::GLProgram* p =
+        eng::GLProgram::createWithByteArrays(eng::shaders::positionTextureColor_noMVP_vert, frag.c_str());
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->getUniform("u_outlineColor"), nullptr);
     EXPECT_EQ(p->getUniform("u_outlineColor")->type, "vec3");
@@ -100,7 +103,7 @@ TEST_F(RenderTest, FragmentFileUniformsTakeValuesOfTheirType)
     EXPECT_TRUE(s->setUniformVec3("u_outlineColor", {1, 0.5f, 0.25f}));
     EXPECT_TRUE(s->setUniformFloat("u_radius", 0.02f));
     EXPECT_TRUE(s->setUniformFloat("u_threshold", 1.75f));
-    EXPECT_FALSE(s->setUniformFloat("u_outlineColor", 1));   // vec3 uniform, float value
+    EXPECT_FALSE(s->setUniformFloat("u_outlineColor", 1));  // vec3 uniform, float value
     EXPECT_FALSE(s->setUniformVec3("u_radius", {1, 1, 1}));
     EXPECT_FALSE(s->setUniformFloat("u_missing", 1));
     EXPECT_FALSE(s->setUniformFloat(eng::GLProgram::UNIFORM_NAME_SAMPLER0, 1));
@@ -121,7 +124,11 @@ TEST_F(RenderTest, FragmentFileUniformsTakeValuesOfTheirType)
 
 TEST_F(RenderTest, BrokenOrMissingSourcesMakeNoProgram)
 {
-    struct Case { const char* name; const char* vert; const char* frag; };
+    struct Case {
+        const char* name;
+        const char* vert;
+        const char* frag;
+    };
     const Case cases[] = {
         {"empty fragment", eng::shaders::positionTextureColor_vert, ""},
         {"null fragment", eng::shaders::positionTextureColor_vert, nullptr},
@@ -147,8 +154,8 @@ TEST_F(RenderTest, RecreatingTheRendererRelinksAndPostsTheEvent)
     eng::GLProgram* grey = eng::GLProgramCache::getInstance()->getGLProgram("ShaderUIGrayScale");
     unsigned before = grey->getProgram();
     int heard = 0;
-    eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        "event_renderer_recreated", [&](eng::EventCustom*) { ++heard; });
+    eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener("event_renderer_recreated",
+                                                                               [&](eng::EventCustom*) { ++heard; });
     eng::render::recreateRenderer();
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(grey->isLinked());
@@ -172,7 +179,9 @@ TEST_F(RenderTest, CachedProgramsCanBeReplaced)
 TEST_F(RenderTest, ScreenDensity)
 {
     EXPECT_EQ(eng::Screen::getDPI(), eng::Screen::kDefaultDPI);
-    struct Case { int set, read; };
+    struct Case {
+        int set, read;
+    };
     const Case cases[] = {{320, 320}, {0, 0}, {-5, 0}, {480, 480}};
     for (const auto& c : cases) {
         eng::Screen::setDPI(c.set);

@@ -18,7 +18,8 @@ struct TimingCase {
 
 class SchedulerTiming : public EngineTest, public ::testing::WithParamInterface<TimingCase> {};
 
-TEST_P(SchedulerTiming, CallsHappenInTheDocumentedSteps) {
+TEST_P(SchedulerTiming, CallsHappenInTheDocumentedSteps)
+{
     const TimingCase& c = GetParam();
     Scheduler* s = Director::getInstance()->getScheduler();
     int target = 0;
@@ -31,21 +32,22 @@ TEST_P(SchedulerTiming, CallsHappenInTheDocumentedSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SchedulerTiming,
-    ::testing::Values(
-        TimingCase{"once after 0.1 s at 60 fps fires in step 6", 0, 0, 0.1f, 1 / 60.f, 20, {6}},
-        TimingCase{"once with no delay fires in the first step", 0, 0, 0, 1 / 60.f, 5, {1}},
-        TimingCase{"interval 0.5 repeat 2 gives three calls", 0.5f, 2, 0, 0.25f, 20, {2, 4, 6}},
-        TimingCase{"delay then interval", 1.0f, 1, 0.5f, 0.25f, 20, {2, 6}},
-        TimingCase{"interval 0 repeat 3 is one call per step", 0, 3, 0, 0.1f, 10, {1, 2, 3, 4}},
-        TimingCase{"interval 0 after delay waits for the next step", 0, 2, 0.2f, 0.1f, 10, {2, 3, 4}},
-        TimingCase{"a long step catches up every missed interval", 0.1f, kRepeatForever, 0, 0.35f, 1, {1, 1, 1}},
-        TimingCase{"catch-up stops at the repeat count", 0.1f, 1, 0, 1.0f, 3, {1, 1}},
-        TimingCase{"0.3 s once at 60 fps fires in step 18", 0, 0, 0.3f, 1 / 60.f, 40, {18}}),
+    ::testing::Values(TimingCase{"once after 0.1 s at 60 fps fires in step 6", 0, 0, 0.1f, 1 / 60.f, 20, {6}},
+                      TimingCase{"once with no delay fires in the first step", 0, 0, 0, 1 / 60.f, 5, {1}},
+                      TimingCase{"interval 0.5 repeat 2 gives three calls", 0.5f, 2, 0, 0.25f, 20, {2, 4, 6}},
+                      TimingCase{"delay then interval", 1.0f, 1, 0.5f, 0.25f, 20, {2, 6}},
+                      TimingCase{"interval 0 repeat 3 is one call per step", 0, 3, 0, 0.1f, 10, {1, 2, 3, 4}},
+                      TimingCase{"interval 0 after delay waits for the next step", 0, 2, 0.2f, 0.1f, 10, {2, 3, 4}},
+                      TimingCase{
+                          "a long step catches up every missed interval", 0.1f, kRepeatForever, 0, 0.35f, 1, {1, 1, 1}},
+                      TimingCase{"catch-up stops at the repeat count", 0.1f, 1, 0, 1.0f, 3, {1, 1}},
+                      TimingCase{"0.3 s once at 60 fps fires in step 18", 0, 0, 0.3f, 1 / 60.f, 40, {18}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 class SchedulerTest : public EngineTest {};
 
-TEST_F(SchedulerTest, PausedTargetAccumulatesNothingAndResumes) {
+TEST_F(SchedulerTest, PausedTargetAccumulatesNothingAndResumes)
+{
     Scheduler* s = Director::getInstance()->getScheduler();
     int target = 0, calls = 0;
     s->schedule([&](float) { ++calls; }, &target, 0.5f, kRepeatForever, 0, false, "k");
@@ -59,20 +61,24 @@ TEST_F(SchedulerTest, PausedTargetAccumulatesNothingAndResumes) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(SchedulerTest, UnscheduleInsideCallbackStopsCatchUp) {
+TEST_F(SchedulerTest, UnscheduleInsideCallbackStopsCatchUp)
+{
     Scheduler* s = Director::getInstance()->getScheduler();
     int target = 0, calls = 0;
-    s->schedule([&](float) {
-        ++calls;
-        s->unschedule("k", &target);
-    }, &target, 0.1f, kRepeatForever, 0, false, "k");
+    s->schedule(
+        [&](float) {
+            ++calls;
+            s->unschedule("k", &target);
+        },
+        &target, 0.1f, kRepeatForever, 0, false, "k");
     steps(1, 1.0f);  // ten intervals in one step
     steps(5, 1.0f);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(s->isScheduled("k", &target));
 }
 
-TEST_F(SchedulerTest, OneShotCanRescheduleItselfFromItsCallback) {
+TEST_F(SchedulerTest, OneShotCanRescheduleItselfFromItsCallback)
+{
     Scheduler* s = Director::getInstance()->getScheduler();
     int target = 0;
     std::vector<unsigned long long> frames;
@@ -85,7 +91,8 @@ TEST_F(SchedulerTest, OneShotCanRescheduleItselfFromItsCallback) {
     EXPECT_EQ(frames, (std::vector<unsigned long long>{2, 4, 6}));
 }
 
-TEST_F(SchedulerTest, SchedulingTheSameKeyAgainOnlyChangesTheInterval) {
+TEST_F(SchedulerTest, SchedulingTheSameKeyAgainOnlyChangesTheInterval)
+{
     Scheduler* s = Director::getInstance()->getScheduler();
     int target = 0, first = 0, second = 0;
     s->schedule([&](float) { ++first; }, &target, 1.0f, kRepeatForever, 0, false, "k");
@@ -100,7 +107,11 @@ class Counter : public Node {
 public:
     ENG_CREATE_FUNC(Counter)
     void tick(float) { ++ticks; }
-    void update(float dt) override { updated += dt; order.push_back(id); }
+    void update(float dt) override
+    {
+        updated += dt;
+        order.push_back(id);
+    }
     int ticks = 0;
     float updated = 0;
     int id = 0;
@@ -108,7 +119,8 @@ public:
 };
 std::vector<int> Counter::order;
 
-TEST_F(SchedulerTest, NodeCallbacksWaitUntilTheNodeEntersAndStopOnExit) {
+TEST_F(SchedulerTest, NodeCallbacksWaitUntilTheNodeEntersAndStopOnExit)
+{
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
     steps(1);
@@ -132,10 +144,12 @@ TEST_F(SchedulerTest, NodeCallbacksWaitUntilTheNodeEntersAndStopOnExit) {
     c->release();
 }
 
-TEST_F(SchedulerTest, SelectorOnAnUnattachedTargetRunsWhenNotPaused) {
+TEST_F(SchedulerTest, SelectorOnAnUnattachedTargetRunsWhenNotPaused)
+{
     Counter* listener = Counter::create();
     listener->retain();
-    Director::getInstance()->getScheduler()->schedule(ENG_SCHEDULE_SELECTOR(Counter::tick), listener, 0, 0, 0.3f, false);
+    Director::getInstance()->getScheduler()->schedule(ENG_SCHEDULE_SELECTOR(Counter::tick), listener, 0, 0, 0.3f,
+                                                      false);
     steps(17);
     EXPECT_EQ(listener->ticks, 0);
     steps(1);
@@ -158,7 +172,8 @@ public:
     int ticks = 0;
 };
 
-TEST_F(SchedulerTest, SelectorsOfClassesWithOtherFirstBasesReachTheirObject) {
+TEST_F(SchedulerTest, SelectorsOfClassesWithOtherFirstBasesReachTheirObject)
+{
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
     steps(1);
@@ -175,7 +190,8 @@ TEST_F(SchedulerTest, SelectorsOfClassesWithOtherFirstBasesReachTheirObject) {
     EXPECT_NE(plain, nullptr);
 }
 
-TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderOfScheduling) {
+TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderOfScheduling)
+{
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
     steps(1);
@@ -192,7 +208,8 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderOfScheduling) {
     EXPECT_EQ(Counter::order, (std::vector<int>{2, 4, 3, 1}));
 }
 
-TEST_F(SchedulerTest, DeletedTargetLeavesNoTimer) {
+TEST_F(SchedulerTest, DeletedTargetLeavesNoTimer)
+{
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
     steps(1);
@@ -206,7 +223,8 @@ TEST_F(SchedulerTest, DeletedTargetLeavesNoTimer) {
     EXPECT_EQ(Director::getInstance()->getScheduler()->timerCount(), before);
 }
 
-TEST_F(SchedulerTest, FunctionsQueuedFromAnotherThreadRunAtTheNextStep) {
+TEST_F(SchedulerTest, FunctionsQueuedFromAnotherThreadRunAtTheNextStep)
+{
     int ran = 0;
     std::thread t([&] { Director::getInstance()->getScheduler()->runOnEngineThread([&] { ++ran; }); });
     t.join();
@@ -215,7 +233,8 @@ TEST_F(SchedulerTest, FunctionsQueuedFromAnotherThreadRunAtTheNextStep) {
     EXPECT_EQ(ran, 1);
 }
 
-TEST_F(SchedulerTest, StoppedAnimationFreezesTime) {
+TEST_F(SchedulerTest, StoppedAnimationFreezesTime)
+{
     Scheduler* s = Director::getInstance()->getScheduler();
     int target = 0, calls = 0;
     s->schedule([&](float) { ++calls; }, &target, 0, 0, 0.1f, false, "k");

@@ -10,7 +10,8 @@ protected:
     UserDefault* ud = UserDefault::getInstance();
 };
 
-TEST_F(SettingsTest, DefaultsWhenMissingAndValuesSurviveARestart) {
+TEST_F(SettingsTest, DefaultsWhenMissingAndValuesSurviveARestart)
+{
     EXPECT_EQ(ud->getIntegerForKey("SavedDramaID", 1), 1);
     EXPECT_TRUE(ud->getBoolForKey("IsShowRatingLayer", true));
     EXPECT_EQ(ud->getStringForKey("FinishedCheckpoint"), "");
@@ -28,7 +29,8 @@ TEST_F(SettingsTest, DefaultsWhenMissingAndValuesSurviveARestart) {
     EXPECT_EQ(ud->getStringForKey("FinishedCheckpoint"), ",3,5 \"quoted\"\n");
 }
 
-TEST_F(SettingsTest, WritesPersistWithoutFlushAndLeaveNoTempFile) {
+TEST_F(SettingsTest, WritesPersistWithoutFlushAndLeaveNoTempFile)
+{
     ud->setIntegerForKey("OpenOtherAppType", 0);
     ud->reload();
     EXPECT_TRUE(ud->hasKey("OpenOtherAppType"));
@@ -36,7 +38,8 @@ TEST_F(SettingsTest, WritesPersistWithoutFlushAndLeaveNoTempFile) {
     EXPECT_EQ(ud->getFilePath(), writable + "UserDefault.json");
 }
 
-TEST_F(SettingsTest, DamagedFileReadsAsEmptyAndIsRepairedByTheNextWrite) {
+TEST_F(SettingsTest, DamagedFileReadsAsEmptyAndIsRepairedByTheNextWrite)
+{
     const char* damaged[] = {"{\"a\": \"1\"", "[1, 2]", "", "\x00\xff garbage"};
     for (const char* bytes : damaged) {
         engtest::writeFile(ud->getFilePath(), bytes);
@@ -50,7 +53,8 @@ TEST_F(SettingsTest, DamagedFileReadsAsEmptyAndIsRepairedByTheNextWrite) {
     EXPECT_EQ(ud->getIntegerForKey("a", 7), 2);
 }
 
-TEST_F(SettingsTest, MixedReadsConvertLikeText) {
+TEST_F(SettingsTest, MixedReadsConvertLikeText)
+{
     ud->setStringForKey("n", "42abc");
     EXPECT_EQ(ud->getIntegerForKey("n"), 42);
     ud->setIntegerForKey("i", 5);
@@ -60,7 +64,8 @@ TEST_F(SettingsTest, MixedReadsConvertLikeText) {
     EXPECT_FALSE(ud->hasKey("i"));
 }
 
-TEST_F(SettingsTest, EveryWriteIsTraced) {
+TEST_F(SettingsTest, EveryWriteIsTraced)
+{
     std::vector<std::string> seen;
     trace::addObserver([&](const TraceEvent& e) {
         if (e.kind == TraceEvent::Kind::SettingWritten) seen.push_back(e.name + "=" + e.value);
@@ -70,7 +75,8 @@ TEST_F(SettingsTest, EveryWriteIsTraced) {
     EXPECT_EQ(seen, (std::vector<std::string>{"PROJECT_GAME_DIAMOND=50", "flag=true"}));
 }
 
-TEST_F(SettingsTest, UnwritableFolderFailsTheFlushWithoutLosingMemory) {
+TEST_F(SettingsTest, UnwritableFolderFailsTheFlushWithoutLosingMemory)
+{
     FileUtils::getInstance()->setWritablePath("/proc/no-such-folder/");
     ud->reload();
     ud->setIntegerForKey("k", 3);

@@ -25,13 +25,15 @@ const char* kSkeleton = R"({
   }
 })";
 
-const char* kAtlas = "hero.png\nsize: 64,32\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
-                     "open\n  rotate: false\n  xy: 2, 4\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n  index: -1\n"
-                     "fist\n  rotate: true\n  xy: 30, 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
+const char* kAtlas =
+    "hero.png\nsize: 64,32\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+    "open\n  rotate: false\n  xy: 2, 4\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n  index: -1\n"
+    "fist\n  rotate: true\n  xy: 30, 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
 
 class SkeletonTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         asset("spine/hero.json", kSkeleton);
         asset("spine/hero.atlas", kAtlas);
@@ -55,7 +57,8 @@ protected:
 
 using Log = std::vector<std::string>;
 
-TEST_F(SkeletonTest, UnknownAnimationGivesNoEntryAndChangesNothing) {
+TEST_F(SkeletonTest, UnknownAnimationGivesNoEntryAndChangesNothing)
+{
     EXPECT_EQ(sk->setAnimation(0, "fly", true), nullptr);
     EXPECT_EQ(sk->addAnimation(0, "fly", true), nullptr);
     EXPECT_EQ(sk->getCurrent(0), nullptr);
@@ -65,7 +68,8 @@ TEST_F(SkeletonTest, UnknownAnimationGivesNoEntryAndChangesNothing) {
     EXPECT_EQ(SkeletonAnimation::createWithJsonFile("spine/none.json", ""), nullptr);
 }
 
-TEST_F(SkeletonTest, LoopingEntryCompletesAtEveryLoopAndFiresItsEvents) {
+TEST_F(SkeletonTest, LoopingEntryCompletesAtEveryLoopAndFiresItsEvents)
+{
     TrackEntry* e = sk->setAnimation(0, "walk", true);
     ASSERT_NE(e, nullptr);
     int entryCompletes = 0;
@@ -83,7 +87,8 @@ TEST_F(SkeletonTest, LoopingEntryCompletesAtEveryLoopAndFiresItsEvents) {
     EXPECT_EQ(entryCompletes, 3);
 }
 
-TEST_F(SkeletonTest, OnceEntryCompletesOnceAndQueuedEntryFollows) {
+TEST_F(SkeletonTest, OnceEntryCompletesOnceAndQueuedEntryFollows)
+{
     sk->setAnimation(0, "pop", false);
     TrackEntry* next = sk->addAnimation(0, "walk", false);
     ASSERT_NE(next, nullptr);
@@ -100,7 +105,8 @@ TEST_F(SkeletonTest, OnceEntryCompletesOnceAndQueuedEntryFollows) {
     EXPECT_TRUE(sk->getCurrent(0)->isComplete());
 }
 
-TEST_F(SkeletonTest, SetAnimationAndClearTracksEndTheOldEntries) {
+TEST_F(SkeletonTest, SetAnimationAndClearTracksEndTheOldEntries)
+{
     sk->setAnimation(0, "walk", true);
     sk->addAnimation(0, "pop", false);
     steps(1, 0.1f);
@@ -115,11 +121,12 @@ TEST_F(SkeletonTest, SetAnimationAndClearTracksEndTheOldEntries) {
     EXPECT_EQ(sk->getCurrent(1), nullptr);
 }
 
-TEST_F(SkeletonTest, AnEntrySetInsideAStepStartsInTheNext) {
+TEST_F(SkeletonTest, AnEntrySetInsideAStepStartsInTheNext)
+{
     int target = 0;
     TrackEntry* e = nullptr;
-    Director::getInstance()->getScheduler()->schedule([&](float) { e = sk->setAnimation(0, "walk", false); }, &target, 0, 0, 0,
-                                                      false, "set");
+    Director::getInstance()->getScheduler()->schedule([&](float) { e = sk->setAnimation(0, "walk", false); }, &target,
+                                                      0, 0, 0, false, "set");
     steps(1, 0.5f);
     ASSERT_NE(e, nullptr);
     EXPECT_FLOAT_EQ(e->trackTime, 0);
@@ -127,7 +134,8 @@ TEST_F(SkeletonTest, AnEntrySetInsideAStepStartsInTheNext) {
     EXPECT_FLOAT_EQ(e->trackTime, 0.5f);
 }
 
-TEST_F(SkeletonTest, SlotsHaveColourAttachmentsAndPoses) {
+TEST_F(SkeletonTest, SlotsHaveColourAttachmentsAndPoses)
+{
     Slot* hand = sk->findSlot("hand");
     ASSERT_NE(hand, nullptr);
     EXPECT_NEAR(hand->color.a, 128 / 255.0f, 1e-6);
@@ -148,8 +156,10 @@ TEST_F(SkeletonTest, SlotsHaveColourAttachmentsAndPoses) {
     ASSERT_EQ(v.size(), 4u);
     float minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
     for (auto& p : v) {
-        minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
     }
     EXPECT_NEAR(minX, 5, 1e-4);
     EXPECT_NEAR(maxX, 15, 1e-4);
@@ -164,7 +174,8 @@ TEST_F(SkeletonTest, SlotsHaveColourAttachmentsAndPoses) {
     EXPECT_EQ(sk->getSlotWorldVertices("hat").size(), 3u);
 }
 
-TEST_F(SkeletonTest, BoneTimelinesPoseTheBones) {
+TEST_F(SkeletonTest, BoneTimelinesPoseTheBones)
+{
     sk->setAnimation(0, "walk", true);
     steps(1, 0.5f);
     EXPECT_FLOAT_EQ(sk->findBone("arm")->rotation, 135);
@@ -173,7 +184,8 @@ TEST_F(SkeletonTest, BoneTimelinesPoseTheBones) {
     EXPECT_FLOAT_EQ(sk->findBone("arm")->rotation, 90);
 }
 
-TEST_F(SkeletonTest, AtlasPagesCanBeAddedAndTexturesSwapped) {
+TEST_F(SkeletonTest, AtlasPagesCanBeAddedAndTexturesSwapped)
+{
     asset("Images/other.png", engtest::pngBytes(16, 16));
     Atlas* atlas = sk->getAtlas();
     AtlasPage* page = atlas->findPage("hero.png");
@@ -191,7 +203,8 @@ TEST_F(SkeletonTest, AtlasPagesCanBeAddedAndTexturesSwapped) {
     EXPECT_EQ(sk->findSlot("hand")->attachment->region->page->name, "abc");
 }
 
-TEST(SpineParse, BrokenInputIsRefused) {
+TEST(SpineParse, BrokenInputIsRefused)
+{
     std::string err;
     EXPECT_EQ(SkeletonData::parse("[1]", &err), nullptr);
     EXPECT_EQ(SkeletonData::parse(R"({"bones": [{"name": "a", "parent": "ghost"}]})", &err), nullptr);

@@ -5,11 +5,12 @@ using engtest::EngineTest;
 
 namespace {
 
-std::string jpegBytes(unsigned w, unsigned h, bool withApp0 = true) {
+std::string jpegBytes(unsigned w, unsigned h, bool withApp0 = true)
+{
     std::string s("\xFF\xD8", 2);
     if (withApp0) s += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
     s += std::string("\xFF\xDB\x00\x04\x00\x00", 6);  // a short table segment to skip
-    s += std::string("\xFF\xC2\x00\x11\x08", 5);       // progressive frame header
+    s += std::string("\xFF\xC2\x00\x11\x08", 5);      // progressive frame header
     s += static_cast<char>(h >> 8);
     s += static_cast<char>(h & 0xff);
     s += static_cast<char>(w >> 8);
@@ -18,8 +19,14 @@ std::string jpegBytes(unsigned w, unsigned h, bool withApp0 = true) {
     return s;
 }
 
-TEST(ImageSize, ReadsPngAndJpegHeadersAndRejectsTheRest) {
-    struct Case { const char* what; std::string bytes; bool ok; int w, h; };
+TEST(ImageSize, ReadsPngAndJpegHeadersAndRejectsTheRest)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool ok;
+        int w, h;
+    };
     const Case cases[] = {
         {"png", engtest::pngBytes(640, 960), true, 640, 960},
         {"big png", engtest::pngBytes(4096, 1), true, 4096, 1},
@@ -44,7 +51,8 @@ TEST(ImageSize, ReadsPngAndJpegHeadersAndRejectsTheRest) {
 
 class TextureTest : public EngineTest {};
 
-TEST_F(TextureTest, SpriteTakesItsSizeAndNameFromTheImage) {
+TEST_F(TextureTest, SpriteTakesItsSizeAndNameFromTheImage)
+{
     asset("sd/Images/bg.png", engtest::pngBytes(320, 480));
     asset("Images/photo.jpg", jpegBytes(200, 100));
     FileUtils::getInstance()->addSearchPath("sd");
@@ -60,14 +68,16 @@ TEST_F(TextureTest, SpriteTakesItsSizeAndNameFromTheImage) {
     EXPECT_EQ(s->getTextureFileName(), "Images/photo.jpg") << "a missing image keeps the old one";
 }
 
-TEST_F(TextureTest, MissingOrBrokenImagesGiveNoSprite) {
+TEST_F(TextureTest, MissingOrBrokenImagesGiveNoSprite)
+{
     asset("Images/broken.png", "not a png");
     EXPECT_EQ(Sprite::create("Images/none.png"), nullptr);
     EXPECT_EQ(Sprite::create("Images/broken.png"), nullptr);
     EXPECT_TRUE(logContains("not a readable PNG or JPEG image: Images/broken.png"));
 }
 
-TEST_F(TextureTest, CacheSharesTexturesAndDropsUnusedOnes) {
+TEST_F(TextureTest, CacheSharesTexturesAndDropsUnusedOnes)
+{
     asset("a.png", engtest::pngBytes(2, 2));
     TextureCache* tc = Director::getInstance()->getTextureCache();
     Sprite* s1 = Sprite::create("a.png");
@@ -83,7 +93,8 @@ TEST_F(TextureTest, CacheSharesTexturesAndDropsUnusedOnes) {
     EXPECT_EQ(tc->size(), 0u);
 }
 
-TEST_F(TextureTest, SpriteFramesByNameFromOurSheetFormat) {
+TEST_F(TextureTest, SpriteFramesByNameFromOurSheetFormat)
+{
     asset("Images/sheet.png", engtest::pngBytes(64, 64));
     asset("Images/sheet.json", R"({"texture": "sheet.png", "frames": {"a.png": [0, 0, 16, 32], "bad": [1, 2]}})");
     auto* cache = SpriteFrameCache::getInstance();
@@ -102,7 +113,8 @@ TEST_F(TextureTest, SpriteFramesByNameFromOurSheetFormat) {
 
 namespace {
 
-TEST_F(TextureTest, SpriteFramesFromPropertyListSheets) {
+TEST_F(TextureTest, SpriteFramesFromPropertyListSheets)
+{
     asset("Images/prop_default.png", engtest::pngBytes(128, 128));
     asset("Images/prop_default.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
@@ -129,7 +141,8 @@ TEST_F(TextureTest, SpriteFramesFromPropertyListSheets) {
     EXPECT_TRUE(logContains("sprite sheet Images/broken.plist is not readable"));
 }
 
-TEST_F(TextureTest, RenderTextureSavesAnImageOfItsSizeAtTheNextStep) {
+TEST_F(TextureTest, RenderTextureSavesAnImageOfItsSizeAtTheNextStep)
+{
     RenderTexture* rt = RenderTexture::create(30, 20);
     ASSERT_NE(rt, nullptr);
     rt->retain();

@@ -31,14 +31,16 @@ const char* kMap = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class TileMapTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         asset("maps/road.png", engtest::pngBytes(64, 32));
         asset("maps/road.tmx", kMap);
     }
 };
 
-TEST_F(TileMapTest, ReadsLayersTilesAndObjects) {
+TEST_F(TileMapTest, ReadsLayersTilesAndObjects)
+{
     TMXTiledMap* map = TMXTiledMap::create("maps/road.tmx");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getMapSize(), Size(2, 2));
@@ -77,13 +79,22 @@ TEST_F(TileMapTest, ReadsLayersTilesAndObjects) {
     layer->release();
 }
 
-TEST_F(TileMapTest, BrokenMapsGiveNothing) {
-    struct Case { const char* what; std::string xml; const char* logged; };
+TEST_F(TileMapTest, BrokenMapsGiveNothing)
+{
+    struct Case {
+        const char* what;
+        std::string xml;
+        const char* logged;
+    };
     const Case cases[] = {
-        {"short data", R"(<map width="2" height="2" tilewidth="1" tileheight="1"><layer name="L"><data encoding="csv">1,2,3</data></layer></map>)", "has 3 tiles, not 4"},
+        {"short data",
+         R"(<map width="2" height="2" tilewidth="1" tileheight="1"><layer name="L"><data encoding="csv">1,2,3</data></layer></map>)",
+         "has 3 tiles, not 4"},
         {"mismatched", R"(<map width="1" height="1"><layer></map>)", "mismatched"},
         {"no map", R"(<tileset/>)", "no <map> element"},
-        {"bad zlib", R"(<map width="1" height="1"><layer name="L"><data encoding="base64" compression="zlib">AAAA</data></layer></map>)", "not readable"},
+        {"bad zlib",
+         R"(<map width="1" height="1"><layer name="L"><data encoding="base64" compression="zlib">AAAA</data></layer></map>)",
+         "not readable"},
     };
     for (const auto& c : cases) {
         asset("maps/bad.tmx", c.xml);

@@ -20,7 +20,8 @@ const char* kLayout = R"({
 
 class TimelineTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         asset("Ccs/Anim.csb", kLayout);
         scene = Scene::create();
@@ -32,9 +33,8 @@ protected:
         tl = createTimeline("Ccs/Anim.csb");
         ASSERT_NE(tl, nullptr);
         root->runAction(tl);
-        tl->setFrameEventCallback([this](const std::string& name, int frame) {
-            events.push_back(name + "@" + std::to_string(frame));
-        });
+        tl->setFrameEventCallback(
+            [this](const std::string& name, int frame) { events.push_back(name + "@" + std::to_string(frame)); });
     }
     Scene* scene = nullptr;
     Node* root = nullptr;
@@ -44,7 +44,8 @@ protected:
 
 using Names = std::vector<std::string>;
 
-TEST_F(TimelineTest, PlaysOnceFiringFrameEventsAndTheEndCallbacks) {
+TEST_F(TimelineTest, PlaysOnceFiringFrameEventsAndTheEndCallbacks)
+{
     int ends = 0, last = 0;
     tl->setAnimationEndCallFunc("intro", [&] { ++ends; });
     tl->setLastFrameCallFunc([&] { ++last; });
@@ -67,7 +68,8 @@ TEST_F(TimelineTest, PlaysOnceFiringFrameEventsAndTheEndCallbacks) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(TimelineTest, LoopingRepeatsAndCompletesEachRun) {
+TEST_F(TimelineTest, LoopingRepeatsAndCompletesEachRun)
+{
     int ends = 0;
     tl->setAnimationEndCallFunc("idle", [&] { ++ends; });
     ASSERT_TRUE(tl->play("idle", true));
@@ -84,7 +86,8 @@ TEST_F(TimelineTest, LoopingRepeatsAndCompletesEachRun) {
     EXPECT_TRUE(tl->isPlaying());
 }
 
-TEST_F(TimelineTest, UnknownNamesPauseAndReplayFromCallbacks) {
+TEST_F(TimelineTest, UnknownNamesPauseAndReplayFromCallbacks)
+{
     EXPECT_FALSE(tl->play("nope", true));
     EXPECT_FALSE(tl->isPlaying());
     EXPECT_TRUE(logContains("no animation named nope"));
@@ -109,14 +112,16 @@ TEST_F(TimelineTest, UnknownNamesPauseAndReplayFromCallbacks) {
     EXPECT_FALSE(tl->isPlaying());
 }
 
-TEST_F(TimelineTest, SpeedScalesTime) {
+TEST_F(TimelineTest, SpeedScalesTime)
+{
     tl->setTimeSpeed(2);
     tl->play("intro", false);
     steps(1, 0.1f);
     EXPECT_EQ(tl->getCurrentFrame(), 2);
 }
 
-TEST(TimelineParse, BrokenTimelinesAreRefused) {
+TEST(TimelineParse, BrokenTimelinesAreRefused)
+{
     TimelineData d;
     std::string err;
     EXPECT_FALSE(parseTimeline("[]", &d, &err));

@@ -7,14 +7,16 @@ namespace {
 
 class TouchTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         scene = Scene::create();
         d->runWithScene(scene);
         steps(1);
     }
     // A 100 x 100 node at (x, y) whose listener logs and claims touches inside it.
-    Node* box(const std::string& name, float x, float y, bool swallow, Node* parent = nullptr, int z = 0) {
+    Node* box(const std::string& name, float x, float y, bool swallow, Node* parent = nullptr, int z = 0)
+    {
         Node* n = Node::create();
         n->setName(name);
         n->setContentSize(Size(100, 100));
@@ -39,7 +41,8 @@ protected:
 
 using Log = std::vector<std::string>;
 
-TEST_F(TouchTest, FrontMostSwallowingListenerTakesTheWholeTouch) {
+TEST_F(TouchTest, FrontMostSwallowingListenerTakesTheWholeTouch)
+{
     box("back", 0, 0, true);
     box("front", 50, 50, true);
     input::touchBegan(1, Vec2(75, 75));
@@ -51,14 +54,16 @@ TEST_F(TouchTest, FrontMostSwallowingListenerTakesTheWholeTouch) {
     EXPECT_EQ(log, (Log{"back.began", "back.ended"}));
 }
 
-TEST_F(TouchTest, NonSwallowingListenersShareTheTouch) {
+TEST_F(TouchTest, NonSwallowingListenersShareTheTouch)
+{
     box("back", 0, 0, false);
     box("front", 50, 50, false);
     input::tap(Vec2(75, 75));
     EXPECT_EQ(log, (Log{"front.began", "back.began", "front.ended", "back.ended"}));
 }
 
-TEST_F(TouchTest, ZOrderAndChildrenDecideWhoIsInFront) {
+TEST_F(TouchTest, ZOrderAndChildrenDecideWhoIsInFront)
+{
     Node* top = box("top", 0, 0, true, nullptr, 5);
     box("under", 0, 0, true, nullptr, 1);
     box("child", 0, 0, true, top);  // children draw over their parent
@@ -67,11 +72,15 @@ TEST_F(TouchTest, ZOrderAndChildrenDecideWhoIsInFront) {
     EXPECT_EQ(log, (Log{"child.began", "child.ended"}));
 }
 
-TEST_F(TouchTest, FixedPriorityWrapsTheSceneGraph) {
+TEST_F(TouchTest, FixedPriorityWrapsTheSceneGraph)
+{
     box("node", 0, 0, false);
     auto fixed = [&](const std::string& name, int prio) {
         auto* l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this, name](Touch*, Event*) { log.push_back(name); return false; };
+        l->onTouchBegan = [this, name](Touch*, Event*) {
+            log.push_back(name);
+            return false;
+        };
         d->getEventDispatcher()->addEventListenerWithFixedPriority(l, prio);
     };
     fixed("after", 10);
@@ -80,7 +89,8 @@ TEST_F(TouchTest, FixedPriorityWrapsTheSceneGraph) {
     EXPECT_EQ(log, (Log{"before", "node.began", "after"}));
 }
 
-TEST_F(TouchTest, PausedAndRemovedListenersPerNodeRecursively) {
+TEST_F(TouchTest, PausedAndRemovedListenersPerNodeRecursively)
+{
     Node* panel = box("panel", 0, 0, false);
     box("inner", 0, 0, false, panel);
     EventDispatcher* ed = d->getEventDispatcher();
@@ -97,7 +107,8 @@ TEST_F(TouchTest, PausedAndRemovedListenersPerNodeRecursively) {
     EXPECT_EQ(log, (Log{"inner.began", "inner.ended"}));
 }
 
-TEST_F(TouchTest, AClaimedTouchEndsAtItsListenerEvenWhenRemovedFromUnder) {
+TEST_F(TouchTest, AClaimedTouchEndsAtItsListenerEvenWhenRemovedFromUnder)
+{
     Node* n = box("n", 0, 0, true);
     input::touchBegan(3, Vec2(10, 10));
     n->setVisible(false);  // no longer hit, but the touch is still its own
@@ -105,7 +116,8 @@ TEST_F(TouchTest, AClaimedTouchEndsAtItsListenerEvenWhenRemovedFromUnder) {
     EXPECT_EQ(log, (Log{"n.began", "n.ended"}));
 }
 
-TEST_F(TouchTest, AllAtOnceListenersGetWhatWasNotSwallowed) {
+TEST_F(TouchTest, AllAtOnceListenersGetWhatWasNotSwallowed)
+{
     box("n", 0, 0, true);
     std::vector<int> seen;
     auto* all = EventListenerTouchAllAtOnce::create();
@@ -113,15 +125,19 @@ TEST_F(TouchTest, AllAtOnceListenersGetWhatWasNotSwallowed) {
         for (Touch* t : ts) seen.push_back(t->getID());
     };
     d->getEventDispatcher()->addEventListenerWithFixedPriority(all, 1);
-    input::touchBegan(1, Vec2(10, 10));   // swallowed by the box
+    input::touchBegan(1, Vec2(10, 10));    // swallowed by the box
     input::touchBegan(2, Vec2(300, 300));  // misses it
     EXPECT_EQ(seen, (std::vector<int>{2}));
 }
 
-TEST_F(TouchTest, TouchLocationsInViewHaveTheirOriginAtTheTop) {
+TEST_F(TouchTest, TouchLocationsInViewHaveTheirOriginAtTheTop)
+{
     Vec2 view;
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch* t, Event*) { view = t->getLocationInView(); return false; };
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        view = t->getLocationInView();
+        return false;
+    };
     d->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
     input::touchBegan(0, Vec2(10, 40));
     Size win = d->getWinSize();
@@ -135,7 +151,8 @@ struct WidgetCase {
     bool clicked;
 };
 
-TEST_F(TouchTest, ButtonTapsRespectVisibilityEnabledAndScale) {
+TEST_F(TouchTest, ButtonTapsRespectVisibilityEnabledAndScale)
+{
     asset("b.png", engtest::pngBytes(40, 20));
     const WidgetCase cases[] = {
         {"plain", [](ui::Button*, Node*) {}, true},
@@ -161,7 +178,8 @@ TEST_F(TouchTest, ButtonTapsRespectVisibilityEnabledAndScale) {
     }
 }
 
-TEST_F(TouchTest, ButtonReleasedOutsideIsCancelledAndShowsItsStates) {
+TEST_F(TouchTest, ButtonReleasedOutsideIsCancelledAndShowsItsStates)
+{
     asset("n.png", engtest::pngBytes(40, 20));
     asset("p.png", engtest::pngBytes(40, 20));
     asset("d.png", engtest::pngBytes(40, 20));
@@ -178,7 +196,8 @@ TEST_F(TouchTest, ButtonReleasedOutsideIsCancelledAndShowsItsStates) {
     input::touchMoved(0, Vec2(300, 300));
     EXPECT_EQ(b->getStateName(), "normal");
     input::touchEnded(0, Vec2(300, 300));
-    EXPECT_EQ(events, (std::vector<ui::TouchEventType>{ui::TouchEventType::BEGAN, ui::TouchEventType::MOVED, ui::TouchEventType::CANCELED}));
+    EXPECT_EQ(events, (std::vector<ui::TouchEventType>{ui::TouchEventType::BEGAN, ui::TouchEventType::MOVED,
+                                                       ui::TouchEventType::CANCELED}));
     EXPECT_EQ(clicks, 0);
     b->setBright(false);
     EXPECT_EQ(b->getStateName(), "disabled");
@@ -187,7 +206,8 @@ TEST_F(TouchTest, ButtonReleasedOutsideIsCancelledAndShowsItsStates) {
     EXPECT_TRUE(b->getChildren().empty()) << "state images are not children";
 }
 
-TEST_F(TouchTest, TapNodeFindsNodesDepthFirstAndTapsTheirCentre) {
+TEST_F(TouchTest, TapNodeFindsNodesDepthFirstAndTapsTheirCentre)
+{
     Node* a = box("a", 200, 200, true);
     box("target", 0, 0, true, a);
     EXPECT_TRUE(input::tapNode("target"));

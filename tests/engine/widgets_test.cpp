@@ -7,7 +7,8 @@ namespace {
 
 class WidgetsTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         asset("img.png", engtest::pngBytes(100, 20));
         asset("ball.png", engtest::pngBytes(10, 10));
@@ -18,7 +19,8 @@ protected:
     Scene* scene = nullptr;
 };
 
-TEST_F(WidgetsTest, ScrollViewKeepsContentInItsInnerContainer) {
+TEST_F(WidgetsTest, ScrollViewKeepsContentInItsInnerContainer)
+{
     auto* sv = ui::ScrollView::create();
     sv->setContentSize(Size(100, 100));
     sv->setInnerContainerSize(Size(100, 400));
@@ -42,7 +44,8 @@ TEST_F(WidgetsTest, ScrollViewKeepsContentInItsInnerContainer) {
     EXPECT_TRUE(sv->getChildren().empty());
 }
 
-TEST_F(WidgetsTest, TimedScrollMovesLinearlyAndReportsItsEnd) {
+TEST_F(WidgetsTest, TimedScrollMovesLinearlyAndReportsItsEnd)
+{
     auto* sv = ui::ScrollView::create();
     sv->setContentSize(Size(100, 100));
     sv->setInnerContainerSize(Size(100, 500));
@@ -67,7 +70,8 @@ TEST_F(WidgetsTest, TimedScrollMovesLinearlyAndReportsItsEnd) {
     EXPECT_FLOAT_EQ(sv->getInnerContainerPosition().y, -400);
 }
 
-TEST_F(WidgetsTest, DraggingAScrollViewMovesAlongItsDirectionOnly) {
+TEST_F(WidgetsTest, DraggingAScrollViewMovesAlongItsDirectionOnly)
+{
     auto* sv = ui::ScrollView::create();
     sv->setContentSize(Size(100, 100));
     sv->setInnerContainerSize(Size(300, 300));
@@ -81,7 +85,8 @@ TEST_F(WidgetsTest, DraggingAScrollViewMovesAlongItsDirectionOnly) {
     input::touchEnded(0, Vec2(10, 100));
 }
 
-TEST_F(WidgetsTest, ListViewStacksItemsFromTheTop) {
+TEST_F(WidgetsTest, ListViewStacksItemsFromTheTop)
+{
     auto* lv = ui::ListView::create();
     lv->setContentSize(Size(100, 50));
     for (int i = 0; i < 3; ++i) {
@@ -98,7 +103,8 @@ TEST_F(WidgetsTest, ListViewStacksItemsFromTheTop) {
     EXPECT_EQ(lv->getItemCount(), 2u);
 }
 
-TEST_F(WidgetsTest, SliderFollowsTheFingerAndReportsChanges) {
+TEST_F(WidgetsTest, SliderFollowsTheFingerAndReportsChanges)
+{
     auto* s = ui::Slider::create();
     s->loadBarTexture("img.png");
     s->loadSlidBallTextures("ball.png");
@@ -106,7 +112,8 @@ TEST_F(WidgetsTest, SliderFollowsTheFingerAndReportsChanges) {
     scene->addChild(s);
     std::vector<int> seen;
     s->addEventListener([&](Ref* r, ui::Slider::EventType t) {
-        if (t == ui::Slider::EventType::ON_PERCENTAGE_CHANGED) seen.push_back(static_cast<ui::Slider*>(r)->getPercent());
+        if (t == ui::Slider::EventType::ON_PERCENTAGE_CHANGED)
+            seen.push_back(static_cast<ui::Slider*>(r)->getPercent());
     });
     input::touchBegan(0, Vec2(75, 100));
     input::touchMoved(0, Vec2(500, 100));
@@ -120,7 +127,8 @@ TEST_F(WidgetsTest, SliderFollowsTheFingerAndReportsChanges) {
     EXPECT_EQ(s->getPercent(), 100);
 }
 
-TEST_F(WidgetsTest, CheckBoxTogglesOnTapAndLoadingBarClamps) {
+TEST_F(WidgetsTest, CheckBoxTogglesOnTapAndLoadingBarClamps)
+{
     auto* c = ui::CheckBox::create("img.png", "ball.png");
     c->setPosition(Vec2(100, 100));
     scene->addChild(c);
@@ -128,7 +136,8 @@ TEST_F(WidgetsTest, CheckBoxTogglesOnTapAndLoadingBarClamps) {
     c->addEventListener([&](Ref*, ui::CheckBox::EventType t) { seen.push_back(t); });
     input::tap(Vec2(100, 100));
     input::tap(Vec2(100, 100));
-    EXPECT_EQ(seen, (std::vector<ui::CheckBox::EventType>{ui::CheckBox::EventType::SELECTED, ui::CheckBox::EventType::UNSELECTED}));
+    EXPECT_EQ(seen, (std::vector<ui::CheckBox::EventType>{ui::CheckBox::EventType::SELECTED,
+                                                          ui::CheckBox::EventType::UNSELECTED}));
     c->setSelected(true);
     EXPECT_TRUE(c->isSelected());
     EXPECT_EQ(seen.size(), 2u);
@@ -151,7 +160,8 @@ public:
     std::vector<int> events;
 };
 
-TEST_F(WidgetsTest, ControlButtonSendsTouchUpInsideToItsTarget) {
+TEST_F(WidgetsTest, ControlButtonSendsTouchUpInsideToItsTarget)
+{
     auto* bg = ext::Scale9Sprite::create("img.png");
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->getOriginalSize(), Size(100, 20));
@@ -162,7 +172,8 @@ TEST_F(WidgetsTest, ControlButtonSendsTouchUpInsideToItsTarget) {
     scene->addChild(b);
     Owner* owner = Owner::create();
     scene->addChild(owner);
-    b->addTargetWithActionForControlEvents(owner, ENG_CONTROL_SELECTOR(Owner::onTap), ext::Control::EventType::TOUCH_UP_INSIDE);
+    b->addTargetWithActionForControlEvents(owner, ENG_CONTROL_SELECTOR(Owner::onTap),
+                                           ext::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(b->getContentSize(), Size(100, 20));
     input::touchBegan(0, Vec2(100, 100));
     EXPECT_EQ(b->getBackgroundSprite()->getTextureFileName(), "ball.png") << "highlighted image";
@@ -182,7 +193,8 @@ public:
     std::vector<Vec2> offsets;
 };
 
-TEST_F(WidgetsTest, ExtensionScrollViewMovesItsContainerAndTellsItsDelegate) {
+TEST_F(WidgetsTest, ExtensionScrollViewMovesItsContainerAndTellsItsDelegate)
+{
     auto* sv = ext::ScrollView::create(Size(100, 100));
     sv->getContainer()->setContentSize(Size(100, 400));
     sv->setDirection(ext::ScrollView::Direction::VERTICAL);
@@ -205,7 +217,8 @@ TEST_F(WidgetsTest, ExtensionScrollViewMovesItsContainerAndTellsItsDelegate) {
     EXPECT_FALSE(sv->isDragging());
 }
 
-TEST_F(WidgetsTest, LabelSizeFollowsItsText) {
+TEST_F(WidgetsTest, LabelSizeFollowsItsText)
+{
     Label* l = Label::createWithTTF("ab\nabcd", "Fonts/cn.ttf", 10);
     EXPECT_EQ(l->getContentSize(), Size(24, 24));
     l->setString("");
@@ -230,7 +243,8 @@ TEST_F(WidgetsTest, LabelSizeFollowsItsText) {
     EXPECT_FALSE(t->isOutlineEnabled());
 }
 
-TEST_F(WidgetsTest, ParticlesRemoveThemselvesAfterTheirFilesDuration) {
+TEST_F(WidgetsTest, ParticlesRemoveThemselvesAfterTheirFilesDuration)
+{
     asset("Particles/fire.plist",
           "<plist><dict><key>duration</key><real>0.5</real><key>particleLifespan</key><real>0.25</real>"
           "<key>particleLifespanVariance</key><real>0.25</real></dict></plist>");
@@ -263,11 +277,15 @@ TEST_F(WidgetsTest, ParticlesRemoveThemselvesAfterTheirFilesDuration) {
     EXPECT_EQ(ParticleSystemQuad::create("Particles/none.plist"), nullptr);
 }
 
-TEST_F(WidgetsTest, NotificationNodeRunsAndTakesTouchesFirst) {
+TEST_F(WidgetsTest, NotificationNodeRunsAndTakesTouchesFirst)
+{
     std::vector<std::string> order;
     auto listen = [&](Node* n, const std::string& tag) {
         auto* l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [&order, tag](Touch*, Event*) { order.push_back(tag); return false; };
+        l->onTouchBegan = [&order, tag](Touch*, Event*) {
+            order.push_back(tag);
+            return false;
+        };
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
     };
     Node* inScene = Node::create();
@@ -283,10 +301,14 @@ TEST_F(WidgetsTest, NotificationNodeRunsAndTakesTouchesFirst) {
     EXPECT_FALSE(overlay->isRunning());
 }
 
-TEST_F(WidgetsTest, TouchEnabledPanelSwallowsWhatHitsIt) {
+TEST_F(WidgetsTest, TouchEnabledPanelSwallowsWhatHitsIt)
+{
     int under = 0;
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch*, Event*) { ++under; return true; };
+    l->onTouchBegan = [&](Touch*, Event*) {
+        ++under;
+        return true;
+    };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, scene);
     auto* panel = ui::Layout::create();
     panel->setContentSize(Size(50, 50));
@@ -298,7 +320,8 @@ TEST_F(WidgetsTest, TouchEnabledPanelSwallowsWhatHitsIt) {
     EXPECT_EQ(under, 1);
 }
 
-TEST_F(WidgetsTest, LayoutFilesMakeTheMoreWidgets) {
+TEST_F(WidgetsTest, LayoutFilesMakeTheMoreWidgets)
+{
     asset("Particles/p.plist", R"({"duration": 1})");
     Node* root = LayoutLoader::createNodeFromText(R"({"root": {"children": [
         {"type": "ScrollView", "name": "sv", "size": [100, 100], "innerHeight": 300,

@@ -8,10 +8,10 @@
 #include "Game/GameDefine.h"
 #include "engine/Director.h"
 #include "engine/JniHelper.h"
-#include "template/services/AppConfig.h"
-#include "template/jni/TDGAJniHelper.h"
 #include "engine/Trace.h"
 #include "support/foundation_env.h"
+#include "template/jni/TDGAJniHelper.h"
+#include "template/services/AppConfig.h"
 
 namespace {
 
@@ -85,16 +85,26 @@ TEST_P(DeviceClass, SetsSizesSearchPathsAndDesignResolution)
 INSTANTIATE_TEST_SUITE_P(
     Table, DeviceClass,
     ::testing::Values(
-        DeviceCase{"AndroidPhone", eng::Platform::OS_ANDROID, {1080, 1920}, {320, 480}, 1.0f, {320, 568.89f},
+        DeviceCase{"AndroidPhone",
+                   eng::Platform::OS_ANDROID,
+                   {1080, 1920},
+                   {320, 480},
+                   1.0f,
+                   {320, 568.89f},
                    {"sd", "sd/Extensions"}},
-        DeviceCase{"AndroidTablet", eng::Platform::OS_ANDROID, {1536, 2048}, {320, 480}, 1.0f, {320, 426.67f},
+        DeviceCase{"AndroidTablet",
+                   eng::Platform::OS_ANDROID,
+                   {1536, 2048},
+                   {320, 480},
+                   1.0f,
+                   {320, 426.67f},
                    {"sd", "sd/Extensions"}},
-        DeviceCase{"Linux", eng::Platform::OS_LINUX, {900, 640}, {320, 480}, 1.0f, {320, 227.56f},
-                   {"sd", "sd/Extensions"}},
-        DeviceCase{"IPhone", eng::Platform::OS_IPHONE, {640, 1136}, {640, 960}, 2.0f, {640, 1136},
-                   {"hd", "hd/Extensions"}},
-        DeviceCase{"IPad", eng::Platform::OS_IPAD, {1536, 2048}, {768, 1024}, 2.0f, {768, 1024},
-                   {"hd", "hd/Extensions"}}),
+        DeviceCase{
+            "Linux", eng::Platform::OS_LINUX, {900, 640}, {320, 480}, 1.0f, {320, 227.56f}, {"sd", "sd/Extensions"}},
+        DeviceCase{
+            "IPhone", eng::Platform::OS_IPHONE, {640, 1136}, {640, 960}, 2.0f, {640, 1136}, {"hd", "hd/Extensions"}},
+        DeviceCase{
+            "IPad", eng::Platform::OS_IPAD, {1536, 2048}, {768, 1024}, 2.0f, {768, 1024}, {"hd", "hd/Extensions"}}),
     [](const ::testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, StartHandlerPreparesTheGameAndAsksForTheStartScene)
@@ -133,7 +143,11 @@ TEST_F(Startup, StartHandlerMakesTheDesktopViewWhenThereIsNone)
 
 TEST_F(Startup, LaunchCounterPostsShortcutEventsUpToThirty)
 {
-    struct Case { const char* before; std::vector<std::string> posted; const char* after; };
+    struct Case {
+        const char* before;
+        std::vector<std::string> posted;
+        const char* after;
+    };
     const Case cases[] = {
         {"", {"INSTALL_SHORTCUT_SHOW_TO_SCREEN"}, "1"},
         {"1", {"INSTALL_SHORTCUT_SHOW_TO_SCREEN"}, "2"},
@@ -197,11 +211,11 @@ TEST_F(Startup, BackgroundStopsTheLoopAndSoundForegroundResumesThem)
     EXPECT_TRUE(director->isAnimating());
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_FALSE(audio->effectsPaused());
-    EXPECT_TRUE(director->getScheduler()->isScheduled(
-        ENG_SCHEDULE_SELECTOR(WeakListener::doRefreshAnayticsUserInfo), app.getShortcutListener()));
+    EXPECT_TRUE(director->getScheduler()->isScheduled(ENG_SCHEDULE_SELECTOR(WeakListener::doRefreshAnayticsUserInfo),
+                                                      app.getShortcutListener()));
     runFor(0.2f);
-    EXPECT_FALSE(director->getScheduler()->isScheduled(
-        ENG_SCHEDULE_SELECTOR(WeakListener::doRefreshAnayticsUserInfo), app.getShortcutListener()));
+    EXPECT_FALSE(director->getScheduler()->isScheduled(ENG_SCHEDULE_SELECTOR(WeakListener::doRefreshAnayticsUserInfo),
+                                                       app.getShortcutListener()));
     EXPECT_TRUE(events.empty());  // no shortcut check while "ShortcutButton" is off
 }
 
@@ -230,8 +244,7 @@ TEST_F(Startup, ShortcutButtonRunsTheCheckAfterStartAndAfterEachReturn)
         EXPECT_EQ(counter(), expected);
     }
     EXPECT_EQ(events, (std::vector<std::string>{"INSTALL_SHORTCUT_SHOW_TO_SCREEN", "INSTALL_SHORTCUT_SHOW_TO_SCREEN",
-                                                "INSTALL_SHORTCUT_ADD_TO_SCREEN",
-                                                "INSTALL_SHORTCUT_SHOW_TO_SCREEN"}));
+                                                "INSTALL_SHORTCUT_ADD_TO_SCREEN", "INSTALL_SHORTCUT_SHOW_TO_SCREEN"}));
 }
 
 TEST_F(Startup, NativeHookLogsItselfAndMakesTheGameApplication)

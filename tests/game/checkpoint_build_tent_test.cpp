@@ -81,8 +81,8 @@ TEST_F(BuildTent, ToolIdTextConversion)
         const char* text;
         int value;
     } cases[] = {
-        {"0x10", 16}, {"0x1a", 26}, {"0x1A", 26}, {"0X1A", 0}, {"12", 12}, {"12\r", 12}, {"", 0}, {"0x", 0},
-        {"0x1F\r", 31}, {"  7", 7}, {"-3", -3}, {"tent", 0}, {"0xffffffff", -1},
+        {"0x10", 16}, {"0x1a", 26},   {"0x1A", 26}, {"0X1A", 0}, {"12", 12},  {"12\r", 12},       {"", 0},
+        {"0x", 0},    {"0x1F\r", 31}, {"  7", 7},   {"-3", -3},  {"tent", 0}, {"0xffffffff", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(qv::convertStringToInt(c.text), c.value) << '"' << c.text << '"';
@@ -141,9 +141,9 @@ TEST_F(BuildTent, WholeCheckpointFromIntroToTheMissionScreen)
     EXPECT_NE(find("MissionLayer"), nullptr) << "back with the mission screen open";
 
     const std::string n = "GamePlay-Level-D_IN-2-";
-    EXPECT_EQ(missionReports(), (std::vector<std::string>{"begin " + n + "intro", "done " + n + "intro",
-                                                          "begin " + n + "start", "begin " + n + "display",
-                                                          "done " + n + "start", "done " + n + "display"}));
+    EXPECT_EQ(missionReports(),
+              (std::vector<std::string>{"begin " + n + "intro", "done " + n + "intro", "begin " + n + "start",
+                                        "begin " + n + "display", "done " + n + "start", "done " + n + "display"}));
 }
 
 TEST_F(BuildTent, WrongDropsGoBackAndLeaveTheStepAlone)
@@ -258,9 +258,9 @@ TEST_F(BuildTent, PegPicturesByName)
         const char* name;
         const char* image;
     } cases[] = {
-        {21, "SpriteNail1", "dzp_tool_dz2_2.png"}, {21, "SpriteNail2", "dzp_tool_dz1_2.png"},
-        {21, "SpriteNail3", "dzp_tool_dz3_2.png"}, {21, "SpriteNail4", "dzp_tool_dz4_2.png"},
-        {21, "Nail12", "dzp_tool_dz2_2.png"},      {26, "SpriteNailOut1", "dzp_tool_dz5_2.png"},
+        {21, "SpriteNail1", "dzp_tool_dz2_2.png"},    {21, "SpriteNail2", "dzp_tool_dz1_2.png"},
+        {21, "SpriteNail3", "dzp_tool_dz3_2.png"},    {21, "SpriteNail4", "dzp_tool_dz4_2.png"},
+        {21, "Nail12", "dzp_tool_dz2_2.png"},         {26, "SpriteNailOut1", "dzp_tool_dz5_2.png"},
         {26, "SpriteNailOut2", "dzp_tool_dz7_2.png"}, {26, "SpriteNailOut3", "dzp_tool_dz6_2.png"},
     };
     for (const auto& c : cases) {

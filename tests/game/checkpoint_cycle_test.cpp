@@ -26,9 +26,8 @@ public:
             EXPECT_EQ(e->getUserData(), checkpoint);
             checkpoint->countdown();
         }));
-        listeners.push_back(d->addCustomEventListener("CountDownOverEvent", [this](eng::EventCustom*) {
-            heard.push_back("countdown over");
-        }));
+        listeners.push_back(d->addCustomEventListener(
+            "CountDownOverEvent", [this](eng::EventCustom*) { heard.push_back("countdown over"); }));
     }
     void onExit() override
     {
@@ -176,8 +175,7 @@ TEST_F(CheckpointCycle, RestartFromTheCongratulationScreen)
     leaveIntro();
     EXPECT_EQ(level()->heard, (std::vector<std::string>{"start"}));
     const std::string start = "begin GamePlay-Level-L_IN-" + std::to_string(KRAnalytics::getLevelGetter()()) + "-start";
-    EXPECT_EQ(missionReports(), (std::vector<std::string>{start}))
-        << "no intro events on a replay";
+    EXPECT_EQ(missionReports(), (std::vector<std::string>{start})) << "no intro events on a replay";
     wait(3.2f);
     cp->finishGame(true);
     EXPECT_TRUE(progress()->isPassedCheckpointID(1005)) << "the new level can finish again";

@@ -115,7 +115,8 @@ TEST_F(Rating, LanguagePictures)
 {
     setLanguage(eng::LanguageType::JAPANESE);
     openPrompt();
-    EXPECT_EQ(dynamic_cast<eng::Sprite*>(find("SpriteLogo"))->getTextureFileName(), "Images/ui/common/tck/ui_tck_jp.png");
+    EXPECT_EQ(dynamic_cast<eng::Sprite*>(find("SpriteLogo"))->getTextureFileName(),
+              "Images/ui/common/tck/ui_tck_jp.png");
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(find("SpirteHint"))->getTextureFileName(),
               "Images/ui/common/tck/ui_tck_z_j_2.png");
 }
@@ -251,8 +252,8 @@ TEST_F(Overlays, DisplayInterfaceShowsOneNextButtonInEitherPlace)
         eng::ui::Button* hidden = top ? screen->getNextButton() : screen->getTopNextButton();
         EXPECT_FALSE(hidden->isVisible());
         EXPECT_EQ(screen->getChildByName("AdPanel")->isVisible(), !top);
-        EXPECT_EQ(shown->getNormalFile(), top ? "Images/ui/common/button/ui_xr_next_jp.png"
-                                              : "Images/ui/common/button/ui_nextbtn_jp.png");
+        EXPECT_EQ(shown->getNormalFile(),
+                  top ? "Images/ui/common/button/ui_xr_next_jp.png" : "Images/ui/common/button/ui_nextbtn_jp.png");
         EXPECT_FALSE(shown->isTouchEnabled());
         wait(1.1f);
         EXPECT_TRUE(shown->isTouchEnabled());

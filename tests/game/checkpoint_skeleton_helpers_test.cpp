@@ -20,9 +20,10 @@ const char* kSkeleton = R"({
     "shadow": {"blot": {"width": 10, "height": 6}}}},
   "animations": {"idle": {"duration": 1}}
 })";
-const char* kAtlas = "hero.png\nsize: 64,32\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
-                     "smile\n  rotate: false\n  xy: 0, 0\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n  index: -1\n"
-                     "blot\n  rotate: false\n  xy: 20, 0\n  size: 10, 6\n  orig: 10, 6\n  offset: 0, 0\n  index: -1\n";
+const char* kAtlas =
+    "hero.png\nsize: 64,32\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+    "smile\n  rotate: false\n  xy: 0, 0\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n  index: -1\n"
+    "blot\n  rotate: false\n  xy: 20, 0\n  size: 10, 6\n  orig: 10, 6\n  offset: 0, 0\n  index: -1\n";
 
 class SkeletonHelpers : public foundation_test::GameEnv {
 protected:
@@ -108,9 +109,9 @@ TEST_F(SkeletonHelpers, SlotRectangles)
         eng::Rect rect;
     };
     const Case cases[] = {
-        {"face", {80, 190, 40, 20}},      // centred on the node, scaled by 2
-        {"shadow", {10, 134, 20, 12}},    // wholly left of and below the node's origin
-        {"empty", {60, 170, 0, 0}},       // no attachment: the bone's place
+        {"face", {80, 190, 40, 20}},    // centred on the node, scaled by 2
+        {"shadow", {10, 134, 20, 12}},  // wholly left of and below the node's origin
+        {"empty", {60, 170, 0, 0}},     // no attachment: the bone's place
         {"ghost", {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -43,18 +43,16 @@ TEST_P(CsvLine, SplitsIntoCells)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvLine,
-    ::testing::Values(
-        CellCase{"QuotedCommaStaysInCell", "a,\"b,c\",d", {"a", "b,c", "d"}},
-        CellCase{"DoubledQuoteIsOneQuote", "\"he said \"\"hi\"\"\"", {"he said \"hi\""}},
-        CellCase{"TextAfterClosingQuoteJoinsCell", "\"ab\"cd,e", {"abcd", "e"}},
-        CellCase{"TrailingSeparatorAddsEmptyCell", "x,y,", {"x", "y", ""}},
-        CellCase{"DoubledSeparatorGivesEmptyMiddle", "x,,y", {"x", "", "y"}},
-        CellCase{"UnclosedQuoteRunsToLineEnd", "\"abc,def", {"abc,def"}},
-        CellCase{"BlanksAreKept", " a , b ", {" a ", " b "}},
-        CellCase{"LoneSeparator", ",", {"", ""}},
-        CellCase{"EmptyQuotedCell", "\"\",z", {"", "z"}},
-        CellCase{"Utf8PassesThrough", "任务,ミッション", {"任务", "ミッション"}},
-        CellCase{"EmptyLineHasNoCells", "", {}}),
+    ::testing::Values(CellCase{"QuotedCommaStaysInCell", "a,\"b,c\",d", {"a", "b,c", "d"}},
+                      CellCase{"DoubledQuoteIsOneQuote", "\"he said \"\"hi\"\"\"", {"he said \"hi\""}},
+                      CellCase{"TextAfterClosingQuoteJoinsCell", "\"ab\"cd,e", {"abcd", "e"}},
+                      CellCase{"TrailingSeparatorAddsEmptyCell", "x,y,", {"x", "y", ""}},
+                      CellCase{"DoubledSeparatorGivesEmptyMiddle", "x,,y", {"x", "", "y"}},
+                      CellCase{"UnclosedQuoteRunsToLineEnd", "\"abc,def", {"abc,def"}},
+                      CellCase{"BlanksAreKept", " a , b ", {" a ", " b "}}, CellCase{"LoneSeparator", ",", {"", ""}},
+                      CellCase{"EmptyQuotedCell", "\"\",z", {"", "z"}},
+                      CellCase{"Utf8PassesThrough", "任务,ミッション", {"任务", "ミッション"}},
+                      CellCase{"EmptyLineHasNoCells", "", {}}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvText, CarriageReturnLineEndsReadLikePlainNewlines)

@@ -8,8 +8,8 @@
 #include "Game/DataTable/LanguageDataTable.h"
 #include "Game/Scenes/StartScene.h"
 #include "engine/Director.h"
-#include "template/services/KRAnalytics.h"
 #include "support/foundation_env.h"
+#include "template/services/KRAnalytics.h"
 
 namespace {
 
@@ -46,24 +46,44 @@ TEST_F(DataManagerTest, SecondLoadKeepsTheSameTables)
     qv::DataManager data;
     data.loadDataTable();
     ASSERT_TRUE(data.isLoaded());
-    const void* before[] = {data.getFunciontDataTable(), data.getDramaDataTable(), data.getMissionDataTable(),
-                            data.getTaskIntroDataTable(), data.getCheckpointDataTable(),
-                            data.getStargazingInfoDataTable(), data.getStargazingDataTable(),
-                            data.getBuildTentDataTable(), data.getWashBucketDataTable(),
-                            data.getMakeHammockInfoDataTable(), data.getPrepareFishingDataTable(),
-                            data.getMakeHammockDataTable(), data.getPrepareFoodDataTable(), data.getWashCarDataTable(),
-                            data.getTakeTheStoveDataTable(), data.getCarRepairingDataTable(), data.getBBQDataTable()};
+    const void* before[] = {data.getFunciontDataTable(),
+                            data.getDramaDataTable(),
+                            data.getMissionDataTable(),
+                            data.getTaskIntroDataTable(),
+                            data.getCheckpointDataTable(),
+                            data.getStargazingInfoDataTable(),
+                            data.getStargazingDataTable(),
+                            data.getBuildTentDataTable(),
+                            data.getWashBucketDataTable(),
+                            data.getMakeHammockInfoDataTable(),
+                            data.getPrepareFishingDataTable(),
+                            data.getMakeHammockDataTable(),
+                            data.getPrepareFoodDataTable(),
+                            data.getWashCarDataTable(),
+                            data.getTakeTheStoveDataTable(),
+                            data.getCarRepairingDataTable(),
+                            data.getBBQDataTable()};
     for (const void* table : before) {
         EXPECT_NE(table, nullptr);
     }
     data.loadDataTable();
-    const void* after[] = {data.getFunciontDataTable(), data.getDramaDataTable(), data.getMissionDataTable(),
-                           data.getTaskIntroDataTable(), data.getCheckpointDataTable(),
-                           data.getStargazingInfoDataTable(), data.getStargazingDataTable(),
-                           data.getBuildTentDataTable(), data.getWashBucketDataTable(),
-                           data.getMakeHammockInfoDataTable(), data.getPrepareFishingDataTable(),
-                           data.getMakeHammockDataTable(), data.getPrepareFoodDataTable(), data.getWashCarDataTable(),
-                           data.getTakeTheStoveDataTable(), data.getCarRepairingDataTable(), data.getBBQDataTable()};
+    const void* after[] = {data.getFunciontDataTable(),
+                           data.getDramaDataTable(),
+                           data.getMissionDataTable(),
+                           data.getTaskIntroDataTable(),
+                           data.getCheckpointDataTable(),
+                           data.getStargazingInfoDataTable(),
+                           data.getStargazingDataTable(),
+                           data.getBuildTentDataTable(),
+                           data.getWashBucketDataTable(),
+                           data.getMakeHammockInfoDataTable(),
+                           data.getPrepareFishingDataTable(),
+                           data.getMakeHammockDataTable(),
+                           data.getPrepareFoodDataTable(),
+                           data.getWashCarDataTable(),
+                           data.getTakeTheStoveDataTable(),
+                           data.getCarRepairingDataTable(),
+                           data.getBBQDataTable()};
     for (size_t i = 0; i < sizeof before / sizeof before[0]; ++i) {
         EXPECT_EQ(before[i], after[i]) << i;
     }
@@ -79,8 +99,7 @@ TEST_F(DataManagerTest, AbsentRowsAreNullAndReported)
     EXPECT_EQ(data.getMissionDataTable()->getMissionData(18), nullptr);
     EXPECT_EQ(data.getTaskIntroDataTable()->getTaskIntroData(0), nullptr);
     EXPECT_EQ(data.getFunciontDataTable()->getFunctionData(99999), nullptr);
-    EXPECT_EQ(data.findCheckpoint(1020, "jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70),
-              nullptr);
+    EXPECT_EQ(data.findCheckpoint(1020, "jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70), nullptr);
     EXPECT_TRUE(assertLogged("jni/../../../Classes/Game/Checkpoint/CheckpointBase", "scene", 70));
     EXPECT_NE(data.findCheckpoint(2008, "x", "y", 1), nullptr);
 }

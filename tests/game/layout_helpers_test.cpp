@@ -86,9 +86,12 @@ TEST_F(LayoutHelpers, ReaderMakesItsClassAndCanBePurged)
 
 TEST_F(LayoutHelpers, ExtensionDecidesWhetherAFileIsALayout)
 {
-    struct Case { const char* path; bool loads; };
-    const Case cases[] = {{"Ccs/T.csb", true}, {"Ccs/T.json", true}, {"Ccs/T.ExportJson", true},
-                          {"Ccs/T.png", false}, {"Ccs/csb", false}, {"Ccs/Missing.csb", false}};
+    struct Case {
+        const char* path;
+        bool loads;
+    };
+    const Case cases[] = {{"Ccs/T.csb", true},  {"Ccs/T.json", true}, {"Ccs/T.ExportJson", true},
+                          {"Ccs/T.png", false}, {"Ccs/csb", false},   {"Ccs/Missing.csb", false}};
     for (const Case& c : cases) {
         g_initOrder.clear();
         eng::Node* root = qv::QVCSLoader::createNode(c.path);
@@ -148,7 +151,11 @@ TEST_F(LayoutHelpers, SeekFindsTheFirstNameInDepthFirstChildOrder)
 
 TEST_F(LayoutHelpers, ContentModesScaleByTheAxisRatios)
 {
-    struct Case { int mode; float sx; float sy; };
+    struct Case {
+        int mode;
+        float sx;
+        float sy;
+    };
     const Case cases[] = {{0, 2, 4}, {1, 2, 2}, {2, 4, 4}, {3, 1, 1}, {-1, 1, 1}};
     for (const Case& c : cases) {
         eng::Node* node = eng::Node::create();
@@ -220,7 +227,12 @@ TEST_F(LayoutHelpers, ButtonChildrenMoveUnderTheNormalImage)
 
 TEST_F(LayoutHelpers, LayersAreAnchoredInTheWindowAtFitScale)
 {
-    struct Case { const char* place; void (*fn)(eng::Node*, const eng::Size&); eng::Size size; eng::Vec2 at; };
+    struct Case {
+        const char* place;
+        void (*fn)(eng::Node*, const eng::Size&);
+        eng::Size size;
+        eng::Vec2 at;
+    };
     using U = qv::Utilities;
     const Case cases[] = {
         // 100 x 100 at scale 4 fills the width: the room is in height.

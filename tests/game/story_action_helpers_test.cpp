@@ -19,8 +19,8 @@ protected:
         StoryEnv::SetUp();
         for (int i = 0; i <= 4; ++i) {
             assets.writePng("Images/f/frame_" + std::to_string(i) + ".png", 10 + i, 10);
-            assets.writePng("Images/ui/common/framework/jiantou/ui_comon_framework_jiantou_" + std::to_string(i) + ".png",
-                            30, 20);
+            assets.writePng(
+                "Images/ui/common/framework/jiantou/ui_comon_framework_jiantou_" + std::to_string(i) + ".png", 30, 20);
         }
         scene = runBlankScene();
         sprite = eng::Sprite::create("Images/f/frame_1.png");
@@ -52,15 +52,18 @@ TEST_F(ActionHelperTest, ForwardAnimationOnceWithoutCallbackPlaysOneRun)
 TEST_F(ActionHelperTest, ForwardAnimationRunsTheCallbackByTimes)
 {
     int calls = 0;
-    helper->playSpriteAnimationAction(sprite, 0.2f, "Images/f/frame_", 2, 1, [&] { ++calls; }, 1);
+    helper->playSpriteAnimationAction(
+        sprite, 0.2f, "Images/f/frame_", 2, 1, [&] { ++calls; }, 1);
     wait(0.5f);
     EXPECT_EQ(calls, 1);
-    helper->playSpriteAnimationAction(sprite, 0.2f, "Images/f/frame_", 2, 1, [&] { ++calls; }, 3);
+    helper->playSpriteAnimationAction(
+        sprite, 0.2f, "Images/f/frame_", 2, 1, [&] { ++calls; }, 3);
     wait(1.0f);
     EXPECT_EQ(calls, 4);
-    helper->playSpriteAnimationAction(sprite, 0.2f, "Images/f/frame_", 2, 1, [&] { ++calls; }, -1);
+    helper->playSpriteAnimationAction(
+        sprite, 0.2f, "Images/f/frame_", 2, 1, [&] { ++calls; }, -1);
     wait(1.0f);
-    EXPECT_EQ(calls, 4);  // for ever, never called
+    EXPECT_EQ(calls, 4);                                 // for ever, never called
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u);  // the earlier runs were stopped
 }
 
@@ -79,7 +82,8 @@ TEST_F(ActionHelperTest, BackwardAnimationShowsEachFrameForItsShare)
 TEST_F(ActionHelperTest, BackwardAnimationFromFrameZeroKeepsAFiniteFrameTime)
 {
     int calls = 0;
-    helper->rePlaySpriteAnimationAction(sprite, 0.2f, "Images/f/frame_", 0, 0, [&] { ++calls; }, 1);
+    helper->rePlaySpriteAnimationAction(
+        sprite, 0.2f, "Images/f/frame_", 0, 0, [&] { ++calls; }, 1);
     wait(0.5f);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(frameShown(), "frame_0.png");

@@ -29,7 +29,10 @@ protected:
         step();
     }
 
-    static void prompt() { eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kInstallShortcutAddToScreen); }
+    static void prompt()
+    {
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kInstallShortcutAddToScreen);
+    }
     int shortcutLayers() const
     {
         int n = 0;
@@ -118,8 +121,8 @@ TEST_F(BaseSceneTest, RewardTypesDecideTheDiamondEvents)
 
 TEST_F(BaseSceneTest, BackBackspaceAndReturnOpenTheExitDialog)
 {
-    for (eng::KeyCode code : {eng::KeyCode::KEY_BACK, eng::KeyCode::KEY_BACKSPACE, eng::KeyCode::KEY_RETURN,
-                              eng::KeyCode::KEY_SPACE}) {
+    for (eng::KeyCode code :
+         {eng::KeyCode::KEY_BACK, eng::KeyCode::KEY_BACKSPACE, eng::KeyCode::KEY_RETURN, eng::KeyCode::KEY_SPACE}) {
         eng::input::key(code);
     }
     EXPECT_EQ(javaCalls("showExitConfirmDlg"), 3u);
@@ -148,7 +151,8 @@ TEST_F(BaseSceneTest, DigitRowIsCentredOnTheNode)
         auto* digit = dynamic_cast<eng::Sprite*>(row->getChildren()[i]);
         ASSERT_NE(digit, nullptr);
         EXPECT_FLOAT_EQ(digit->getPositionX(), xs[i]);
-        EXPECT_NE(digit->getTexture()->getPath().find(std::string("ui_level_") + digits[i] + ".png"), std::string::npos);
+        EXPECT_NE(digit->getTexture()->getPath().find(std::string("ui_level_") + digits[i] + ".png"),
+                  std::string::npos);
     }
     EXPECT_EQ(screen->creatPicNum(0)->getChildrenCount(), 0u);
     EXPECT_EQ(screen->creatPicNum(-4)->getChildrenCount(), 0u);

@@ -178,8 +178,9 @@ TEST_F(DramaTest, OtherAppOfferOpensTheStorePageAndSkipsOn)
     const auto pages = tolvane::DeviceInfoManagerHost::host()->openedStorePages();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].package, "com.velmora.camp.friend");
-    EXPECT_EQ(pages[0].storeURL, "market://details?id=com.velmora.camp.friend"
-                                 "&referrer=utm_source%253Dinapp%2526utm_medium%253Ddrama");
+    EXPECT_EQ(pages[0].storeURL,
+              "market://details?id=com.velmora.camp.friend"
+              "&referrer=utm_source%253Dinapp%2526utm_medium%253Ddrama");
     EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("OpenOtherAppType", -1), 1);
     EXPECT_FALSE(visible("ButtonJumpYes"));
     wait(0.5f);  // the last after-text animation, then the step after the offer
@@ -213,8 +214,8 @@ TEST_F(DramaTest, ChainsThatCannotGoOnEndTheStory)
         {"next id below -3", "41,1,animation_camp,,0,-7,0,,,,0,camp_day,\n", 41, false},
         {"a loop", "42,1,animation_camp,,0,43,0,,,,0,camp_day,\n43,1,animation_camp,,0,42,0,,,,0,camp_day,\n", 42,
          false},
-        {"a loop walked by skip", "44,1,animation_talk,,0,45,0,R,A,,0,talk_in,\n45,1,animation_talk,,0,44,0,R,B,,0,talk_in,\n",
-         44, true},
+        {"a loop walked by skip",
+         "44,1,animation_talk,,0,45,0,R,A,,0,talk_in,\n45,1,animation_talk,,0,44,0,R,B,,0,talk_in,\n", 44, true},
         {"a missing animation into a loop", "46,1,animation_camp,,0,46,0,,,,0,nope,\n", 46, false},
     };
     for (const Case& c : cases) {

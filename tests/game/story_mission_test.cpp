@@ -113,8 +113,8 @@ TEST_F(MissionTest, LinkIdsPickRoleSceneAndArgument)
         const char* scene;
         int checkpoint;  // the argument a checkpoint scene got, or 0
     };
-    for (const Case& c : {Case{3, 1, "CheckpointScene", 1005}, Case{6, 2, "CheckpointScene", 2008},
-                          Case{1, 0, "DramaScene", 0}}) {
+    for (const Case& c :
+         {Case{3, 1, "CheckpointScene", 1005}, Case{6, 2, "CheckpointScene", 2008}, Case{1, 0, "DramaScene", 0}}) {
         SCOPED_TRACE(c.mission);
         checkpointRequests.clear();
         qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
@@ -151,15 +151,14 @@ TEST_F(MissionTest, MissingMissionRowWritesTheAssertionAndStays)
     missions->onClickItemButton(18);
     settle();
     EXPECT_EQ(running(), before);
-    EXPECT_TRUE(assertLogged("jni/../../../Classes/Game/Scenes/MissionLayer/MissionLayer", "onClickItemButton",
-                             [] {
-                                 for (const auto& e : platform::capturedAndroidLog()) {
-                                     const std::size_t at = e.text.rfind("line:");
-                                     if (e.text.find("onClickItemButton") != std::string::npos && at != std::string::npos)
-                                         return std::atoi(e.text.c_str() + at + 5);
-                                 }
-                                 return -1;
-                             }()));
+    EXPECT_TRUE(assertLogged("jni/../../../Classes/Game/Scenes/MissionLayer/MissionLayer", "onClickItemButton", [] {
+        for (const auto& e : platform::capturedAndroidLog()) {
+            const std::size_t at = e.text.rfind("line:");
+            if (e.text.find("onClickItemButton") != std::string::npos && at != std::string::npos)
+                return std::atoi(e.text.c_str() + at + 5);
+        }
+        return -1;
+    }()));
 }
 
 TEST_F(MissionTest, CloseButtonLeavesTheTitleAndBringsBackTheStickee)

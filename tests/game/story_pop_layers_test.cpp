@@ -9,12 +9,12 @@
 #include "Game/UICommon/PopLayer/PopoverLayer.h"
 #include "Game/UICommon/PopLayer/QVLayers.h"
 #include "Game/UICommon/PopLayer/TrasitionCurtainEffectInL.h"
-#include "engine/spine/SkeletonAnimation.h"
 #include "Game/UICommon/WarningPopLayer/WarningPopLayer.h"
 #include "engine/Actions.h"
 #include "engine/Extensions.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "engine/spine/SkeletonAnimation.h"
 #include "support/story_env.h"
 
 namespace {
@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         StoryEnv::SetUp();
-        for (const char* image : {"new/ui/ui_dbj_1.png", "extensions/commonui/ui_dbj_1.png"}) assets.writePng(image, 400, 300);
+        for (const char* image : {"new/ui/ui_dbj_1.png", "extensions/commonui/ui_dbj_1.png"})
+            assets.writePng(image, 400, 300);
         for (const char* image : {"new/ui/ui_gb_3.png", "new/ui/ui_gb_4.png", "extensions/commonui/ui_gb_3.png"})
             assets.writePng(image, 40, 40);
         for (const char* image : {"new/ui/ui_ok_1.png", "new/ui/ui_ok_2.png", "extensions/commonui/ui_ok_1.png"})
@@ -108,9 +109,16 @@ TEST_F(PopLayerTest, HideWithRemovalCallsTheTargetAndLeavesTheParent)
         WendaroDraw::CPHideTargetPopLayer* (*make)();
     };
     const Case cases[] = {
-        {"drop-down", [] { return static_cast<WendaroDraw::CPHideTargetPopLayer*>(WendaroDraw::CPDropDownPopLayer::create(320, 480)); }},
-        {"pop-up", [] { return static_cast<WendaroDraw::CPHideTargetPopLayer*>(WendaroDraw::CPPopUpPopLayer::create(320, 480)); }},
-        {"fade", [] { return static_cast<WendaroDraw::CPHideTargetPopLayer*>(WendaroDraw::CPFadePopLayer::create(320, 480)); }},
+        {"drop-down",
+         [] {
+             return static_cast<WendaroDraw::CPHideTargetPopLayer*>(WendaroDraw::CPDropDownPopLayer::create(320, 480));
+         }},
+        {"pop-up",
+         [] {
+             return static_cast<WendaroDraw::CPHideTargetPopLayer*>(WendaroDraw::CPPopUpPopLayer::create(320, 480));
+         }},
+        {"fade",
+         [] { return static_cast<WendaroDraw::CPHideTargetPopLayer*>(WendaroDraw::CPFadePopLayer::create(320, 480)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -164,7 +172,8 @@ public:
     void hide() override
     {
         ++hides;
-        runAction(eng::Sequence::create(eng::DelayTime::create(0.3f), eng::CallFunc::create([this] { hidingDidFinish(); })));
+        runAction(
+            eng::Sequence::create(eng::DelayTime::create(0.3f), eng::CallFunc::create([this] { hidingDidFinish(); })));
     }
     int shows = 0, hides = 0;
 };
@@ -262,7 +271,8 @@ TEST_F(PopLayerTest, WarningFramesAddDecorationsAndReplaceContent)
     auto* second = eng::Node::create();
     frame->setContentNode(second);
     int tagged = 0;
-    for (eng::Node* child : frame->getFrame()->getChildren()) tagged += child->getTag() == qv::QVWarningPopLayer::kContentTag;
+    for (eng::Node* child : frame->getFrame()->getChildren())
+        tagged += child->getTag() == qv::QVWarningPopLayer::kContentTag;
     EXPECT_EQ(tagged, 1);
     EXPECT_EQ(frame->getFrame()->getChildByTag(qv::QVWarningPopLayer::kContentTag), second);
     EXPECT_EQ(second->getPosition(), eng::Vec2(200, 300 * 0.57f));

@@ -47,7 +47,8 @@ TEST_F(StartSceneTest, TitleScreenSetsItselfUpFromTheDefaults)
     EXPECT_TRUE(qv::DataManager::getInstance()->isLoaded());
     EXPECT_EQ(eng::AudioEngine::getInstance()->countCalls("playBackgroundMusic"), 1u);
     EXPECT_EQ(KRAnalytics::getLevelGetter()(), 1);
-    for (const char* hidden : {"Button4488q", "ButtonMore", "ButtonMiniGame", "ButtonPrivacyPolicy", "shortcutButton"}) {
+    for (const char* hidden :
+         {"Button4488q", "ButtonMore", "ButtonMiniGame", "ButtonPrivacyPolicy", "shortcutButton"}) {
         SCOPED_TRACE(hidden);
         EXPECT_FALSE(find(hidden)->isVisible());
     }
@@ -114,8 +115,7 @@ TEST_F(StartSceneTest, OpenLinkRecordsOnlyAKnownCheckpointWhileTheMissionScreenI
     EXPECT_FALSE(progress()->isPassedCheckpointID(1005));  // the mission screen is closed
 
     openMissionScreenThroughTheStory();
-    for (const char* bad : {"0?x", "-1003?x", "99999?x", "abc?x", "1005abc?x", "?1005", "1005 ?x",
-                            "4294968301?x"}) {
+    for (const char* bad : {"0?x", "-1003?x", "99999?x", "abc?x", "1005abc?x", "?1005", "1005 ?x", "4294968301?x"}) {
         SCOPED_TRACE(bad);
         openLink(bad);
         EXPECT_EQ(progress()->getPassedCheckpointCount(), 0);

@@ -32,12 +32,13 @@ protected:
 
 TEST_F(StoryTables, LanguageColumnFollowsTheDeviceLanguage)
 {
-    struct Case { eng::LanguageType language; const char* text; };
+    struct Case {
+        eng::LanguageType language;
+        const char* text;
+    };
     const Case cases[] = {
-        {eng::LanguageType::ENGLISH, "Tent"},
-        {eng::LanguageType::CHINESE, "帐篷"},
-        {eng::LanguageType::JAPANESE, "テント"},
-        {eng::LanguageType::FRENCH, "Tent"},
+        {eng::LanguageType::ENGLISH, "Tent"},    {eng::LanguageType::CHINESE, "帐篷"},
+        {eng::LanguageType::JAPANESE, "テント"}, {eng::LanguageType::FRENCH, "Tent"},
         {eng::LanguageType::KOREAN, "Tent"},
     };
     for (const Case& c : cases) {

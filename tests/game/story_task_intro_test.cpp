@@ -33,7 +33,8 @@ protected:
                      "LanguageKey,languageType0,languageType1,languageType9\n"
                      "T1005,Catch earthworms,a,b\nT1006,Make a hammock,a,b\nR1,Ranger,a,b\n"
                      "D1005,A\xC3\xBC\xE6\x97\xA5x,a,b\n"
-                     "DLONG," + std::string(200, 'w') + ",a,b\n");
+                     "DLONG," +
+                         std::string(200, 'w') + ",a,b\n");
         eng::FileUtils::getInstance()->addSearchPath(tables.path(), true);
         freshPlayer();
         scene = runBlankScene();
@@ -50,7 +51,10 @@ protected:
         scene->addChild(layer);
         return layer;
     }
-    static size_t typingSounds() { return eng::AudioEngine::getInstance()->countCalls("playEffect", "sound/Typing.mp3"); }
+    static size_t typingSounds()
+    {
+        return eng::AudioEngine::getInstance()->countCalls("playEffect", "sound/Typing.mp3");
+    }
 
     toolkit_test::TempDir tables;
     eng::Scene* scene = nullptr;
@@ -108,7 +112,8 @@ TEST_F(TaskIntroTest, TypewriterGrowsByWholeCharactersThenPopsTheButtons)
         const std::string& now = layer->getDescriptionLabel()->getString();
         if (shown.empty() || shown.back() != now) shown.push_back(now);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"", "A", "A\xC3\xBC", "A\xC3\xBC\xE6\x97\xA5", "A\xC3\xBC\xE6\x97\xA5x"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"", "A", "A\xC3\xBC", "A\xC3\xBC\xE6\x97\xA5", "A\xC3\xBC\xE6\x97\xA5x"}));
     EXPECT_FALSE(layer->isTyping());
     EXPECT_EQ(typingSounds(), 1u);
     EXPECT_GE(eng::AudioEngine::getInstance()->countCalls("stopAllEffects"), 1u);

@@ -57,7 +57,7 @@ TEST_F(ToolTables, ToolRowsReadEveryColumn)
     EXPECT_TRUE(tool->getIsDynamicRoot());
     EXPECT_EQ(tool->getEndNodeRoot(), "Targets");
     EXPECT_EQ(tool->endNode, (Strings{"a", "", "b"}));  // a doubled slash keeps the empty name
-    EXPECT_EQ(tool->arrowList, (Strings{"x"}));          // a trailing slash adds none
+    EXPECT_EQ(tool->arrowList, (Strings{"x"}));         // a trailing slash adds none
     EXPECT_EQ(tool->getArrowNode(), "arrow");
     EXPECT_FLOAT_EQ(tool->getArrowScale(), 0.8f);
     EXPECT_EQ(tool->getSoundPath(), "s.mp3");

@@ -66,12 +66,17 @@ protected:
 
 TEST_F(DigitLabelTest, LayoutByAlignmentAndSpace)
 {
-    struct Case { const char* text; float space; int alignment; std::vector<float> x; };
+    struct Case {
+        const char* text;
+        float space;
+        int alignment;
+        std::vector<float> x;
+    };
     const Case cases[] = {
         {"123", 2, QVImageLabelSpriteTextAlignmentCenter, {-33, -11, 11}},
         {"123", 2, QVImageLabelSpriteTextAlignmentLeft, {0, 22, 44}},
         {"123", 2, QVImageLabelSpriteTextAlignmentRight, {-66, -44, -22}},
-        {"123", 2, 7, {-66, -44, -22}},            // any other alignment is right
+        {"123", 2, 7, {-66, -44, -22}},  // any other alignment is right
         {"12", 0, QVImageLabelSpriteTextAlignmentRight, {-40, -20}},
         {"7", 5, QVImageLabelSpriteTextAlignmentCenter, {-10}},  // one character: no space
         {"7", 5, QVImageLabelSpriteTextAlignmentLeft, {0}},
@@ -206,9 +211,12 @@ TEST_F(DigitLabelTest, DurationZeroAndPlainValuesShowAtOnce)
 
 TEST_F(DigitLabelTest, LargeAndNegativeCountsEndExactly)
 {
-    struct Case { const char* from; const char* to; };
+    struct Case {
+        const char* from;
+        const char* to;
+    };
     const Case cases[] = {
-        {"0", "9007199254740993"},          // beyond what a float holds exactly
+        {"0", "9007199254740993"},  // beyond what a float holds exactly
         {"-50", "50"},
         {"-9223372036854775807", "9223372036854775807"},
         {"123456789", "123456788"},

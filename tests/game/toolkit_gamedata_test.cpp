@@ -81,15 +81,16 @@ TEST_F(GameDataTest, WritesSurviveARestart)
 
 TEST_F(GameDataTest, MiniGameLevel)
 {
-    struct Case { int day, place, n, expected; };
+    struct Case {
+        int day, place, n, expected;
+    };
     const Case cases[] = {
-        {3, 2, 1, 22},    // 16 + 0 + 5 + 1
-        {1, 0, 0, 0},
-        {1, 1, 4, 4},     // place 0 adds nothing
-        {2, 4, 0, 16},    // 8 + 0 + 5 + 1 + 2
-        {1, 6, 0, 8},     // all six places
-        {1, 40, 2, 10},   // a place beyond the six counts only the six
-        {1, -3, 2, 2},    // a negative place counts none
+        {3, 2, 1, 22},                 // 16 + 0 + 5 + 1
+        {1, 0, 0, 0},   {1, 1, 4, 4},  // place 0 adds nothing
+        {2, 4, 0, 16},                 // 8 + 0 + 5 + 1 + 2
+        {1, 6, 0, 8},                  // all six places
+        {1, 40, 2, 10},                // a place beyond the six counts only the six
+        {1, -3, 2, 2},                 // a negative place counts none
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "day " << c.day << " place " << c.place);
@@ -105,12 +106,16 @@ TEST_F(GameDataTest, MiniGameLevel)
 
 TEST_F(GameDataTest, GameIds)
 {
-    struct Case { int day, place, stage; const char* main; const char* sub; };
+    struct Case {
+        int day, place, stage;
+        const char* main;
+        const char* sub;
+    };
     const Case cases[] = {
         {3, 2, 0, "Day03_2LAK_S1_M", "Day03_2LAK_S1_S"},
-        {120, 0, 4, "Day99_0CMP_S5_M", "Day99_0CMP_S5_S"},   // the day stops at 99
+        {120, 0, 4, "Day99_0CMP_S5_M", "Day99_0CMP_S5_S"},  // the day stops at 99
         {12, 5, 1, "Day12_5CAV_S2_M", "Day12_5CAV_S2_S"},
-        {1, 9, 0, "Day01_9_S1_M", "Day01_9_S1_S"},           // an unknown place has no code
+        {1, 9, 0, "Day01_9_S1_M", "Day01_9_S1_S"},  // an unknown place has no code
         {1, -1, 0, "Day01_-1_S1_M", "Day01_-1_S1_S"},
     };
     for (const auto& c : cases) {
@@ -129,7 +134,9 @@ TEST_F(GameDataTest, WeeksFromTheFirstConfigRow)
     EXPECT_EQ(data()->getFirstWeekdayOfGame(), 1);
     EXPECT_EQ(data()->getGameTimeToRealTimeRatio(), 2);
     EXPECT_EQ(data()->getTimesPerGame(), 3);
-    struct Case { int day, week, weekday; };
+    struct Case {
+        int day, week, weekday;
+    };
     const Case cases[] = {{1, 1, 1}, {6, 1, 6}, {7, 2, 7}, {8, 2, 1}, {14, 3, 7}, {15, 3, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
@@ -143,7 +150,10 @@ TEST_F(GameDataTest, WeeksFromTheFirstConfigRow)
 
 TEST_F(GameDataTest, WeeksWithOtherConfigurations)
 {
-    struct Case { const char* config; int day, week, weekday; };
+    struct Case {
+        const char* config;
+        int day, week, weekday;
+    };
     const Case cases[] = {
         // five-day weeks starting on weekday 3
         {"daysPerWeek,firstDayOfFirstLevel\n5,3\n", 1, 1, 3},
@@ -206,7 +216,9 @@ TEST_F(GameDataTest, TableLookups)
     EXPECT_EQ(d->getUnlockGameMainLevel(2), 3);
     EXPECT_EQ(d->getUnlockGameMainLevel(7), 0);
 
-    struct DayCase { int day, type; };
+    struct DayCase {
+        int day, type;
+    };
     const DayCase days[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {30, 0}};
     for (const auto& c : days) {
         SCOPED_TRACE(c.day);
@@ -225,12 +237,14 @@ TEST_F(GameDataTest, TableLookups)
 
 TEST_F(GameDataTest, ExperienceRaisesTheLevelUpToTheLastRow)
 {
-    struct Case { int level, exp, gain, endLevel, endExp; };
+    struct Case {
+        int level, exp, gain, endLevel, endExp;
+    };
     const Case cases[] = {
-        {1, 1, 30, 2, 21},   // 31 - 10 = 21, and level 2 is the last of two rows
+        {1, 1, 30, 2, 21},  // 31 - 10 = 21, and level 2 is the last of two rows
         {1, 1, 5, 1, 6},
         {1, 0, 10, 2, 0},
-        {2, 4, 100, 2, 4},   // at the last level nothing changes
+        {2, 4, 100, 2, 4},  // at the last level nothing changes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " +" << c.gain);
@@ -339,7 +353,12 @@ TEST_F(GameDataTest, ClockMovesThroughThePeriods)
 {
     GameDayService* clock = GameDayService::getInstance();
     clock->reset();
-    struct Step { float pass; bool changed; int type; float time; };
+    struct Step {
+        float pass;
+        bool changed;
+        int type;
+        float time;
+    };
     const Step steps[] = {
         {4, false, GameDayService::TimeTypeForenoon, 4},
         {6, true, GameDayService::TimeTypeAfternoon, 0},  // noon lasts 0 and is passed over
@@ -362,7 +381,9 @@ TEST_F(GameDataTest, ClockMovesThroughThePeriods)
 
 TEST_F(GameDataTest, StoredPeriodIsClampedOnLoad)
 {
-    struct Case { int stored, loaded; };
+    struct Case {
+        int stored, loaded;
+    };
     const Case cases[] = {{2, 2}, {3, 3}, {7, 3}, {-4, 0}, {0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -67,7 +67,10 @@ protected:
         return dynamic_cast<CommonInstructionScene*>(scene->getChildByTag(CommonInstructionScene::kNodeTag));
     }
 
-    static size_t effects(const std::string& path) { return eng::AudioEngine::getInstance()->countCalls("playEffect", path); }
+    static size_t effects(const std::string& path)
+    {
+        return eng::AudioEngine::getInstance()->countCalls("playEffect", path);
+    }
     static int fireworksOn(eng::Node* layer)
     {
         int n = 0;
@@ -136,7 +139,10 @@ TEST_F(InstructionTest, TimelinePlaysCardThenUpperWithFireworks)
 
 TEST_F(InstructionTest, PlayLeadsOnToTheNextScene)
 {
-    struct Case { bool push; size_t sceneCount; };
+    struct Case {
+        bool push;
+        size_t sceneCount;
+    };
     for (const Case c : {Case{true, 2u}, Case{false, 1u}}) {
         SCOPED_TRACE(c.push ? "push" : "replace");
         int created = 0;
@@ -256,7 +262,10 @@ TEST_F(InstructionTest, NativeAdLayoutFitsTheCardAboveTheAd)
 {
     // 320 x 480 visible, size scale 1: the ad is 280 x 210 at y 20, which leaves
     // 480 - 210 - 40 - 72.5 = 157.5 points of room for the card.
-    struct Case { float cardHeight; float frameScale; };
+    struct Case {
+        float cardHeight;
+        float frameScale;
+    };
     const Case cases[] = {{150, 1.0f}, {157.5f, 1.0f}, {315, 0.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cardHeight);

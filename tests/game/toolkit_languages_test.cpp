@@ -62,12 +62,14 @@ protected:
 
 TEST_F(LanguagesTest, DeviceLanguagePicksItsFile)
 {
-    struct Case { eng::LanguageType language; const char* title; const char* file; };
+    struct Case {
+        eng::LanguageType language;
+        const char* title;
+        const char* file;
+    };
     const Case cases[] = {
-        {eng::LanguageType::CHINESE, "欢迎", "zh.txt"},
-        {eng::LanguageType::JAPANESE, "ようこそ", "jp.txt"},
-        {eng::LanguageType::KOREAN, "Welcome", "en.txt"},
-        {eng::LanguageType::ENGLISH, "Welcome", "en.txt"},
+        {eng::LanguageType::CHINESE, "欢迎", "zh.txt"},   {eng::LanguageType::JAPANESE, "ようこそ", "jp.txt"},
+        {eng::LanguageType::KOREAN, "Welcome", "en.txt"}, {eng::LanguageType::ENGLISH, "Welcome", "en.txt"},
         {eng::LanguageType::FRENCH, "Welcome", "en.txt"},
     };
     for (const auto& c : cases) {
@@ -82,18 +84,20 @@ TEST_F(LanguagesTest, DeviceLanguagePicksItsFile)
 TEST_F(LanguagesTest, EnglishFileEntries)
 {
     PNLanguages* table = load(eng::LanguageType::ENGLISH, kFixtures);
-    struct Case { const char* key; const char* value; };
+    struct Case {
+        const char* key;
+        const char* value;
+    };
     const Case cases[] = {
-        {"Title", "Welcome"},
-        {"Play", "Play now"},        // no blanks around the equals sign
-        {"Equation", "a=b"},         // an equals sign inside the value
-        {"Quote", "Say \\"},         // a backslash does not escape a quote: the value ends there
-        {"Escaped", "line\\none"},   // escapes are kept as written, not turned into a line end
-        {"Empty", "Empty"},          // an empty value answers the key
-        {"Lonely", "Lonely"},        // a key without a value is ignored
-        {"Repeat", "second"},        // a later entry replaces an earlier one
-        {"Last", "End"},             // the last entry needs no closing semicolon
-        {"Missing", "Missing"},      // a key that is not in the file answers itself
+        {"Title", "Welcome"},      {"Play", "Play now"},  // no blanks around the equals sign
+        {"Equation", "a=b"},                              // an equals sign inside the value
+        {"Quote", "Say \\"},                              // a backslash does not escape a quote: the value ends there
+        {"Escaped", "line\\none"},                        // escapes are kept as written, not turned into a line end
+        {"Empty", "Empty"},                               // an empty value answers the key
+        {"Lonely", "Lonely"},                             // a key without a value is ignored
+        {"Repeat", "second"},                             // a later entry replaces an earlier one
+        {"Last", "End"},                                  // the last entry needs no closing semicolon
+        {"Missing", "Missing"},                           // a key that is not in the file answers itself
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -156,11 +160,14 @@ TEST(LanguagesParse, LongEntriesAreReadWhole)
 
 TEST(LanguagesParse, BrokenEntriesAreSkipped)
 {
-    struct Case { const char* text; size_t entries; };
+    struct Case {
+        const char* text;
+        size_t entries;
+    };
     const Case cases[] = {
         {"", 0},
         {"no quotes at all;", 0},
-        {"\"Key\" = \"unclosed;\"B\" = \"b\";", 1},   // the unclosed value ends its entry unread
+        {"\"Key\" = \"unclosed;\"B\" = \"b\";", 1},  // the unclosed value ends its entry unread
         {"\"\" = \"empty key\";", 0},
         {"\"A\";\"B\" = \"b\"", 1},
         {";;;\"A\" = \"a\";;;", 1},

@@ -70,11 +70,13 @@ TEST_F(ListViewTest, SevenCellsInRowsOfThree)
     EXPECT_EQ(data.asked, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     // 3 rows of 50 and margins of 30 leave 20 spare in a view 200 high.
     EXPECT_EQ(list->getInnerContainerSize(), eng::Size(300, 200));
-    struct Where { int index; float x, y; };
+    struct Where {
+        int index;
+        float x, y;
+    };
     const Where where[] = {
         {0, 48, 170}, {1, 138, 170}, {2, 228, 170},
-        {3, 48, 120}, {5, 228, 120},
-        {6, 48, 70},  // the last row holds one cell
+        {3, 48, 120}, {5, 228, 120}, {6, 48, 70},  // the last row holds one cell
     };
     for (const auto& w : where) {
         SCOPED_TRACE(w.index);
@@ -125,7 +127,9 @@ TEST_F(ListViewTest, ReloadReplacesTheCells)
 
 TEST_F(ListViewTest, CountsThatLayOutNothing)
 {
-    struct Case { int cells, perRow; };
+    struct Case {
+        int cells, perRow;
+    };
     const Case cases[] = {{0, 3}, {-2, 3}, {7, 0}, {7, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cells << " / " << c.perRow);

@@ -16,7 +16,12 @@ namespace {
 
 TEST(SwipeDirectionTest, FlagsBySector)
 {
-    struct Case { const char* name; float dx, dy; bool swiped; int flags; };
+    struct Case {
+        const char* name;
+        float dx, dy;
+        bool swiped;
+        int flags;
+    };
     const Case cases[] = {
         {"2 mm up is too short", 0, 12.6f, false, 0},
         {"2.4 mm right is too short", 15.7f, 0, false, 0},
@@ -66,7 +71,6 @@ TEST(SwipeDirectionTest, UnknownDensityDoesNotDivideByZero)
 }
 
 }  // namespace
-
 
 namespace {
 
@@ -121,7 +125,11 @@ TEST_F(SwipeToolTest, LiesOverItsBaseNode)
 
 TEST_F(SwipeToolTest, ReportsTheDirectionOnRelease)
 {
-    struct Case { const char* name; eng::Vec2 from, to; std::vector<int> ended; };
+    struct Case {
+        const char* name;
+        eng::Vec2 from, to;
+        std::vector<int> ended;
+    };
     const Case cases[] = {
         {"up", {150, 150}, {150, 250}, {QVTouchDirectionTool::TouchDirectionUp}},
         {"left, off the node", {150, 150}, {20, 160}, {QVTouchDirectionTool::TouchDirectionLeft}},

@@ -93,7 +93,10 @@ TEST_F(TiltSpritesTest, PourFinishesWhenItTurnsDownToTheMinimumPlusAStep)
 
 TEST_F(TiltSpritesTest, PourFinishesEvenWhenTheStepsMissTheMinimumExactly)
 {
-    struct Case { float start, minimum; float end; };
+    struct Case {
+        float start, minimum;
+        float end;
+    };
     const Case cases[] = {{89.9f, 0, 1.9f}, {45.3f, 10.25f, 11.3f}, {33.33f, 0.5f, 1.33f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
@@ -110,16 +113,16 @@ TEST_F(TiltSpritesTest, TiltSetsTheTargetOutsideTheThreshold)
 {
     QVPourOutAccelerateSprite* s = jug(-90, -90, 0);
     step();
-    struct Reading { double x; float target; };
+    struct Reading {
+        double x;
+        float target;
+    };
     const Reading readings[] = {
-        {0.2, 0},       // x of 0 or above leaves the target
-        {0.0, 0},
-        {-0.05, 0},     // -15: within 20 of the target
-        {-0.1, -30},
-        {-0.15, -30},   // -45: 15 away
-        {-0.2, -60},
-        {-0.5, -90},    // -150, held at the minimum
-        {-0.25, -90},   // -75: 15 away from -90
+        {0.2, 0},                    // x of 0 or above leaves the target
+        {0.0, 0},     {-0.05, 0},    // -15: within 20 of the target
+        {-0.1, -30},  {-0.15, -30},  // -45: 15 away
+        {-0.2, -60},  {-0.5, -90},   // -150, held at the minimum
+        {-0.25, -90},                // -75: 15 away from -90
     };
     for (const auto& r : readings) {
         SCOPED_TRACE(r.x);
@@ -229,15 +232,14 @@ TEST_F(TiltSpritesTest, PourTipArrowRocksAndGoes)
 
 TEST_F(TiltSpritesTest, ShakeReportsEveryFrameAtOneAndAHalfG)
 {
-    struct Case { double x, y, z; bool reported; };
+    struct Case {
+        double x, y, z;
+        bool reported;
+    };
     const Case cases[] = {
-        {0, 0, -1, false},     // lying still
-        {0, 0, 1, false},
-        {1.5, 0, 0, true},
-        {0, -1.5, 0, true},
-        {0, 0, -1.49, false},
-        {0.9, 0.9, 0.9, false},
-        {0, 0, 2.2, true},
+        {0, 0, -1, false},  // lying still
+        {0, 0, 1, false},     {1.5, 0, 0, true},      {0, -1.5, 0, true},
+        {0, 0, -1.49, false}, {0.9, 0.9, 0.9, false}, {0, 0, 2.2, true},
     };
     QVShakeAccelerateSprite* s = bottle();
     eng::Device::setAccelerometerEnabled(true);
@@ -288,8 +290,8 @@ TEST_F(TiltSpritesTest, ShakeTipArrowsBobBesideTheSprite)
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(left->getParent(), scene);
     EXPECT_EQ(left->getLocalZOrder(), 2);
-    EXPECT_EQ(left->getPosition(), eng::Vec2(124, 240));    // x - 0.6 * 60
-    EXPECT_EQ(right->getPosition(), eng::Vec2(196, 256));   // x + 0.6 * 60, y + 0.2 * 80
+    EXPECT_EQ(left->getPosition(), eng::Vec2(124, 240));   // x - 0.6 * 60
+    EXPECT_EQ(right->getPosition(), eng::Vec2(196, 256));  // x + 0.6 * 60, y + 0.2 * 80
     eng::Director::getInstance()->advanceTime(0.2f);
     EXPECT_NEAR(left->getPositionY(), 220, 2);
     EXPECT_NEAR(right->getPositionY(), 236, 2);

@@ -58,10 +58,12 @@ TEST_F(TouchSpritesTest, TouchableSpriteAnswersInAHundredPointSquare)
     QVTouchableSprite* box = boxAt(200, 200);
     EXPECT_EQ(box->getRect().origin, eng::Vec2(-30, -30));
     EXPECT_EQ(box->getRect().size, eng::Size(100, 100));
-    struct Case { float x, y; bool claimed; };
+    struct Case {
+        float x, y;
+        bool claimed;
+    };
     const Case cases[] = {
-        {200, 200, true}, {151, 249, true}, {250, 150, true}, {149, 200, false},
-        {200, 251, false}, {260, 260, false},
+        {200, 200, true}, {151, 249, true}, {250, 150, true}, {149, 200, false}, {200, 251, false}, {260, 260, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -85,7 +87,7 @@ TEST_F(TouchSpritesTest, DraggingMovesTheSpriteByTheFingersChange)
     scene->addChild(layer);
     QVTouchableSprite* box = boxAt(100, 100, layer);  // world centre (250, 210)
     eng::input::touchBegan(0, eng::Vec2(250, 210));
-    eng::input::touchMoved(0, eng::Vec2(270, 190));   // 20 right, 20 down in the world
+    eng::input::touchMoved(0, eng::Vec2(270, 190));  // 20 right, 20 down in the world
     eng::input::touchMoved(0, eng::Vec2(290, 190));
     eng::input::touchEnded(0, eng::Vec2(290, 190));
     EXPECT_EQ(box->getPosition(), eng::Vec2(120, 90));  // halved by the parent's scale
@@ -142,11 +144,14 @@ TEST_F(TouchSpritesTest, ClaimedTouchesAreSwallowed)
     boxAt(200, 200);
     int below = 0;
     auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&](eng::Touch*, eng::Event*) { ++below; return true; };
+    listener->onTouchBegan = [&](eng::Touch*, eng::Event*) {
+        ++below;
+        return true;
+    };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
     eng::input::tap(eng::Vec2(200, 200));  // on the sprite
     EXPECT_EQ(below, 0);
-    eng::input::tap(eng::Vec2(20, 20));    // elsewhere
+    eng::input::tap(eng::Vec2(20, 20));  // elsewhere
     EXPECT_EQ(below, 1);
 }
 
@@ -167,7 +172,9 @@ TEST_F(TouchSpritesTest, BackgroundPairScrollsWithoutAGap)
     qv::QVAutoRollBackground::setBackgroundRoll(a, b, 50);
     EXPECT_EQ(b->getScaleX(), 2.0f);
     EXPECT_EQ(b->getPositionX(), 100.0f);
-    struct Check { float seconds, ax, bx; };
+    struct Check {
+        float seconds, ax, bx;
+    };
     const Check checks[] = {{1, -50, 50}, {1, 100, 0}, {1, 50, -50}, {1, 0, 100}};
     for (const auto& c : checks) {
         eng::Director::getInstance()->advanceTime(c.seconds);
@@ -197,10 +204,13 @@ TEST_F(TouchSpritesTest, BackgroundScrollerKeepsTheSecondNodeWhileItRuns)
 TEST(LineCutOutTest, RegionCodes)
 {
     const eng::Vec2 min(0, 0), max(10, 10);
-    struct Case { eng::Vec2 p; int code; };
+    struct Case {
+        eng::Vec2 p;
+        int code;
+    };
     const Case cases[] = {
-        {{5, 5}, 0}, {{-1, 5}, 1}, {{11, 5}, 2}, {{5, -1}, 4}, {{5, 11}, 8},
-        {{-1, -1}, 5}, {{11, 11}, 10}, {{0, 10}, 0},  // edges are inside
+        {{5, 5}, 0},  {{-1, 5}, 1},  {{11, 5}, 2},   {{5, -1}, 4},
+        {{5, 11}, 8}, {{-1, -1}, 5}, {{11, 11}, 10}, {{0, 10}, 0},  // edges are inside
     };
     for (const auto& c : cases) EXPECT_EQ(LineCutOut::encode(c.p, min, max), c.code);
 }
@@ -217,7 +227,10 @@ TEST(LineCutOutTest, RegionCodes)
 TEST(LineCutOutTest, ClippedSegments)
 {
     const eng::Rect box(0, 0, 10, 10);
-    struct Case { const char* name; eng::Vec2 p1, p2, a, b; };
+    struct Case {
+        const char* name;
+        eng::Vec2 p1, p2, a, b;
+    };
     const Case cases[] = {
         {"inside", {2, 3}, {8, 7}, {2, 3}, {8, 7}},
         {"enters from the left", {-5, 5}, {5, 5}, {0, 5}, {5, 5}},
@@ -241,7 +254,10 @@ TEST(LineCutOutTest, ClippedSegments)
 TEST(LineCutOutTest, MissedSegmentsGiveTheZeroRectangle)
 {
     const eng::Rect box(0, 0, 10, 10);
-    struct Case { const char* name; eng::Vec2 p1, p2; };
+    struct Case {
+        const char* name;
+        eng::Vec2 p1, p2;
+    };
     const Case cases[] = {
         {"entirely left", {-9, 1}, {-2, 8}},
         {"entirely above", {1, 12}, {9, 15}},

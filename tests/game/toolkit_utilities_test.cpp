@@ -59,7 +59,11 @@ TEST_F(UtilitiesTest, LayerPlacements)
 {
     window(640, 1136);
     using Place = void (*)(eng::Node*, const eng::Size&);
-    struct Case { const char* name; Place place; float x, y; };
+    struct Case {
+        const char* name;
+        Place place;
+        float x, y;
+    };
     const Case cases[] = {
         {"middle bottom", &PNUtilities::scaleLayerToMiddleBottom, 0, 0},
         {"middle middle", &PNUtilities::scaleLayerToMiddleMiddle, 0, 88},
@@ -93,15 +97,26 @@ TEST_F(UtilitiesTest, LayerPlacements)
 
 TEST_F(UtilitiesTest, IntegerText)
 {
-    struct Case { int n; const char* text; };
-    const Case cases[] = {{0, "0"}, {-5, "-5"}, {42, "42"}, {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"},
+    struct Case {
+        int n;
+        const char* text;
+    };
+    const Case cases[] = {{0, "0"},
+                          {-5, "-5"},
+                          {42, "42"},
+                          {INT_MAX, "2147483647"},
+                          {INT_MIN, "-2147483648"},
                           {1000000000, "1000000000"}};
     for (const auto& c : cases) EXPECT_EQ(PNUtilities::convertIntToString(c.n), c.text);
 }
 
 TEST_F(UtilitiesTest, DeviceClasses)
 {
-    struct Case { eng::Platform platform; float w, h; bool ipad, showHigh, shouldHigh, phoneRetina; };
+    struct Case {
+        eng::Platform platform;
+        float w, h;
+        bool ipad, showHigh, shouldHigh, phoneRetina;
+    };
     const Case cases[] = {
         {eng::Platform::OS_ANDROID, 640, 1136, false, false, false, false},
         {eng::Platform::OS_IPHONE, 320, 480, false, false, false, false},
@@ -220,7 +235,11 @@ std::vector<KRJavaCall> javaCalls(const std::string& method)
 
 TEST_F(UtilitiesTest, DailyBonusReminderUntilTenBonuses)
 {
-    struct Case { int stored; bool absent; bool scheduled; };
+    struct Case {
+        int stored;
+        bool absent;
+        bool scheduled;
+    };
     const Case cases[] = {{0, true, true}, {0, false, true}, {9, false, true}, {10, false, false}, {25, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.absent ? std::string("absent") : std::to_string(c.stored)));

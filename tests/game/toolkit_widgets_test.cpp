@@ -211,8 +211,8 @@ namespace {
 TEST_F(WidgetsTest, StickerGivesItsLabelStrokeShadowAndPlace)
 {
     eng::ui::Text* label = eng::ui::Text::create("Camp!", "fonts/round.ttf", 24);
-    qv::Sticker* sticker = qv::Sticker::create(label, 2.7f, eng::Color4F(1, 0.5f, 0, 1), eng::Size(4, -6),
-                                               eng::Color4F(0, 0, 0, 0.5f));
+    qv::Sticker* sticker =
+        qv::Sticker::create(label, 2.7f, eng::Color4F(1, 0.5f, 0, 1), eng::Size(4, -6), eng::Color4F(0, 0, 0, 0.5f));
     ASSERT_NE(sticker, nullptr);
     EXPECT_EQ(sticker->getSprite(), label);
     EXPECT_EQ(label->getParent(), sticker);

@@ -77,14 +77,12 @@ TEST_F(Progress, RatingSwitchSurvivesARestart)
 
 TEST_F(Progress, StoredListsSkipEmptyItems)
 {
-    struct Case { const char* text; std::vector<int> ids; };
+    struct Case {
+        const char* text;
+        std::vector<int> ids;
+    };
     const Case cases[] = {
-        {",3,5", {3, 5}},
-        {"3,5,", {3, 5}},
-        {",,4,,", {4}},
-        {"", {}},
-        {",", {}},
-        {"12", {12}},
+        {",3,5", {3, 5}}, {"3,5,", {3, 5}}, {",,4,,", {4}}, {"", {}}, {",", {}}, {"12", {12}},
     };
     for (const Case& c : cases) {
         auto* store = eng::UserDefault::getInstance();

@@ -42,7 +42,7 @@ protected:
         fakeClock();
         jvmtest::start();
         jvmtest::resetCalls();
-        jvmtest::mainLoop(2); // drain what earlier tests left queued
+        jvmtest::mainLoop(2);  // drain what earlier tests left queued
     }
     void TearDown() override { jvmtest::setContext(true); }
 
@@ -140,7 +140,7 @@ TEST_F(BridgeJvm, MissingOrThrowingResponderQuestionsHaveTheirOwnAnswers)
     EXPECT_TRUE(d->shouldDisplayInterstitial());
     EXPECT_FALSE(d->shouldDisplayStartInterstitial());
     EXPECT_TRUE(d->shouldDisplayMore());
-    d->didCloseMore(); // nothing to call, nothing happens
+    d->didCloseMore();  // nothing to call, nothing happens
 
     jvmtest::setContext(true);
     jvmtest::setThrows(kResponder + "shouldDisplayInterstitial", true);
@@ -177,7 +177,7 @@ TEST_F(BridgeJvm, InterstitialPresenterSendsItsItemAndHonoursTheStartDelay)
     EXPECT_EQ(jvmtest::arg(call, 0, 6), "2.5");
 
     shower->show();
-    jvmtest::mainLoop(); // the first step only starts the count
+    jvmtest::mainLoop();  // the first step only starts the count
     step(2.4);
     EXPECT_EQ(jvmtest::count("TLScreenShower.doShow"), 0);
     step(0.2);
@@ -230,9 +230,8 @@ TEST_F(BridgeJvm, InterstitialReportsRebuildTheItemAndReachTheCallbacksOnTheKitL
     EXPECT_TRUE(jvmtest::callBool(cls, "shouldDisplay", askSig, pkg, img, store, 4, local, 7, 1.5));
     EXPECT_EQ(asked.getTag(), 7u);
 
-    std::thread javaCaller([&] { // a report from a Java thread other than the kit's
-        jvmtest::callVoid(cls, "onClick", sig, static_cast<jstring>(nullptr), nullptr, nullptr, 4,
-                          nullptr, 7, 1.5);
+    std::thread javaCaller([&] {  // a report from a Java thread other than the kit's
+        jvmtest::callVoid(cls, "onClick", sig, static_cast<jstring>(nullptr), nullptr, nullptr, 4, nullptr, 7, 1.5);
         jvmtest::vm()->DetachCurrentThread();
     });
     javaCaller.join();
@@ -293,8 +292,8 @@ TEST_F(BridgeJvm, StickeePresenterCallsItsViewAndReportsRebuildTheItem)
     shower->setDidCloseAppCallback([&](const AppStickeeItem& i) { closed.push_back(i); });
     jstring p = jvmtest::javaStringUtf8("com.s");
     jvmtest::callVoid("com/marpo/qelvogameshow/TLStickeeShower", "onClose",
-                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ZIFLjava/lang/String;I)V", p,
-                      nullptr, nullptr, JNI_TRUE, 6, 0.25, nullptr, 9);
+                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ZIFLjava/lang/String;I)V", p, nullptr,
+                      nullptr, JNI_TRUE, 6, 0.25, nullptr, 9);
     jvmtest::mainLoop();
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].getPackage(), "com.s");
@@ -320,7 +319,7 @@ TEST_F(BridgeJvm, BannerPresenterFollowsTheViewsVisibility)
     item.setName("B");
     item.setButton("Get");
     item.setTag(5);
-    banner->setItem(item); // not visible: sent to the view, no report
+    banner->setItem(item);  // not visible: sent to the view, no report
     ASSERT_EQ(jvmtest::argCount("TLBannerShower.setItem", 0), 7);
     EXPECT_EQ(jvmtest::arg("TLBannerShower.setItem", 0, 3), "5");
     EXPECT_EQ(jvmtest::arg("TLBannerShower.setItem", 0, 5), "B");
@@ -328,13 +327,13 @@ TEST_F(BridgeJvm, BannerPresenterFollowsTheViewsVisibility)
     EXPECT_TRUE(reports.empty());
 
     banner->show();
-    banner->show(); // already visible: nothing
+    banner->show();  // already visible: nothing
     EXPECT_EQ(jvmtest::count("TLBannerShower.show"), 1);
     item.setPackage("com.b2");
-    banner->setItem(item); // changed on a visible banner: displayed at once
+    banner->setItem(item);  // changed on a visible banner: displayed at once
     EXPECT_EQ(reports, (std::vector<std::string>{"show com.b", "show com.b2"}));
 
-    banner->setPos(false, 2); // the stored values: no Java call
+    banner->setPos(false, 2);  // the stored values: no Java call
     EXPECT_EQ(jvmtest::count("TLBannerShower.setPos"), 0);
     banner->setPos(true, 1);
     EXPECT_EQ(jvmtest::arg("TLBannerShower.setPos", 0, 0), "true");
@@ -349,7 +348,7 @@ TEST_F(BridgeJvm, BannerPresenterFollowsTheViewsVisibility)
                       p, nullptr, nullptr, 5, nullptr, nullptr);
     jvmtest::mainLoop();
     EXPECT_EQ(reports.size(), 3u) << "hide(true) emptied the callbacks";
-    banner->hide(false); // not visible any more: nothing
+    banner->hide(false);  // not visible any more: nothing
     EXPECT_EQ(jvmtest::count("TLBannerShower.hide"), 1);
 
     install();
@@ -392,15 +391,21 @@ TEST_F(BridgeJvm, MoreGamesListTravelsAsFourStringArraysAndATagArray)
     EXPECT_EQ(jvmtest::arg(call, 1, 0), "p0|p1|p2");
     EXPECT_EQ(jvmtest::arg(call, 1, 1), "i0|i1|i2");
     EXPECT_EQ(jvmtest::arg(call, 1, 2), "s0|s1|s2");
-    EXPECT_EQ(jvmtest::arg(call, 1, 3), "n\xF0\x9F\x98\x80" "0|n\xF0\x9F\x98\x80" "1|n\xF0\x9F\x98\x80" "2");
+    EXPECT_EQ(jvmtest::arg(call, 1, 3),
+              "n\xF0\x9F\x98\x80"
+              "0|n\xF0\x9F\x98\x80"
+              "1|n\xF0\x9F\x98\x80"
+              "2");
     EXPECT_EQ(jvmtest::arg(call, 1, 4), "100|101|102");
     more->show();
     EXPECT_EQ(jvmtest::count("TLMoreShower.show"), 1);
 
     std::vector<std::string> seen;
     more->setShouldShowMoreCallback([] { return true; });
-    more->setDidShowMoreCallback([&](const std::vector<AppMoreItem>& items) { seen.push_back(std::to_string(items.size())); });
-    more->setDidClickMoreItemCallback([&](const AppMoreItem& i) { seen.push_back(i.getName() + "/" + std::to_string(i.getTag())); });
+    more->setDidShowMoreCallback(
+        [&](const std::vector<AppMoreItem>& items) { seen.push_back(std::to_string(items.size())); });
+    more->setDidClickMoreItemCallback(
+        [&](const AppMoreItem& i) { seen.push_back(i.getName() + "/" + std::to_string(i.getTag())); });
     more->setDidCloseMoreCallback([&] { seen.push_back("close"); });
     const char* cls = "com/marpo/qelvogameshow/TLMoreShower";
     EXPECT_TRUE(jvmtest::callBool(cls, "shouldDisplay", "()Z"));
@@ -427,7 +432,7 @@ TEST_F(BridgeJvm, TenThousandMoreGamesDoNotExhaustLocalReferences)
     long peak = 0;
     long left = 0;
     std::thread kitThread([&] {
-        TLJniHelper::getEnv(); // attached by the kit's helper, as its threads are
+        TLJniHelper::getEnv();  // attached by the kit's helper, as its threads are
         // Classes loaded first: the JDK's own natives share the environment while loading.
         tolvane::MoreShower::getInstance()->setAppMoreItems(moreItems(1));
         jvmtest::LocalRefCounter refs;
@@ -442,7 +447,9 @@ TEST_F(BridgeJvm, TenThousandMoreGamesDoNotExhaustLocalReferences)
     EXPECT_EQ(jvmtest::arrayLength(call, 1, 0), 10000);
     EXPECT_EQ(jvmtest::arrayLength(call, 1, 4), 10000);
     EXPECT_EQ(jvmtest::arrayElement(call, 1, 0, 9999), "p9999");
-    EXPECT_EQ(jvmtest::arrayElement(call, 1, 3, 9999), "n\xF0\x9F\x98\x80" "9999");
+    EXPECT_EQ(jvmtest::arrayElement(call, 1, 3, 9999),
+              "n\xF0\x9F\x98\x80"
+              "9999");
     EXPECT_EQ(jvmtest::arrayElement(call, 1, 4, 9999), "10099");
 }
 
@@ -464,7 +471,7 @@ TEST_F(BridgeJvm, StatisticsEntryPointsConvertTheirArguments)
               std::string("{\"id\":7,\"level\":1}"));
     EXPECT_EQ(jvmtest::callString(cls, "getToken", "(II)Ljava/lang/String;", -1, 0), std::string(""));
     EXPECT_FALSE(jvmtest::callBool(cls, "onShowBanner", "(Ljava/lang/String;Z)Z", nullptr, JNI_TRUE));
-    jvmtest::callVoid(cls, "setIsPay", "(Z)V", 7); // any non-zero value is true
+    jvmtest::callVoid(cls, "setIsPay", "(Z)V", 7);  // any non-zero value is true
     EXPECT_TRUE(tolvane::QelvoSta::getInstance()->isPay());
     jvmtest::callVoid(cls, "setIsPay", "(Z)V", 0);
     EXPECT_FALSE(tolvane::QelvoSta::getInstance()->isPay());
@@ -472,4 +479,4 @@ TEST_F(BridgeJvm, StatisticsEntryPointsConvertTheirArguments)
     jvmtest::callVoid(cls, "onUserReviews", "(Ljava/lang/String;II)V", nullptr, 5, -1);
 }
 
-} // namespace
+}  // namespace

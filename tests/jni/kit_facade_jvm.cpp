@@ -99,19 +99,19 @@ protected:
         server_.on("GET", "/img/" + package + ".png", png);
         const std::string image = server_.url("/img/" + package + ".png");
         return "{\"package\":\"" + package + "\",\"store_url\":\"market://details?id=" + package +
-               "\",\"screen_url\":\"" + image + "\",\"stickee_url\":\"" + image +
-               "\",\"icon_url\":\"" + image + "\",\"native_img_url\":\"" + image +
-               "\",\"name\":\"n-" + package + "\",\"popup_desc\":\"d-" + package +
+               "\",\"screen_url\":\"" + image + "\",\"stickee_url\":\"" + image + "\",\"icon_url\":\"" + image +
+               "\",\"native_img_url\":\"" + image + "\",\"name\":\"n-" + package + "\",\"popup_desc\":\"d-" + package +
                "\",\"native_desc\":\"d\",\"button\":\"b\",\"stickee_frame\":1,\"stickee_speed\":100}";
     }
 
     std::string reply(const std::vector<std::string>& packages, const std::string& extra = "")
     {
-        std::string body = "{\"time\":" + std::to_string(std::time(nullptr)) +
-                           ",\"method\":0,\"frame\":0,\"cache\":10,\"stickee_time\":10,\"stickee_close\":0,"
-                           "\"time_interval\":2,\"merge_interval\":600,\"banner_time\":30,"
-                           "\"full_delay_time\":0,\"ios_jump_mode\":1,\"full_store_mode\":0,\"full_show_mode\":\"once\"" +
-                           extra + ",\"apps\":[";
+        std::string body =
+            "{\"time\":" + std::to_string(std::time(nullptr)) +
+            ",\"method\":0,\"frame\":0,\"cache\":10,\"stickee_time\":10,\"stickee_close\":0,"
+            "\"time_interval\":2,\"merge_interval\":600,\"banner_time\":30,"
+            "\"full_delay_time\":0,\"ios_jump_mode\":1,\"full_store_mode\":0,\"full_show_mode\":\"once\"" +
+            extra + ",\"apps\":[";
         for (std::size_t i = 0; i < packages.size(); ++i) {
             body += (i ? "," : "") + item(packages[i]);
         }
@@ -178,8 +178,9 @@ protected:
     {
         jstring p = jvmtest::javaStringUtf8(package);
         jstring store = jvmtest::javaStringUtf8("market://details?id=" + package);
-        jvmtest::callVoid(view, method, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;IF)V",
-                          p, nullptr, store, frame, nullptr, 1, 0.0);
+        jvmtest::callVoid(view, method,
+                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;IF)V", p, nullptr,
+                          store, frame, nullptr, 1, 0.0);
         jvmtest::env()->DeleteLocalRef(store);
         jvmtest::env()->DeleteLocalRef(p);
     }
@@ -225,7 +226,7 @@ TEST_F(FacadeJvm, BeforeStartQueriesAnswerEmptyValuesAndNoEventIsRaised)
     EXPECT_EQ(jvmtest::names().find("Responder"), std::string::npos) << jvmtest::names();
     EXPECT_EQ(jvmtest::count("TLMoreShower.show") + jvmtest::count("TLScreenShower.doShow"), 0);
 
-    jvmtest::callVoid(kShow, "setInterstitialEnable", "(Z)V", 5); // any non-zero value
+    jvmtest::callVoid(kShow, "setInterstitialEnable", "(Z)V", 5);  // any non-zero value
     EXPECT_TRUE(is("isInterstitialEnable"));
     jvmtest::callVoid(kShow, "setInterstitialEnable", "(Z)V", 0);
     EXPECT_FALSE(is("isInterstitialEnable"));
@@ -235,7 +236,8 @@ TEST_F(FacadeJvm, BeforeStartQueriesAnswerEmptyValuesAndNoEventIsRaised)
 // click and close reports coming back as responder events with that location.
 TEST_F(FacadeJvm, InterstitialShownThroughTheJavaViewReportsItsEventsWithTheLocation)
 {
-    jvmtest::callVoid("com/marpo/qelvogameshow/QelvoUserTrack", "start", "()V"); // the tracking store, as Java starts it
+    jvmtest::callVoid("com/marpo/qelvogameshow/QelvoUserTrack", "start",
+                      "()V");  // the tracking store, as Java starts it
     startKit();
     EXPECT_FALSE(is("willShowInterstitlal"));
     EXPECT_EQ(jvmtest::arg(kResponder + "didFailedToShowInterstitial", 0, 0), "");
@@ -269,9 +271,9 @@ TEST_F(FacadeJvm, InterstitialShownThroughTheJavaViewReportsItsEventsWithTheLoca
         pump([&] { return !tracking()->isUploading(); }, std::chrono::seconds(2));
         for (const RecordedRequest& r : server_.requestsTo("POST", "/app/action")) {
             const std::string& body = r.decodedBody;
-            uploaded = uploaded || (body.find("\"show\"") != std::string::npos &&
-                                    body.find("\"click\"") != std::string::npos &&
-                                    body.find("com.one") != std::string::npos);
+            uploaded =
+                uploaded || (body.find("\"show\"") != std::string::npos &&
+                             body.find("\"click\"") != std::string::npos && body.find("com.one") != std::string::npos);
         }
     }
     EXPECT_TRUE(uploaded);
@@ -299,7 +301,7 @@ TEST_F(FacadeJvm, StartInterstitialSkipsTheFirstStartThenShowsOncePerRun)
     callWith("showStartInterstitial", "boot");
     EXPECT_EQ(jvmtest::arg("TLScreenShower.setAppScreenItemByList", 0, 3), "4") << "the start frame";
     EXPECT_EQ(jvmtest::count("TLScreenShower.doShow"), 1);
-    callWith("showStartInterstitial", "again"); // pending: returns without its completion
+    callWith("showStartInterstitial", "again");  // pending: returns without its completion
     EXPECT_EQ(jvmtest::count(done), 1);
 
     const char* view = "com/marpo/qelvogameshow/TLScreenShower";
@@ -310,13 +312,13 @@ TEST_F(FacadeJvm, StartInterstitialSkipsTheFirstStartThenShowsOncePerRun)
 
     // A close, then a click 0.05 s later: one completion, 0.1 s after the click.
     report(view, "onClose", "com.one", 4);
-    jvmtest::mainLoop(); // the report's callback arms the timer
-    step(0);             // its count starts
+    jvmtest::mainLoop();  // the report's callback arms the timer
+    step(0);              // its count starts
     step(0.05);
     report(view, "onClick", "com.one", 4);
     jvmtest::mainLoop();
     step(0);
-    step(0.08); // 0.13 s after the close
+    step(0.08);  // 0.13 s after the close
     EXPECT_EQ(jvmtest::count(done), 1) << "the click restarted the delay";
     step(0.03);
     EXPECT_EQ(jvmtest::count(done), 2);
@@ -357,8 +359,7 @@ TEST_F(FacadeJvm, StartInterstitialRefusedOrAskedTwiceAtOnce)
         callers.emplace_back([&] {
             jvmtest::env();
             ready.fetch_add(1);
-            while (ready.load() < 2) {
-            }
+            while (ready.load() < 2) {}
             callWith("showStartInterstitial", "race");
             jvmtest::vm()->DetachCurrentThread();
         });
@@ -472,8 +473,8 @@ TEST_F(FacadeJvm, MoreGamesListShownAndItsReportsRaiseEvents)
     jvmtest::callVoid(view, "onDisplay", "()V");
     jstring p = jvmtest::javaStringUtf8("com.m2");
     jstring store = jvmtest::javaStringUtf8("market://details?id=com.m2");
-    jvmtest::callVoid(view, "onClick", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", p,
-                      nullptr, store, nullptr, 2);
+    jvmtest::callVoid(view, "onClick", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                      p, nullptr, store, nullptr, 2);
     jvmtest::env()->DeleteLocalRef(store);
     jvmtest::callVoid(view, "onClose", "()V");
     ASSERT_TRUE(pump([] { return jvmtest::count(kResponder + "didCloseMore") == 1; }));
@@ -487,7 +488,7 @@ TEST_F(FacadeJvm, BannerShownThroughTheJavaViewAndClickedFromJava)
 {
     startKit();
     answerStart("banner", reply({"com.ban"}));
-    call("setBannerIsClicked"); // before cacheBanner: nothing
+    call("setBannerIsClicked");  // before cacheBanner: nothing
     call("cacheBanner");
     jvmtest::mainLoop(2);
     callWith("showBanner", "bottom");
@@ -504,7 +505,7 @@ TEST_F(FacadeJvm, BannerShownThroughTheJavaViewAndClickedFromJava)
     jvmtest::callVoid(kShow, "hideBanner", "(Z)V", JNI_TRUE);
     ASSERT_TRUE(pump([] { return jvmtest::count(kResponder + "didHideBanner") == 1; }));
     EXPECT_EQ(jvmtest::arg("TLBannerShower.setPos", 0, 0), "true");
-    call("setBannerIsClicked"); // callbacks emptied by hide(true)
+    call("setBannerIsClicked");  // callbacks emptied by hide(true)
     jvmtest::mainLoop(3);
     EXPECT_EQ(jvmtest::count(kResponder + "didClickBanner"), 1);
 }
@@ -523,10 +524,10 @@ TEST_F(FacadeJvm, ErrorsAndRequestTimesReachTheResponder)
 
     server_.on("POST", "/app/init", ok("{}"));
     step(0);
-    step(31); // the init retry
+    step(31);  // the init retry
     ASSERT_TRUE(pump([] { return jvmtest::count(kResponder + "didReciveWebRespondTimeTrack") >= 1; }));
     EXPECT_EQ(jvmtest::arg(kResponder + "didReciveWebRespondTimeTrack", 0, 0), "TLRequest_Init");
     EXPECT_EQ(jvmtest::arg(kResponder + "didReciveWebRespondTimeTrack", 0, 1), "us");
 }
 
-} // namespace
+}  // namespace

@@ -42,16 +42,15 @@ TEST_F(KitHelperJvm, EveryLookedUpMethodAndEveryNativeResolves)
     }
     for (const tolvane::JavaMethod& m : api::vmInstanceMethods()) {
         tolvane::JniMethodInfo_ info;
-        EXPECT_TRUE(TLJniHelper::getMethodInfo_DefaultClassLoader(info, m.className, m.methodName,
-                                                                  m.signature))
+        EXPECT_TRUE(TLJniHelper::getMethodInfo_DefaultClassLoader(info, m.className, m.methodName, m.signature))
             << m.className << "." << m.methodName << m.signature;
         if (info.classID != nullptr) info.env->DeleteLocalRef(info.classID);
     }
-    const std::vector<std::string> exports = jvmtest::exportNames({
-        "com/marpo/qelvogameshow/QelvoGameShow", "com/marpo/qelvogameshow/QelvoUserTrack",
-        "com/marpo/qelvogameshow/QelvoSta", "com/marpo/qelvogameshow/TLHelper",
-        "com/marpo/qelvogameshow/TLScreenShower", "com/marpo/qelvogameshow/TLStickeeShower",
-        "com/marpo/qelvogameshow/TLBannerShower", "com/marpo/qelvogameshow/TLMoreShower"});
+    const std::vector<std::string> exports =
+        jvmtest::exportNames({"com/marpo/qelvogameshow/QelvoGameShow", "com/marpo/qelvogameshow/QelvoUserTrack",
+                              "com/marpo/qelvogameshow/QelvoSta", "com/marpo/qelvogameshow/TLHelper",
+                              "com/marpo/qelvogameshow/TLScreenShower", "com/marpo/qelvogameshow/TLStickeeShower",
+                              "com/marpo/qelvogameshow/TLBannerShower", "com/marpo/qelvogameshow/TLMoreShower"});
     EXPECT_FALSE(exports.empty());
     for (const std::string& name : exports) {
         EXPECT_TRUE(jvmtest::libraryExports(name)) << name;
@@ -92,7 +91,7 @@ TEST_F(KitHelperJvm, SettingsTravelToJavaAndBack)
     EXPECT_DOUBLE_EQ(s->getDoubleForKey("d", 0), 1e300);
     EXPECT_EQ(s->getStringForKey("s", ""), "caf\xC3\xA9");
     EXPECT_EQ(s->getStringForKey("absent", "dflt"), "dflt");
-    EXPECT_EQ(jvmtest::arg("TLUserDefault.getStringForKey", 1, 1), "dflt"); // the default reaches Java
+    EXPECT_EQ(jvmtest::arg("TLUserDefault.getStringForKey", 1, 1), "dflt");  // the default reaches Java
 
     // Java answering null gives the empty string, not the default.
     jvmtest::answerNull("TLUserDefault.getStringForKey");
@@ -240,15 +239,22 @@ TEST_F(KitHelperJvm, StringsCrossAsProperUtf8AndUtf16)
 
     struct Back {
         const char* name;
-        std::u16string units; // what Java answers
-        std::string expected; // UTF-8 the kit gets
+        std::u16string units;  // what Java answers
+        std::string expected;  // UTF-8 the kit gets
     };
     const Back backs[] = {
         {"four bytes", u"\U0001F600x", "\xF0\x9F\x98\x80x"},
         {"NUL", std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
-        {"lone high surrogate", u"a\xD83D" u"b", "a\xEF\xBF\xBD" "b"},
+        {"lone high surrogate",
+         u"a\xD83D"
+         u"b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"lone low surrogate", u"\xDE00", "\xEF\xBF\xBD"},
-        {"byte-order mark dropped", u"\xFEFF" u"ok", "ok"},
+        {"byte-order mark dropped",
+         u"\xFEFF"
+         u"ok",
+         "ok"},
         {"swapped byte-order mark", u"\xFFFE\x6F00\x6B00", "ok"},
     };
     for (const Back& b : backs) {
@@ -282,7 +288,7 @@ TEST_F(KitHelperJvm, NativeThreadsAreAttachedOnDemandAndDetachedWhenTheyEnd)
         vm->AttachCurrentThread(reinterpret_cast<void**>(&own), nullptr);
         EXPECT_EQ(TLJniHelper::getEnv(), own);
         tolvane::DeviceInfoManager::getInstance()->getCountry();
-        vm->DetachCurrentThread(); // would fail the VM's checks if the helper had detached it
+        vm->DetachCurrentThread();  // would fail the VM's checks if the helper had detached it
         stillAttached = true;
     });
     javaOwned.join();
@@ -314,4 +320,4 @@ TEST_F(KitHelperJvm, ContextReplacedWhileOtherThreadsLookUpClasses)
     EXPECT_TRUE(JavaCall(api::TLHelper_getDeviceWidth).ok());
 }
 
-} // namespace
+}  // namespace

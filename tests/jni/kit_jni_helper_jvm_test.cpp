@@ -18,7 +18,7 @@ JavaVM* startVM()
     static JavaVM* vm = [] {
         JavaVMInitArgs args{};
         JavaVMOption options[1];
-        options[0].optionString = const_cast<char*>("-Xrs"); // leave the process's signals alone
+        options[0].optionString = const_cast<char*>("-Xrs");  // leave the process's signals alone
         args.version = JNI_VERSION_1_8;
         args.nOptions = 1;
         args.options = options;
@@ -48,7 +48,7 @@ int liveThreads(JNIEnv* env)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 TEST(JniHelperJvm, NativeThreadsAreAttachedWhileTheyRunAndDetachedWhenTheyEnd)
 {
@@ -57,7 +57,7 @@ TEST(JniHelperJvm, NativeThreadsAreAttachedWhileTheyRunAndDetachedWhenTheyEnd)
     JniHelper::setJavaVM(vm);
     ASSERT_EQ(JniHelper::getJavaVM(), vm);
 
-    JNIEnv* mainEnv = JniHelper::getEnv(); // the thread that created the VM is attached
+    JNIEnv* mainEnv = JniHelper::getEnv();  // the thread that created the VM is attached
     ASSERT_NE(mainEnv, nullptr);
     const int before = liveThreads(mainEnv);
 

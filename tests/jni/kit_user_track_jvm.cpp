@@ -40,8 +40,8 @@ std::vector<Row> userAdRows(const std::string& database)
         return rows;
     }
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "select event_type, event_obj from user_ads_track order by key", -1, &st,
-                           nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "select event_type, event_obj from user_ads_track order by key", -1, &st, nullptr) ==
+        SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW) {
             rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                             reinterpret_cast<const char*>(sqlite3_column_text(st, 1))});
@@ -59,7 +59,7 @@ TEST(UserTrackJvm, RecordsFromJavaReachTheTrackingStoreWithTheirStringsAndTime)
     char folder[] = "/tmp/kit-usertrack-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     jvmtest::answerString("TLHelper.getWritablePath", folder);
-    tolvane::KitEndpoints nowhere; // uploads fail, so the rows stay for the test to read
+    tolvane::KitEndpoints nowhere;  // uploads fail, so the rows stay for the test to read
     nowhere.kitServer = "http://127.0.0.1:1/";
     nowhere.appConfig = "http://127.0.0.1:1/";
     nowhere.localCB = "http://127.0.0.1:1/";
@@ -125,4 +125,4 @@ TEST(UserTrackJvm, StatisticsStartedFromJavaKnowTheAppVersion)
     removeFolder(folder);
 }
 
-} // namespace
+}  // namespace

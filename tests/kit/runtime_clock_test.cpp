@@ -44,7 +44,7 @@ TEST(MainLoop, StepIsZeroOnTheFirstCallAfterRestartAndWhenTheClockDoesNotMoveFor
     clock->advance(0.125);
     EXPECT_FLOAT_EQ(loop.tick(), 0.125f) << "the restart is used up";
 
-    clock->setMonotonic(500.0); // backwards
+    clock->setMonotonic(500.0);  // backwards
     EXPECT_EQ(loop.tick(), 0.0f);
     clock->advance(0.5);
     EXPECT_FLOAT_EQ(loop.tick(), 0.5f) << "measured from the backwards reading";
@@ -75,7 +75,7 @@ TEST(MainLoop, WallClockChangeDoesNotFireTimers)
     int fired = 0;
     schedule.schedule([&] { ++fired; }, 1.0f, "retry");
     loop.tick();
-    clock->setWall(clock->wallSeconds() + 6 * 3600); // the user moves the clock six hours on
+    clock->setWall(clock->wallSeconds() + 6 * 3600);  // the user moves the clock six hours on
     clock->advance(0.016);
     loop.tick();
     EXPECT_EQ(fired, 0);
@@ -96,7 +96,7 @@ TEST(TimeManager, ClientTimeIsCorrectedByTheLastServerTime)
     EXPECT_EQ(tm.getClientUncorrectedTime(), device);
     clock->advance(5);
     EXPECT_EQ(tm.getClientTime(), device + 15);
-    tm.setServerTime(device - 20); // replaced; the server may be behind
+    tm.setServerTime(device - 20);  // replaced; the server may be behind
     EXPECT_EQ(tm.getClientTime(), device - 20);
     EXPECT_EQ(tm.getClientUncorrectedTime(), device + 5);
 }
@@ -124,12 +124,12 @@ TEST_P(RestartAfterPause, RunsOnlyWhenThePauseIsStrictlyLongerThanTheInterval)
     EXPECT_EQ(runs, GetParam().runs ? 1 : 0) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(AppConfig90, RestartAfterPause, ::testing::Values(
-    RestartCase{"91 s", 91, true}, RestartCase{"exactly 90 s", 90, false},
-    RestartCase{"30 s", 30, false}, RestartCase{"a day", 86400, true}),
-    [](const ::testing::TestParamInfo<RestartCase>& info) {
-        return "Paused" + std::to_string(static_cast<long>(info.param.pausedFor)) + "s";
-    });
+INSTANTIATE_TEST_SUITE_P(AppConfig90, RestartAfterPause,
+                         ::testing::Values(RestartCase{"91 s", 91, true}, RestartCase{"exactly 90 s", 90, false},
+                                           RestartCase{"30 s", 30, false}, RestartCase{"a day", 86400, true}),
+                         [](const ::testing::TestParamInfo<RestartCase>& info) {
+                             return "Paused" + std::to_string(static_cast<long>(info.param.pausedFor)) + "s";
+                         });
 
 TEST(TimeManager, WakeWithoutPauseRunsNothingAndEveryWakeComparesWithTheLastPause)
 {
@@ -166,8 +166,8 @@ TEST(TimeManager, DueCallbacksRunInNameOrderAndMayReRegisterThemselves)
         tm.setRestartCallback("AppConfig", 90, [&] { ran.push_back("AppConfig again"); });
         tm.setRestartCallback("TrackingService", 90, [&] { ran.push_back("replaced"); });
     });
-    tm.setRestartTimeInterval("Banner", 1); // an interval alone runs nothing
-    tm.setRestartTimeInterval("Screen", 60); // lowered by a reply: due after 100 s
+    tm.setRestartTimeInterval("Banner", 1);   // an interval alone runs nothing
+    tm.setRestartTimeInterval("Screen", 60);  // lowered by a reply: due after 100 s
 
     tm.onSleep();
     clock->advance(100);
@@ -207,7 +207,7 @@ TEST(KitExports, PauseResumeAndMainLoopWorkTogether)
     tolvane::setKitClock(clock);
     auto* tm = tolvane::Singleton<TimeManager>::getInstance();
 
-    Java_com_marpo_qelvogameshow_QelvoGameShow_nativeOnPause(nullptr, nullptr); // before start: nothing
+    Java_com_marpo_qelvogameshow_QelvoGameShow_nativeOnPause(nullptr, nullptr);  // before start: nothing
     tm->start();
     tm->start();
     int restarted = 0;
@@ -230,4 +230,4 @@ TEST(KitExports, PauseResumeAndMainLoopWorkTogether)
     tolvane::setKitClock(nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,7 @@ protected:
     static DeviceInfoManagerHost* device() { return DeviceInfoManagerHost::host(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DeviceInfoTest, TheProcessServiceIsTheHostOne)
 {
@@ -89,7 +89,7 @@ TEST_F(DeviceInfoTest, CountryIsLowerCasedAndLanguageConverted)
         Language language;
     };
     const LanguageCase languages[] = {
-        {"zh", Language::Zh}, {"ja", Language::Ja}, {"en", Language::En},
+        {"zh", Language::Zh},    {"ja", Language::Ja},    {"en", Language::En},
         {"EN", Language::Other}, {"de", Language::Other}, {"", Language::Other},
     };
     for (const LanguageCase& c : languages) {
@@ -104,13 +104,13 @@ TEST_F(DeviceInfoTest, APushedDeviceIdWinsAndAnEmptyOneIsIgnored)
     device()->setPlatformDeviceId("from-java");
     EXPECT_EQ(info->getDeviceId(), "from-java");
     EXPECT_EQ(info->getDeviceId(), "from-java");
-    EXPECT_EQ(device()->deviceIdQueries(), 2); // asked anew each time while none was pushed
+    EXPECT_EQ(device()->deviceIdQueries(), 2);  // asked anew each time while none was pushed
 
     info->setDeviceId("abc");
     EXPECT_EQ(info->getDeviceId(), "abc");
     info->setDeviceId("");
     EXPECT_EQ(info->getDeviceId(), "abc");
-    EXPECT_EQ(device()->deviceIdQueries(), 2); // not asked once an id was pushed
+    EXPECT_EQ(device()->deviceIdQueries(), 2);  // not asked once an id was pushed
 
     // The export pushes from a Java thread while kit threads read.
     std::atomic<bool> stop{false};

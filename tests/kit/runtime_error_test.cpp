@@ -24,7 +24,7 @@ class KitErrorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Schedule::getInstance()->update(0.0f); // nothing left over from another test
+        Schedule::getInstance()->update(0.0f);  // nothing left over from another test
         device()->reset();
         Error::forgetCountryForTests();
     }
@@ -36,15 +36,14 @@ protected:
     static DeviceInfoManagerHost* device() { return DeviceInfoManagerHost::host(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(KitErrorTest, EveryDomainReachesTheCallbackUnderItsName)
 {
     device()->setCountry("US");
     RecordingErrorSink errors;
-    const char* const names[] = {"NoError",       "Undefine",          "JsonError",
-                                 "NetworkError",  "FileSystemError",   "DatabaseError",
-                                 "ServerReturnError", "StoreError",    "ZipError"};
+    const char* const names[] = {"NoError",       "Undefine",          "JsonError",  "NetworkError", "FileSystemError",
+                                 "DatabaseError", "ServerReturnError", "StoreError", "ZipError"};
     for (int d = 0; d <= 8; ++d) {
         Error::handleError(static_cast<Error::Domain>(d), "Event", "why");
     }
@@ -68,11 +67,7 @@ TEST_F(KitErrorTest, NetworkReasonGetsTheCountryOnlyWhenItHasTwoCharacters)
         const char* reason;
     };
     const Case cases[] = {
-        {"US", "us|Code: 28"},
-        {"gb", "gb|Code: 28"},
-        {"", "Code: 28"},
-        {"USA", "Code: 28"},
-        {"u", "Code: 28"},
+        {"US", "us|Code: 28"}, {"gb", "gb|Code: 28"}, {"", "Code: 28"}, {"USA", "Code: 28"}, {"u", "Code: 28"},
     };
     for (const Case& c : cases) {
         device()->setCountry(c.country);
@@ -105,7 +100,7 @@ TEST_F(KitErrorTest, CountryIsReadOnceOnTheFirstReportWhateverItsDomain)
     Error::handleError(Error::JsonError, "AppScreenItem", "bad");
     EXPECT_EQ(device()->countryQueries(), 1);
 
-    device()->setCountry("FR"); // a later change is not seen: the kept value is used
+    device()->setCountry("FR");  // a later change is not seen: the kept value is used
     Error::handleError(Error::NetworkError, "More Request", "Code: 7");
     EXPECT_EQ(device()->countryQueries(), 1);
 
@@ -157,12 +152,10 @@ TEST_F(KitErrorTest, DeliveryRunsOnTheMainQueueWithTheCallbackOfThatMoment)
     std::vector<std::string> first;
     std::vector<std::string> second;
     std::thread::id deliveredOn;
-    Error::setCallback([&](const std::string& name, const std::string&, const std::string&) {
-        first.push_back(name);
-    });
+    Error::setCallback([&](const std::string& name, const std::string&, const std::string&) { first.push_back(name); });
     // Reported on another thread, before the callback is replaced ...
     std::thread([] { Error::handleError(Error::StoreError, "", ""); }).join();
-    EXPECT_TRUE(first.empty()); // nothing is called before the queue runs
+    EXPECT_TRUE(first.empty());  // nothing is called before the queue runs
     Error::setCallback([&](const std::string& name, const std::string& event, const std::string& reason) {
         second.push_back(name + "/" + event + "/" + reason);
         deliveredOn = std::this_thread::get_id();
@@ -185,7 +178,7 @@ TEST(KitConsole, WritesNothing)
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     tolvane::Console::log("Tol Vane Error(%d):(%s)%s", 3, "Init Request", "Code: 6");
-    Error::handleError(Error::NetworkError, "Init Request", "Code: 6"); // logs through it too
+    Error::handleError(Error::NetworkError, "Init Request", "Code: 6");  // logs through it too
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }

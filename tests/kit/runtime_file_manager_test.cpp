@@ -71,13 +71,12 @@ protected:
     std::string assets_;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FileManagerTest, PathsAndNames)
 {
     EXPECT_EQ(files()->getWritablePath(), writable_);
-    EXPECT_EQ(files()->getPackagePathForFile("Configs/JSON/appconfig.json"),
-              "assets/Configs/JSON/appconfig.json");
+    EXPECT_EQ(files()->getPackagePathForFile("Configs/JSON/appconfig.json"), "assets/Configs/JSON/appconfig.json");
     EXPECT_EQ(files()->getPackagePathForFile(""), "");
 
     struct Case {
@@ -113,11 +112,11 @@ TEST_F(FileManagerTest, OnlyRegularFilesExist)
     };
     const Case cases[] = {
         {writable_ + "image.png", true},
-        {writable_ + "folder.png", false},           // a folder is not a downloaded image
+        {writable_ + "folder.png", false},  // a folder is not a downloaded image
         {writable_ + "missing.png", false},
         {writable_, false},
         {"Configs/JSON/appconfig.json", true},
-        {"assets/Configs/JSON/appconfig.json", true}, // the packaged path of the same file
+        {"assets/Configs/JSON/appconfig.json", true},  // the packaged path of the same file
         {"Configs/Images", false},
         {"assets/Configs/Images", false},
         {"Configs/JSON/missing.json", false},
@@ -137,13 +136,9 @@ TEST_F(FileManagerTest, PathsStayInsideTheirFolder)
 
     const std::string escaping[] = {
         writable_ + "../outside.txt",
-        root_ + "/writable-other/x.txt", // shares the folder's name as a prefix
-        root_ + "/outside.txt",
-        "/etc/hostname",
-        "../outside.txt",
-        "assets/../outside.txt",
-        "Configs/../../outside.txt",
-        "assets//etc/hostname",
+        root_ + "/writable-other/x.txt",  // shares the folder's name as a prefix
+        root_ + "/outside.txt",          "/etc/hostname",        "../outside.txt", "assets/../outside.txt",
+        "Configs/../../outside.txt",     "assets//etc/hostname",
     };
     for (const std::string& path : escaping) {
         EXPECT_FALSE(files()->isFileExist(path)) << path;
@@ -213,7 +208,7 @@ TEST_F(FileManagerTest, WritesReplaceTheFileWholeAndLeaveNoTemporaryFile)
     const std::string target = writable_ + "appconfig.json";
     EXPECT_TRUE(files()->writeStringToFile("{\"v\":1}", target));
     EXPECT_EQ(contentOf(target), "{\"v\":1}");
-    EXPECT_TRUE(files()->writeStringToFile("{}", target)); // shorter: no old tail remains
+    EXPECT_TRUE(files()->writeStringToFile("{}", target));  // shorter: no old tail remains
     EXPECT_EQ(contentOf(target), "{}");
 
     std::vector<char> bytes{'\x89', 'P', 'N', 'G', '\0', '\x1a'};
@@ -227,7 +222,7 @@ TEST_F(FileManagerTest, WritesReplaceTheFileWholeAndLeaveNoTemporaryFile)
     EXPECT_FALSE(files()->writeStringToFile("", target));
     EXPECT_FALSE(files()->writeStringToFile("x", ""));
     EXPECT_FALSE(files()->writeStringToFile("x", writable_ + "no/such/folder.json"));
-    EXPECT_FALSE(files()->writeStringToFile("x", writable_)); // the folder itself
+    EXPECT_FALSE(files()->writeStringToFile("x", writable_));  // the folder itself
     EXPECT_EQ(contentOf(target), "{}");
 
     std::vector<std::string> entries = writableEntries();

@@ -110,10 +110,13 @@ TEST_P(HttpStatus, Only2xxSucceedsAndTheStatusIsTheCode)
     EXPECT_EQ(text(response->getResponseHeader()).rfind("HTTP/1.1 " + std::to_string(GetParam().status), 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatus, ::testing::Values(
-    StatusCase{200, true}, StatusCase{201, true}, StatusCase{204, true}, StatusCase{299, true},
-    StatusCase{400, false}, StatusCase{404, false}, StatusCase{500, false}, StatusCase{503, false}),
-    [](const ::testing::TestParamInfo<StatusCase>& info) { return "Status" + std::to_string(info.param.status); });
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatus,
+                         ::testing::Values(StatusCase{200, true}, StatusCase{201, true}, StatusCase{204, true},
+                                           StatusCase{299, true}, StatusCase{400, false}, StatusCase{404, false},
+                                           StatusCase{500, false}, StatusCase{503, false}),
+                         [](const ::testing::TestParamInfo<StatusCase>& info) {
+                             return "Status" + std::to_string(info.param.status);
+                         });
 
 TEST_F(HttpClientTest, RevalidationAnswered304IsAFailureWithCode304)
 {
@@ -126,8 +129,8 @@ TEST_F(HttpClientTest, RevalidationAnswered304IsAFailureWithCode304)
     EXPECT_TRUE(fresh->isSucceed());
     EXPECT_NE(text(fresh->getResponseHeader()).find("ETag: \"v7\""), std::string::npos);
 
-    auto same = exchange(makeRequest(HttpRequest::Type::GET, server.url("/projconfig2/app.json"), "",
-                                     {"If-None-Match: \"v7\""}));
+    auto same = exchange(
+        makeRequest(HttpRequest::Type::GET, server.url("/projconfig2/app.json"), "", {"If-None-Match: \"v7\""}));
     ASSERT_TRUE(same);
     EXPECT_FALSE(same->isSucceed());
     EXPECT_EQ(same->getResponseCode(), 304);
@@ -142,7 +145,8 @@ TEST_F(HttpClientTest, RequestsCarryTheirMethodHeadersAndExactBody)
     const std::string binary("{\"a\":\"\0\xff\"}", 11);
 
     ASSERT_TRUE(exchange(makeRequest(HttpRequest::Type::POST, server.url("/app/start"), binary,
-                                     {"Content-Type: application/json", "X-Kit-Key: k1"}))->isSucceed());
+                                     {"Content-Type: application/json", "X-Kit-Key: k1"}))
+                    ->isSucceed());
     ASSERT_TRUE(exchange(makeRequest(HttpRequest::Type::POST, server.url("/app/start")))->isSucceed());
     ASSERT_TRUE(exchange(makeRequest(HttpRequest::Type::PUT, server.url("/item"), "put body"))->isSucceed());
     ASSERT_TRUE(exchange(makeRequest(HttpRequest::Type::DELETE, server.url("/item?id=3")))->isSucceed());
@@ -230,13 +234,13 @@ TEST_F(HttpClientTest, RedirectsAreBoundedAndLimitedToHttp)
     auto looped = exchange(makeRequest(HttpRequest::Type::GET, server.url("/loop")));
     ASSERT_TRUE(looped);
     EXPECT_FALSE(looped->isSucceed());
-    EXPECT_EQ(looped->getResponseCode(), 47); // too many redirects
+    EXPECT_EQ(looped->getResponseCode(), 47);  // too many redirects
     EXPECT_EQ(server.requestCount(), static_cast<size_t>(HttpClient::kMaxRedirects + 1));
 
     auto file = exchange(makeRequest(HttpRequest::Type::GET, server.url("/to-file")));
     ASSERT_TRUE(file);
     EXPECT_FALSE(file->isSucceed());
-    EXPECT_EQ(file->getResponseCode(), 1); // unsupported protocol
+    EXPECT_EQ(file->getResponseCode(), 1);  // unsupported protocol
     EXPECT_TRUE(file->getResponseData().empty());
 
     auto direct = exchange(makeRequest(HttpRequest::Type::GET, "file:///etc/hostname"));
@@ -266,10 +270,10 @@ TEST_P(HttpFault, TransportFailuresCarryLibcurlsCodeAndText)
     EXPECT_FALSE(response->getErrorBuffer().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, HttpFault, ::testing::Values(
-    FaultCase{"ClosedWithoutReply", MockReply::Fault::CloseWithoutReply, 52},
-    FaultCase{"ResetMidBody", MockReply::Fault::ResetMidBody, 18}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, HttpFault,
+                         ::testing::Values(FaultCase{"ClosedWithoutReply", MockReply::Fault::CloseWithoutReply, 52},
+                                           FaultCase{"ResetMidBody", MockReply::Fault::ResetMidBody, 18}),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, RefusedConnectionOnAClosedLoopbackPort)
 {
@@ -354,7 +358,8 @@ TEST_F(HttpClientTest, ReplyBodiesAndHeadersAreCapped)
         auto over = exchange(makeRequest(HttpRequest::Type::GET, server.url(path)));
         ASSERT_TRUE(over);
         EXPECT_FALSE(over->isSucceed()) << path;
-        EXPECT_TRUE(over->getResponseCode() == 63 || over->getResponseCode() == 23) << path << " " << over->getResponseCode();
+        EXPECT_TRUE(over->getResponseCode() == 63 || over->getResponseCode() == 23)
+            << path << " " << over->getResponseCode();
         EXPECT_LE(over->getResponseData().size(), 64u * 1024u) << path;
         EXPECT_NE(over->getErrorBuffer().find("larger than"), std::string::npos) << over->getErrorBuffer();
     }
@@ -375,7 +380,7 @@ TEST_F(HttpClientTest, RequestWithoutMethodIsReportedAsFailedWithoutATransfer)
     EXPECT_FALSE(response->getErrorBuffer().empty());
     EXPECT_EQ(server.requestCount(), 0u);
 
-    client.sendImmediate(nullptr); // nothing to answer, nothing started
+    client.sendImmediate(nullptr);  // nothing to answer, nothing started
     schedule.update(0.0f);
 }
 
@@ -392,7 +397,7 @@ TEST_F(HttpClientTest, CallbackRunsAfterSendReturnsEvenWhenSentFromTheMainQueueO
     });
     schedule.performFunctionInMainThread([&] {
         client.sendImmediate(request);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the transfer ends meanwhile
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the transfer ends meanwhile
         returned = true;
     });
     pumpUntil([&] { return calls > 0; });
@@ -402,7 +407,8 @@ TEST_F(HttpClientTest, CallbackRunsAfterSendReturnsEvenWhenSentFromTheMainQueueO
     // Sent from another thread (the worker, a Java thread): still answered on the main thread.
     std::thread::id answeredOn;
     auto other = makeRequest(HttpRequest::Type::GET, server.url("/fast"));
-    other->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse>) { answeredOn = std::this_thread::get_id(); });
+    other->setResponseCallback(
+        [&](HttpClient*, std::shared_ptr<HttpResponse>) { answeredOn = std::this_thread::get_id(); });
     std::thread sender([&] { client.sendImmediate(other); });
     sender.join();
     pumpUntil([&] { return answeredOn != std::thread::id(); });
@@ -424,7 +430,8 @@ TEST_F(HttpClientTest, ManyConcurrentRequestsAreEachAnsweredOnce)
         senders.emplace_back([&, t] {
             for (int i = t; i < kRequests; i += 4) {
                 auto request = i % 3 == 0 ? makeRequest(HttpRequest::Type::GET, server.url("/img.png"))
-                                          : makeRequest(HttpRequest::Type::POST, server.url("/app/action"), "{\"n\":" + std::to_string(i) + "}");
+                                          : makeRequest(HttpRequest::Type::POST, server.url("/app/action"),
+                                                        "{\"n\":" + std::to_string(i) + "}");
                 request->setTag(std::to_string(i));
                 request->setResponseCallback([&answered, &total, i](HttpClient*, std::shared_ptr<HttpResponse> r) {
                     if (r->isSucceed() && r->getHttpRequest()->getTag() == std::to_string(i)) {
@@ -456,7 +463,7 @@ TEST_F(HttpClientTest, ThrowingReplyHandlerDoesNotLoseOtherReplies)
     fine->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse>) { ++good; });
     client.sendImmediate(bad);
     client.sendImmediate(fine);
-    auto dropped = makeRequest(HttpRequest::Type::GET, server.url("/a")); // no callback
+    auto dropped = makeRequest(HttpRequest::Type::GET, server.url("/a"));  // no callback
     client.sendImmediate(dropped);
     ASSERT_TRUE(server.waitForRequests(3, std::chrono::seconds(10)));
     // The request without callback is done once its thread and its posted reply let go of it.
@@ -492,8 +499,9 @@ TEST_F(HttpClientTest, MockServerRepliesInSequenceAndAnswers404ToUnscriptedPaths
     auto echoed = exchange(makeRequest(HttpRequest::Type::POST, server.url("/echo"),
                                        testsupport::gzipCompress("packed"), {"Content-Encoding: gzip"}));
     EXPECT_EQ(text(echoed->getResponseData()), "got packed");
-    EXPECT_EQ(exchange(makeRequest(HttpRequest::Type::POST, server.url("/echo"), "", {"X-Want: teapot"}))
-                  ->getResponseCode(), 418);
+    EXPECT_EQ(
+        exchange(makeRequest(HttpRequest::Type::POST, server.url("/echo"), "", {"X-Want: teapot"}))->getResponseCode(),
+        418);
     server.clearRequests();
     EXPECT_EQ(server.requestCount(), 0u);
 }
@@ -571,9 +579,8 @@ TEST(HttpClientInstance, KitClientIsSharedAndAnswersOnTheKitScheduler)
     server.on("GET", "/kit", MockReply{});
     bool answered = false;
     auto request = makeRequest(HttpRequest::Type::GET, server.url("/kit"));
-    request->setResponseCallback([&](HttpClient* from, std::shared_ptr<HttpResponse> r) {
-        answered = from == second && r->isSucceed();
-    });
+    request->setResponseCallback(
+        [&](HttpClient* from, std::shared_ptr<HttpResponse> r) { answered = from == second && r->isSucceed(); });
     second->sendImmediate(request);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!answered && std::chrono::steady_clock::now() < deadline) {
@@ -583,4 +590,4 @@ TEST(HttpClientInstance, KitClientIsSharedAndAnswersOnTheKitScheduler)
     EXPECT_TRUE(answered);
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ struct FakeVM {
     int attaches = 0;
     int detaches = 0;
     jint versionAsked = 0;
-    jint getEnvAnswer = JNI_OK; // when the thread is attached
+    jint getEnvAnswer = JNI_OK;  // when the thread is attached
     bool refuseAttach = false;
     std::vector<std::thread::id> detachedThreads;
 
@@ -95,7 +95,7 @@ void resetCounts(FakeVM& vm)
     vm.detachedThreads.clear();
 }
 
-} // namespace
+}  // namespace
 
 TEST(JniHelper, BeforeTheVMIsHandedOverThereIsNoEnvironment)
 {
@@ -120,7 +120,7 @@ TEST(JniHelper, ANativeThreadIsAttachedOnceAndDetachedWhenItEnds)
         EXPECT_EQ(first, &vm.env);
         EXPECT_EQ(again, &vm.env);
         std::lock_guard<std::mutex> lock(vm.mutex);
-        EXPECT_EQ(vm.getEnvCalls, 1); // the second use is answered from the thread's key
+        EXPECT_EQ(vm.getEnvCalls, 1);  // the second use is answered from the thread's key
         EXPECT_EQ(vm.versionAsked, JNI_VERSION_1_4);
         EXPECT_EQ(vm.attaches, 1);
         EXPECT_EQ(vm.detaches, 0);
@@ -158,7 +158,7 @@ TEST(JniHelper, AThreadAttachedAlreadyIsNotAttachedAgain)
     FakeVM& vm = fakeVM();
     resetCounts(vm);
     std::thread([&] {
-        FakeVM::attached = true; // as a thread the VM itself started
+        FakeVM::attached = true;  // as a thread the VM itself started
         EXPECT_EQ(JniHelper::getEnv(), &vm.env);
         std::lock_guard<std::mutex> lock(vm.mutex);
         EXPECT_EQ(vm.attaches, 0);

@@ -33,7 +33,7 @@ std::string errorOf(Read read)
     return "no error";
 }
 
-} // namespace
+}  // namespace
 
 TEST(KitJsonParse, MalformedTextFailsWithTheParserMessageAndLeavesNull)
 {
@@ -56,7 +56,7 @@ TEST(KitJsonParse, MalformedTextFailsWithTheParserMessageAndLeavesNull)
     };
     for (const Case& c : cases) {
         tljson::Document doc;
-        doc.SetObject(); // a leftover from an earlier use must not survive a failure
+        doc.SetObject();  // a leftover from an earlier use must not survive a failure
         const tljson::ParseOutcome outcome = tljson::parse(doc, c.text);
         EXPECT_FALSE(outcome.ok) << c.text;
         EXPECT_EQ(outcome.message, c.message) << c.text;
@@ -106,8 +106,7 @@ TEST(KitJsonParse, DeepNestingIsRefusedWithoutCrashing)
 
 TEST(KitJsonParse, NestingUpToTheLimitParsesAndWritesBack)
 {
-    const std::string atLimit =
-        std::string(tljson::kMaxDepth, '[') + std::string(tljson::kMaxDepth, ']');
+    const std::string atLimit = std::string(tljson::kMaxDepth, '[') + std::string(tljson::kMaxDepth, ']');
     tljson::Document doc;
     ASSERT_TRUE(tljson::parse(doc, atLimit).ok);
     EXPECT_EQ(tljson::toCompactText(doc), atLimit);
@@ -116,8 +115,7 @@ TEST(KitJsonParse, NestingUpToTheLimitParsesAndWritesBack)
     EXPECT_FALSE(tljson::parse(doc, overLimit).ok);
 
     // Brackets inside strings (escaped quotes included) are text, not nesting.
-    const std::string inString =
-        "{\"s\":\"\\\"" + std::string(2 * tljson::kMaxDepth, '[') + "\",\"n\":[[1]]}";
+    const std::string inString = "{\"s\":\"\\\"" + std::string(2 * tljson::kMaxDepth, '[') + "\",\"n\":[[1]]}";
     ASSERT_TRUE(tljson::parse(doc, inString).ok);
     EXPECT_EQ(JsonUtil::intValue("/n/0/0", doc), 1);
 }
@@ -136,8 +134,8 @@ TEST(KitJsonParse, ZerosWithFarExponentsReadAsZeroAndKeepTheirSign)
         {"[0.00000000000000000000000000000000000000000000]", 0.0, false},
         {"[-0.000e-400]", 0.0, true},
         {"[0.0e23,1]", 0.0, false},
-        {"[1e-400]", 0.0, false},                 // an underflow, not a zero token
-        {"[10.0e-30]", 10.0e-30, false},          // zeros inside other numbers stay
+        {"[1e-400]", 0.0, false},         // an underflow, not a zero token
+        {"[10.0e-30]", 10.0e-30, false},  // zeros inside other numbers stay
         {"[0.5e-30]", 0.5e-30, false},
         {"[-100e-40]", -100e-40, true},
     };
@@ -150,9 +148,8 @@ TEST(KitJsonParse, ZerosWithFarExponentsReadAsZeroAndKeepTheirSign)
     }
     EXPECT_EQ(JsonUtil::stringValue("/s", parsed(R"({"s":"0e-62","n":0e-62})")), "0e-62");
     // Text that is no number stays refused.
-    for (const char* broken : {"[00.0e-50]", "[0.e-50]", "[0e]", "[0e+]", "[-]", "[0.0.0e-50]",
-                               "[0e-50e]", "[0e-50x]", "[0e-06e-060]", "[0.000e5.0]", "[0e1-1]",
-                               "[0.0000000000000000000000000e]"}) {
+    for (const char* broken : {"[00.0e-50]", "[0.e-50]", "[0e]", "[0e+]", "[-]", "[0.0.0e-50]", "[0e-50e]", "[0e-50x]",
+                               "[0e-06e-060]", "[0.000e5.0]", "[0e1-1]", "[0.0000000000000000000000000e]"}) {
         tljson::Document doc;
         EXPECT_FALSE(tljson::parse(doc, broken).ok) << broken;
     }
@@ -197,7 +194,7 @@ TEST(KitJsonAssert, MisuseThrowsInsteadOfAborting)
     EXPECT_THROW(doc["s"].GetInt(), tljson::AssertionError);
     EXPECT_THROW(doc["a"].GetString(), tljson::AssertionError);
     EXPECT_THROW(doc["a"][5], tljson::AssertionError);
-    EXPECT_THROW(doc["s"].MemberBegin(), std::runtime_error); // caught where readers are caught
+    EXPECT_THROW(doc["s"].MemberBegin(), std::runtime_error);  // caught where readers are caught
 
     tljson::StringBuffer buffer;
     tljson::Writer<tljson::StringBuffer> writer(buffer);
@@ -206,33 +203,32 @@ TEST(KitJsonAssert, MisuseThrowsInsteadOfAborting)
 
 TEST(KitJsonPointer, ResolvesMembersAndIndicesExactly)
 {
-    const tljson::Document doc = parsed(
-        R"({"apps":[{"package":"a.b"},{"package":"c.d"}],"a/b":1,"m~n":2,"":3,)"
-        R"("nested":{"x":{"y":"deep"}},"ab":4,"0":5})");
+    const tljson::Document doc = parsed(R"({"apps":[{"package":"a.b"},{"package":"c.d"}],"a/b":1,"m~n":2,"":3,)"
+                                        R"("nested":{"x":{"y":"deep"}},"ab":4,"0":5})");
     struct Case {
         const char* path;
         bool found;
     };
     const Case cases[] = {
-        {"", true},           // the root
+        {"", true},  // the root
         {"/apps", true},
         {"/apps/0/package", true},
         {"/apps/1/package", true},
-        {"/apps/2/package", false}, // index equal to the size
+        {"/apps/2/package", false},  // index equal to the size
         {"/apps/-", false},
         {"/apps/01", false},
         {"/apps/x", false},
         {"/a~1b", true},
         {"/m~0n", true},
         {"/a/b", false},
-        {"/", true},          // the member with the empty name
+        {"/", true},  // the member with the empty name
         {"/nested/x/y", true},
-        {"/nested/x/y/z", false}, // through a string
-        {"/a", false},        // a prefix of "ab" is another name
+        {"/nested/x/y/z", false},  // through a string
+        {"/a", false},             // a prefix of "ab" is another name
         {"/abc", false},
         {"/0", true},
         {"/err", false},
-        {"apps", false},      // not a pointer at all
+        {"apps", false},  // not a pointer at all
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JsonUtil::contains(c.path, doc), c.found) << c.path;
@@ -249,12 +245,11 @@ TEST(KitJsonPointer, ResolvesMembersAndIndicesExactly)
 
 TEST(KitJsonReaders, TypedReadsAcceptOnlyTheirTypeAndNameTheFault)
 {
-    const tljson::Document doc = parsed(
-        R"({"s":"text","t":true,"f":false,"i":3,"d":3.0,"neg":-2147483648,)"
-        R"("big":2147483648,"frac":2.5,"e":1e2,"bs":"true","n":null,"z":"a\u0000b"})");
+    const tljson::Document doc = parsed(R"({"s":"text","t":true,"f":false,"i":3,"d":3.0,"neg":-2147483648,)"
+                                        R"("big":2147483648,"frac":2.5,"e":1e2,"bs":"true","n":null,"z":"a\u0000b"})");
 
     EXPECT_EQ(JsonUtil::stringValue("/s", doc), "text");
-    EXPECT_EQ(JsonUtil::stringValue("/z", doc), "a"); // up to the first zero character
+    EXPECT_EQ(JsonUtil::stringValue("/z", doc), "a");  // up to the first zero character
     EXPECT_TRUE(JsonUtil::booleanValue("/t", doc));
     EXPECT_FALSE(JsonUtil::booleanValue("/f", doc));
     EXPECT_EQ(JsonUtil::intValue("/i", doc), 3);
@@ -272,20 +267,16 @@ TEST(KitJsonReaders, TypedReadsAcceptOnlyTheirTypeAndNameTheFault)
         {errorOf([&] { JsonUtil::intValue("/d", doc); }), "Deserialize Error: \"/d\" value is not int"},
         {errorOf([&] { JsonUtil::intValue("/big", doc); }), "Deserialize Error: \"/big\" value is not int"},
         {errorOf([&] { JsonUtil::intValue("/s", doc); }), "Deserialize Error: \"/s\" value is not int"},
-        {errorOf([&] { JsonUtil::doubleValue("/big", doc); }),
-         "Deserialize Error: \"/big\" value is not double"},
+        {errorOf([&] { JsonUtil::doubleValue("/big", doc); }), "Deserialize Error: \"/big\" value is not double"},
         {errorOf([&] { JsonUtil::doubleValue("/t", doc); }), "Deserialize Error: \"/t\" value is not double"},
-        {errorOf([&] { JsonUtil::booleanValue("/bs", doc); }),
-         "Deserialize Error: \"/bs\" value is not boolean"},
-        {errorOf([&] { JsonUtil::booleanValue("/i", doc); }),
-         "Deserialize Error: \"/i\" value is not boolean"},
+        {errorOf([&] { JsonUtil::booleanValue("/bs", doc); }), "Deserialize Error: \"/bs\" value is not boolean"},
+        {errorOf([&] { JsonUtil::booleanValue("/i", doc); }), "Deserialize Error: \"/i\" value is not boolean"},
         {errorOf([&] { JsonUtil::stringValue("/n", doc); }), "Deserialize Error: \"/n\" value is not string"},
         {errorOf([&] { JsonUtil::stringValue("/i", doc); }), "Deserialize Error: \"/i\" value is not string"},
         {errorOf([&] { JsonUtil::stringValue("/apps", doc); }), "Deserialize Error: \"/apps\" is not found"},
         {errorOf([&] { JsonUtil::intValue("/s/0", doc); }), "Deserialize Error: \"/s/0\" is not found"},
         {errorOf([&] { JsonUtil::doubleValue("nope", doc); }), "Deserialize Error: \"nope\" is not found"},
-        {errorOf([&] { JsonUtil::booleanValue("/x", parsed("[true]")); }),
-         "Deserialize Error: \"/x\" is not found"},
+        {errorOf([&] { JsonUtil::booleanValue("/x", parsed("[true]")); }), "Deserialize Error: \"/x\" is not found"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.message, c.expected);
@@ -328,8 +319,8 @@ TEST(KitJsonWriter, WritesCompactTextWithShortestDoubles)
 
 TEST(KitJsonWriter, DoublesReadBackToTheSameValue)
 {
-    const double values[] = {0.1 + 0.2, 1.0 / 3.0, 1700000000.123456, 5e-324, 1.7976931348623157e308,
-                             -2.5e-10, 123456789012345.67};
+    const double values[] = {0.1 + 0.2, 1.0 / 3.0,         1700000000.123456, 5e-324, 1.7976931348623157e308,
+                             -2.5e-10,  123456789012345.67};
     for (double v : values) {
         tljson::Value value(v);
         const std::string text = tljson::toCompactText(value);

@@ -41,23 +41,24 @@ TEST_P(TimerCounting, FiresOncePerWholeIntervalAndKeepsTheRemainder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimerCounting, ::testing::Values(
-    // The first update only starts the count; 0.5 + 0.6 passes 1.0 once and keeps 0.1,
-    // so 0.85 more is not enough and 0.06 more is.
-    TimerCase{"one second", 1.0f, {0.5f, 0.5f, 0.6f, 0.85f, 0.06f}, {0, 0, 1, 0, 1}},
-    // Behind by three intervals: three firings in one update, 0.05 kept.
-    TimerCase{"catch-up", 0.1f, {0.0f, 0.35f, 0.04f, 0.02f}, {0, 3, 0, 1}},
-    // Interval 0 or less fires once per update, also on a zero step, never more.
-    TimerCase{"zero interval", 0.0f, {0.0f, 0.0f, 5.0f}, {0, 1, 1}},
-    TimerCase{"negative interval", -2.0f, {0.3f, 0.0f, 0.3f}, {0, 1, 1}},
-    TimerCase{"a long first step is not counted", 1.0f, {30.0f, 0.5f, 0.5f}, {0, 0, 1}}),
-    [](const ::testing::TestParamInfo<TimerCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, TimerCounting,
+                         ::testing::Values(
+                             // The first update only starts the count; 0.5 + 0.6 passes 1.0 once and keeps 0.1,
+                             // so 0.85 more is not enough and 0.06 more is.
+                             TimerCase{"one second", 1.0f, {0.5f, 0.5f, 0.6f, 0.85f, 0.06f}, {0, 0, 1, 0, 1}},
+                             // Behind by three intervals: three firings in one update, 0.05 kept.
+                             TimerCase{"catch-up", 0.1f, {0.0f, 0.35f, 0.04f, 0.02f}, {0, 3, 0, 1}},
+                             // Interval 0 or less fires once per update, also on a zero step, never more.
+                             TimerCase{"zero interval", 0.0f, {0.0f, 0.0f, 5.0f}, {0, 1, 1}},
+                             TimerCase{"negative interval", -2.0f, {0.3f, 0.0f, 0.3f}, {0, 1, 1}},
+                             TimerCase{"a long first step is not counted", 1.0f, {30.0f, 0.5f, 0.5f}, {0, 0, 1}}),
+                         [](const ::testing::TestParamInfo<TimerCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p) {
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             }
+                             return name;
+                         });
 
 TEST(Schedule, SelfUnschedulingTimerFiresOnceAndStaysAliveThroughItsCallback)
 {
@@ -65,17 +66,19 @@ TEST(Schedule, SelfUnschedulingTimerFiresOnceAndStaysAliveThroughItsCallback)
     int fired = 0;
     std::string seenAfterRemoval;
     auto payload = std::make_shared<std::string>("still here");
-    schedule.schedule([&, payload] {
-        ++fired;
-        schedule.unschedule("once");
-        // The lambda (and the capture) must outlive the removal of its own timer.
-        seenAfterRemoval = *payload;
-    }, 0.1f, "once");
+    schedule.schedule(
+        [&, payload] {
+            ++fired;
+            schedule.unschedule("once");
+            // The lambda (and the capture) must outlive the removal of its own timer.
+            seenAfterRemoval = *payload;
+        },
+        0.1f, "once");
     std::weak_ptr<std::string> watch = payload;
     payload.reset();
 
     schedule.update(0.0f);
-    schedule.update(1.0f); // ten intervals behind
+    schedule.update(1.0f);  // ten intervals behind
     schedule.update(1.0f);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(seenAfterRemoval, "still here");
@@ -103,7 +106,7 @@ TEST(Schedule, ReschedulingKeepsTheCountAndRemovingRestartsIt)
 
     // Removal followed by scheduling starts from nothing: the next update only starts the count.
     log.clear();
-    schedule.update(0.4f); // count 0.4 + 0.01
+    schedule.update(0.4f);  // count 0.4 + 0.01
     schedule.unschedule("t");
     schedule.schedule([&] { log.push_back("again"); }, 0.5f, "t");
     schedule.update(0.45f);
@@ -118,10 +121,12 @@ TEST(Schedule, CallbackReplacedWhileRunningFinishesOnTheOldCallable)
     Schedule schedule;
     std::vector<std::string> log;
     auto token = std::make_shared<std::string>("first");
-    schedule.schedule([&, token] {
-        schedule.schedule([&] { log.push_back("second"); }, 0.0f, "t");
-        log.push_back(*token); // the old callable is still whole
-    }, 0.0f, "t");
+    schedule.schedule(
+        [&, token] {
+            schedule.schedule([&] { log.push_back("second"); }, 0.0f, "t");
+            log.push_back(*token);  // the old callable is still whole
+        },
+        0.0f, "t");
     token.reset();
     schedule.update(0.0f);
     schedule.update(0.0f);
@@ -134,16 +139,18 @@ TEST(Schedule, WalkSurvivesRemovalsAndAdditionsFromCallbacks)
     Schedule schedule;
     std::vector<std::string> log;
     schedule.schedule([&] { log.push_back("a"); }, 0.0f, "a");
-    schedule.schedule([&] {
-        log.push_back("b");
-        schedule.unschedule("c");     // not yet visited: never fires
-        schedule.unschedule("b");     // itself: the walk goes on at d
-        schedule.unschedule("nobody"); // unknown: nothing
-        schedule.schedule([&] { log.push_back("e"); }, 0.0f, "e"); // visited, only counted
-    }, 0.0f, "b");
+    schedule.schedule(
+        [&] {
+            log.push_back("b");
+            schedule.unschedule("c");                                   // not yet visited: never fires
+            schedule.unschedule("b");                                   // itself: the walk goes on at d
+            schedule.unschedule("nobody");                              // unknown: nothing
+            schedule.schedule([&] { log.push_back("e"); }, 0.0f, "e");  // visited, only counted
+        },
+        0.0f, "b");
     schedule.schedule([&] { log.push_back("c"); }, 0.0f, "c");
     schedule.schedule([&] { log.push_back("d"); }, 0.0f, "d");
-    schedule.update(0.0f); // first visit of every timer
+    schedule.update(0.0f);  // first visit of every timer
     schedule.update(0.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d"}));
     log.clear();
@@ -159,12 +166,14 @@ TEST(Schedule, QueueRunsAfterTimersAndWorkPostedWhileItRunsWaitsOneUpdate)
         log.push_back("queued");
         schedule.performFunctionInMainThread([&] { log.push_back("posted by queued"); });
     });
-    schedule.schedule([&] {
-        log.push_back("timer");
-        schedule.performFunctionInMainThread([&] { log.push_back("posted by timer"); });
-        schedule.unschedule("t");
-    }, 0.0f, "t");
-    schedule.update(0.0f); // the timer's first visit: only the queue runs
+    schedule.schedule(
+        [&] {
+            log.push_back("timer");
+            schedule.performFunctionInMainThread([&] { log.push_back("posted by timer"); });
+            schedule.unschedule("t");
+        },
+        0.0f, "t");
+    schedule.update(0.0f);  // the timer's first visit: only the queue runs
     EXPECT_EQ(log, (std::vector<std::string>{"queued"}));
     schedule.update(0.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"queued", "timer", "posted by queued", "posted by timer"}));
@@ -177,7 +186,12 @@ TEST(Schedule, ThrowingCallbacksDoNotStopTheUpdate)
     Schedule schedule;
     int thrower = 0;
     std::vector<std::string> log;
-    schedule.schedule([&] { ++thrower; throw std::runtime_error("timer"); }, 0.0f, "bad");
+    schedule.schedule(
+        [&] {
+            ++thrower;
+            throw std::runtime_error("timer");
+        },
+        0.0f, "bad");
     schedule.schedule([&] { log.push_back("timer after"); }, 0.0f, "good");
     schedule.performFunctionInMainThread([] { throw 42; });
     schedule.performFunctionInMainThread([&] { log.push_back("queued after"); });
@@ -209,7 +223,10 @@ TEST(Schedule, QueueIsFirstInFirstOutAcrossThreads)
     }
     // The main thread keeps updating while the posters run.
     std::atomic<bool> done{false};
-    std::thread joiner([&] { for (auto& p : posters) p.join(); done = true; });
+    std::thread joiner([&] {
+        for (auto& p : posters) p.join();
+        done = true;
+    });
     while (!done) {
         schedule.update(0.001f);
     }
@@ -283,7 +300,12 @@ TEST(Schedule, NoLockIsHeldWhileCallbacksRun)
     };
     bool fromTimer = false;
     bool fromQueue = false;
-    schedule.schedule([&] { fromTimer = otherThreadGetsThrough("from-timer"); schedule.unschedule("t"); }, 0.0f, "t");
+    schedule.schedule(
+        [&] {
+            fromTimer = otherThreadGetsThrough("from-timer");
+            schedule.unschedule("t");
+        },
+        0.0f, "t");
     schedule.performFunctionInMainThread([&] { fromQueue = otherThreadGetsThrough("from-queue"); });
     schedule.update(0.0f);
     schedule.update(0.0f);
@@ -307,4 +329,4 @@ TEST(Schedule, TimerCancelRemovesItThroughItsOwner)
     EXPECT_FALSE(schedule.isScheduled("c"));
 }
 
-} // namespace
+}  // namespace

@@ -34,8 +34,18 @@ TEST(StringUtilCase, ChangesAsciiLettersOnly)
     const Case cases[] = {
         {"US", "us", "US"},
         {"MiXeD 123 _-", "mixed 123 _-", "MIXED 123 _-"},
-        {"\xC3\x84" "BC", "\xC3\x84" "bc", "\xC3\x84" "BC"}, // capital A with diaeresis stays
-        {"\xC3\xA4" "bc", "\xC3\xA4" "bc", "\xC3\xA4" "BC"},
+        {"\xC3\x84"
+         "BC",
+         "\xC3\x84"
+         "bc",
+         "\xC3\x84"
+         "BC"},  // capital A with diaeresis stays
+        {"\xC3\xA4"
+         "bc",
+         "\xC3\xA4"
+         "bc",
+         "\xC3\xA4"
+         "BC"},
         {"", "", ""},
         {nullptr, "", ""},
     };

@@ -35,7 +35,7 @@ protected:
     std::string folder_;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(UserDefaultTest, AbsentKeysAndOtherTypesGiveTheDefault)
 {

@@ -50,7 +50,7 @@ TEST(AsyncWorker, TasksRunInOrderOnOneThreadAndCompletionsFollowOnTheMainThread)
                 std::lock_guard<std::mutex> lock(m);
                 ran.push_back(i);
                 taskThreads.insert(std::this_thread::get_id());
-                return i != 1; // the middle one fails
+                return i != 1;  // the middle one fails
             },
             [&, i](bool ok) {
                 completed.emplace_back(i, ok);
@@ -127,18 +127,35 @@ TEST(AsyncWorker, NestedTasksQueueBehindWaitingOnesAndFailuresDoNotStopTheWorker
     };
     std::vector<bool> results;
 
-    worker.add([&] {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [&] { return release; }); // hold the worker while the queue fills
-        ran.push_back("first");
-        lock.unlock();
-        worker.add([&] { note("nested"); return true; }, [&](bool ok) { results.push_back(ok); });
-        return true;
-    }, [&](bool ok) { results.push_back(ok); });
+    worker.add(
+        [&] {
+            std::unique_lock<std::mutex> lock(m);
+            cv.wait(lock, [&] { return release; });  // hold the worker while the queue fills
+            ran.push_back("first");
+            lock.unlock();
+            worker.add(
+                [&] {
+                    note("nested");
+                    return true;
+                },
+                [&](bool ok) { results.push_back(ok); });
+            return true;
+        },
+        [&](bool ok) { results.push_back(ok); });
     worker.add([]() -> bool { throw std::runtime_error("disk"); }, [&](bool ok) { results.push_back(ok); });
-    worker.add([&] { note("no completion"); return true; }, nullptr);
+    worker.add(
+        [&] {
+            note("no completion");
+            return true;
+        },
+        nullptr);
     worker.add(nullptr, [&](bool) { note("completion of an empty task"); });
-    worker.add([&] { note("waiting"); return true; }, [&](bool ok) { results.push_back(ok); });
+    worker.add(
+        [&] {
+            note("waiting");
+            return true;
+        },
+        [&](bool ok) { results.push_back(ok); });
     {
         std::lock_guard<std::mutex> lock(m);
         release = true;
@@ -158,7 +175,12 @@ TEST(AsyncWorker, TasksRunWhileTheMainLoopIsStoppedAndCompletionsWaitForIt)
     AsyncWorker worker(&schedule);
     std::atomic<bool> ran{false};
     bool completed = false;
-    worker.add([&] { ran = true; return true; }, [&](bool) { completed = true; });
+    worker.add(
+        [&] {
+            ran = true;
+            return true;
+        },
+        [&](bool) { completed = true; });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!ran && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -174,9 +196,8 @@ TEST(AsyncWorker, KitWorkerPostsToTheKitScheduler)
     std::vector<int> completed;
     std::vector<std::thread> callers;
     for (int t = 0; t < 4; ++t) {
-        callers.emplace_back([&, t] {
-            tolvane::addAsyncTask([] { return true; }, [&completed, t](bool) { completed.push_back(t); });
-        });
+        callers.emplace_back(
+            [&, t] { tolvane::addAsyncTask([] { return true; }, [&completed, t](bool) { completed.push_back(t); }); });
     }
     for (auto& c : callers) {
         c.join();
@@ -184,4 +205,4 @@ TEST(AsyncWorker, KitWorkerPostsToTheKitScheduler)
     ASSERT_TRUE(pumpUntil(*Schedule::getInstance(), [&] { return completed.size() == 4; }));
 }
 
-} // namespace
+}  // namespace

@@ -50,7 +50,7 @@ std::string randomBytes(std::size_t size, unsigned seed)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ZipUtil, RoundTripsThroughInflate)
 {
@@ -61,21 +61,21 @@ TEST(ZipUtil, RoundTripsThroughInflate)
     }
     json += "{}],\"click\":[]}";
     const std::string cases[] = {
-        "x",                                  // one byte: more output than input
+        "x",  // one byte: more output than input
         "ab",
-        std::string(1, '\0'),                 // bytes, not C text
+        std::string(1, '\0'),  // bytes, not C text
         std::string("a\0b\xff", 4),
-        json,                                 // compresses well
-        randomBytes(100000, 7),               // does not compress at all
+        json,                    // compresses well
+        randomBytes(100000, 7),  // does not compress at all
         std::string(3 * 1024 * 1024, 'z'),
     };
     for (const std::string& input : cases) {
         std::vector<unsigned char> packed{1, 2, 3};
         ASSERT_TRUE(ZipUtil::gzipCompress(input, packed)) << input.size();
-        ASSERT_GE(packed.size(), 18u); // header and trailer at least
+        ASSERT_GE(packed.size(), 18u);  // header and trailer at least
         EXPECT_EQ(packed[0], 0x1f);
         EXPECT_EQ(packed[1], 0x8b);
-        EXPECT_EQ(packed[2], 8); // deflate
+        EXPECT_EQ(packed[2], 8);  // deflate
         std::string back;
         ASSERT_TRUE(gunzip(packed, back)) << input.size();
         EXPECT_EQ(back, input);

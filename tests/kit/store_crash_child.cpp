@@ -14,10 +14,10 @@
 #include <thread>
 
 #include "promokit/core/FileManagerHost.h"
+#include "promokit/core/KitJson.h"
 #include "promokit/core/Schedule.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/placements/KitEndpoints.h"
-#include "promokit/core/KitJson.h"
 #include "promokit/stores/Sta.h"
 #include "promokit/stores/TrackManager.h"
 
@@ -31,7 +31,7 @@ void acknowledge(const char* kind, const std::string& tag)
     (void)written;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -55,8 +55,7 @@ int main(int argc, char** argv)
     // The statistics store posts to the kit server's host; its events carry their tag in "tag".
     tolvane::Sta::setStoredListener([](const std::string&, const std::string& json, bool stored) {
         tljson::Document doc;
-        if (stored && tljson::parse(doc, json) && doc.IsObject() && doc.HasMember("tag") &&
-            doc["tag"].IsString()) {
+        if (stored && tljson::parse(doc, json) && doc.IsObject() && doc.HasMember("tag") && doc["tag"].IsString()) {
             acknowledge("S", doc["tag"].GetString());
         }
     });
@@ -89,8 +88,7 @@ int main(int argc, char** argv)
                 tljson::Document data;
                 data.SetObject();
                 const std::string tag = "s" + seed + "x" + std::to_string(next);
-                data.AddMember("tag", tljson::Value(tag.c_str(), data.GetAllocator()),
-                               data.GetAllocator());
+                data.AddMember("tag", tljson::Value(tag.c_str(), data.GetAllocator()), data.GetAllocator());
                 tolvane::Sta::getInstance()->onEventData(data);
             }
         }

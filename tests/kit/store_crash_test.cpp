@@ -291,9 +291,10 @@ TEST(StoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
         }
         EXPECT_FALSE(tracking.stored.empty());
     }
-    std::printf("tracking: %zu events stored, %zu taken again after a kill; statistics: %zu stored, "
-                "%zu taken again\n",
-                storedInAll[0], acrossKills[0], storedInAll[1], acrossKills[1]);
+    std::printf(
+        "tracking: %zu events stored, %zu taken again after a kill; statistics: %zu stored, "
+        "%zu taken again\n",
+        storedInAll[0], acrossKills[0], storedInAll[1], acrossKills[1]);
 }
 
-} // namespace
+}  // namespace

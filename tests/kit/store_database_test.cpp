@@ -157,8 +157,8 @@ TEST(TrackDatabase, TextsAreStoredVerbatimAndNeverRunAsSql)
     TempFolder dir;
     TrackDatabase db;
     ASSERT_TRUE(db.open(dir.file("trackers.db")));
-    const std::vector<std::string> texts = {
-        "'); drop table qelvo_track; --", "", std::string("nul\0inside", 10), "\xe6\x97\xa5\"\\"};
+    const std::vector<std::string> texts = {"'); drop table qelvo_track; --", "", std::string("nul\0inside", 10),
+                                            "\xe6\x97\xa5\"\\"};
     for (const auto& t : texts) {
         ASSERT_TRUE(db.insertTrack(1, t));
         ASSERT_TRUE(db.insertUserAd(t, t));
@@ -296,5 +296,5 @@ TEST(StaDatabase, DamagedFileFailsTheOpenAndRefusesEveryOperation)
     }
 }
 
-} // namespace
-} // namespace tolvane
+}  // namespace
+}  // namespace tolvane

@@ -282,9 +282,9 @@ void runWriteBeforeStart()
     checks.expect(pumpUntil([&server, store] { return server.requestCount() == 1 && !store->isUploading(); }),
                   "start sent nothing");
     const auto posts = server.requestsTo("POST", "/app/action");
-    checks.expect(posts.size() == 1 && storetest::tagsIn(posts[0].decodedBody, "early-") ==
-                                           std::vector<std::string>{"early-1"},
-                  "the early click did not go out with the first upload");
+    checks.expect(
+        posts.size() == 1 && storetest::tagsIn(posts[0].decodedBody, "early-") == std::vector<std::string>{"early-1"},
+        "the early click did not go out with the first upload");
     checks.finish();
 }
 
@@ -317,5 +317,5 @@ TEST_F(StoreOpenTest, StatisticsEventsBeforeStartAreDroppedSilently)
     EXPECT_EXIT(runStatisticsBeforeStart(), ::testing::ExitedWithCode(0), "");
 }
 
-} // namespace
-} // namespace tolvane
+}  // namespace
+}  // namespace tolvane

@@ -67,8 +67,8 @@ protected:
         server_ = new MockServer();
         MockReply ok;
         ok.body = "{}";
-        for (const char* path : {"/sta/start", "/sta/pay", "/sta/data", "/sta/reviews", "/sta/level",
-                                 "/sta/ad", "/sta/action", "/sta/fill"}) {
+        for (const char* path : {"/sta/start", "/sta/pay", "/sta/data", "/sta/reviews", "/sta/level", "/sta/ad",
+                                 "/sta/action", "/sta/fill"}) {
             server_->on("POST", path, ok);
         }
         FileManagerHost::host()->setWritablePath(folder_->path());
@@ -218,10 +218,13 @@ TEST_F(StatisticsFacadeTest, AdEventsNeedTheSwitchATrackedCountryAndAValidToken)
     facade_.onAdShow("{\"id\":7}");
     facade_.onAdShow("{}");
     facade_.onShowUI(12, -1);
-    EXPECT_EQ((Events{{"/sta/ad", "{\"pay\":false,\"action\":\"show\",\"ad_type\":\"ad\",\"ad_id\":7,\"level\":3,\"time\":T}"},
-                      {"/sta/ad", "{\"pay\":false,\"action\":\"click\",\"ad_type\":\"ad\",\"ad_id\":7,\"level\":3,\"time\":T}"},
-                      {"/sta/ad", "{\"pay\":false,\"action\":\"show\",\"ad_type\":\"gift\",\"ad_id\":12,\"level\":1,\"time\":T}"}}),
-              sent());
+    EXPECT_EQ(
+        (Events{
+            {"/sta/ad", "{\"pay\":false,\"action\":\"show\",\"ad_type\":\"ad\",\"ad_id\":7,\"level\":3,\"time\":T}"},
+            {"/sta/ad", "{\"pay\":false,\"action\":\"click\",\"ad_type\":\"ad\",\"ad_id\":7,\"level\":3,\"time\":T}"},
+            {"/sta/ad",
+             "{\"pay\":false,\"action\":\"show\",\"ad_type\":\"gift\",\"ad_id\":12,\"level\":1,\"time\":T}"}}),
+        sent());
 
     switches_.adOn = false;
     facade_.onAdShow(token);
@@ -278,8 +281,7 @@ TEST_F(StatisticsFacadeTest, ConsumptionCountsPerKindAndPerUnpassedLevel)
 
     settings()->setBoolForKey("sta_level_passed_5", true);
     facade_.onConsume(0, 1.5f, 5);
-    EXPECT_FLOAT_EQ(2.0f, settings()->getFloatForKey("sta_consume_level_5_0", 0.0f))
-        << "a passed level counts no more";
+    EXPECT_FLOAT_EQ(2.0f, settings()->getFloatForKey("sta_consume_level_5_0", 0.0f)) << "a passed level counts no more";
     EXPECT_EQ((Events{{"/sta/data", "{\"play_num\":3}"}}), sent());
 
     // A total beyond the 32-bit range is reported at its end.
@@ -300,9 +302,9 @@ TEST_F(StatisticsFacadeTest, ALossIsReportedOnlyBeyondTheLastPassedLevel)
     EXPECT_EQ(5, facade_.getLevelId());
     facade_.onLevelEnd(5, false);
     EXPECT_EQ(-1, facade_.getLevelId());
-    EXPECT_EQ((Events{{"/sta/data",
-                       "{\"last_lost_used_hp\":4,\"last_lost_used_gold_hp\":2,\"last_lost_used_video_hp\":2}"}}),
-              sent());
+    EXPECT_EQ(
+        (Events{{"/sta/data", "{\"last_lost_used_hp\":4,\"last_lost_used_gold_hp\":2,\"last_lost_used_video_hp\":2}"}}),
+        sent());
     switches_.lastFalls = false;
     facade_.onLevelEnd(5, false);
     EXPECT_TRUE(sent().empty());
@@ -319,7 +321,8 @@ TEST_F(StatisticsFacadeTest, APassIsReportedFirstAndWithinTheFirstTwoLaunches)
     settings()->setFloatForKey("sta_consume_level_5_0", 3.0f);
     facade_.onLevelEnd(5, true);
     EXPECT_EQ((Events{{"/sta/data", "{\"max_level\":5,\"first_level\":5}"},
-                      {"/sta/level", "{\"pay\":false,\"level\":5,\"used_hp\":3,\"used_gold_hp\":0,\"used_video_hp\":0,\"time\":T}"}}),
+                      {"/sta/level",
+                       "{\"pay\":false,\"level\":5,\"used_hp\":3,\"used_gold_hp\":0,\"used_video_hp\":0,\"time\":T}"}}),
               sent());
     EXPECT_TRUE(settings()->getBoolForKey("sta_level_passed_5", false));
     EXPECT_EQ(5, settings()->getIntegerForKey("sta_last_passed", -1));
@@ -380,8 +383,10 @@ TEST_F(StatisticsFacadeTest, BannerShowsFollowTokenAndLoadStatePerKind)
 {
     const std::string a = "{\"id\":1,\"level\":1}";
     const std::string b = "{\"id\":2,\"level\":1}";
-    const Event showOfA{"/sta/ad", "{\"pay\":false,\"action\":\"show\",\"ad_type\":\"ad\",\"ad_id\":1,\"level\":1,\"time\":T}"};
-    const Event showOfB{"/sta/ad", "{\"pay\":false,\"action\":\"show\",\"ad_type\":\"ad\",\"ad_id\":2,\"level\":1,\"time\":T}"};
+    const Event showOfA{"/sta/ad",
+                        "{\"pay\":false,\"action\":\"show\",\"ad_type\":\"ad\",\"ad_id\":1,\"level\":1,\"time\":T}"};
+    const Event showOfB{"/sta/ad",
+                        "{\"pay\":false,\"action\":\"show\",\"ad_type\":\"ad\",\"ad_id\":2,\"level\":1,\"time\":T}"};
     EXPECT_FALSE(facade_.onShowBanner(a, false));
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(facade_.onBannerLoaded(a, false));
@@ -426,11 +431,10 @@ TEST_F(StatisticsFacadeTest, CallsFromManyThreadsLoseNoCountOrEventId)
         th.join();
     }
     EXPECT_FLOAT_EQ(static_cast<float>(kThreads * kEach), settings()->getFloatForKey("sta_consume_1", 0.0f));
-    EXPECT_FLOAT_EQ(static_cast<float>(kThreads * kEach),
-                    settings()->getFloatForKey("sta_consume_level_7_1", 0.0f));
+    EXPECT_FLOAT_EQ(static_cast<float>(kThreads * kEach), settings()->getFloatForKey("sta_consume_level_7_1", 0.0f));
     EXPECT_EQ(static_cast<size_t>(kThreads * kEach), ids.size());
     EXPECT_EQ(kThreads * kEach, *ids.rbegin());
 }
 
-} // namespace
-} // namespace tolvane
+}  // namespace
+}  // namespace tolvane

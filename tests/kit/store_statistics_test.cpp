@@ -90,8 +90,8 @@ protected:
 
     static void acceptEverything()
     {
-        for (const char* path : {"/sta/start", "/sta/pay", "/sta/data", "/sta/reviews", "/sta/level",
-                                 "/sta/ad", "/sta/action", "/sta/fill"}) {
+        for (const char* path : {"/sta/start", "/sta/pay", "/sta/data", "/sta/reviews", "/sta/level", "/sta/ad",
+                                 "/sta/action", "/sta/fill"}) {
             server_->on("POST", path, accepting());
         }
     }
@@ -136,8 +136,7 @@ void sendEmptyData()
 
 const EventCase kEvents[] = {
     {"start", [] { sta()->onEventStart(true); }, "/sta/start", ",\"pay\":true,\"time\":T}"},
-    {"pay 0.99", [] { sta()->onEventPay(0.99f); }, "/sta/pay",
-     ",\"value\":0.9900000095367432,\"time\":T}"},
+    {"pay 0.99", [] { sta()->onEventPay(0.99f); }, "/sta/pay", ",\"value\":0.9900000095367432,\"time\":T}"},
     {"pay 1", [] { sta()->onEventPay(1.0f); }, "/sta/pay", ",\"value\":1.0,\"time\":T}"},
     {"data", sendData, "/sta/data",
      ",\"version\":\"003\",\"n\":7,\"f\":0.5,\"ok\":true,\"s\":\"a\\\"b\",\"big\":5000000000}"},
@@ -207,16 +206,15 @@ TEST_F(StatisticsStoreTest, AnAppStoreDeviceIsNamedSoInEveryEvent)
 TEST(StaVersionText, MajorVersionWithAtLeastThreeDigits)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"2.5.1", "002"}, {"12.0", "012"}, {"1234", "1234"}, {"", ""}, {"...", ""},
-        {"3", "003"}, {".7.1", "007"}, {"v2.1", "000"}, {"10beta.2", "010"},
+        {"2.5.1", "002"}, {"12.0", "012"}, {"1234", "1234"},    {"", ""}, {"...", ""}, {"3", "003"},
+        {".7.1", "007"},  {"v2.1", "000"}, {"10beta.2", "010"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.second, Sta::majorVersionText(c.first)) << "version " << c.first;
     }
 }
 
-MockReply replyOf(int status, const std::string& body,
-                  MockReply::Fault fault = MockReply::Fault::None)
+MockReply replyOf(int status, const std::string& body, MockReply::Fault fault = MockReply::Fault::None)
 {
     MockReply r;
     r.status = status;
@@ -245,9 +243,8 @@ TEST_F(StatisticsStoreTest, OnlyAGoodReplyWithoutAnErrorMemberRemovesTheRow)
         {"not JSON", replyOf(200, "{oops"), false},
         {"status 500", replyOf(500, "{}"), false},
         {"status 404", replyOf(404, "{}"), false},
-        {"reset half-way through the body", replyOf(200, "{\"a\":\"0123456789abcdef\"}",
-                                                    MockReply::Fault::ResetMidBody),
-         false},
+        {"reset half-way through the body",
+         replyOf(200, "{\"a\":\"0123456789abcdef\"}", MockReply::Fault::ResetMidBody), false},
         {"closed without a reply", replyOf(200, "{}", MockReply::Fault::CloseWithoutReply), false},
     };
     for (const auto& c : cases) {
@@ -256,9 +253,8 @@ TEST_F(StatisticsStoreTest, OnlyAGoodReplyWithoutAnErrorMemberRemovesTheRow)
         server_->on("POST", "/sta/action", c.reply);
         sta()->onEventAction("case", false);
         ASSERT_TRUE(pumpUntil([] { return server_->requestCount() >= 1; }));
-        ASSERT_TRUE(pumpUntil([] {
-            return Schedule::getInstance()->isScheduled("onRetryTime") || (sta()->isIdle() && rows() == 0);
-        }));
+        ASSERT_TRUE(pumpUntil(
+            [] { return Schedule::getInstance()->isScheduled("onRetryTime") || (sta()->isIdle() && rows() == 0); }));
         EXPECT_EQ(c.accepted ? 0 : 1, rows());
         EXPECT_EQ(!c.accepted, Schedule::getInstance()->isScheduled("onRetryTime"));
         // Back to an accepting server; a kept row goes out with the retry ten seconds later.
@@ -289,8 +285,8 @@ TEST_F(StatisticsStoreTest, ABacklogGoesOutOneRowPerRequestOldestFirst)
     // 35 rows left by an earlier process, then one new event.
     std::string sql = "begin;";
     for (int i = 0; i < 35; ++i) {
-        sql += "insert into sta_track (url, data) values ('/sta/data', '{\"n\":\"k" +
-               std::to_string(100 + i) + "\"}');";
+        sql +=
+            "insert into sta_track (url, data) values ('/sta/data', '{\"n\":\"k" + std::to_string(100 + i) + "\"}');";
     }
     sql += "commit;";
     ASSERT_TRUE(storetest::execSql(dbPath(), sql));
@@ -310,8 +306,8 @@ TEST_F(StatisticsStoreTest, AFailedBatchIsTriedOnceThenAgainTenSecondsLaterFaile
     Schedule* schedule = Schedule::getInstance();
     server_->on("POST", "/sta/data", replyOf(500, ""));
     ASSERT_TRUE(storetest::execSql(dbPath(),
-        "insert into sta_track (url, data) values ('/sta/data', '{\"n\":\"r1\"}');"
-        "insert into sta_track (url, data) values ('/sta/data', '{\"n\":\"r2\"}');"));
+                                   "insert into sta_track (url, data) values ('/sta/data', '{\"n\":\"r1\"}');"
+                                   "insert into sta_track (url, data) values ('/sta/data', '{\"n\":\"r2\"}');"));
     tljson::Document third;
     tljson::parse(third, "{\"n\":\"r3\"}");
     sta()->onEventData(third);
@@ -343,5 +339,5 @@ TEST_F(StatisticsStoreTest, AFailedBatchIsTriedOnceThenAgainTenSecondsLaterFaile
     EXPECT_EQ(0, rows());
 }
 
-} // namespace
-} // namespace tolvane
+}  // namespace
+}  // namespace tolvane

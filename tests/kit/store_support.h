@@ -68,8 +68,7 @@ inline long long queryInt(const std::string& dbPath, const std::string& sql)
     if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
             value = sqlite3_column_int64(st, 0);
         }
         sqlite3_finalize(st);
@@ -104,8 +103,7 @@ inline std::vector<std::string> tagsIn(const std::string& text, const std::strin
 {
     std::vector<std::string> tags;
     const std::regex pattern(prefix + "[0-9]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-         it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
         tags.push_back(it->str());
     }
     return tags;
@@ -133,4 +131,4 @@ private:
     bool switched_ = false;
 };
 
-} // namespace storetest
+}  // namespace storetest

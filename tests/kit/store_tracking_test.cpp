@@ -14,14 +14,14 @@
 #include "kit/store_support.h"
 #include "promokit/core/DeviceInfoManagerHost.h"
 #include "promokit/core/FileManagerHost.h"
-#include "promokit/core/TimeManager.h"
-#include "support/FakeKitClock.h"
 #include "promokit/core/HttpClient.h"
 #include "promokit/core/KitJson.h"
 #include "promokit/core/Schedule.h"
+#include "promokit/core/TimeManager.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"
 #include "promokit/placements/KitEndpoints.h"
+#include "support/FakeKitClock.h"
 #include "support/MockServer.h"
 #include "support/kit/RecordingErrorSink.h"
 
@@ -82,10 +82,7 @@ protected:
     {
         return storetest::queryInt(dbPath(), "select count(*) from qelvo_track where " + where);
     }
-    static long long userAdRows()
-    {
-        return storetest::queryInt(dbPath(), "select count(*) from user_ads_track");
-    }
+    static long long userAdRows() { return storetest::queryInt(dbPath(), "select count(*) from user_ads_track"); }
 
     // Stores shows (even numbers) and clicks (odd numbers) tagged <prefix><n> and waits
     // until every one is stored.
@@ -222,8 +219,7 @@ struct FailureCase {
     int readTimeout;
 };
 
-MockReply replyOf(int status, const std::string& body,
-                  MockReply::Fault fault = MockReply::Fault::None)
+MockReply replyOf(int status, const std::string& body, MockReply::Fault fault = MockReply::Fault::None)
 {
     MockReply r;
     r.status = status;
@@ -239,9 +235,8 @@ TEST_F(TrackingStoreTest, EveryKindOfFailedUploadKeepsItsRowsAndTheNextCycleSend
         {"server error reply", replyOf(200, "{\"err\":\"busy\"}"), 10},
         {"JSON null", replyOf(200, "null"), 10},
         {"not JSON", replyOf(200, "<html>oops"), 10},
-        {"reset half-way through the body", replyOf(200, "{\"ok\":1,\"pad\":\"0123456789\"}",
-                                                    MockReply::Fault::ResetMidBody),
-         10},
+        {"reset half-way through the body",
+         replyOf(200, "{\"ok\":1,\"pad\":\"0123456789\"}", MockReply::Fault::ResetMidBody), 10},
         {"closed without a reply", replyOf(200, "{}", MockReply::Fault::CloseWithoutReply), 10},
         {"time-out", replyOf(200, "{}", MockReply::Fault::NeverAnswer), 1},
     };
@@ -428,8 +423,9 @@ TEST_F(TrackingStoreTest, UserAdRecordsFoldPerHourAndDescription)
     store()->trackUserAd(e2, done);
     ASSERT_TRUE(pumpUntil([stored] { return stored->load() == 6; }));
     // A row of a type nobody knows, as a damaged or foreign writer may leave.
-    ASSERT_TRUE(storetest::execSql(dbPath(), "insert into user_ads_track (event_type, event_obj, status) "
-                                             "values ('odd', '{}', 1);"));
+    ASSERT_TRUE(storetest::execSql(dbPath(),
+                                   "insert into user_ads_track (event_type, event_obj, status) "
+                                   "values ('odd', '{}', 1);"));
 
     uploadAndWait();
     const auto uploads = server_->requestsTo("POST", "/track/event");
@@ -455,8 +451,8 @@ TEST_F(TrackingStoreTest, UserAdRecordsFoldPerHourAndDescription)
     EXPECT_EQ(0, userAdRows()) << "the whole batch, the unknown row too, left with the upload";
     bool reported = false;
     for (const auto& r : errors_.drain()) {
-        reported = reported || (r.name == "TLError_DatabaseError" && r.event == "Location" &&
-                                r.reason == "Unknown event type:odd");
+        reported = reported ||
+                   (r.name == "TLError_DatabaseError" && r.event == "Location" && r.reason == "Unknown event type:odd");
     }
     EXPECT_TRUE(reported);
 }
@@ -513,5 +509,5 @@ TEST_F(TrackingStoreTest, RespondTimesGoToTheResultCallbackCappedAtSixty)
     EXPECT_EQ((std::vector<std::string>{"TLRequest_ScreenStart", "us", "3"}), reports[1]);
 }
 
-} // namespace
-} // namespace tolvane
+}  // namespace
+}  // namespace tolvane

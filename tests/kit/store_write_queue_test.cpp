@@ -66,15 +66,14 @@ struct FakeTransactions {
     std::atomic<bool> failBegin{false};
     StoreWriteQueue::Transaction hooks()
     {
-        return StoreWriteQueue::Transaction{
-            [this] {
-                ++begins;
-                return !failBegin.load();
-            },
-            [this] {
-                ++commits;
-                return !failCommit.load();
-            }};
+        return StoreWriteQueue::Transaction{[this] {
+                                                ++begins;
+                                                return !failBegin.load();
+                                            },
+                                            [this] {
+                                                ++commits;
+                                                return !failCommit.load();
+                                            }};
     }
 };
 
@@ -87,11 +86,12 @@ TEST(StoreWriteQueue, WritesQueuedWhileTheWorkerIsBusyShareOneTransactionAndKeep
     {
         WorkerGate gate;
         for (int i = 0; i < 6; ++i) {
-            queue.push([i, &written] {
-                written.push_back(i);
-                return i != 3;  // one write of the run fails alone
-            },
-                       [i, &completed](bool ok) { completed.emplace_back(i, ok); });
+            queue.push(
+                [i, &written] {
+                    written.push_back(i);
+                    return i != 3;  // one write of the run fails alone
+                },
+                [i, &completed](bool ok) { completed.emplace_back(i, ok); });
         }
     }
     ASSERT_TRUE(pumpUntil([&] { return completed.size() == 6; }));
@@ -129,14 +129,15 @@ TEST(StoreWriteQueue, AWriteThatThrowsFailsAloneAndItsRunIsStillCommitted)
     {
         WorkerGate gate;
         for (int i = 0; i < 3; ++i) {
-            queue.push([i, &written]() -> bool {
-                if (i == 1) {
-                    throw std::runtime_error("out of memory");
-                }
-                written.push_back(i);
-                return true;
-            },
-                       [&results](bool ok) { results.push_back(ok); });
+            queue.push(
+                [i, &written]() -> bool {
+                    if (i == 1) {
+                        throw std::runtime_error("out of memory");
+                    }
+                    written.push_back(i);
+                    return true;
+                },
+                [&results](bool ok) { results.push_back(ok); });
         }
     }
     ASSERT_TRUE(pumpUntil([&] { return results.size() == 3; }));
@@ -168,11 +169,12 @@ TEST(StoreWriteQueue, LongRunsAreCutIntoBoundedTransactionsInOrder)
     {
         WorkerGate gate;
         for (int i = 0; i < 10; ++i) {
-            queue.push([i, &written] {
-                written.push_back(i);
-                return true;
-            },
-                       [&done](bool) { ++done; });
+            queue.push(
+                [i, &written] {
+                    written.push_back(i);
+                    return true;
+                },
+                [&done](bool) { ++done; });
         }
     }
     ASSERT_TRUE(pumpUntil([&] { return done.load() == 10; }));
@@ -196,12 +198,13 @@ TEST(StoreWriteQueue, WritesFromManyThreadsAllCompleteInEachThreadsOrder)
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i) {
-                queue.push([&, t, i] {
-                    std::lock_guard<std::mutex> lock(m);
-                    written[static_cast<size_t>(t)].push_back(i);
-                    return true;
-                },
-                           [&done](bool ok) { done += ok ? 1 : 0; });
+                queue.push(
+                    [&, t, i] {
+                        std::lock_guard<std::mutex> lock(m);
+                        written[static_cast<size_t>(t)].push_back(i);
+                        return true;
+                    },
+                    [&done](bool ok) { done += ok ? 1 : 0; });
             }
         });
     }
@@ -217,5 +220,5 @@ TEST(StoreWriteQueue, WritesFromManyThreadsAllCompleteInEachThreadsOrder)
     }
 }
 
-} // namespace
-} // namespace tolvane
+}  // namespace
+}  // namespace tolvane

@@ -17,8 +17,8 @@ namespace testsupport {
 
 class FakeKitClock : public tolvane::KitClock {
 public:
-    explicit FakeKitClock(double monotonic = 1000.0, std::time_t wall = 1700000000)
-        : monotonic_(monotonic), wall_(wall) {}
+    explicit FakeKitClock(double monotonic = 1000.0, std::time_t wall = 1700000000) : monotonic_(monotonic), wall_(wall)
+    {}
 
     bool monotonicSeconds(double& seconds) const override
     {
@@ -73,4 +73,4 @@ private:
     bool failing_ = false;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

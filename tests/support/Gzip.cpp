@@ -46,7 +46,7 @@ bool gunzip(const std::string& data, std::string& out)
         }
         out.append(buffer, sizeof buffer - zs.avail_out);
         if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
-            break; // truncated stream
+            break;  // truncated stream
         }
     }
     const bool whole = rc == Z_STREAM_END && zs.avail_in == 0;
@@ -57,4 +57,4 @@ bool gunzip(const std::string& data, std::string& out)
     return whole;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

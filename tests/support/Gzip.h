@@ -11,4 +11,4 @@ std::string gzipCompress(const std::string& text);
 // False when `data` is not one whole gzip stream.
 bool gunzip(const std::string& data, std::string& out);
 
-} // namespace testsupport
+}  // namespace testsupport

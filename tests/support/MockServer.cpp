@@ -37,8 +37,8 @@ const char* const kStashedEncoding = "X-Mock-Content-Encoding";
 bool equalsIgnoringCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 int localPort(int fd, bool peer)
@@ -66,7 +66,7 @@ void dropConnection(const httplib::Request& req)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string RecordedRequest::header(const std::string& name) const
 {
@@ -228,18 +228,15 @@ struct MockServer::Impl {
             return;
         }
         switch (reply.fault) {
-        case MockReply::Fault::NeverAnswer: {
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [this] { return stopping; });
-            lock.unlock();
-            dropConnection(req);
-            return;
-        }
-        case MockReply::Fault::CloseWithoutReply:
-            dropConnection(req);
-            return;
-        default:
-            break;
+            case MockReply::Fault::NeverAnswer: {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [this] { return stopping; });
+                lock.unlock();
+                dropConnection(req);
+                return;
+            }
+            case MockReply::Fault::CloseWithoutReply: dropConnection(req); return;
+            default: break;
         }
 
         for (const auto& h : reply.headers) {
@@ -256,39 +253,36 @@ struct MockServer::Impl {
         auto body = std::make_shared<std::string>(std::move(reply.body));
         if (reply.fault == MockReply::Fault::ResetMidBody) {
             res.set_content_provider(body->size(), "application/octet-stream",
-                [body](size_t offset, size_t length, httplib::DataSink& sink) {
-                    const size_t half = body->size() / 2;
-                    if (offset >= half) {
-                        return false; // the library closes the connection here
-                    }
-                    sink.write(body->data() + offset, std::min(length, half - offset));
-                    return true;
-                });
+                                     [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         const size_t half = body->size() / 2;
+                                         if (offset >= half) {
+                                             return false;  // the library closes the connection here
+                                         }
+                                         sink.write(body->data() + offset, std::min(length, half - offset));
+                                         return true;
+                                     });
         } else if (reply.chunked) {
-            res.set_chunked_content_provider(reply.contentType,
-                [body](size_t offset, httplib::DataSink& sink) {
-                    if (offset >= body->size()) {
-                        sink.done();
-                        return true;
-                    }
-                    sink.write(body->data() + offset, std::min<size_t>(16384, body->size() - offset));
+            res.set_chunked_content_provider(reply.contentType, [body](size_t offset, httplib::DataSink& sink) {
+                if (offset >= body->size()) {
+                    sink.done();
                     return true;
-                });
+                }
+                sink.write(body->data() + offset, std::min<size_t>(16384, body->size() - offset));
+                return true;
+            });
         } else {
             res.set_content(*body, reply.contentType);
         }
     }
 };
 
-MockServer::MockServer()
-    : impl_(new Impl)
+MockServer::MockServer() : impl_(new Impl)
 {
     impl_->server.reset(new httplib::Server);
     impl_->start();
 }
 
-MockServer::MockServer(const TlsFiles& tls)
-    : impl_(new Impl)
+MockServer::MockServer(const TlsFiles& tls) : impl_(new Impl)
 {
     impl_->server.reset(new httplib::SSLServer(tls.certFile.c_str(), tls.keyFile.c_str()));
     impl_->tls = true;
@@ -320,8 +314,7 @@ MockServer& MockServer::on(const std::string& method, const std::string& path, M
     return onSequence(method, path, std::vector<MockReply>{std::move(reply)});
 }
 
-MockServer& MockServer::onSequence(const std::string& method, const std::string& path,
-                                   std::vector<MockReply> replies)
+MockServer& MockServer::onSequence(const std::string& method, const std::string& path, std::vector<MockReply> replies)
 {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const auto key = std::make_pair(method, path);
@@ -397,7 +390,7 @@ int closedLoopbackPort()
         close(fd);
         throw std::runtime_error("bind");
     }
-    close(fd); // bound but never listening, and now closed: connections are refused
+    close(fd);  // bound but never listening, and now closed: connections are refused
     return ntohs(addr.sin_port);
 }
 
@@ -441,4 +434,4 @@ std::string StalledListener::url(const std::string& path) const
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -39,29 +39,29 @@ namespace testsupport {
 struct MockReply {
     enum class Fault {
         None,
-        CloseWithoutReply, // the connection closes before the status line
-        ResetMidBody,      // headers announce the whole body, half of it is sent, then close
-        NeverAnswer,       // the request is held until the server stops
+        CloseWithoutReply,  // the connection closes before the status line
+        ResetMidBody,       // headers announce the whole body, half of it is sent, then close
+        NeverAnswer,        // the request is held until the server stops
     };
 
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
-    std::chrono::milliseconds delay{0}; // before anything is sent
-    std::string etag;                   // sent as ETag; a matching If-None-Match gets 304
-    bool chunked = false;               // chunked transfer, no Content-Length
+    std::chrono::milliseconds delay{0};  // before anything is sent
+    std::string etag;                    // sent as ETag; a matching If-None-Match gets 304
+    bool chunked = false;                // chunked transfer, no Content-Length
     Fault fault = Fault::None;
 };
 
 struct RecordedRequest {
     std::string method;
     std::string path;
-    std::string query; // "a=1&b=2", empty when none
+    std::string query;  // "a=1&b=2", empty when none
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;        // as received
-    bool gzip = false;       // Content-Encoding: gzip
-    std::string decodedBody; // the gunzipped body when gzip (empty if it did not decode), else body
+    std::string body;         // as received
+    bool gzip = false;        // Content-Encoding: gzip
+    std::string decodedBody;  // the gunzipped body when gzip (empty if it did not decode), else body
 
     // The first header of that name (any case), or "" when absent.
     std::string header(const std::string& name) const;
@@ -70,15 +70,15 @@ struct RecordedRequest {
 
 class MockServer {
 public:
-    MockServer();                            // HTTP
-    explicit MockServer(const TlsFiles& tls); // HTTPS with tls.certFile / tls.keyFile
+    MockServer();                              // HTTP
+    explicit MockServer(const TlsFiles& tls);  // HTTPS with tls.certFile / tls.keyFile
     ~MockServer();
     MockServer(const MockServer&) = delete;
     MockServer& operator=(const MockServer&) = delete;
 
     int port() const;
-    std::string baseUrl() const;                  // "http://127.0.0.1:<port>" (https for TLS)
-    std::string url(const std::string& path) const; // baseUrl() + path
+    std::string baseUrl() const;                     // "http://127.0.0.1:<port>" (https for TLS)
+    std::string url(const std::string& path) const;  // baseUrl() + path
 
     // Scripts the answer to method + path (method in capitals), replacing an earlier script.
     MockServer& on(const std::string& method, const std::string& path, MockReply reply);
@@ -123,4 +123,4 @@ private:
     int port_ = 0;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

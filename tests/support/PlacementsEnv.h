@@ -26,8 +26,7 @@
 namespace testsupport {
 
 // Runs the kit main-thread queue until pred() holds; false after the timeout.
-bool pumpKitUntil(const std::function<bool()>& pred,
-                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool pumpKitUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 // Runs the kit main-thread queue for a while (to see that nothing more happens).
 void pumpKitFor(std::chrono::milliseconds duration);
 // Moves the kit scheduler's timers on by `seconds` in one step (after a first zero step that
@@ -35,62 +34,62 @@ void pumpKitFor(std::chrono::milliseconds duration);
 void advanceKitTimers(float seconds);
 
 struct RequestTime {
-  std::string name;
-  std::string country;
-  std::string seconds;
+    std::string name;
+    std::string country;
+    std::string seconds;
 };
 
 // Records the kit's request times ("TLRequest_" + kind) while it lives.
 class RequestTimeLog {
 public:
-  RequestTimeLog();
-  ~RequestTimeLog();
-  std::vector<RequestTime> entries() const;
-  std::vector<std::string> names() const;
-  void clear();
+    RequestTimeLog();
+    ~RequestTimeLog();
+    std::vector<RequestTime> entries() const;
+    std::vector<std::string> names() const;
+    void clear();
 
 private:
-  struct Store {
-    std::mutex mutex;
-    std::vector<RequestTime> entries;
-  };
-  std::shared_ptr<Store> store_;
+    struct Store {
+        std::mutex mutex;
+        std::vector<RequestTime> entries;
+    };
+    std::shared_ptr<Store> store_;
 };
 
 // A folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
 public:
-  TempFolder();
-  ~TempFolder();
-  const std::string& path() const { return path_; }
-  // Writes a file below the folder (making its folders) and returns its full path.
-  std::string write(const std::string& relative, const std::string& content) const;
-  static std::string read(const std::string& fullPath);
-  static bool exists(const std::string& fullPath);
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return path_; }
+    // Writes a file below the folder (making its folders) and returns its full path.
+    std::string write(const std::string& relative, const std::string& content) const;
+    static std::string read(const std::string& fullPath);
+    static bool exists(const std::string& fullPath);
 
 private:
-  std::string path_;
+    std::string path_;
 };
 
 class PlacementsEnv {
 public:
-  // The device: package "com.example.camp", version "2.1.0", country "US", android, online.
-  PlacementsEnv();
-  ~PlacementsEnv();
-  PlacementsEnv(const PlacementsEnv&) = delete;
-  PlacementsEnv& operator=(const PlacementsEnv&) = delete;
+    // The device: package "com.example.camp", version "2.1.0", country "US", android, online.
+    PlacementsEnv();
+    ~PlacementsEnv();
+    PlacementsEnv(const PlacementsEnv&) = delete;
+    PlacementsEnv& operator=(const PlacementsEnv&) = delete;
 
-  // Puts the device answers above and the stored settings back at their defaults.
-  static void resetDeviceAndSettings();
+    // Puts the device answers above and the stored settings back at their defaults.
+    static void resetDeviceAndSettings();
 
-  // writable folder ends with "/"; assets is the packaged folder ("Configs/..." below it).
-  std::string writablePath() const { return writable.path() + "/"; }
+    // writable folder ends with "/"; assets is the packaged folder ("Configs/..." below it).
+    std::string writablePath() const { return writable.path() + "/"; }
 
-  TempFolder writable;
-  TempFolder assets;
-  MockServer server;
-  RecordingErrorSink errors;
-  RequestTimeLog times;
+    TempFolder writable;
+    TempFolder assets;
+    MockServer server;
+    RecordingErrorSink errors;
+    RequestTimeLog times;
 };
 
 }  // namespace testsupport

@@ -40,22 +40,23 @@ struct Pki {
         const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
         const std::string ca = dir + "/ca.pem";
         const std::string caKey = dir + "/ca.key";
-        run("openssl req -x509 " + ec + " -keyout " + caKey + " -out " + ca +
-            " -days 3 -subj '/CN=Camp Test CA'");
+        run("openssl req -x509 " + ec + " -keyout " + caKey + " -out " + ca + " -days 3 -subj '/CN=Camp Test CA'");
 
         const std::string serverExt = dir + "/server.ext";
-        writeFile(serverExt, "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
-                             "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n");
+        writeFile(serverExt,
+                  "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
+                  "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n");
         const std::string otherExt = dir + "/other.ext";
-        writeFile(otherExt, "subjectAltName=DNS:kit.example.invalid\nbasicConstraints=CA:FALSE\n"
-                            "extendedKeyUsage=serverAuth\n");
+        writeFile(otherExt,
+                  "subjectAltName=DNS:kit.example.invalid\nbasicConstraints=CA:FALSE\n"
+                  "extendedKeyUsage=serverAuth\n");
 
         auto signedCert = [&](const std::string& name, const std::string& ext) {
             TlsFiles f{ca, dir + "/" + name + ".pem", dir + "/" + name + ".key"};
             const std::string csr = dir + "/" + name + ".csr";
             run("openssl req " + ec + " -keyout " + f.keyFile + " -out " + csr + " -subj '/CN=" + name + "'");
-            run("openssl x509 -req -in " + csr + " -CA " + ca + " -CAkey " + caKey +
-                " -CAcreateserial -days 3 -out " + f.certFile + " -extfile " + ext);
+            run("openssl x509 -req -in " + csr + " -CA " + ca + " -CAkey " + caKey + " -CAcreateserial -days 3 -out " +
+                f.certFile + " -extfile " + ext);
             return f;
         };
         trusted = signedCert("server", serverExt);
@@ -81,10 +82,19 @@ const Pki& pki()
     return instance;
 }
 
-} // namespace
+}  // namespace
 
-const TlsFiles& trustedTls() { return pki().trusted; }
-const TlsFiles& wrongHostTls() { return pki().wrongHost; }
-const TlsFiles& untrustedTls() { return pki().untrusted; }
+const TlsFiles& trustedTls()
+{
+    return pki().trusted;
+}
+const TlsFiles& wrongHostTls()
+{
+    return pki().wrongHost;
+}
+const TlsFiles& untrustedTls()
+{
+    return pki().untrusted;
+}
 
-} // namespace testsupport
+}  // namespace testsupport

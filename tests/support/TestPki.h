@@ -8,9 +8,9 @@
 namespace testsupport {
 
 struct TlsFiles {
-    std::string caFile;   // the authority that signed certFile (the certificate itself when self-signed)
-    std::string certFile; // the server's certificate
-    std::string keyFile;  // its private key
+    std::string caFile;    // the authority that signed certFile (the certificate itself when self-signed)
+    std::string certFile;  // the server's certificate
+    std::string keyFile;   // its private key
 };
 
 // Signed by the test CA, valid for 127.0.0.1 and localhost.
@@ -20,4 +20,4 @@ const TlsFiles& wrongHostTls();
 // Self-signed for 127.0.0.1 and localhost: not trusted by the test CA.
 const TlsFiles& untrustedTls();
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -14,8 +14,8 @@
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
 #include "support/story_env.h"
-#include "template/services/AppConfig.h"
 #include "template/jni/KRJni.h"
+#include "template/services/AppConfig.h"
 
 namespace checkpoint_test {
 

@@ -80,7 +80,8 @@ protected:
         auto* director = eng::Director::getInstance();
         eng::Node* found = nullptr;
         if (director->getRunningScene()) found = director->getRunningScene()->findDescendantByName(name);
-        if (!found && director->getNotificationNode()) found = director->getNotificationNode()->findDescendantByName(name);
+        if (!found && director->getNotificationNode())
+            found = director->getNotificationNode()->findDescendantByName(name);
         return found;
     }
     // The first node of that class in the running scene.

@@ -3,6 +3,7 @@
 
 #include "engine/Trace.h"
 #include "support/foundation_env.h"
+#include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
 #include "template/services/CoinService.h"
 #include "template/services/GameAnalyticsService.h"
@@ -10,7 +11,6 @@
 #include "template/services/GameRewardService.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
-#include "template/jni/KRJni.h"
 #include "template/services/KRSharers.h"
 #include "template/services/KRSpread.h"
 

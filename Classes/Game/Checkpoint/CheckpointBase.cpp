@@ -23,9 +23,9 @@
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVSkeletonAnimation.h"
 #include "extension/utils/QVUIHelper.h"
+#include "template/jni/KRJni.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
-#include "template/jni/KRJni.h"
 #include "template/services/KRSpread.h"
 
 namespace qv {
@@ -66,9 +66,15 @@ std::map<int, CheckpointBase::LevelOpener>& replacedLevels()
     return levels;
 }
 
-int currentLevel() { return KRAnalytics::getLevelGetter()(); }
+int currentLevel()
+{
+    return KRAnalytics::getLevelGetter()();
+}
 
-UserInfo* progress() { return DataManager::getInstance()->getUserInfo(); }
+UserInfo* progress()
+{
+    return DataManager::getInstance()->getUserInfo();
+}
 
 // The checkpoint scenes are built by id through the scene manager, which cannot name them.
 const bool checkpointFactoryRegistered = [] {
@@ -144,7 +150,8 @@ void CheckpointBase::initWithCSFile()
         startGameLayer->setLocalZOrder(999);
         startGameLayer->setVisible(true);
     }
-    toolsBarLayer = dynamic_cast<ToolsBarLayer*>(QVCSLoader::createNodeWithSafeAreaSize("Ccs/CommonUI/CommonToolsBarLayer.csb"));
+    toolsBarLayer =
+        dynamic_cast<ToolsBarLayer*>(QVCSLoader::createNodeWithSafeAreaSize("Ccs/CommonUI/CommonToolsBarLayer.csb"));
     if (toolsBarLayer != nullptr) {
         toolsBarLayer->setPosition(eng::Vec2(0, 0));
         addChild(toolsBarLayer, 30);
@@ -281,9 +288,10 @@ void CheckpointBase::countdown()
         countdownSkeleton->removeFromParent();
         countdownSkeleton = nullptr;
     }
-    QVSkeletonAnimation* skeleton = QVSkeletonAnimation::createWithFile(std::string(kWinSkeleton) + ".json",
-                                                                        std::string(kWinSkeleton) + ".atlas", qv::scale);
-    const std::string animation = "start_" + (checkpointData != nullptr ? checkpointData->getSpineName() : std::string());
+    QVSkeletonAnimation* skeleton = QVSkeletonAnimation::createWithFile(
+        std::string(kWinSkeleton) + ".json", std::string(kWinSkeleton) + ".atlas", qv::scale);
+    const std::string animation =
+        "start_" + (checkpointData != nullptr ? checkpointData->getSpineName() : std::string());
     if (skeleton == nullptr || !skeleton->hasAnimation(animation)) {
         // Without its animation the count-down would never end: play starts at once.
         eng::log("count-down animation %s is missing", animation.c_str());
@@ -434,8 +442,8 @@ void CheckpointBase::onDDMissionAnalytics(bool begin, std::string phase)
 {
     UserInfo* user = progress();
     char name[256];
-    std::snprintf(name, sizeof name, kGamePlayLevelFormat.c_str(), user != nullptr && user->getInStory() ? "D_IN" : "L_IN",
-                  currentLevel(), phase.c_str());
+    std::snprintf(name, sizeof name, kGamePlayLevelFormat.c_str(),
+                  user != nullptr && user->getInStory() ? "D_IN" : "L_IN", currentLevel(), phase.c_str());
     if (begin) {
         KRAnalytics::onMissionBegin(name);
     } else {

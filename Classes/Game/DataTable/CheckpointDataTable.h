@@ -10,14 +10,14 @@ namespace qv {
 class CheckpointData {
 public:
     virtual ~CheckpointData() = default;
-    QV_ROW_FIELD(int, CheckpointID)     // "ID"
-    QV_ROW_FIELD(int, NextDramaID)      // "GoToDramaID"
-    QV_ROW_FIELD(int, PreviewDramaID)   // "PreviewDramaID"
-    QV_ROW_FIELD(int, LevelID)          // "LevelID"
-    QV_ROW_FIELD(int, OpenStartLayer)   // "StartLayer"
-    QV_ROW_TEXT(TaskName)               // "TaskName", translated when not empty
-    QV_ROW_TEXT(TaskBewrite)            // "TaskBewrite", translated when not empty
-    QV_ROW_TEXT(SpineName)              // "SpineName", as written
+    QV_ROW_FIELD(int, CheckpointID)    // "ID"
+    QV_ROW_FIELD(int, NextDramaID)     // "GoToDramaID"
+    QV_ROW_FIELD(int, PreviewDramaID)  // "PreviewDramaID"
+    QV_ROW_FIELD(int, LevelID)         // "LevelID"
+    QV_ROW_FIELD(int, OpenStartLayer)  // "StartLayer"
+    QV_ROW_TEXT(TaskName)              // "TaskName", translated when not empty
+    QV_ROW_TEXT(TaskBewrite)           // "TaskBewrite", translated when not empty
+    QV_ROW_TEXT(SpineName)             // "SpineName", as written
 };
 
 class CheckpointDataTable : public RowTable<CheckpointData> {

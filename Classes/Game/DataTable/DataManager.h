@@ -11,14 +11,20 @@
 #include "Game/DataTable/UserInfo.h"
 #include "Game/Singleton.h"
 
-#define QV_DATA_MANAGER_FIELD(type, name)                              \
-protected:                                                             \
-    type* m_p##name = nullptr;                                         \
-                                                                       \
-public:                                                                \
-    virtual type* get##name() { return m_p##name; }                    \
-    /* Keeps the pointer; the one it replaces is not freed. */         \
-    virtual void set##name(type* value) { m_p##name = value; }
+#define QV_DATA_MANAGER_FIELD(type, name)                      \
+protected:                                                     \
+    type* m_p##name = nullptr;                                 \
+                                                               \
+public:                                                        \
+    virtual type* get##name()                                  \
+    {                                                          \
+        return m_p##name;                                      \
+    }                                                          \
+    /* Keeps the pointer; the one it replaces is not freed. */ \
+    virtual void set##name(type* value)                        \
+    {                                                          \
+        m_p##name = value;                                     \
+    }
 
 namespace qv {
 

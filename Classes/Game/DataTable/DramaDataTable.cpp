@@ -5,8 +5,7 @@
 
 namespace qv {
 
-void readOtherAppNames(const std::string& cell, std::string& ios, std::string& android, const char* file,
-                       int line)
+void readOtherAppNames(const std::string& cell, std::string& ios, std::string& android, const char* file, int line)
 {
     const auto items = table::splitList(cell, ',');
     if (items.size() != 0 && items.size() != 2) {

@@ -18,11 +18,11 @@ public:
     QV_ROW_TEXT(AnimationShowTextKeyName)
     QV_ROW_FIELD(int, OpenChooseUserLayer)
     QV_ROW_FIELD(int, NextDramaID)
-    QV_ROW_FIELD(int, NextTaskIntroID)        // "NextGoTaskIntroID"
-    QV_ROW_TEXT(RoleName)                     // translated
-    QV_ROW_TEXT(Content)                      // translated; empty cell: DramaScene_Content_<id>
-    QV_ROW_TEXT(OtherAppNameIOS)              // first item of "otherAppName"
-    QV_ROW_TEXT(OtherAppNameAndroid)          // second item of "otherAppName"
+    QV_ROW_FIELD(int, NextTaskIntroID)  // "NextGoTaskIntroID"
+    QV_ROW_TEXT(RoleName)               // translated
+    QV_ROW_TEXT(Content)                // translated; empty cell: DramaScene_Content_<id>
+    QV_ROW_TEXT(OtherAppNameIOS)        // first item of "otherAppName"
+    QV_ROW_TEXT(OtherAppNameAndroid)    // second item of "otherAppName"
     QV_ROW_FIELD(int, NeedFadeIn)
 
 public:
@@ -38,7 +38,6 @@ public:
 
 // The two other-app names of a list cell: exactly two items give (Apple, Android); any count
 // but 0 and 2 writes the assertion line of the loader and leaves both empty.
-void readOtherAppNames(const std::string& cell, std::string& ios, std::string& android, const char* file,
-                       int line);
+void readOtherAppNames(const std::string& cell, std::string& ios, std::string& android, const char* file, int line);
 
 }  // namespace qv

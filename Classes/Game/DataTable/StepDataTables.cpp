@@ -3,35 +3,35 @@
 namespace qv {
 
 // Step tables take every row, an id of 0 included.
-#define QV_TWO_COLUMN_STEP_LOAD(Name)                                                   \
-    void Name##DataTable::loadData()                                                     \
-    {                                                                                    \
-        using namespace table;                                                           \
-        for (const auto& record : readRecords("GameData/" #Name ".csv")) {               \
-            auto* row = new Name##Data();                                                \
-            const int id = cellInt(record, "ID");                                        \
-            row->set##Name##ID(id);                                                      \
-            row->functionList = splitList(cellText(record, "functionList"), ',');        \
-            addRow(id, row);                                                             \
-        }                                                                                \
+#define QV_TWO_COLUMN_STEP_LOAD(Name)                                             \
+    void Name##DataTable::loadData()                                              \
+    {                                                                             \
+        using namespace table;                                                    \
+        for (const auto& record : readRecords("GameData/" #Name ".csv")) {        \
+            auto* row = new Name##Data();                                         \
+            const int id = cellInt(record, "ID");                                 \
+            row->set##Name##ID(id);                                               \
+            row->functionList = splitList(cellText(record, "functionList"), ','); \
+            addRow(id, row);                                                      \
+        }                                                                         \
     }
 
-#define QV_SEVEN_COLUMN_STEP_LOAD(Name)                                                 \
-    void Name##DataTable::loadData()                                                     \
-    {                                                                                    \
-        using namespace table;                                                           \
-        for (const auto& record : readRecords("GameData/" #Name ".csv")) {               \
-            auto* row = new Name##Data();                                                \
-            const int id = cellInt(record, "ID");                                        \
-            row->set##Name##ID(id);                                                      \
-            row->setSceneBG(cellText(record, "sceneBackground"));                        \
-            row->setToolsBarBG(cellText(record, "barBackground"));                       \
-            row->setToolsEnterType(cellInt(record, "toolsEnterType"));                   \
-            row->setToolsLevelType(cellInt(record, "toolsLevelType"));                   \
-            row->functionList = splitList(cellText(record, "functionList"), '/');        \
-            row->screenList = splitList(cellText(record, "screenList"), '/');            \
-            addRow(id, row);                                                             \
-        }                                                                                \
+#define QV_SEVEN_COLUMN_STEP_LOAD(Name)                                           \
+    void Name##DataTable::loadData()                                              \
+    {                                                                             \
+        using namespace table;                                                    \
+        for (const auto& record : readRecords("GameData/" #Name ".csv")) {        \
+            auto* row = new Name##Data();                                         \
+            const int id = cellInt(record, "ID");                                 \
+            row->set##Name##ID(id);                                               \
+            row->setSceneBG(cellText(record, "sceneBackground"));                 \
+            row->setToolsBarBG(cellText(record, "barBackground"));                \
+            row->setToolsEnterType(cellInt(record, "toolsEnterType"));            \
+            row->setToolsLevelType(cellInt(record, "toolsLevelType"));            \
+            row->functionList = splitList(cellText(record, "functionList"), '/'); \
+            row->screenList = splitList(cellText(record, "screenList"), '/');     \
+            addRow(id, row);                                                      \
+        }                                                                         \
     }
 
 QV_TWO_COLUMN_STEP_LOAD(BBQ)

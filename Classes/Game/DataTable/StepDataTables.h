@@ -8,39 +8,39 @@
 #include "Game/DataTable/TableBase.h"
 
 // Two columns: "ID" and "functionList" (tool ids separated by ',').
-#define QV_TWO_COLUMN_STEP_TABLE(Name)                                       \
-    class Name##Data {                                                        \
-    public:                                                                   \
-        virtual ~Name##Data() = default;                                      \
-        QV_ROW_FIELD(int, Name##ID)                                           \
-    public:                                                                   \
-        std::vector<std::string> functionList;                                \
-    };                                                                        \
-    class Name##DataTable : public RowTable<Name##Data> {                     \
-    public:                                                                   \
-        void loadData();                                                      \
-        Name##Data* get##Name##Data(int id) const { return findRow(id); }     \
+#define QV_TWO_COLUMN_STEP_TABLE(Name)                                    \
+    class Name##Data {                                                    \
+    public:                                                               \
+        virtual ~Name##Data() = default;                                  \
+        QV_ROW_FIELD(int, Name##ID)                                       \
+    public:                                                               \
+        std::vector<std::string> functionList;                            \
+    };                                                                    \
+    class Name##DataTable : public RowTable<Name##Data> {                 \
+    public:                                                               \
+        void loadData();                                                  \
+        Name##Data* get##Name##Data(int id) const { return findRow(id); } \
     };
 
 // Seven columns: "ID", "sceneBackground", "barBackground", "toolsEnterType",
 // "toolsLevelType", "functionList" and "screenList" (both lists separated by '/').
-#define QV_SEVEN_COLUMN_STEP_TABLE(Name)                                     \
-    class Name##Data {                                                        \
-    public:                                                                   \
-        virtual ~Name##Data() = default;                                      \
-        QV_ROW_FIELD(int, Name##ID)                                           \
-        QV_ROW_TEXT(SceneBG)                                                  \
-        QV_ROW_TEXT(ToolsBarBG)                                               \
-        QV_ROW_FIELD(int, ToolsEnterType)                                     \
-        QV_ROW_FIELD(int, ToolsLevelType)                                     \
-    public:                                                                   \
-        std::vector<std::string> functionList;                                \
-        std::vector<std::string> screenList;                                  \
-    };                                                                        \
-    class Name##DataTable : public RowTable<Name##Data> {                     \
-    public:                                                                   \
-        void loadData();                                                      \
-        Name##Data* get##Name##Data(int id) const { return findRow(id); }     \
+#define QV_SEVEN_COLUMN_STEP_TABLE(Name)                                  \
+    class Name##Data {                                                    \
+    public:                                                               \
+        virtual ~Name##Data() = default;                                  \
+        QV_ROW_FIELD(int, Name##ID)                                       \
+        QV_ROW_TEXT(SceneBG)                                              \
+        QV_ROW_TEXT(ToolsBarBG)                                           \
+        QV_ROW_FIELD(int, ToolsEnterType)                                 \
+        QV_ROW_FIELD(int, ToolsLevelType)                                 \
+    public:                                                               \
+        std::vector<std::string> functionList;                            \
+        std::vector<std::string> screenList;                              \
+    };                                                                    \
+    class Name##DataTable : public RowTable<Name##Data> {                 \
+    public:                                                               \
+        void loadData();                                                  \
+        Name##Data* get##Name##Data(int id) const { return findRow(id); } \
     };
 
 namespace qv {

@@ -11,7 +11,7 @@ namespace qv {
 class TaskIntroData {
 public:
     virtual ~TaskIntroData() = default;
-    QV_ROW_FIELD(int, TaskIntroID)   // "ID"
+    QV_ROW_FIELD(int, TaskIntroID)  // "ID"
     QV_ROW_TEXT(RoleImage)
     QV_ROW_TEXT(TaskImage)
     QV_ROW_TEXT(RoleName)            // translated when not empty

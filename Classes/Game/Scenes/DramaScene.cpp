@@ -11,7 +11,6 @@
 #include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
-#include "extension/utils/DeviceLanguage.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -19,6 +18,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "promokit/core/DeviceInfoManager.h"
@@ -80,7 +80,8 @@ eng::Scene* DramaScene::scene(int dramaID)
     if (scene == nullptr) {
         return nullptr;
     }
-    if (auto* layer = dynamic_cast<DramaScene*>(QVCSLoader::createNodeWithVisibleSize("Ccs/DramaScene/DramaScene.csb"))) {
+    if (auto* layer =
+            dynamic_cast<DramaScene*>(QVCSLoader::createNodeWithVisibleSize("Ccs/DramaScene/DramaScene.csb"))) {
         layer->dramaID = dramaID;
         scene->addChild(layer);
     }

@@ -15,10 +15,7 @@ public:
         if (scene != nullptr) scene->setName(name);
         return scene;
     }
-    std::string getDescription() const override
-    {
-        return getName().empty() ? eng::Scene::getDescription() : getName();
-    }
+    std::string getDescription() const override { return getName().empty() ? eng::Scene::getDescription() : getName(); }
 };
 
 }  // namespace qv

@@ -8,11 +8,11 @@
 #include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
-#include "extension/utils/DeviceLanguage.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/WidgetsMore.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/QVActionHelper.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
@@ -100,8 +100,9 @@ void MissionLayer::initAndOpen()
     scrollView->setScrollBarEnabled(false);
 
     const eng::LanguageType language = qv::deviceLanguage();
-    const char* prefix = language == eng::LanguageType::CHINESE ? "cn_"
-                         : language == eng::LanguageType::JAPANESE ? "jp_" : nullptr;
+    const char* prefix = language == eng::LanguageType::CHINESE    ? "cn_"
+                         : language == eng::LanguageType::JAPANESE ? "jp_"
+                                                                   : nullptr;
     if (prefix != nullptr) {
         for (eng::ui::ImageView* image : missionImages()) {
             std::string file = image->getRenderFile();

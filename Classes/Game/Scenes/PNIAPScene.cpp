@@ -13,10 +13,10 @@
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/Utilities.h"
+#include "template/jni/KRJni.h"
 #include "template/services/CoinService.h"
 #include "template/services/GameRewardService.h"
 #include "template/services/KRAD.h"
-#include "template/jni/KRJni.h"
 #include "template/services/KRSpread.h"
 
 extern eng::Size kSizeDevice;
@@ -132,7 +132,8 @@ void PNIAPScene::receivedRewardFromWebGameSuccessorFail(bool success, int amount
     webGameAmount = amount;
     qv::Singleton<CoinService>::getInstance()->addCoins(amount);
     webGameSuccess = success;
-    scheduleOnce([this](float dt) { didCloseRewardFromWebGameTypeNext(dt); }, 0.1f, "didCloseRewardFromWebGameTypeNext");
+    scheduleOnce([this](float dt) { didCloseRewardFromWebGameTypeNext(dt); }, 0.1f,
+                 "didCloseRewardFromWebGameTypeNext");
 }
 
 void PNIAPScene::didCloseRewardFromWebGameTypeNext(float)
@@ -142,7 +143,8 @@ void PNIAPScene::didCloseRewardFromWebGameTypeNext(float)
 
 void PNIAPScene::showMoregamesLayer()
 {
-    PNUtilities::showMoreGames("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
+    PNUtilities::showMoreGames("The Free Apps have not been loaded. Please try again later!",
+                               "Loading More Free Apps...");
 }
 
 void PNIAPScene::videoDismiss(int amount)
@@ -171,8 +173,8 @@ void PNIAPScene::videoDismissNext(int)
     dialog->setVideoTitle();
     for (eng::ext::ControlButton* button : {dialog->getOKButton(), dialog->getCancleButton()}) {
         button->setVisible(true);
-        button->addControlEventListener([this](eng::Ref* sender, eng::ext::Control::EventType) { popLayerClose(sender, 0); },
-                                        kTouchUpInside);
+        button->addControlEventListener(
+            [this](eng::Ref* sender, eng::ext::Control::EventType) { popLayerClose(sender, 0); }, kTouchUpInside);
     }
     pop->setSubNode(dialog);
     pop->ignoreAnchorPointForPosition(false);
@@ -226,8 +228,8 @@ void PNIAPScene::showAddToShortcut(float)
                                                    "ImagesExtension/adModule/shortCut/ui_btn_2.png")) {
         add->setName("ShortcutAdd");
         add->setPosition(eng::Vec2(panelSize.width * 0.5f, panelSize.height * 0.25f));
-        add->addControlEventListener([this](eng::Ref* sender, eng::ext::Control::EventType) { addToShortcut(sender, 0); },
-                                     kTouchUpInside);
+        add->addControlEventListener(
+            [this](eng::Ref* sender, eng::ext::Control::EventType) { addToShortcut(sender, 0); }, kTouchUpInside);
         panel->addChild(add);
     }
     WendaroDraw::CPPopUpPopLayer* pop =

@@ -16,7 +16,6 @@
 #include "Game/Utils/GameDataService.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
-#include "extension/utils/DeviceLanguage.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -26,14 +25,15 @@
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
+#include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
-#include "template/jni/KRJni.h"
 #include "template/services/KRSpread.h"
 
 QV_DEFINE_READER(StartScene)
@@ -186,8 +186,8 @@ void StartScene::onTimelineFrame(const std::string& name)
         glow->setName("StoryGlow");
         glow->setOpacity(0);
         story->addChild(glow);
-        glow->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::FadeIn::create(1.5f), eng::FadeOut::create(1.5f))));
+        glow->runAction(
+            eng::RepeatForever::create(eng::Sequence::create(eng::FadeIn::create(1.5f), eng::FadeOut::create(1.5f))));
     }
     // "4488qActionEnd" decorates the promotion button with the template's animated logo,
     // which this platform's template does not provide.

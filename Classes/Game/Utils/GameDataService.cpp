@@ -14,9 +14,15 @@ const char* const kPlaceCodes[GameDataService::kPlaceCount] = {"CMP", "FOR", "LA
 // Mini-games each place adds to the day's count.
 const int kMiniGamesPerPlace[GameDataService::kPlaceCount] = {0, 5, 1, 2, 0, 0};
 
-eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
+eng::UserDefault* store()
+{
+    return eng::UserDefault::getInstance();
+}
 
-std::string placeKey(int place, const char* word) { return std::to_string(place) + word; }
+std::string placeKey(int place, const char* word)
+{
+    return std::to_string(place) + word;
+}
 
 // Reads a table once; a table that gave no rows is read again on the next call.
 template <class Rows, class Fill>
@@ -45,8 +51,7 @@ std::string textOf(const qv::HCSVFile::Record& r, const char* column)
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
@@ -54,8 +59,8 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b)
 std::string gameId(int day, int place, int stage, char kind)
 {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "Day%02d_%d%s_S%lld_%c", std::min(day, 99), place,
-                  GameDataService::placeCode(place), static_cast<long long>(stage) + 1, kind);
+    std::snprintf(buf, sizeof buf, "Day%02d_%d%s_S%lld_%c", std::min(day, 99), place, GameDataService::placeCode(place),
+                  static_cast<long long>(stage) + 1, kind);
     return buf;
 }
 
@@ -74,22 +79,45 @@ void GameDataService::setPlierTexture(int kind, const std::string& first, const 
     m_pliers[at + 1] = second;
 }
 
-std::array<std::string, 4> GameDataService::getPlierState() const { return m_pliers; }
+std::array<std::string, 4> GameDataService::getPlierState() const
+{
+    return m_pliers;
+}
 
 // --- plain stored values
 
-int GameDataService::getEnterPlace() { return store()->getIntegerForKey("EnterPlace", 0); }
-void GameDataService::setEnterPlace(int place) { store()->setIntegerForKey("EnterPlace", place); store()->flush(); }
-int GameDataService::getEnterStage() { return store()->getIntegerForKey("EnterStage", 0); }
-void GameDataService::setEnterStage(int stage) { store()->setIntegerForKey("EnterStage", stage); store()->flush(); }
-int GameDataService::getCurrentGameIndex() { return store()->getIntegerForKey("CurrentGameIndex", 0); }
+int GameDataService::getEnterPlace()
+{
+    return store()->getIntegerForKey("EnterPlace", 0);
+}
+void GameDataService::setEnterPlace(int place)
+{
+    store()->setIntegerForKey("EnterPlace", place);
+    store()->flush();
+}
+int GameDataService::getEnterStage()
+{
+    return store()->getIntegerForKey("EnterStage", 0);
+}
+void GameDataService::setEnterStage(int stage)
+{
+    store()->setIntegerForKey("EnterStage", stage);
+    store()->flush();
+}
+int GameDataService::getCurrentGameIndex()
+{
+    return store()->getIntegerForKey("CurrentGameIndex", 0);
+}
 void GameDataService::setCurrentGameIndex(int index)
 {
     store()->setIntegerForKey("CurrentGameIndex", index);
     store()->flush();
 }
 
-int GameDataService::getCurrentMainLevel() { return store()->getIntegerForKey("CurrentMainLevel", 0); }
+int GameDataService::getCurrentMainLevel()
+{
+    return store()->getIntegerForKey("CurrentMainLevel", 0);
+}
 
 void GameDataService::setMainLevel(int level)
 {
@@ -105,11 +133,20 @@ void GameDataService::setMainLevelUp(int level)
     setMainLevel(current + 1);
 }
 
-bool GameDataService::isMainLevelDirty() { return store()->getBoolForKey("MainLevelDirty", true); }
+bool GameDataService::isMainLevelDirty()
+{
+    return store()->getBoolForKey("MainLevelDirty", true);
+}
 // Written without a flush of its own.
-void GameDataService::setMainLevelDirty(bool dirty) { store()->setBoolForKey("MainLevelDirty", dirty); }
+void GameDataService::setMainLevelDirty(bool dirty)
+{
+    store()->setBoolForKey("MainLevelDirty", dirty);
+}
 
-int GameDataService::getUpgradeSceneIndex() { return store()->getIntegerForKey("UpgradeSceneIndex", 5); }
+int GameDataService::getUpgradeSceneIndex()
+{
+    return store()->getIntegerForKey("UpgradeSceneIndex", 5);
+}
 
 void GameDataService::setUpgradeSceneIndex(int place)
 {
@@ -118,8 +155,15 @@ void GameDataService::setUpgradeSceneIndex(int place)
     store()->flush();
 }
 
-int GameDataService::getUserLevel() { return store()->getIntegerForKey("UserLevel", 1); }
-void GameDataService::setUserLevel(int level) { store()->setIntegerForKey("UserLevel", level); store()->flush(); }
+int GameDataService::getUserLevel()
+{
+    return store()->getIntegerForKey("UserLevel", 1);
+}
+void GameDataService::setUserLevel(int level)
+{
+    store()->setIntegerForKey("UserLevel", level);
+    store()->flush();
+}
 
 void GameDataService::setUserLevelUp()
 {
@@ -128,10 +172,20 @@ void GameDataService::setUserLevelUp()
     GameAnalyticsService::getInstance()->setUserLevel(level);
 }
 
-int GameDataService::getCurrentPlace() { return store()->getIntegerForKey("CurrentPlace", 0); }
-void GameDataService::setCurrentPlace(int place) { store()->setIntegerForKey("CurrentPlace", place); store()->flush(); }
+int GameDataService::getCurrentPlace()
+{
+    return store()->getIntegerForKey("CurrentPlace", 0);
+}
+void GameDataService::setCurrentPlace(int place)
+{
+    store()->setIntegerForKey("CurrentPlace", place);
+    store()->flush();
+}
 
-int GameDataService::getCurrentDay() { return store()->getIntegerForKey("CurrentDay", 1); }
+int GameDataService::getCurrentDay()
+{
+    return store()->getIntegerForKey("CurrentDay", 1);
+}
 
 void GameDataService::setCurrentDay(int day)
 {
@@ -148,7 +202,10 @@ void GameDataService::setDayPass()
     store()->flush();
 }
 
-int GameDataService::getCurrentLevel() { return store()->getIntegerForKey("CurrentLevel", 1); }
+int GameDataService::getCurrentLevel()
+{
+    return store()->getIntegerForKey("CurrentLevel", 1);
+}
 
 void GameDataService::setCurrentLevel(int level)
 {
@@ -158,8 +215,15 @@ void GameDataService::setCurrentLevel(int level)
     store()->flush();
 }
 
-int GameDataService::getCurrentExp() { return store()->getIntegerForKey("CurrentExp", 1); }
-void GameDataService::setCurrentExp(int exp) { store()->setIntegerForKey("CurrentExp", exp); store()->flush(); }
+int GameDataService::getCurrentExp()
+{
+    return store()->getIntegerForKey("CurrentExp", 1);
+}
+void GameDataService::setCurrentExp(int exp)
+{
+    store()->setIntegerForKey("CurrentExp", exp);
+    store()->flush();
+}
 
 int GameDataService::getUpgradeExp(int level)
 {
@@ -184,10 +248,20 @@ void GameDataService::addExp(int exp)
     setCurrentExp(points);
 }
 
-bool GameDataService::isPlayMusic() { return store()->getBoolForKey("IsPlayMusic", true); }
-void GameDataService::setIsPlayMusic(bool on) { store()->setBoolForKey("IsPlayMusic", on); store()->flush(); }
+bool GameDataService::isPlayMusic()
+{
+    return store()->getBoolForKey("IsPlayMusic", true);
+}
+void GameDataService::setIsPlayMusic(bool on)
+{
+    store()->setBoolForKey("IsPlayMusic", on);
+    store()->flush();
+}
 
-int GameDataService::getEnterTimes() { return store()->getIntegerForKey("EnterTimes", 0); }
+int GameDataService::getEnterTimes()
+{
+    return store()->getIntegerForKey("EnterTimes", 0);
+}
 
 void GameDataService::setIncreaseEnterTimes()
 {
@@ -195,8 +269,15 @@ void GameDataService::setIncreaseEnterTimes()
     store()->flush();
 }
 
-bool GameDataService::isTodayEnter() { return store()->getBoolForKey("TodayEnter", false); }
-void GameDataService::setTodayEnter(bool on) { store()->setBoolForKey("TodayEnter", on); store()->flush(); }
+bool GameDataService::isTodayEnter()
+{
+    return store()->getBoolForKey("TodayEnter", false);
+}
+void GameDataService::setTodayEnter(bool on)
+{
+    store()->setBoolForKey("TodayEnter", on);
+    store()->flush();
+}
 
 GameDataService::NurseSuit GameDataService::getNurseSuit()
 {
@@ -361,8 +442,14 @@ int GameDataService::convertDayToWeekday(int day)
     return (day - 1) % weekLength() + getFirstWeekdayOfGame();
 }
 
-int GameDataService::getCurrentWeek() { return convertDayToWeek(getCurrentDay()); }
-int GameDataService::getCurrentWeekDay() { return convertDayToWeekday(getCurrentDay()); }
+int GameDataService::getCurrentWeek()
+{
+    return convertDayToWeek(getCurrentDay());
+}
+int GameDataService::getCurrentWeekDay()
+{
+    return convertDayToWeekday(getCurrentDay());
+}
 
 // --- tables
 

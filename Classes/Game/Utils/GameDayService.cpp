@@ -14,10 +14,10 @@ const char* const kTickKey = "GameDayService.tick";
 const char* GameDayService::timeTypeName(int type)
 {
     switch (type) {
-    case TimeTypeForenoon: return "TimeTypeForenoon";
-    case TimeTypeAfternoon: return "TimeTypeAfternoon";
-    case TimeTypeNight: return "TimeTypeNight";
-    default: return "";
+        case TimeTypeForenoon: return "TimeTypeForenoon";
+        case TimeTypeAfternoon: return "TimeTypeAfternoon";
+        case TimeTypeNight: return "TimeTypeNight";
+        default: return "";
     }
 }
 
@@ -92,15 +92,18 @@ float GameDayService::getTimeOfTimeType(int type)
     return GameDataService::getInstance()->getTimesOfTimeType(name);
 }
 
-float GameDayService::getTimeOfCurrentTimeType() { return getTimeOfTimeType(m_currentTimeType); }
+float GameDayService::getTimeOfCurrentTimeType()
+{
+    return getTimeOfTimeType(m_currentTimeType);
+}
 
 void GameDayService::loadTime()
 {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     m_currentTime = store->getFloatForKey("CurrentTime", 0.0f);
     // A stored period outside the four known ones is taken as the nearest of them.
-    m_currentTimeType = std::clamp(store->getIntegerForKey("CurrentTimeType", 0),
-                                   static_cast<int>(TimeTypeForenoon), static_cast<int>(TimeTypeNight));
+    m_currentTimeType = std::clamp(store->getIntegerForKey("CurrentTimeType", 0), static_cast<int>(TimeTypeForenoon),
+                                   static_cast<int>(TimeTypeNight));
 }
 
 void GameDayService::saveTime()

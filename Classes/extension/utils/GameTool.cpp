@@ -5,7 +5,10 @@
 
 namespace qv {
 
-GameTool* GameTool::createWithBaseNode(eng::Node* base) { return createOver<GameTool>(base); }
+GameTool* GameTool::createWithBaseNode(eng::Node* base)
+{
+    return createOver<GameTool>(base);
+}
 
 bool GameTool::initWithBaseNode(eng::Node* base)
 {

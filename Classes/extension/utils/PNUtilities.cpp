@@ -9,8 +9,8 @@
 #include "engine/Event.h"
 #include "engine/FileUtils.h"
 #include "engine/RenderTexture.h"
-#include "engine/UserDefault.h"
 #include "engine/Trace.h"
+#include "engine/UserDefault.h"
 #include "engine/render/Configuration.h"
 #include "template/services/KRSharers.h"
 #include "template/services/KRSpread.h"
@@ -19,7 +19,10 @@ const char* const PNUtilities::kLifeFullMessage = "Congratulations! Here is Your
 
 namespace {
 
-eng::Size window() { return eng::Director::getInstance()->getWinSize(); }
+eng::Size window()
+{
+    return eng::Director::getInstance()->getWinSize();
+}
 
 float topInset()
 {
@@ -114,8 +117,7 @@ QVImageLabelSpriteFormated* PNUtilities::font_gk_number(int fileType, int alignm
 {
     QVImageLabelSpriteFormated* label = QVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
     if (!label) return nullptr;
-    for (char d = '0'; d <= '9'; ++d)
-        label->mapTextWithImageName(d, std::string("ul_lv-shuzi") + d + ".png");
+    for (char d = '0'; d <= '9'; ++d) label->mapTextWithImageName(d, std::string("ul_lv-shuzi") + d + ".png");
     return label;
 }
 
@@ -147,14 +149,20 @@ bool PNUtilities::isGlVersionCorrect()
     return c->supportsNPOT() && c->supportsPVRTC();
 }
 
-bool PNUtilities::isIpadShow() { return platform() == eng::Platform::OS_IPAD; }
+bool PNUtilities::isIpadShow()
+{
+    return platform() == eng::Platform::OS_IPAD;
+}
 
 bool PNUtilities::isShowHighRetinaImages()
 {
     return platform() == eng::Platform::OS_IPHONE && window().width > 320;
 }
 
-bool PNUtilities::shouldShowHighRetinaImages() { return isIpadShow() || isShowHighRetinaImages(); }
+bool PNUtilities::shouldShowHighRetinaImages()
+{
+    return isIpadShow() || isShowHighRetinaImages();
+}
 
 bool PNUtilities::isPhoneRetina()
 {

@@ -39,8 +39,8 @@ void QVAccelerateSprite::removeTouchListener()
 void QVAccelerateSprite::addAccelerationListener()
 {
     if (m_accelerationListener) return;
-    m_accelerationListener = eng::EventListenerAcceleration::create(
-        [this](eng::Acceleration* a, eng::Event* e) { onAcceleration(a, e); });
+    m_accelerationListener =
+        eng::EventListenerAcceleration::create([this](eng::Acceleration* a, eng::Event* e) { onAcceleration(a, e); });
     m_accelerationListener->retain();
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_accelerationListener, this);
 }

@@ -51,7 +51,8 @@ void QVActionHelper::playHeartBeatAction(eng::Node* node, float up, float down, 
         return;
     }
     const float s = node->getScale();
-    auto* beat = eng::Sequence::create(eng::ScaleTo::create(duration, up * s), eng::ScaleTo::create(duration, down * s));
+    auto* beat =
+        eng::Sequence::create(eng::ScaleTo::create(duration, up * s), eng::ScaleTo::create(duration, down * s));
     if (times == -1) {
         node->runAction(eng::RepeatForever::create(beat));
     } else {
@@ -74,9 +75,9 @@ eng::Action* QVActionHelper::playSpriteAnimationAction(eng::Node* node, float du
     return runFrames(node, framesOf(prefix, indices, suffix, duration / static_cast<float>(count)), callback, times);
 }
 
-eng::Action* QVActionHelper::rePlaySpriteAnimationAction(eng::Node* node, float duration, const char* prefix,
-                                                         int first, int last, std::function<void()> callback,
-                                                         int times, const char* suffix)
+eng::Action* QVActionHelper::rePlaySpriteAnimationAction(eng::Node* node, float duration, const char* prefix, int first,
+                                                         int last, std::function<void()> callback, int times,
+                                                         const char* suffix)
 {
     if (node == nullptr || first < last) {
         return nullptr;
@@ -100,11 +101,26 @@ eng::Node* QVActionHelper::playArrowAction(eng::Node* node, int direction)
     const eng::Rect box = node->getBoundingBox();
     const float w = box.size.width, h = box.size.height;
     switch (direction) {
-    case 1: arrow->setPosition(eng::Vec2(w, h)); arrow->setScale(1, 1); break;
-    case 2: arrow->setPosition(eng::Vec2(w, 0)); arrow->setScale(1, -1); break;
-    case 3: arrow->setPosition(eng::Vec2(0, h)); arrow->setScale(-1, 1); break;
-    case 4: arrow->setPosition(eng::Vec2(0, 0)); arrow->setScale(-1, -1); break;
-    default: arrow->setPosition(eng::Vec2(0, 0)); arrow->setScale(0); break;
+        case 1:
+            arrow->setPosition(eng::Vec2(w, h));
+            arrow->setScale(1, 1);
+            break;
+        case 2:
+            arrow->setPosition(eng::Vec2(w, 0));
+            arrow->setScale(1, -1);
+            break;
+        case 3:
+            arrow->setPosition(eng::Vec2(0, h));
+            arrow->setScale(-1, 1);
+            break;
+        case 4:
+            arrow->setPosition(eng::Vec2(0, 0));
+            arrow->setScale(-1, -1);
+            break;
+        default:
+            arrow->setPosition(eng::Vec2(0, 0));
+            arrow->setScale(0);
+            break;
     }
     node->addChild(arrow);
     playSpriteAnimationAction(arrow, 0.5f, kArrowPrefix, 4, 1, nullptr, -1, ".png", false);

@@ -81,9 +81,9 @@ void QVDragToRectToolHelper::onTouchMoved(eng::Touch* touch, eng::Event* event)
     if (baseNode == nullptr || !bAutoMatch || delegate == nullptr) {
         return;
     }
-    const eng::Vec2 point =
-        baseNode->getParent() != nullptr ? baseNode->getParent()->convertToWorldSpace(baseNode->getPosition())
-                                         : baseNode->getPosition();
+    const eng::Vec2 point = baseNode->getParent() != nullptr
+                                ? baseNode->getParent()->convertToWorldSpace(baseNode->getPosition())
+                                : baseNode->getPosition();
     const eng::Rect box = getWorldBoundingBox(baseNode);
     if (newMatchMode) {
         testEndNodes(point, box);

@@ -20,10 +20,16 @@ public:
     virtual void resetTool(int, float) {}
 };
 
-#define QV_HELPER_PROPERTY(type, name, member)                   \
-public:                                                          \
-    virtual type get##name() const { return member; }            \
-    virtual void set##name(type value) { member = value; }
+#define QV_HELPER_PROPERTY(type, name, member) \
+public:                                        \
+    virtual type get##name() const             \
+    {                                          \
+        return member;                         \
+    }                                          \
+    virtual void set##name(type value)         \
+    {                                          \
+        member = value;                        \
+    }
 
 class QVDragToRectToolHelper : public qv::AutoBackMovableGameTool {
 public:

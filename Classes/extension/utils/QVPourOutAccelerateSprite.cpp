@@ -8,7 +8,7 @@
 namespace {
 const char* const kStepKey = "pourOutStep";
 const char* const kTipKey = "pourOutTip";
-}
+}  // namespace
 
 QVPourOutAccelerateSprite* QVPourOutAccelerateSprite::spriteWithFileName(const std::string& file)
 {
@@ -38,11 +38,15 @@ bool QVPourOutAccelerateSprite::initSprite()
     return true;
 }
 
-bool QVPourOutAccelerateSprite::isStepping() const { return isScheduled(kStepKey); }
+bool QVPourOutAccelerateSprite::isStepping() const
+{
+    return isScheduled(kStepKey);
+}
 
-void QVPourOutAccelerateSprite::stopStepping() { unschedule(kStepKey); }
-
-
+void QVPourOutAccelerateSprite::stopStepping()
+{
+    unschedule(kStepKey);
+}
 
 void QVPourOutAccelerateSprite::setPourOutAngleRange(float start, float minimum, float maximum)
 {
@@ -63,12 +67,6 @@ void QVPourOutAccelerateSprite::setSpritePourOutMode(int mode)
         setTouchEnabled(false);
     }
 }
-
-
-
-
-
-
 
 void QVPourOutAccelerateSprite::onAcceleration(eng::Acceleration* a, eng::Event*)
 {

@@ -37,14 +37,6 @@ bool QVShakeAccelerateSprite::initSprite()
     return true;
 }
 
-
-
-
-
-
-
-
-
 void QVShakeAccelerateSprite::onAcceleration(eng::Acceleration* a, eng::Event*)
 {
     if (!m_accelerometerOn) return;
@@ -56,7 +48,8 @@ void QVShakeAccelerateSprite::onAcceleration(eng::Acceleration* a, eng::Event*)
 void QVShakeAccelerateSprite::update(float)
 {
     if (!m_accelerometerOn) return;
-    if (std::fabs(m_lastX) >= m_thresholdX || std::fabs(m_lastY) >= m_thresholdY || std::fabs(m_lastZ) >= m_thresholdZ) {
+    if (std::fabs(m_lastX) >= m_thresholdX || std::fabs(m_lastY) >= m_thresholdY ||
+        std::fabs(m_lastZ) >= m_thresholdZ) {
         if (m_delegate) m_delegate->spriteShaken(this);
     }
 }
@@ -66,13 +59,12 @@ bool QVShakeAccelerateSprite::onTouchBegan(eng::Touch* touch, eng::Event*)
     if (getRect().containsPoint(getPointInParentNode(touch, this))) {
         setAccelerometerEnabled(false);
         stopAccelerateTipAction();
-        auto* wobble = eng::Sequence::create(eng::MoveBy::create(0.1f, eng::Vec2(0, 15)),
-                                             eng::MoveBy::create(0.1f, eng::Vec2(0, -15)),
-                                             eng::MoveBy::create(0.1f, eng::Vec2(0, -15)),
-                                             eng::MoveBy::create(0.1f, eng::Vec2(0, 15)));
+        auto* wobble = eng::Sequence::create(
+            eng::MoveBy::create(0.1f, eng::Vec2(0, 15)), eng::MoveBy::create(0.1f, eng::Vec2(0, -15)),
+            eng::MoveBy::create(0.1f, eng::Vec2(0, -15)), eng::MoveBy::create(0.1f, eng::Vec2(0, 15)));
         runAction(eng::Sequence::create(eng::Repeat::create(wobble, 2), eng::CallFunc::create([this] {
-            if (m_delegate) m_delegate->spriteShaken(this);
-        })));
+                                            if (m_delegate) m_delegate->spriteShaken(this);
+                                        })));
     }
     return true;
 }
@@ -92,7 +84,8 @@ void QVShakeAccelerateSprite::startAccelerateTipAction()
     m_tipLeftBase = eng::Vec2(p.x - 0.6f * s.width, p.y);
     m_tipRightBase = eng::Vec2(p.x + 0.6f * s.width, p.y + 0.2f * s.height);
     if (eng::Node* parent = getParent()) {
-        for (auto [tip, base] : {std::make_pair(m_tipLeft, m_tipLeftBase), std::make_pair(m_tipRight, m_tipRightBase)}) {
+        for (auto [tip, base] :
+             {std::make_pair(m_tipLeft, m_tipLeftBase), std::make_pair(m_tipRight, m_tipRightBase)}) {
             if (!tip) continue;
             tip->setPosition(base);
             tip->setVisible(true);

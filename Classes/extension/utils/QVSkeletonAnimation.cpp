@@ -13,8 +13,8 @@ using eng::spine::AtlasRegion;
 using eng::spine::Attachment;
 using eng::spine::AttachmentType;
 
-QVSkeletonAnimation* QVSkeletonAnimation::createWithFile(const std::string& skeletonFile,
-                                                         const std::string& atlasFile, float scale)
+QVSkeletonAnimation* QVSkeletonAnimation::createWithFile(const std::string& skeletonFile, const std::string& atlasFile,
+                                                         float scale)
 {
     auto* node = eng::createObject<QVSkeletonAnimation>();
     if (node != nullptr && !node->initWithJsonFile(skeletonFile, atlasFile, scale)) {
@@ -29,12 +29,10 @@ AtlasRegion* QVSkeletonAnimation::regionOf(Attachment* attachment)
         return nullptr;
     }
     switch (attachment->type) {
-    case AttachmentType::REGION:
-    case AttachmentType::MESH:
-    case AttachmentType::SKINNED_MESH:
-        return attachment->region;
-    default:
-        return nullptr;
+        case AttachmentType::REGION:
+        case AttachmentType::MESH:
+        case AttachmentType::SKINNED_MESH: return attachment->region;
+        default: return nullptr;
     }
 }
 
@@ -205,7 +203,10 @@ void SpineSlotFadeTo::update(float t)
     }
 }
 
-SpineSlotFadeTo* SpineSlotFadeTo::clone() const { return create(getDuration(), targetAlpha, slotName); }
+SpineSlotFadeTo* SpineSlotFadeTo::clone() const
+{
+    return create(getDuration(), targetAlpha, slotName);
+}
 
 namespace {
 template <class Fade>
@@ -250,7 +251,10 @@ SpineSlotFadeIn* SpineSlotFadeIn::create(float duration, const std::string& slot
     return makeFade<SpineSlotFadeIn>(duration, 1.0f, slot);
 }
 
-SpineSlotFadeIn* SpineSlotFadeIn::clone() const { return create(getDuration(), slotName); }
+SpineSlotFadeIn* SpineSlotFadeIn::clone() const
+{
+    return create(getDuration(), slotName);
+}
 
 SpineSlotFadeTo* SpineSlotFadeIn::reverse() const
 {
@@ -266,7 +270,10 @@ SpineSlotFadeOut* SpineSlotFadeOut::create(float duration, const std::string& sl
     return makeFade<SpineSlotFadeOut>(duration, 0.0f, slot);
 }
 
-SpineSlotFadeOut* SpineSlotFadeOut::clone() const { return create(getDuration(), slotName); }
+SpineSlotFadeOut* SpineSlotFadeOut::clone() const
+{
+    return create(getDuration(), slotName);
+}
 
 SpineSlotFadeTo* SpineSlotFadeOut::reverse() const
 {

@@ -39,18 +39,13 @@ void QVUIHelper::fixNodeWithContentMode(eng::Node* node, const eng::Size& target
     const float sx = target.width / size.width;
     const float sy = target.height / size.height;
     switch (static_cast<int>(mode)) {
-    case kContentModeStretch:
-        node->setScaleX(sx);
-        node->setScaleY(sy);
-        break;
-    case kContentModeFit:
-        node->setScale(std::min(sx, sy));
-        break;
-    case kContentModeFill:
-        node->setScale(std::max(sx, sy));
-        break;
-    default:
-        break;
+        case kContentModeStretch:
+            node->setScaleX(sx);
+            node->setScaleY(sy);
+            break;
+        case kContentModeFit: node->setScale(std::min(sx, sy)); break;
+        case kContentModeFill: node->setScale(std::max(sx, sy)); break;
+        default: break;
     }
 }
 
@@ -87,8 +82,7 @@ void QVUIHelper::shareImage(const std::string& path, eng::Node* node)
         x = static_cast<int>(win.width * 0.5f);
         y = static_cast<int>(win.height * 0.7f);
     } else {
-        const eng::Vec2 world =
-            node->convertToWorldSpace(eng::Vec2(node->getContentSize().width * 0.5f, 0.0f));
+        const eng::Vec2 world = node->convertToWorldSpace(eng::Vec2(node->getContentSize().width * 0.5f, 0.0f));
         x = static_cast<int>(world.x);
         y = static_cast<int>(win.height - world.y);
     }

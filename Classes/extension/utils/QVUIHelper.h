@@ -8,7 +8,9 @@
 
 namespace eng {
 class RenderTexture;
-namespace ui { class Button; }
+namespace ui {
+class Button;
+}
 }  // namespace eng
 
 namespace qv {

@@ -73,13 +73,34 @@ void Utilities::scaleLayerTo(eng::Node* layer, const eng::Size& size, float fx, 
     layer->setPosition((win.width - s * size.width) * fx, (win.height - s * size.height) * fy);
 }
 
-void Utilities::scaleLayerToMiddleBottom(eng::Node* l, const eng::Size& s) { scaleLayerTo(l, s, 0.5f, 0.0f); }
-void Utilities::scaleLayerToMiddleMiddle(eng::Node* l, const eng::Size& s) { scaleLayerTo(l, s, 0.5f, 0.5f); }
-void Utilities::scaleLayerToMiddleTop(eng::Node* l, const eng::Size& s) { scaleLayerTo(l, s, 0.5f, 1.0f); }
-void Utilities::scaleLayerToLeftTop(eng::Node* l, const eng::Size& s) { scaleLayerTo(l, s, 0.0f, 1.0f); }
-void Utilities::scaleLayerToRightTop(eng::Node* l, const eng::Size& s) { scaleLayerTo(l, s, 1.0f, 1.0f); }
-void Utilities::scaleLayerToLeftBottom(eng::Node* l, const eng::Size& s) { scaleLayerTo(l, s, 0.0f, 0.0f); }
-void Utilities::scaleLayerToRightBottom(eng::Node* l, const eng::Size& s) { scaleLayerTo(l, s, 1.0f, 0.0f); }
+void Utilities::scaleLayerToMiddleBottom(eng::Node* l, const eng::Size& s)
+{
+    scaleLayerTo(l, s, 0.5f, 0.0f);
+}
+void Utilities::scaleLayerToMiddleMiddle(eng::Node* l, const eng::Size& s)
+{
+    scaleLayerTo(l, s, 0.5f, 0.5f);
+}
+void Utilities::scaleLayerToMiddleTop(eng::Node* l, const eng::Size& s)
+{
+    scaleLayerTo(l, s, 0.5f, 1.0f);
+}
+void Utilities::scaleLayerToLeftTop(eng::Node* l, const eng::Size& s)
+{
+    scaleLayerTo(l, s, 0.0f, 1.0f);
+}
+void Utilities::scaleLayerToRightTop(eng::Node* l, const eng::Size& s)
+{
+    scaleLayerTo(l, s, 1.0f, 1.0f);
+}
+void Utilities::scaleLayerToLeftBottom(eng::Node* l, const eng::Size& s)
+{
+    scaleLayerTo(l, s, 0.0f, 0.0f);
+}
+void Utilities::scaleLayerToRightBottom(eng::Node* l, const eng::Size& s)
+{
+    scaleLayerTo(l, s, 1.0f, 0.0f);
+}
 
 eng::Vec2 Utilities::getLocationByTouchesInNode(const std::set<eng::Touch*>& touches, eng::Node* node)
 {

@@ -7,7 +7,9 @@
 
 #include "engine/Node.h"
 
-namespace eng { class Touch; }
+namespace eng {
+class Touch;
+}
 
 namespace qv {
 

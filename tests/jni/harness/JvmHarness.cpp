@@ -50,11 +50,17 @@ JavaVM* createVM()
     return created;
 }
 
-jclass calls() { return findClass("standin/Calls"); }
+jclass calls()
+{
+    return findClass("standin/Calls");
+}
 
-jstring str(const std::string& utf8) { return javaStringUtf8(utf8); }
+jstring str(const std::string& utf8)
+{
+    return javaStringUtf8(utf8);
+}
 
-} // namespace
+}  // namespace
 
 JavaVM* vm()
 {
@@ -95,7 +101,10 @@ jclass findClass(const char* name)
     return global;
 }
 
-std::string libraryPath() { return CAMP_LIBRARY_PATH; }
+std::string libraryPath()
+{
+    return CAMP_LIBRARY_PATH;
+}
 
 void startWithoutContext()
 {
@@ -122,8 +131,7 @@ void setContext(bool kitClassesVisible, const std::string& assetFolder)
 {
     JNIEnv* e = env();
     jclass contexts = findClass("standin/Contexts");
-    jmethodID make = e->GetStaticMethodID(contexts, kitClassesVisible ? "app" : "blind",
-                                          "()Landroid/content/Context;");
+    jmethodID make = e->GetStaticMethodID(contexts, kitClassesVisible ? "app" : "blind", "()Landroid/content/Context;");
     jobject context = e->CallStaticObjectMethod(contexts, make);
     failOnException(e, "Contexts");
     jclass assetsClass = findClass("android/content/res/AssetManager");
@@ -144,7 +152,10 @@ void resetCalls()
     callVoid("com/marpo/qelvogameshow/TLBannerShower", "reset", "()V");
 }
 
-void clearCalls() { callVoid("standin/Calls", "clearCalls", "()V"); }
+void clearCalls()
+{
+    callVoid("standin/Calls", "clearCalls", "()V");
+}
 
 int count(const std::string& name)
 {
@@ -214,8 +225,8 @@ std::string arrayElement(const std::string& name, int call, int position, int el
 {
     JNIEnv* e = env();
     jstring n = str(name);
-    auto r = callString("standin/Calls", "arrayElement", "(Ljava/lang/String;III)Ljava/lang/String;", n,
-                        call, position, element);
+    auto r = callString("standin/Calls", "arrayElement", "(Ljava/lang/String;III)Ljava/lang/String;", n, call, position,
+                        element);
     e->DeleteLocalRef(n);
     return r.value_or("<null>");
 }
@@ -302,8 +313,7 @@ jstring javaStringUtf8(const std::string& utf8)
     // Through Java's decoder, so the text is what Java makes of these bytes.
     JNIEnv* e = env();
     jbyteArray bytes = e->NewByteArray(static_cast<jsize>(utf8.size()));
-    e->SetByteArrayRegion(bytes, 0, static_cast<jsize>(utf8.size()),
-                          reinterpret_cast<const jbyte*>(utf8.data()));
+    e->SetByteArrayRegion(bytes, 0, static_cast<jsize>(utf8.size()), reinterpret_cast<const jbyte*>(utf8.data()));
     static jclass stringClass = findClass("java/lang/String");
     static jclass charsets = findClass("java/nio/charset/StandardCharsets");
     static jobject utf8Charset = [&] {
@@ -336,19 +346,19 @@ std::optional<std::string> utf8Of(jstring text)
     return out;
 }
 
-#define JVMTEST_STATIC_CALL(Kind, call_expr)                                  \
-    JNIEnv* e = env();                                                        \
-    jclass c = findClass(cls);                                                \
-    jmethodID m = e->GetStaticMethodID(c, method, sig);                       \
-    if (m == nullptr) {                                                       \
-        e->ExceptionClear();                                                  \
-        ADD_FAILURE() << "no static method " << cls << "." << method << sig;  \
-        return Kind;                                                          \
-    }                                                                         \
-    va_list args;                                                             \
-    va_start(args, sig);                                                      \
-    call_expr;                                                                \
-    va_end(args);                                                             \
+#define JVMTEST_STATIC_CALL(Kind, call_expr)                                 \
+    JNIEnv* e = env();                                                       \
+    jclass c = findClass(cls);                                               \
+    jmethodID m = e->GetStaticMethodID(c, method, sig);                      \
+    if (m == nullptr) {                                                      \
+        e->ExceptionClear();                                                 \
+        ADD_FAILURE() << "no static method " << cls << "." << method << sig; \
+        return Kind;                                                         \
+    }                                                                        \
+    va_list args;                                                            \
+    va_start(args, sig);                                                     \
+    call_expr;                                                               \
+    va_end(args);                                                            \
     failOnException(e, method);
 
 void callVoid(const char* cls, const char* method, const char* sig, ...)
@@ -449,7 +459,7 @@ std::string captureOutput(void (*fn)(void*), void* data)
     return text.str();
 }
 
-} // namespace jvmtest
+}  // namespace jvmtest
 
 namespace jvmtest {
 
@@ -469,22 +479,49 @@ jobject made(jobject o)
     return o;
 }
 
-jstring JNICALL cNewString(JNIEnv* e, const jchar* u, jsize n) { return static_cast<jstring>(made(realTable->NewString(e, u, n))); }
-jstring JNICALL cNewStringUTF(JNIEnv* e, const char* s) { return static_cast<jstring>(made(realTable->NewStringUTF(e, s))); }
-jobjectArray JNICALL cNewObjectArray(JNIEnv* e, jsize n, jclass c, jobject i) { return static_cast<jobjectArray>(made(realTable->NewObjectArray(e, n, c, i))); }
-jintArray JNICALL cNewIntArray(JNIEnv* e, jsize n) { return static_cast<jintArray>(made(realTable->NewIntArray(e, n))); }
-jclass JNICALL cFindClass(JNIEnv* e, const char* n) { return static_cast<jclass>(made(realTable->FindClass(e, n))); }
-jobject JNICALL cNewLocalRef(JNIEnv* e, jobject o) { return made(realTable->NewLocalRef(e, o)); }
-jclass JNICALL cGetObjectClass(JNIEnv* e, jobject o) { return static_cast<jclass>(made(realTable->GetObjectClass(e, o))); }
-jobject JNICALL cCallObjectMethodV(JNIEnv* e, jobject o, jmethodID m, va_list a) { return made(realTable->CallObjectMethodV(e, o, m, a)); }
-jobject JNICALL cCallStaticObjectMethodV(JNIEnv* e, jclass c, jmethodID m, va_list a) { return made(realTable->CallStaticObjectMethodV(e, c, m, a)); }
+jstring JNICALL cNewString(JNIEnv* e, const jchar* u, jsize n)
+{
+    return static_cast<jstring>(made(realTable->NewString(e, u, n)));
+}
+jstring JNICALL cNewStringUTF(JNIEnv* e, const char* s)
+{
+    return static_cast<jstring>(made(realTable->NewStringUTF(e, s)));
+}
+jobjectArray JNICALL cNewObjectArray(JNIEnv* e, jsize n, jclass c, jobject i)
+{
+    return static_cast<jobjectArray>(made(realTable->NewObjectArray(e, n, c, i)));
+}
+jintArray JNICALL cNewIntArray(JNIEnv* e, jsize n)
+{
+    return static_cast<jintArray>(made(realTable->NewIntArray(e, n)));
+}
+jclass JNICALL cFindClass(JNIEnv* e, const char* n)
+{
+    return static_cast<jclass>(made(realTable->FindClass(e, n)));
+}
+jobject JNICALL cNewLocalRef(JNIEnv* e, jobject o)
+{
+    return made(realTable->NewLocalRef(e, o));
+}
+jclass JNICALL cGetObjectClass(JNIEnv* e, jobject o)
+{
+    return static_cast<jclass>(made(realTable->GetObjectClass(e, o)));
+}
+jobject JNICALL cCallObjectMethodV(JNIEnv* e, jobject o, jmethodID m, va_list a)
+{
+    return made(realTable->CallObjectMethodV(e, o, m, a));
+}
+jobject JNICALL cCallStaticObjectMethodV(JNIEnv* e, jclass c, jmethodID m, va_list a)
+{
+    return made(realTable->CallStaticObjectMethodV(e, c, m, a));
+}
 void JNICALL cDeleteLocalRef(JNIEnv* e, jobject o)
 {
     if (o != nullptr) --liveRefs;
     realTable->DeleteLocalRef(e, o);
 }
 
-} // namespace
+}  // namespace
 
 LocalRefCounter::LocalRefCounter() : env_(env()), original_(env_->functions)
 {
@@ -511,7 +548,13 @@ LocalRefCounter::~LocalRefCounter()
     realTable = nullptr;
 }
 
-long LocalRefCounter::peak() const { return peakRefs; }
-long LocalRefCounter::live() const { return liveRefs; }
+long LocalRefCounter::peak() const
+{
+    return peakRefs;
+}
+long LocalRefCounter::live() const
+{
+    return liveRefs;
+}
 
-} // namespace jvmtest
+}  // namespace jvmtest

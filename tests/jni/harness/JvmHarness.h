@@ -95,7 +95,7 @@ bool libraryExports(const std::string& symbol);
 // written (the VM's -Xcheck:jni warnings land there).
 std::string captureOutput(void (*fn)(void*), void* data);
 
-} // namespace jvmtest
+}  // namespace jvmtest
 
 namespace jvmtest {
 
@@ -118,4 +118,4 @@ private:
     const JNINativeInterface_* original_;
 };
 
-} // namespace jvmtest
+}  // namespace jvmtest

@@ -5,14 +5,15 @@
 using namespace tolvane;
 using namespace fuzzmodel;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  installServices();
-  const std::string body(reinterpret_cast<const char*>(data), size);
-  checkItemReplyOf<RespondItemScreenCatch>(body);
-  checkItemReplyOf<RespondItemStickeeCatch>(body);
-  checkItemReplyOf<RespondItemAlertCatch>(body);
-  checkItemReplyOf<RespondItemNativeCatch>(body);
-  RespondItemBannerCatch banner;
-  checkItemReply(banner, banner.deserialize(body));
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    installServices();
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    checkItemReplyOf<RespondItemScreenCatch>(body);
+    checkItemReplyOf<RespondItemStickeeCatch>(body);
+    checkItemReplyOf<RespondItemAlertCatch>(body);
+    checkItemReplyOf<RespondItemNativeCatch>(body);
+    RespondItemBannerCatch banner;
+    checkItemReply(banner, banner.deserialize(body));
+    return 0;
 }

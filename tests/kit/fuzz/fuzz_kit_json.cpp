@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "promokit/core/JsonUtil.h"
 #include "promokit/core/ZipUtil.h"
-#include "fuzz_check.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ std::string gunzip(const std::vector<unsigned char>& packed)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,11 +5,12 @@
 using namespace tolvane;
 using namespace fuzzmodel;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  installServices();
-  RespondItemMore reply;
-  bool ok = reply.deserialize(std::string(reinterpret_cast<const char*>(data), size));
-  checkItemReply(reply, ok);
-  for (const auto& item : reply.getApps()) checkRoundTrip(item);
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    installServices();
+    RespondItemMore reply;
+    bool ok = reply.deserialize(std::string(reinterpret_cast<const char*>(data), size));
+    checkItemReply(reply, ok);
+    for (const auto& item : reply.getApps()) checkRoundTrip(item);
+    return 0;
 }

@@ -24,7 +24,7 @@
 namespace testsupport {
 
 struct ErrorReport {
-    std::string name;   // "TLError_" + domain name
+    std::string name;  // "TLError_" + domain name
     std::string event;
     std::string reason;
 
@@ -82,4 +82,4 @@ private:
     std::shared_ptr<Store> store_;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

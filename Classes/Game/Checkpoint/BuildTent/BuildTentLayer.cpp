@@ -41,9 +41,18 @@ FunctionData* toolRow(int id)
 }
 }  // namespace
 
-void BuildTentLayerDragDelegate::pickTool(int no) { layer->pickTool(no); }
-void BuildTentLayerDragDelegate::toolMatch(int no, eng::Node* endNode) { layer->toolMatch(no, endNode); }
-void BuildTentLayerDragDelegate::resetTool(int no, float duration) { layer->resetTool(no, duration); }
+void BuildTentLayerDragDelegate::pickTool(int no)
+{
+    layer->pickTool(no);
+}
+void BuildTentLayerDragDelegate::toolMatch(int no, eng::Node* endNode)
+{
+    layer->toolMatch(no, endNode);
+}
+void BuildTentLayerDragDelegate::resetTool(int no, float duration)
+{
+    layer->resetTool(no, duration);
+}
 
 BuildTentLayer::~BuildTentLayer()
 {
@@ -59,7 +68,10 @@ BuildTentLayer* BuildTentLayer::layerWithCSLoader()
         QVCSLoader::createNodeWithSafeAreaSize("Ccs/Checkpoint/BuildTent/BuildTentLayer.csb"));
 }
 
-int BuildTentLayer::getStepId() const { return stepData != nullptr ? stepData->getBuildTentID() : 0; }
+int BuildTentLayer::getStepId() const
+{
+    return stepData != nullptr ? stepData->getBuildTentID() : 0;
+}
 
 void BuildTentLayer::initAndOpen(CheckpointBase* owner)
 {
@@ -248,76 +260,103 @@ void BuildTentLayer::toolMatch(int id, eng::Node* endNode)
         if (stick != nullptr && !row->getExtraParam().empty()) stick->setTexture(row->getExtraParam());
     };
     switch (id) {
-    case 1:
-        if (tent != nullptr) {
-            tent->setVisible(true);
-            tent->setOpacity(0);
-            tent->runAction(eng::Sequence::create(
-                eng::FadeIn::create(0.5f), checkpoint::frameAnimation(kTent, 1, 5, ".png", 2.0f),
-                eng::CallFunc::create([this] { changeStep(2); })));
-        } else {
-            changeStep(2);
-        }
-        break;
-    case 2: case 3: case 4:
-        fadeIn(endNode);
-        pulse(id + 1);
-        break;
-    case 5:
-        fadeIn(endNode);
-        if (stickHint != nullptr) {
-            stickHint->setVisible(true);
-            stickHint->setOpacity(0);
-            stickHint->runAction(eng::Sequence::create(eng::DelayTime::create(1.5f), eng::FadeIn::create(0.5f)));
-        }
-        changeStep(3);
-        break;
-    case 6: case 7: case 8:
-        stickImage();
-        if (id == 6 && stick != nullptr) stick->setVisible(true);
-        if (id == 8) changeStep(4); else pulse(id + 1);
-        break;
-    case 9: case 10: case 11:
-        stickImage();
-        if (id == 11) {
-            if (stickHint != nullptr && !row->getExtraParam().empty()) stickHint->setTexture(row->getExtraParam());
-            if (stick != nullptr) stick->setVisible(false);
-            changeStep(5);
-        } else {
+        case 1:
+            if (tent != nullptr) {
+                tent->setVisible(true);
+                tent->setOpacity(0);
+                tent->runAction(eng::Sequence::create(eng::FadeIn::create(0.5f),
+                                                      checkpoint::frameAnimation(kTent, 1, 5, ".png", 2.0f),
+                                                      eng::CallFunc::create([this] { changeStep(2); })));
+            } else {
+                changeStep(2);
+            }
+            break;
+        case 2:
+        case 3:
+        case 4:
+            fadeIn(endNode);
             pulse(id + 1);
-        }
-        break;
-    case 12:
-        endNode->setVisible(true);
-        checkpoint::playFrames(endNode, "Images/ui/dzp/tool/daizi/dzp_tool_dz", 1, 3, ".png", 1.2f, false);
-        changeStep(6);
-        break;
-    case 13: case 14: case 15: case 16:
-        fadeIn(endNode);
-        if (id == 16) changeStep(7); else pulse(id + 1);
-        break;
-    case 17: case 18: case 19: case 20:
-        fadeIn(endNode);
-        if (id == 20) changeStep(8); else pulse(id + 1);
-        break;
-    case 22:
-        if (tent != nullptr) tent->setTexture(std::string(kTent) + "8.png");
-        changeStep(10);
-        break;
-    case 23: case 24: case 25:
-        fadeIn(endNode);
-        if (id == 25) changeStep(11); else pulse(id + 1);
-        break;
-    case 27: case 28: case 29:
-        fadeIn(endNode);
-        if (id == 29) {
-            if (checkpoint != nullptr) checkpoint->finishGame(true);
-        } else {
-            pulse(id + 1);
-        }
-        break;
-    default:
-        break;
+            break;
+        case 5:
+            fadeIn(endNode);
+            if (stickHint != nullptr) {
+                stickHint->setVisible(true);
+                stickHint->setOpacity(0);
+                stickHint->runAction(eng::Sequence::create(eng::DelayTime::create(1.5f), eng::FadeIn::create(0.5f)));
+            }
+            changeStep(3);
+            break;
+        case 6:
+        case 7:
+        case 8:
+            stickImage();
+            if (id == 6 && stick != nullptr) stick->setVisible(true);
+            if (id == 8)
+                changeStep(4);
+            else
+                pulse(id + 1);
+            break;
+        case 9:
+        case 10:
+        case 11:
+            stickImage();
+            if (id == 11) {
+                if (stickHint != nullptr && !row->getExtraParam().empty()) stickHint->setTexture(row->getExtraParam());
+                if (stick != nullptr) stick->setVisible(false);
+                changeStep(5);
+            } else {
+                pulse(id + 1);
+            }
+            break;
+        case 12:
+            endNode->setVisible(true);
+            checkpoint::playFrames(endNode, "Images/ui/dzp/tool/daizi/dzp_tool_dz", 1, 3, ".png", 1.2f, false);
+            changeStep(6);
+            break;
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+            fadeIn(endNode);
+            if (id == 16)
+                changeStep(7);
+            else
+                pulse(id + 1);
+            break;
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+            fadeIn(endNode);
+            if (id == 20)
+                changeStep(8);
+            else
+                pulse(id + 1);
+            break;
+        case 22:
+            if (tent != nullptr) tent->setTexture(std::string(kTent) + "8.png");
+            changeStep(10);
+            break;
+        case 23:
+        case 24:
+        case 25:
+            fadeIn(endNode);
+            if (id == 25)
+                changeStep(11);
+            else
+                pulse(id + 1);
+            break;
+        case 27:
+        case 28:
+        case 29:
+            fadeIn(endNode);
+            if (id == 29) {
+                if (checkpoint != nullptr) checkpoint->finishGame(true);
+            } else {
+                pulse(id + 1);
+            }
+            break;
+        default: break;
     }
 }
 
@@ -348,12 +387,12 @@ const char* BuildTentLayer::hammeredPeg(int tool, const std::string& name)
     const bool has2 = name.find('2') != std::string::npos;
     const bool has3 = name.find('3') != std::string::npos;
     if (tool == 21) {
-        return has1 ? "Images/ui/dzp/tool/dingzi/dzp_tool_dz2_2.png"
+        return has1   ? "Images/ui/dzp/tool/dingzi/dzp_tool_dz2_2.png"
                : has2 ? "Images/ui/dzp/tool/dingzi/dzp_tool_dz1_2.png"
                : has3 ? "Images/ui/dzp/tool/dingzi/dzp_tool_dz3_2.png"
                       : "Images/ui/dzp/tool/dingzi/dzp_tool_dz4_2.png";
     }
-    return has1 ? "Images/ui/dzp/tool/dingzi/dzp_tool_dz5_2.png"
+    return has1   ? "Images/ui/dzp/tool/dingzi/dzp_tool_dz5_2.png"
            : has2 ? "Images/ui/dzp/tool/dingzi/dzp_tool_dz7_2.png"
                   : "Images/ui/dzp/tool/dingzi/dzp_tool_dz6_2.png";
 }

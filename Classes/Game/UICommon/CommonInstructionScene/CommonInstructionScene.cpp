@@ -10,8 +10,8 @@
 #include "engine/Widgets.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/services/GameAnalyticsService.h"
 #include "template/jni/JSBCommonFunctions.h"
+#include "template/services/GameAnalyticsService.h"
 #include "template/services/KRADManager.h"
 
 QV_DEFINE_READER(CommonInstructionScene)
@@ -78,7 +78,8 @@ void CommonInstructionScene::onEnter()
     eng::AudioEngine::getInstance()->setBackgroundMusicVolume(0.8f);
     if (getOnEnterFirstLoad()) {
         setOnEnterFirstLoad(false);
-        if (eng::Node* bg = seek(this, "ui_bsbg_1")) qv::Singleton<qv::QVUIHelper>::getInstance()->fixNodeToFullScreen(bg);
+        if (eng::Node* bg = seek(this, "ui_bsbg_1"))
+            qv::Singleton<qv::QVUIHelper>::getInstance()->fixNodeToFullScreen(bg);
     }
 }
 
@@ -108,9 +109,7 @@ void CommonInstructionScene::onEnterTransitionDidFinish()
     if (!m_timeline) return;
     m_timeline->setAnimationEndCallFunc("cardAct", [this] {
         m_timeline->setFrameEventCallback([this](const std::string& event, int) { onFrameEvent(event); });
-        m_timeline->setAnimationEndCallFunc("UpperAct", [] {
-            KRADManager::loadCB(kPlacement, 0, nullptr, {});
-        });
+        m_timeline->setAnimationEndCallFunc("UpperAct", [] { KRADManager::loadCB(kPlacement, 0, nullptr, {}); });
         m_timeline->play("UpperAct", false);
     });
     m_timeline->play("cardAct", false);

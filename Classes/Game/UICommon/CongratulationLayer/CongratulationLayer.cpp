@@ -26,14 +26,24 @@ namespace {
 const char* const kLayout = "Ccs/CommonUI/CongratulationLayer.csb";
 const char* const kWinSkeleton = "spine/animation_camping_win/animation_camping_win";
 
-void playEffect(const char* file) { eng::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+void playEffect(const char* file)
+{
+    eng::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
 
-int currentLevel() { return KRAnalytics::getLevelGetter()(); }
+int currentLevel()
+{
+    return KRAnalytics::getLevelGetter()();
+}
 
-eng::Node* find(eng::Node* root, const char* name) { return QVUIHelper::getInstance()->seekNodeByName(root, name); }
+eng::Node* find(eng::Node* root, const char* name)
+{
+    return QVUIHelper::getInstance()->seekNodeByName(root, name);
+}
 }  // namespace
 
-std::function<void(eng::Ref*, eng::ui::TouchEventType)> CongratulationLayer::onLocateTouchCallback(const std::string& name)
+std::function<void(eng::Ref*, eng::ui::TouchEventType)> CongratulationLayer::onLocateTouchCallback(
+    const std::string& name)
 {
     if (name == "clickHideNative") {
         return [this](eng::Ref* s, eng::ui::TouchEventType t) { clickHideNative(s, t); };
@@ -98,22 +108,22 @@ void CongratulationLayer::showDisplayLayer()
         tap->setZoomScale(0);
     }
     eng::ui::Button* tapButton = tap;
-    runAction(eng::Sequence::create(
-        eng::CallFunc::create([this, banner] {
-            if (eng::ActionTimeline* timeline = eng::createTimeline(kLayout)) {
-                runAction(timeline);
-                timeline->play("DisplayAct", false);
-            }
-            if (banner != nullptr) {
-                banner->runAction(eng::RepeatForever::create(
-                    eng::Sequence::create(eng::DelayTime::create(1.0f), eng::FadeIn::create(0.5f),
-                                          eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f))));
-            }
-            // The promotion-brand logo joins the brand button once the template's logo node exists.
-        }),
-        eng::DelayTime::create(1.0f), eng::CallFunc::create([tapButton] {
-            if (tapButton != nullptr) tapButton->setTouchEnabled(true);
-        })));
+    runAction(eng::Sequence::create(eng::CallFunc::create([this, banner] {
+                                        if (eng::ActionTimeline* timeline = eng::createTimeline(kLayout)) {
+                                            runAction(timeline);
+                                            timeline->play("DisplayAct", false);
+                                        }
+                                        if (banner != nullptr) {
+                                            banner->runAction(eng::RepeatForever::create(eng::Sequence::create(
+                                                eng::DelayTime::create(1.0f), eng::FadeIn::create(0.5f),
+                                                eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f))));
+                                        }
+                                        // The promotion-brand logo joins the brand button once the template's logo node
+                                        // exists.
+                                    }),
+                                    eng::DelayTime::create(1.0f), eng::CallFunc::create([tapButton] {
+                                        if (tapButton != nullptr) tapButton->setTouchEnabled(true);
+                                    })));
     if (spineShow) {
         if (eng::Node* celebrate = find(this, "FileNode_celebrate")) {
             celebrate->setVisible(true);
@@ -167,22 +177,21 @@ void CongratulationLayer::nextCallback(eng::Ref*)
     if (spineButtonNode != nullptr) {
         eng::Node* group = spineButtonNode;
         group->setScale(0);
-        group->runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), eng::CallFunc::create([group] {
-                                                   group->setVisible(true);
-                                                   KRADManager::loadCB(
-                                                       "CDisplayInterface", 0.6f, nullptr,
-                                                       {{0, KRAnalytics::getToken(static_cast<QelvoTrackConst>(17),
-                                                                                  currentLevel())}});
-                                               }),
-                                               eng::ScaleTo::create(0.3f, 1.0f)));
+        group->runAction(eng::Sequence::create(
+            eng::DelayTime::create(2.0f), eng::CallFunc::create([group] {
+                group->setVisible(true);
+                KRADManager::loadCB("CDisplayInterface", 0.6f, nullptr,
+                                    {{0, KRAnalytics::getToken(static_cast<QelvoTrackConst>(17), currentLevel())}});
+            }),
+            eng::ScaleTo::create(0.3f, 1.0f)));
     }
     const float panelW = shadowPanel != nullptr ? shadowPanel->getContentSize().width : 0;
     const float panelH = shadowPanel != nullptr ? shadowPanel->getContentSize().height : 0;
     if (KRADManager::hasNativeAd("CongratulationLayer")) {
         const float w = 626 * qv::scale;
         const float h = 0.65f * w;
-        KRADManager::showNativeAD((getContentSize().width - w) / 2, 20 * qv::scale + KRSpread::getSafeAreaBottom(), w, h,
-                                  "CongratulationLayer",
+        KRADManager::showNativeAD((getContentSize().width - w) / 2, 20 * qv::scale + KRSpread::getSafeAreaBottom(), w,
+                                  h, "CongratulationLayer",
                                   KRAnalytics::getToken(static_cast<QelvoTrackConst>(9), currentLevel()));
         if (spine != nullptr) spine->setPosition(eng::Vec2(panelW * 0.5f, panelH * 0.6f));
         if (spineButtonNode != nullptr) spineButtonNode->setPositionY(panelH * 0.45f);

@@ -20,12 +20,16 @@ QV_DEFINE_READER(DisplayInterface)
 namespace {
 const char* const kLayout = "Ccs/CommonUI/DisplayInterface.csb";
 
-eng::Node* find(eng::Node* root, const char* name) { return QVUIHelper::getInstance()->seekNodeByName(root, name); }
+eng::Node* find(eng::Node* root, const char* name)
+{
+    return QVUIHelper::getInstance()->seekNodeByName(root, name);
+}
 
 void requestInterstitial()
 {
-    KRADManager::loadCB("CDisplayInterface", 0, nullptr,
-                        {{0, KRAnalytics::getToken(static_cast<QelvoTrackConst>(17), KRAnalytics::getLevelGetter()())}});
+    KRADManager::loadCB(
+        "CDisplayInterface", 0, nullptr,
+        {{0, KRAnalytics::getToken(static_cast<QelvoTrackConst>(17), KRAnalytics::getLevelGetter()())}});
 }
 }  // namespace
 

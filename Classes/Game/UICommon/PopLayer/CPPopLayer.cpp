@@ -101,8 +101,7 @@ void CPHideTargetPopLayer::setWillHideTarget(eng::Ref* target, SEL_PopLayerHide 
     didHideMethod = didHide;
 }
 
-void CPHideTargetPopLayer::hideWithExit(bool animated, bool remove,
-                                        const std::function<eng::FiniteTimeAction*()>& exit)
+void CPHideTargetPopLayer::hideWithExit(bool animated, bool remove, const std::function<eng::FiniteTimeAction*()>& exit)
 {
     if (hideTarget != nullptr && willHideMethod != nullptr) {
         (hideTarget->*willHideMethod)(this);
@@ -114,13 +113,13 @@ void CPHideTargetPopLayer::hideWithExit(bool animated, bool remove,
     // The layer leaves after the did-hide call, so a removal cannot cut the exit short.
     CPPopLayer::hide(true, false);
     subNode->runAction(eng::Sequence::create(exit(), eng::CallFunc::create([this, remove] {
-        retain();
-        didHideCallback();
-        if (remove) {
-            hiddenAnimationDone();
-        }
-        release();
-    })));
+                                                 retain();
+                                                 didHideCallback();
+                                                 if (remove) {
+                                                     hiddenAnimationDone();
+                                                 }
+                                                 release();
+                                             })));
 }
 
 void CPHideTargetPopLayer::didHideCallback()
@@ -164,10 +163,10 @@ void CPDropDownPopLayer::show(bool animated)
     auto* scale = eng::Sequence::create(eng::EaseIn::create(eng::ScaleTo::create(kStep, 1.0f, 1.1f), 1.5f),
                                         eng::ScaleTo::create(kStep, 1.0f, 0.9f),
                                         eng::EaseOut::create(eng::ScaleTo::create(kStep, 1.0f, 1.0f), 1.5f));
-    auto* move = eng::Sequence::create(
-        eng::EaseIn::create(eng::MoveTo::create(kStep, eng::Vec2(target.x, target.y - 60)), 1.5f),
-        eng::MoveTo::create(kStep, eng::Vec2(target.x, target.y + 40)),
-        eng::EaseOut::create(eng::MoveTo::create(kStep, target), 1.5f));
+    auto* move =
+        eng::Sequence::create(eng::EaseIn::create(eng::MoveTo::create(kStep, eng::Vec2(target.x, target.y - 60)), 1.5f),
+                              eng::MoveTo::create(kStep, eng::Vec2(target.x, target.y + 40)),
+                              eng::EaseOut::create(eng::MoveTo::create(kStep, target), 1.5f));
     subNode->runAction(eng::Spawn::create(scale, move));
 }
 

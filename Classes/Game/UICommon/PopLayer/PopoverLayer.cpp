@@ -59,7 +59,8 @@ void PopoverLayer::finishClosing()
 {
     KRAD::resumeMCAdStickee();
     eng::Node* dim = getChildByTag(kDimLayerTag);
-    auto remove = eng::CallFunc::create([this] { Singleton<QVPopoverManager>::getInstance()->removePopoverLayer(this); });
+    auto remove =
+        eng::CallFunc::create([this] { Singleton<QVPopoverManager>::getInstance()->removePopoverLayer(this); });
     if (dim == nullptr) {
         runAction(remove);
         return;

@@ -6,7 +6,9 @@
 #include "engine/Director.h"
 
 namespace eng {
-namespace spine { class SkeletonAnimation; }
+namespace spine {
+class SkeletonAnimation;
+}
 }  // namespace eng
 
 class TrasitionCurtainEffectInL : public eng::TransitionScene {

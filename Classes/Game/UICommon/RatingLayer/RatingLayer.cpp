@@ -21,7 +21,10 @@ namespace {
 const char* const kLitStar = "Images/ui/common/tck/ui_tck_xx_1.png";
 const char* const kUnlitStar = "Images/ui/common/tck/ui_tck_xx_2.png";
 
-UserInfo* progress() { return DataManager::getInstance()->getUserInfo(); }
+UserInfo* progress()
+{
+    return DataManager::getInstance()->getUserInfo();
+}
 }  // namespace
 
 RatingLayer* RatingLayer::layerWithCSLoader()
@@ -67,15 +70,15 @@ void RatingLayer::initAndOpen(const std::function<void()>& callback)
 void RatingLayer::fixLanguageSprite()
 {
     const int language = checkpoint::languageCode();
-    const char* logo = language == 1 ? "Images/ui/common/tck/ui_tck_ch.png"
+    const char* logo = language == 1   ? "Images/ui/common/tck/ui_tck_ch.png"
                        : language == 9 ? "Images/ui/common/tck/ui_tck_jp.png"
                                        : "Images/ui/common/tck/ui_tck_eng.png";
     const char* letter = language == 1 ? "c" : language == 9 ? "j" : "e";
     const std::string content = std::string("Images/ui/common/tck/ui_tck_z_") + letter + "_1.png";
     const std::string hint = std::string("Images/ui/common/tck/ui_tck_z_") + letter + "_2.png";
     QVUIHelper* ui = QVUIHelper::getInstance();
-    const std::pair<const char*, std::string> images[] = {{"SpriteLogo", logo}, {"SpriteContent", content},
-                                                          {"SpirteHint", hint}};
+    const std::pair<const char*, std::string> images[] = {
+        {"SpriteLogo", logo}, {"SpriteContent", content}, {"SpirteHint", hint}};
     for (const auto& entry : images) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(ui->seekNodeByName(this, entry.first))) {
             sprite->setTexture(entry.second);

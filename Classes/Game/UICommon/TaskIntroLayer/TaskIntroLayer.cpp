@@ -8,11 +8,11 @@
 #include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
-#include "extension/utils/DeviceLanguage.h"
 #include "engine/Label.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/services/KRADManager.h"
@@ -128,7 +128,8 @@ void TaskIntroLayer::setID(int taskIntroID)
     setSprite(this, "SpriteRole", row->getRoleImage());
     setSprite(this, "SpriteIcon", row->getTaskImage());
     if (auto* text = dynamic_cast<eng::ui::TextBMFont*>(ui->seekNodeByName(this, "Text"))) {
-        text->setString(row->getRoleName().empty() ? row->getTaskName() : row->getRoleName() + " - " + row->getTaskName());
+        text->setString(row->getRoleName().empty() ? row->getTaskName()
+                                                   : row->getRoleName() + " - " + row->getTaskName());
     }
     if (eng::Node* item = ui->seekNodeByName(this, "SpriteItemBG")) {
         const eng::Size& size = getContentSize();
@@ -161,7 +162,8 @@ void TaskIntroLayer::NextCallBack(eng::Ref*)
 {
     SoundManager::getInstance()->playButtonSound();
     KRADManager::willShowHBanner(kHbannerLocationTaskIntroToGame, token(4, currentLevel()));
-    scheduleOnce([this](float dt) { SwitchTheInterface(dt); }, KRADManager::getHBannerButtonDelay(), "SwitchTheInterface");
+    scheduleOnce([this](float dt) { SwitchTheInterface(dt); }, KRADManager::getHBannerButtonDelay(),
+                 "SwitchTheInterface");
 }
 
 void TaskIntroLayer::SwitchTheInterface(float)
@@ -328,10 +330,10 @@ void LabelTaskIntroLayer::setID(int checkpointID, std::function<void()> done)
     }
     typing = true;
     scheduleOnce([this](float dt) { startTypingSound(dt); }, 0.5f, "startTypingSound");
-    titleLabel->runAction(eng::Sequence::create(
-        eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1.0f)), eng::CallFunc::create([this] {
-            schedule([this](float dt) { DisplayCharacter(dt); }, 0.05f, "DisplayCharacter");
-        })));
+    titleLabel->runAction(
+        eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1.0f)), eng::CallFunc::create([this] {
+                                  schedule([this](float dt) { DisplayCharacter(dt); }, 0.05f, "DisplayCharacter");
+                              })));
 }
 
 void LabelTaskIntroLayer::startTypingSound(float)
@@ -375,7 +377,8 @@ void LabelTaskIntroLayer::NextCallBack(eng::Ref*)
 {
     SoundManager::getInstance()->playButtonSound();
     KRADManager::willShowHBanner(kHbannerLocationTaskIntroToGame, token(4, currentLevel()));
-    scheduleOnce([this](float dt) { SwitchTheInterface(dt); }, KRADManager::getHBannerButtonDelay(), "SwitchTheInterface");
+    scheduleOnce([this](float dt) { SwitchTheInterface(dt); }, KRADManager::getHBannerButtonDelay(),
+                 "SwitchTheInterface");
 }
 
 void LabelTaskIntroLayer::SwitchTheInterface(float)

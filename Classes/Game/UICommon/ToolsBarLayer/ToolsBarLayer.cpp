@@ -174,7 +174,7 @@ void ToolsBarLayer::showFunctions(const std::function<void()>& callback)
         eng::Node* icon = entry.second->getBaseNode();
         icon->setVisible(true);
         const float h = barBackground != nullptr && barBackground->isVisible() ? barBackground->getContentSize().height
-                                                                                : icon->getContentSize().height;
+                                                                               : icon->getContentSize().height;
         const eng::Vec2 target = toolsPanel->convertToNodeSpace(slotWorldPosition(i, count, h));
         icon->runAction(eng::Sequence::create(eng::DelayTime::create(i * 0.1f), eng::MoveTo::create(0.5f, target),
                                               eng::CallFunc::create([this] { showFinished(); })));
@@ -231,9 +231,10 @@ void ToolsBarLayer::removeFunctions(const std::function<void()>& callback)
         helper->setBEnable(false);
         eng::Node* icon = helper->getBaseNode();
         const eng::Size size = icon->getContentSize();
-        icon->runAction(eng::Sequence::create(eng::DelayTime::create(i * 0.1f),
-                                              eng::MoveTo::create(0.2f, eng::Vec2(-width - size.width, size.height / 2)),
-                                              eng::CallFunc::create([this] { removeFinished(); })));
+        icon->runAction(
+            eng::Sequence::create(eng::DelayTime::create(i * 0.1f),
+                                  eng::MoveTo::create(0.2f, eng::Vec2(-width - size.width, size.height / 2)),
+                                  eng::CallFunc::create([this] { removeFinished(); })));
         ++i;
     }
     removeFinishCallback = callback;

@@ -11,10 +11,10 @@
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
+#include "template/jni/JSBCommonFunctions.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/GameDiamondService.h"
-#include "template/jni/JSBCommonFunctions.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 
@@ -136,7 +136,8 @@ void NewCommonUILayer::delayCreateDiamond(float)
     eng::Node* panel = ui->seekNodeByName(this, "TopCenterPanel");
     eng::Node* from = ui->seekNodeByName(this, "creatDiamondPos");
     if (panel != nullptr && from != nullptr) {
-        eng::Label* plus = eng::Label::createWithTTF("+" + std::to_string(difference), "Fonts/TaiLeb.ttf", sizeScale * 24);
+        eng::Label* plus =
+            eng::Label::createWithTTF("+" + std::to_string(difference), "Fonts/TaiLeb.ttf", sizeScale * 24);
         if (plus != nullptr) {
             plus->enableOutline(eng::Color4B::BLACK, static_cast<int>(sizeScale));
             panel->addChild(plus, 100);
@@ -149,8 +150,8 @@ void NewCommonUILayer::delayCreateDiamond(float)
         }
     }
     const int n = difference < 30 ? difference : 30;
-    schedule([this](float dt) { createDiamondCallback(dt); }, flyingInterval(difference), static_cast<unsigned>(n), 0.0f,
-             "createDiamondCallback");
+    schedule([this](float dt) { createDiamondCallback(dt); }, flyingInterval(difference), static_cast<unsigned>(n),
+             0.0f, "createDiamondCallback");
     scheduleOnce([this](float dt) { onRefreshDiamond(dt); }, 1.5f, "onRefreshDiamond");
 }
 
@@ -173,10 +174,9 @@ void NewCommonUILayer::createDiamondCallback(float)
     auto jitter = [spread] { return (static_cast<float>(std::rand()) / RAND_MAX * 2 - 1) * spread; };
     panel->addChild(diamond);
     diamond->setPosition(from->getPosition() + eng::Vec2(jitter(), jitter()));
-    const eng::Vec2 target =
-        to != nullptr && to->getParent() != nullptr
-            ? panel->convertToNodeSpace(to->getParent()->convertToWorldSpace(to->getPosition()))
-            : from->getPosition();
+    const eng::Vec2 target = to != nullptr && to->getParent() != nullptr
+                                 ? panel->convertToNodeSpace(to->getParent()->convertToWorldSpace(to->getPosition()))
+                                 : from->getPosition();
     diamond->runAction(eng::Sequence::create(eng::FadeIn::create(0.3f), eng::DelayTime::create(0.7f),
                                              eng::MoveTo::create(0.5f, target), eng::RemoveSelf::create()));
 }

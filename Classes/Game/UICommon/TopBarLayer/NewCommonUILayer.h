@@ -18,10 +18,16 @@ class EventCustom;
 
 namespace qv {
 
-#define QV_TOPBAR_BUTTON(name, member)                                            \
-public:                                                                           \
-    virtual eng::ui::Button* get##name() const { return member; }                 \
-    virtual void set##name(eng::ui::Button* button) { member = button; }
+#define QV_TOPBAR_BUTTON(name, member)              \
+public:                                             \
+    virtual eng::ui::Button* get##name() const      \
+    {                                               \
+        return member;                              \
+    }                                               \
+    virtual void set##name(eng::ui::Button* button) \
+    {                                               \
+        member = button;                            \
+    }
 
 class NewCommonUILayer : public eng::LayoutCallbackOwner,
                          public QVCcsFileInit,

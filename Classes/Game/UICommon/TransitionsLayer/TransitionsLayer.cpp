@@ -4,10 +4,10 @@
 #include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
-#include "extension/utils/DeviceLanguage.h"
 #include "engine/Scheduler.h"
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/services/KRADManager.h"
@@ -96,7 +96,8 @@ void TransitionsLayer::onEnter()
 void TransitionsLayer::showButton(float)
 {
     if (nextButton != nullptr) {
-        nextButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f)));
+        nextButton->runAction(
+            eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f)));
     }
 }
 

@@ -9,8 +9,12 @@
 #include "extension/utils/QVReader.h"
 
 namespace eng {
-namespace ui { class Button; }
-namespace spine { class SkeletonAnimation; }
+namespace ui {
+class Button;
+}
+namespace spine {
+class SkeletonAnimation;
+}
 }  // namespace eng
 
 namespace qv {

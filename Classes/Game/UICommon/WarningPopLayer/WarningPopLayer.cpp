@@ -92,7 +92,7 @@ void WarningPopLayer::addPicture(const char* path)
 void WarningPopLayer::addLabel(const std::string& text, float size, float fx)
 {
     eng::Label* label = eng::Label::createWithTTF(text, kLabelFont, size, eng::Size::ZERO, eng::TextHAlignment::CENTER,
-                                               eng::TextVAlignment::TOP);
+                                                  eng::TextVAlignment::TOP);
     if (label == nullptr) {
         return;
     }

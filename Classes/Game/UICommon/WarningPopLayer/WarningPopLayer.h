@@ -8,7 +8,9 @@
 
 namespace eng {
 class Sprite;
-namespace ext { class ControlButton; }
+namespace ext {
+class ControlButton;
+}
 }  // namespace eng
 
 // A button of nine-slice images at the normal image's own size, the highlighted image (if any

@@ -17,7 +17,7 @@ Effect::Effect()
                                                                    [this](eng::EventCustom*) { rebuildProgram(); });
     m_rendererRecreatedListener->retain();
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_rendererRecreatedListener,
-                                                                                         -1);
+                                                                                          -1);
 }
 
 Effect::~Effect()
@@ -152,7 +152,9 @@ std::vector<EffectSprite::DrawPass> EffectSprite::draw()
     size_t i = 0;
     for (; i < m_effects.size() && m_effects[i].order < 0; ++i) effectPass(m_effects[i]);
     eng::GLProgramState* own = getGLProgramState();
-    if (!own) own = eng::GLProgramState::getOrCreateWithGLProgramName(eng::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    if (!own)
+        own = eng::GLProgramState::getOrCreateWithGLProgramName(
+            eng::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
     if (own) {
         own->apply();
         passes.push_back(DrawPass{own, getTexture(), z, additive_});

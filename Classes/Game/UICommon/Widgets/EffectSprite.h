@@ -72,7 +72,11 @@ public:
     size_t getEffectCount() const { return m_effects.size(); }
 
 private:
-    struct Entry { int order; Effect* effect; DrawPass command; };
+    struct Entry {
+        int order;
+        Effect* effect;
+        DrawPass command;
+    };
     bool insideVisibleArea();
 
     std::vector<Entry> m_effects;

@@ -80,8 +80,8 @@ void ListScrollView::reloadData()
             eng::Node* cell = m_interface->cellAtIndexOfListScrollView(this, row * perRow + column);
             if (!cell) continue;
             float x = static_cast<float>(column) * m_cellSize.width + m_cellSize.width / 2 + 6 * qv::scale;
-            float y = static_cast<float>(rows - row) * m_cellSize.height - cell->getContentSize().height / 2 + bottom +
-                      spare;
+            float y =
+                static_cast<float>(rows - row) * m_cellSize.height - cell->getContentSize().height / 2 + bottom + spare;
             cell->setPosition(x, y);
             m_inner->addChild(cell);
         }

@@ -39,24 +39,24 @@ void QVTouchableButton::onOwnTouch(eng::ui::TouchEventType type)
 {
     if (!isTouchEnabled()) return;
     switch (type) {
-    case eng::ui::TouchEventType::BEGAN:
-        m_lastTouchPosition = getTouchBeganPosition();
-        send(QVTouchableButtonEventDown);
-        break;
-    case eng::ui::TouchEventType::MOVED:
-        setPosition(getPosition() + (m_moveTouchPosition - m_lastTouchPosition));
-        m_lastTouchPosition = m_moveTouchPosition;
-        send(QVTouchableButtonEventMove);
-        break;
-    case eng::ui::TouchEventType::ENDED:
-        m_lastTouchPosition = eng::Vec2::ZERO;
-        send(QVTouchableButtonEventReleaseUp);
-        break;
-    case eng::ui::TouchEventType::CANCELED:
-        m_lastTouchPosition = eng::Vec2::ZERO;
-        send(QVTouchableButtonEventReleaseUp);
-        send(QVTouchableButtonEventCancelUp);
-        break;
+        case eng::ui::TouchEventType::BEGAN:
+            m_lastTouchPosition = getTouchBeganPosition();
+            send(QVTouchableButtonEventDown);
+            break;
+        case eng::ui::TouchEventType::MOVED:
+            setPosition(getPosition() + (m_moveTouchPosition - m_lastTouchPosition));
+            m_lastTouchPosition = m_moveTouchPosition;
+            send(QVTouchableButtonEventMove);
+            break;
+        case eng::ui::TouchEventType::ENDED:
+            m_lastTouchPosition = eng::Vec2::ZERO;
+            send(QVTouchableButtonEventReleaseUp);
+            break;
+        case eng::ui::TouchEventType::CANCELED:
+            m_lastTouchPosition = eng::Vec2::ZERO;
+            send(QVTouchableButtonEventReleaseUp);
+            send(QVTouchableButtonEventCancelUp);
+            break;
     }
 }
 

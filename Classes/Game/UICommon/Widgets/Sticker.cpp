@@ -13,7 +13,10 @@ uint8_t toByte(float component)
     return static_cast<uint8_t>(v);
 }
 
-eng::Color4B toBytes(const eng::Color4F& c) { return eng::Color4B(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)); }
+eng::Color4B toBytes(const eng::Color4F& c)
+{
+    return eng::Color4B(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+}
 
 bool sameColor(const eng::Color4F& a, const eng::Color4F& b)
 {
