@@ -14,10 +14,12 @@ tray along the bottom.
 """
 import argparse
 import csv
+import importlib
 import io
 import json
 import os
 import struct
+import sys
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -388,6 +390,26 @@ def display_interface(out):
         png(out, ui + name, 90, 50, (120, 200, 90, 255))
 
 
+def replace_rows(out, name, first_id, last_id, header, rows):
+    """Rewrites one level's id range of a shared table, keeping every other row."""
+    old_header, old_rows = read_csv(out, name)
+    header = old_header or header
+    kept = [r for r in old_rows if r and not (first_id <= int(r[0]) <= last_id)]
+    merged = sorted(kept + [[str(v) for v in r] for r in rows], key=lambda r: int(r[0]))
+    write_csv(out, name, header, merged)
+
+
+def level_modules():
+    """The per-level generators in tools/levels/, in name order; each has write(out, lang)."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels")
+    if not os.path.isdir(folder):
+        return []
+    if os.path.dirname(folder) not in sys.path:
+        sys.path.insert(0, os.path.dirname(folder))
+    names = sorted(f[:-3] for f in os.listdir(folder) if f.endswith(".py") and not f.startswith("_"))
+    return [importlib.import_module("levels." + n) for n in names]
+
+
 def write(out, lang=None):
     """Writes every checkpoint asset; returns the set of tool icons it names."""
     tables(out)
@@ -400,7 +422,10 @@ def write(out, lang=None):
     rating(out)
     congratulation(out)
     display_interface(out)
-    return set()
+    icons = set()
+    for module in level_modules():
+        icons |= module.write(out, lang) or set()
+    return icons
 
 
 def main():
