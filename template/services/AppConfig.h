@@ -20,6 +20,7 @@ struct AppConfigAnswers {
 class AppConfig {
 public:
     static AppConfig* getInstance();
+    virtual ~AppConfig() = default;
 
     virtual bool getIsFriendGame();
     virtual bool getIsMoreGame();

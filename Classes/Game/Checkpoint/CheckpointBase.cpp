@@ -300,8 +300,8 @@ void CheckpointBase::countdown()
         return;
     }
     countdownSkeleton = skeleton;
-    const eng::Size size = startGameLayer->getContentSize();
-    skeleton->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    const eng::Size layerSize = startGameLayer->getContentSize();
+    skeleton->setPosition(eng::Vec2(layerSize.width / 2, layerSize.height / 2));
     skeleton->setScaleX(startGameLayer->getScaleX());
     skeleton->setScaleY(startGameLayer->getScaleY());
     startGameLayer->addChild(skeleton);

@@ -126,8 +126,8 @@ QVDragToRectToolHelper* ToolsBarLayer::addFunction(int id, eng::Node* root)
         icon = eng::Sprite::create();
     }
     const eng::Size winSize = eng::Director::getInstance()->getWinSize();
-    const eng::Size size = icon->getContentSize();
-    icon->setPosition(eng::Vec2(winSize.width + size.width, size.height / 2));
+    const eng::Size iconSize = icon->getContentSize();
+    icon->setPosition(eng::Vec2(winSize.width + iconSize.width, iconSize.height / 2));
     icon->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     icon->setName(iconName(id));
     icon->setVisible(false);
@@ -230,10 +230,10 @@ void ToolsBarLayer::removeFunctions(const std::function<void()>& callback)
         QVDragToRectToolHelper* helper = entry.second;
         helper->setBEnable(false);
         eng::Node* icon = helper->getBaseNode();
-        const eng::Size size = icon->getContentSize();
+        const eng::Size iconSize = icon->getContentSize();
         icon->runAction(
             eng::Sequence::create(eng::DelayTime::create(i * 0.1f),
-                                  eng::MoveTo::create(0.2f, eng::Vec2(-width - size.width, size.height / 2)),
+                                  eng::MoveTo::create(0.2f, eng::Vec2(-width - iconSize.width, iconSize.height / 2)),
                                   eng::CallFunc::create([this] { removeFinished(); })));
         ++i;
     }
@@ -283,7 +283,7 @@ QVDragToRectToolHelper* ToolsBarLayer::getDragNode(int id) const
     return it == tools.end() ? nullptr : it->second;
 }
 
-void ToolsBarLayer::addArrowAt(eng::Node* target, float scale)
+void ToolsBarLayer::addArrowAt(eng::Node* target, float arrowScale)
 {
     if (target == nullptr || arrowPanel == nullptr) {
         return;
@@ -292,7 +292,7 @@ void ToolsBarLayer::addArrowAt(eng::Node* target, float scale)
     eng::Sprite* arrow = checkpoint::createArrow();
     arrow->setAnchorPoint(eng::Vec2(0, 0));
     arrow->setName(target->getName());
-    arrow->setScale(scale);
+    arrow->setScale(arrowScale);
     arrowPanel->addChild(arrow);
     arrow->setPosition(toolsPanel->convertToNodeSpace(centre));
     checkpoint::playArrow(arrow);
@@ -310,8 +310,8 @@ void ToolsBarLayer::setFunctionHeartBeat(int id, eng::Node*, bool)
     if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create("Particles/sanguang.plist")) {
         sparkle->setAutoRemoveOnFinish(true);
         sparkle->setScale(2.0f);
-        const eng::Size size = icon->getContentSize();
-        sparkle->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+        const eng::Size iconSize = icon->getContentSize();
+        sparkle->setPosition(eng::Vec2(iconSize.width / 2, iconSize.height / 2));
         icon->addChild(sparkle);
     }
     helper->setBEnable(true);
