@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "promokit/core/FileManager.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/TimeManager.h"
+#include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/TimeManager.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/placements/KitTransfer.h"
 #include "promokit/placements/LocalCBManager.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "promokit/core/Singleton.h"
+#include "promokit/core/runtime/Singleton.h"
 #include "promokit/model/AppConfigItem.h"
 
 namespace tolvane {

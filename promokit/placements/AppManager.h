@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "promokit/core/Singleton.h"
+#include "promokit/core/runtime/Singleton.h"
+#include "promokit/core/runtime/WireTypes.h"
 #include "promokit/model/AppItems.h"
-#include "promokit/model/WireTypes.h"
 
 namespace tolvane {
 

@@ -2,12 +2,12 @@
 // placement and the installed-app marks.
 #include <algorithm>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/Showers.h"
-#include "promokit/core/TimeManager.h"
-#include "promokit/core/UserDefaultManager.h"
+#include "promokit/core/bridge/Showers.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/TimeManager.h"
+#include "promokit/core/runtime/UserDefaultManager.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/placements/AppManager.h"

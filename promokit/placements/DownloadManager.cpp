@@ -3,8 +3,8 @@
 #include <atomic>
 #include <utility>
 
-#include "promokit/core/FileManager.h"
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/ItemImage.h"
 #include "promokit/placements/EntityTag.h"
 #include "promokit/placements/KitTransfer.h"

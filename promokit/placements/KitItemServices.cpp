@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/FileManager.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/FileManager.h"
 #include "promokit/placements/DownloadManager.h"
 #include "promokit/placements/LocalCBManager.h"
 

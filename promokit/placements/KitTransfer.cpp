@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/Error.h"
-#include "promokit/core/FileManager.h"
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/UserDefaultManager.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/UserDefaultManager.h"
 
 namespace tolvane {
 namespace transfer {

@@ -4,10 +4,10 @@
 #include <ctime>
 #include <utility>
 
-#include "promokit/core/Error.h"
-#include "promokit/core/FileManager.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/placements/DownloadManager.h"
 #include "promokit/placements/KitTransfer.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <mutex>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/KitClock.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/KitClock.h"
 
 namespace tolvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/ZipUtil.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/ZipUtil.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "JvmHarness.h"
-#include "promokit/core/KitJson.h"
+#include "promokit/core/runtime/KitJson.h"
 #include "promokit/placements/KitEndpoints.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/ItemServices.h"
 #include "promokit/placements/DownloadManager.h"
 #include "promokit/placements/KitItemServices.h"

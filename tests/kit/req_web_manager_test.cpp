@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "kit/store_support.h"
-#include "promokit/core/FileManagerHost.h"
+#include "promokit/core/runtime/FileManagerHost.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/placements/KitEndpoints.h"
 #include "support/MockServer.h"
