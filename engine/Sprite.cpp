@@ -1,5 +1,5 @@
 #include "engine/Sprite.h"
-#include <rapidjson/document.h>
+#include "engine/Json.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -306,8 +306,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
         return true;
     }
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {
+    if (!parseJson(doc, text) || !doc.IsObject() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {
         log("sprite sheet %s is not readable", sheet.c_str());
         return false;
     }

@@ -1,5 +1,5 @@
 #include "engine/spine/SkeletonAnimation.h"
-#include <rapidjson/document.h>
+#include "engine/Json.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -271,8 +271,7 @@ std::vector<Keyframe> readKeys(const rapidjson::Value& arr, const std::string& k
 std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, std::string* error)
 {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJson(doc, json) || !doc.IsObject()) {
         *error = "not a JSON object";
         return nullptr;
     }
