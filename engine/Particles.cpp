@@ -1,7 +1,7 @@
 #include "engine/Particles.h"
-#include "engine/Json.h"
 #include <cstdlib>
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace eng {

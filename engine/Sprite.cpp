@@ -1,7 +1,7 @@
 #include "engine/Sprite.h"
-#include "engine/Json.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "engine/detail/Xml.h"

@@ -1,7 +1,7 @@
 #include "engine/Timeline.h"
-#include "engine/Json.h"
 #include <cmath>
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 

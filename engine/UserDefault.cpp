@@ -1,10 +1,10 @@
 #include "engine/UserDefault.h"
-#include "engine/Json.h"
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <cstdio>
 #include <cstdlib>
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
 

@@ -1,11 +1,11 @@
 #include "engine/spine/SkeletonAnimation.h"
-#include "engine/Json.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
