@@ -14,8 +14,8 @@
 #include "promokit/core/runtime/HttpClient.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/UserDefaultManagerHost.h"
-#include "promokit/requests/KitEndpoints.h"
 #include "promokit/placements/KitItemServices.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/requests/RequestTimes.h"
 
 namespace testsupport {
