@@ -1,7 +1,7 @@
 #include "engine/Sprite.h"
-#include <rapidjson/document.h>
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "engine/detail/Xml.h"
@@ -335,8 +335,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
         return true;
     }
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {
+    if (!parseJson(doc, text) || !doc.IsObject() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {
         log("sprite sheet %s is not readable", sheet.c_str());
         return false;
     }

@@ -1,11 +1,11 @@
 #include "engine/spine/SkeletonAnimation.h"
-#include <rapidjson/document.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -274,8 +274,7 @@ std::vector<Keyframe> readKeys(const rapidjson::Value& arr, const std::string& k
 std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, std::string* error)
 {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJson(doc, json) || !doc.IsObject()) {
         *error = "not a JSON object";
         return nullptr;
     }
