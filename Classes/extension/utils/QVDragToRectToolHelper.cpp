@@ -91,9 +91,7 @@ void QVDragToRectToolHelper::onTouchMoved(eng::Touch* touch, eng::Event* event)
     if (baseNode == nullptr || !bAutoMatch || delegate == nullptr) {
         return;
     }
-    const eng::Vec2 point = baseNode->getParent() != nullptr
-                                ? baseNode->getParent()->convertToWorldSpace(baseNode->getPosition())
-                                : baseNode->getPosition();
+    const eng::Vec2 point = baseWorldPosition();
     const eng::Rect box = getWorldBoundingBox(baseNode);
     if (newMatchMode) {
         testEndNodes(point, box);
@@ -164,14 +162,7 @@ void QVDragToRectToolHelper::onTouchCancelled(eng::Touch* touch, eng::Event* eve
 
 void QVDragToRectToolHelper::backToOrigin()
 {
-    if (baseNode == nullptr) {
-        return;
-    }
-    const bool wasEnabled = bEnable;
-    bEnable = false;
-    // The helper is the base node's child, so it outlives the base node's actions.
-    baseNode->runAction(eng::Sequence::create(eng::MoveTo::create(autoBackDuration, originPosition),
-                                              eng::CallFunc::create([this, wasEnabled] { bEnable = wasEnabled; })));
+    glideHome(&bEnable);
 }
 
 void QVDragToRectToolHelper::scaleBackToOrigin()
