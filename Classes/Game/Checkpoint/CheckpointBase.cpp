@@ -196,10 +196,10 @@ void CheckpointBase::setCheckpointData(CheckpointData* row)
             opener = builtIn->second;
         }
     }
-    if (!opener) {
-        return;
+    if (opener) {
+        levelLayer = opener(this);
     }
-    levelLayer = opener(this);
+    // These levels need the whole screen: no stickee, with or without their level.
     if (levelId == 11 || levelId == 13 || levelId == 14) {
         KRADManager::showMCAdStickee(false, "", 0);
     }
@@ -352,11 +352,11 @@ void CheckpointBase::doneBtnCallBack(bool win)
     onDDMissionAnalytics(false, kStageStart);
     KRADManager::showBanner(false, true, "");
     if (commonUILayer != nullptr) commonUILayer->setVisible(false);
+    if (congratulationLayer != nullptr) congratulationLayer->setVisible(true);
+    KRADManager::showMCAdStickee(true, kDisplayInterface, KRSpread::getSafeAreaTop() == 0 ? 4 : 2);
     if (congratulationLayer == nullptr) {
         return;
     }
-    congratulationLayer->setVisible(true);
-    KRADManager::showMCAdStickee(true, kDisplayInterface, KRSpread::getSafeAreaTop() == 0 ? 4 : 2);
     congratulationLayer->setSpineShow(win);
     congratulationLayer->showDisplayLayer();
     congratulationLayer->setSpineName(checkpointData != nullptr ? checkpointData->getSpineName() : std::string());
