@@ -21,7 +21,7 @@
 #include "promokit/core/runtime/FileManagerHost.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/TracedItems.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/Sta.h"
 #include "promokit/stores/StoreSql.h"
 #include "promokit/stores/TrackManager.h"

@@ -25,7 +25,7 @@
 #include "promokit/core/runtime/FileManagerHost.h"
 #include "promokit/core/runtime/JniHelper.h"
 #include "promokit/core/runtime/Singleton.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/TrackManager.h"
 #include "support/MockServer.h"
 

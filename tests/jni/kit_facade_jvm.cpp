@@ -17,7 +17,7 @@
 #include "promokit/core/bridge/QelvoGameShow.h"
 #include "promokit/core/runtime/KitClock.h"
 #include "promokit/core/runtime/Singleton.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/TrackManager.h"
 #include "support/FakeKitClock.h"
 #include "support/MockServer.h"

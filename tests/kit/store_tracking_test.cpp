@@ -20,7 +20,7 @@
 #include "promokit/core/runtime/TimeManager.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "support/FakeKitClock.h"
 #include "support/MockServer.h"
 #include "support/kit/RecordingErrorSink.h"
