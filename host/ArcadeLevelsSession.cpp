@@ -97,6 +97,10 @@ bool playArcade(const host::Tick& tick)
         }
     }
     qv::arcade::setSeedClock(nullptr);
+    // Back to the title screen, where the other sessions begin.
+    qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
+    tick(0.5f);
+    host::timeline("arcade", "back on the title screen (running: " + runningName() + ")");
     return ok;
 }
 
