@@ -1,7 +1,7 @@
 #include "engine/Timeline.h"
-#include <rapidjson/document.h>
 #include <cmath>
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -189,8 +189,7 @@ void ActionTimeline::apply(int frame)
 bool parseTimeline(const std::string& json, TimelineData* out, std::string* error)
 {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJson(doc, json) || !doc.IsObject()) {
         *error = "not a JSON object";
         return false;
     }

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "support/Gzip.h"
 #include "support/MockServer.h"
 #include "support/TestPki.h"

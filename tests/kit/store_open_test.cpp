@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "kit/store_support.h"
-#include "promokit/core/FileManagerHost.h"
+#include "promokit/core/runtime/FileManagerHost.h"
 #include "promokit/model/TracedItems.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "support/MockServer.h"
 #include "support/kit/RecordingErrorSink.h"
 
