@@ -1,7 +1,7 @@
 #include "template/jni/KRJniCall.h"
 
 #include "engine/JniHelper.h"
-#include "promokit/core/JniHelper.h"
+#include "promokit/core/runtime/JniHelper.h"
 
 namespace krjni {
 
