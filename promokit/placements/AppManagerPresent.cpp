@@ -12,8 +12,8 @@
 #include "promokit/model/TracedItems.h"
 #include "promokit/placements/AppManager.h"
 #include "promokit/placements/AppMethodManager.h"
-#include "promokit/placements/DownloadManager.h"
 #include "promokit/placements/PlacementChoice.h"
+#include "promokit/requests/DownloadManager.h"
 #include "promokit/stores/TrackManager.h"
 
 namespace tolvane {

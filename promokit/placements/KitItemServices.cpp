@@ -4,8 +4,8 @@
 
 #include "promokit/core/runtime/DeviceInfoManager.h"
 #include "promokit/core/runtime/FileManager.h"
-#include "promokit/placements/DownloadManager.h"
-#include "promokit/placements/LocalCBManager.h"
+#include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/LocalCBManager.h"
 
 namespace tolvane {
 

@@ -10,7 +10,7 @@
 #include "promokit/core/runtime/UserDefaultManager.h"
 #include "promokit/model/AppConfigItem.h"
 #include "promokit/model/NumberClamp.h"
-#include "promokit/placements/AppConfigManager.h"
+#include "promokit/requests/AppConfigManager.h"
 #include "promokit/stores/Sta.h"
 
 namespace tolvane {

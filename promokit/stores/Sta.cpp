@@ -13,7 +13,7 @@
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/StringUtil.h"
 #include "promokit/core/runtime/ZipUtil.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/LockedStore.h"
 
 namespace tolvane {

@@ -16,8 +16,8 @@
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"
-#include "promokit/placements/RequestTimes.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/RequestTimes.h"
+#include "promokit/requests/WebManager.h"
 #include "promokit/stores/LockedStore.h"
 #include "promokit/stores/TrackDatabase.h"
 

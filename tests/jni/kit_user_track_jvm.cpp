@@ -12,7 +12,7 @@
 
 #include "JvmHarness.h"
 #include "promokit/core/runtime/KitJson.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 
 namespace {
 

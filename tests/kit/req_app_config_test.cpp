@@ -14,8 +14,8 @@
 #include "promokit/core/runtime/Singleton.h"
 #include "promokit/core/runtime/TimeManager.h"
 #include "promokit/core/runtime/UserDefaultManagerHost.h"
-#include "promokit/placements/AppConfigManager.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/AppConfigManager.h"
+#include "promokit/requests/WebManager.h"
 #include "support/FakeKitClock.h"
 #include "support/PlacementsEnv.h"
 

@@ -15,7 +15,7 @@
 #include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/AppItems.h"
 #include "promokit/model/ItemImage.h"
-#include "promokit/placements/DownloadManager.h"
+#include "promokit/requests/DownloadManager.h"
 #include "support/PlacementsEnv.h"
 
 using testsupport::ErrorReport;

@@ -17,7 +17,7 @@
 #include "promokit/core/runtime/KitJson.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/TracedItems.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/Sta.h"
 #include "promokit/stores/TrackManager.h"
 

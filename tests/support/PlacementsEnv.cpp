@@ -14,9 +14,9 @@
 #include "promokit/core/runtime/HttpClient.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/UserDefaultManagerHost.h"
-#include "promokit/placements/KitEndpoints.h"
 #include "promokit/placements/KitItemServices.h"
-#include "promokit/placements/RequestTimes.h"
+#include "promokit/requests/KitEndpoints.h"
+#include "promokit/requests/RequestTimes.h"
 
 namespace testsupport {
 

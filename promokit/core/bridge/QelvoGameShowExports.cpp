@@ -9,7 +9,7 @@
 #include "promokit/core/bridge/Showers.h"
 #include "promokit/core/runtime/JniHelper.h"
 #include "promokit/core/runtime/Schedule.h"
-#include "promokit/placements/AppConfigManager.h"
+#include "promokit/requests/AppConfigManager.h"
 
 namespace {
 

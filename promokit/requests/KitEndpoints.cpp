@@ -1,4 +1,4 @@
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 
 #include <mutex>
 

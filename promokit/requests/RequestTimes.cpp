@@ -1,4 +1,4 @@
-#include "promokit/placements/RequestTimes.h"
+#include "promokit/requests/RequestTimes.h"
 
 #include <memory>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "promokit/placements/DownloadManager.h"
+#include "promokit/requests/DownloadManager.h"
 
 #include <atomic>
 #include <utility>
@@ -6,9 +6,9 @@
 #include "promokit/core/runtime/FileManager.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/ItemImage.h"
-#include "promokit/placements/EntityTag.h"
-#include "promokit/placements/KitTransfer.h"
-#include "promokit/placements/RequestTimes.h"
+#include "promokit/requests/EntityTag.h"
+#include "promokit/requests/KitTransfer.h"
+#include "promokit/requests/RequestTimes.h"
 
 namespace tolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "promokit/placements/EntityTag.h"
+#include "promokit/requests/EntityTag.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "promokit/placements/AppConfigManager.h"
+#include "promokit/requests/AppConfigManager.h"
 
 #include <utility>
 
@@ -6,9 +6,9 @@
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/TimeManager.h"
 #include "promokit/model/RespondItems.h"
-#include "promokit/placements/KitTransfer.h"
-#include "promokit/placements/LocalCBManager.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/KitTransfer.h"
+#include "promokit/requests/LocalCBManager.h"
+#include "promokit/requests/WebManager.h"
 
 using tolvane::AppConfigItem;
 using tolvane::FileManager;

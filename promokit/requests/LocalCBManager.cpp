@@ -1,4 +1,4 @@
-#include "promokit/placements/LocalCBManager.h"
+#include "promokit/requests/LocalCBManager.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -9,9 +9,9 @@
 #include "promokit/core/runtime/KitClock.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/RespondItems.h"
-#include "promokit/placements/DownloadManager.h"
-#include "promokit/placements/KitTransfer.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/KitTransfer.h"
+#include "promokit/requests/WebManager.h"
 
 using tolvane::DownloadManager;
 using tolvane::FileManager;

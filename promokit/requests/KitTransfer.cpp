@@ -1,4 +1,4 @@
-#include "promokit/placements/KitTransfer.h"
+#include "promokit/requests/KitTransfer.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/WebManager.h"
 
 #include <memory>
 #include <utility>
@@ -9,10 +9,10 @@
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"
-#include "promokit/placements/EntityTag.h"
-#include "promokit/placements/KitEndpoints.h"
-#include "promokit/placements/KitTransfer.h"
-#include "promokit/placements/RequestTimes.h"
+#include "promokit/requests/EntityTag.h"
+#include "promokit/requests/KitEndpoints.h"
+#include "promokit/requests/KitTransfer.h"
+#include "promokit/requests/RequestTimes.h"
 
 namespace tolvane {
 namespace {
