@@ -228,3 +228,19 @@ TEST_F(ToolsBar, BlinkStarLeavesTheMarkedTool)
 }
 
 }  // namespace
+
+// The drag helper finds a tool's normal icon in the game's tool table (the data manager hands
+// the table to the helpers, which sit below the game).
+TEST_F(ToolsBar, ResetNormalIconComesFromTheToolTable)
+{
+    auto* sprite = eng::Sprite::create("Images/ui/dzp/icon/dzp_icon_1.png");
+    cp->addChild(sprite);
+    QVDragToRectToolHelper* helper = QVDragToRectToolHelper::createWithBaseNode(sprite);
+    ASSERT_NE(helper, nullptr);
+    helper->setNo(2);
+    helper->resetNormalIcon();
+    EXPECT_EQ("Images/ui/dzp/icon/dzp_icon_2.png", sprite->getTextureFileName());
+    helper->setNo(999);  // no such tool: the icon stays
+    helper->resetNormalIcon();
+    EXPECT_EQ("Images/ui/dzp/icon/dzp_icon_2.png", sprite->getTextureFileName());
+}

@@ -1,4 +1,4 @@
-#include "Game/UICommon/Widgets/QVImageLabelSprite.h"
+#include "extension/utils/QVImageLabelSprite.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Game/SoundManager.h"
+#include "extension/utils/SoundManager.h"
 
 #include "engine/Audio.h"
 
