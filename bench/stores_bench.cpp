@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kit/store_support.h"
+#include "kitserver/MockServer.h"
 #include "promokit/core/runtime/AsyncTask.h"
 #include "promokit/core/runtime/DeviceInfoManagerHost.h"
 #include "promokit/core/runtime/FileManagerHost.h"
@@ -25,7 +26,6 @@
 #include "promokit/stores/Sta.h"
 #include "promokit/stores/StoreSql.h"
 #include "promokit/stores/TrackManager.h"
-#include "support/MockServer.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kitserver/MockServer.h"
 #include "promokit/core/runtime/DeviceInfoManagerHost.h"
 #include "promokit/core/runtime/KitJson.h"
 #include "promokit/core/runtime/Schedule.h"
@@ -25,7 +26,6 @@
 #include "promokit/placements/AppManager.h"
 #include "promokit/stores/TrackManager.h"
 #include "support/FakeKitClock.h"
-#include "support/MockServer.h"
 #include "support/PlacementsEnv.h"
 
 namespace placetest {

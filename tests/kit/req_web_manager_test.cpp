@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "kitserver/Gzip.h"
 #include "promokit/core/runtime/DeviceInfoManagerHost.h"
 #include "promokit/core/runtime/HttpClient.h"
 #include "promokit/core/runtime/KitClock.h"
@@ -21,7 +22,6 @@
 #include "promokit/requests/KitTransfer.h"
 #include "promokit/requests/WebManager.h"
 #include "support/FakeKitClock.h"
-#include "support/Gzip.h"
 #include "support/PlacementsEnv.h"
 
 using testsupport::ErrorReport;

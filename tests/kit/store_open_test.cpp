@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "kit/store_support.h"
+#include "kitserver/MockServer.h"
 #include "promokit/core/runtime/FileManagerHost.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/requests/KitEndpoints.h"
-#include "support/MockServer.h"
 #include "support/kit/RecordingErrorSink.h"
 
 namespace tolvane {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/store_support.h"
+#include "kitserver/MockServer.h"
 #include "promokit/core/runtime/DeviceInfoManagerHost.h"
 #include "promokit/core/runtime/FileManagerHost.h"
 #include "promokit/core/runtime/HttpClient.h"
@@ -22,7 +23,6 @@
 #include "promokit/model/UserTracedItems.h"
 #include "promokit/requests/KitEndpoints.h"
 #include "support/FakeKitClock.h"
-#include "support/MockServer.h"
 #include "support/kit/RecordingErrorSink.h"
 
 namespace tolvane {

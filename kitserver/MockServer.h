@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/TestPki.h"
+#include "kitserver/TestPki.h"
 
 namespace testsupport {
 

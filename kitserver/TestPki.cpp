@@ -1,4 +1,4 @@
-#include "support/TestPki.h"
+#include "kitserver/TestPki.h"
 
 #include <cstdlib>
 #include <filesystem>

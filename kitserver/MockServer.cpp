@@ -10,7 +10,7 @@
 #endif
 #include <httplib.h>
 
-#include "support/MockServer.h"
+#include "kitserver/MockServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -24,7 +24,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "support/Gzip.h"
+#include "kitserver/Gzip.h"
 
 namespace testsupport {
 

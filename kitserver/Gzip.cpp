@@ -1,4 +1,4 @@
-#include "support/Gzip.h"
+#include "kitserver/Gzip.h"
 
 #include <zlib.h>
 
