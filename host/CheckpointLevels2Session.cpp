@@ -121,6 +121,9 @@ bool playLevels2(const host::Tick& tick)
     for (const LevelRun& run : runs) {
         if (!playLevel(run, tick)) return false;
     }
+    // The sessions after this one start from the title screen, not the mission screen.
+    qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
+    tick(1.0f);
     return true;
 }
 
