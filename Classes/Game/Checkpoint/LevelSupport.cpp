@@ -17,12 +17,6 @@
 namespace qv {
 namespace checkpoint {
 
-FunctionData* toolRow(int id)
-{
-    FunctionDataTable* table = DataManager::getInstance()->getFunciontDataTable();
-    return table != nullptr ? table->getFunctionData(id) : nullptr;
-}
-
 ToolLookup lookUpTool(ToolsBarLayer* toolsBar, int id, const char* file, const char* function, int line)
 {
     ToolLookup found;
@@ -53,32 +47,6 @@ void pulseFirstTool(ToolsBarLayer* toolsBar, const std::vector<std::string>& ids
     if (toolsBar != nullptr && !ids.empty()) {
         toolsBar->setFunctionHeartBeat(convertStringToInt(ids.front()), nullptr, true);
     }
-}
-
-eng::Node* seek(eng::Node* root, const std::string& name)
-{
-    return root != nullptr && !name.empty() ? QVUIHelper::getInstance()->seekNodeByName(root, name) : nullptr;
-}
-
-eng::Node* need(eng::Node* root, const std::string& name, const char* file, const char* function, int line)
-{
-    eng::Node* node = seek(root, name);
-    if (node == nullptr) {
-        eng::log("node %s is missing", name.c_str());
-        assertLine(file, function, line);
-    }
-    return node;
-}
-
-eng::Vec2 positionIn(eng::Node* node, eng::Node* other)
-{
-    if (node == nullptr) {
-        return eng::Vec2::ZERO;
-    }
-    if (node->getParent() == nullptr || other == nullptr || other->getParent() == nullptr) {
-        return node->getPosition();
-    }
-    return other->getParent()->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
 }
 
 void playFramesTimes(eng::Node* node, float seconds, const std::string& prefix, int first, int count,

@@ -1,12 +1,14 @@
 #pragma once
-// Look-ups and effects the drag-tray levels share, each safe against missing data: a node,
-// a tool row, a timeline or a frame animation that is not there never stops a level; what
-// waited for it runs at once, with a log line.
+// What the drag-tray levels share beyond the checked look-ups: the drag delegate, the step
+// driver's tray calls, and effects safe against missing data: a timeline or a frame
+// animation that is not there never stops a level; what waited for it runs at once, with a
+// log line.
 #include <functional>
 #include <string>
 
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Types.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
 
@@ -49,16 +51,6 @@ ToolLookup lookUpTool(ToolsBarLayer* toolsBar, int id, const char* file, const c
 void addStepTools(ToolsBarLayer* toolsBar, const std::vector<std::string>& ids, const std::function<void()>& shown);
 // The first tool of the step pulses as the one to use next.
 void pulseFirstTool(ToolsBarLayer* toolsBar, const std::vector<std::string>& ids);
-
-// The tool's row in "GameData/Function.csv", or null.
-FunctionData* toolRow(int id);
-// The named node under root (searched through the whole tree), or null.
-eng::Node* seek(eng::Node* root, const std::string& name);
-// As seek; a missing node writes the assertion line of that source file and operation.
-eng::Node* need(eng::Node* root, const std::string& name, const char* file, const char* function, int line);
-// Position of a node taken into the space of another node's parent (null-safe: the
-// position unchanged when either has no parent).
-eng::Vec2 positionIn(eng::Node* node, eng::Node* other);
 
 // The frames prefix + first .. first + count - 1 + suffix over `seconds`, played `times`
 // times on the node, `eachPass` after every pass. Without the node or any frame that loads,

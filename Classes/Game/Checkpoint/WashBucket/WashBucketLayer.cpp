@@ -290,7 +290,7 @@ void WashBucketLayer::moveLeaf(const FunctionData* row, QVDragToRectToolHelper* 
         return;
     }
     eng::Node* place = leafPositions[std::min(index, leafPositions.size() - 1)];
-    leaf->runAction(eng::Sequence::create(eng::MoveTo::create(0.75f, checkpoint::positionIn(place, leaf)),
+    leaf->runAction(eng::Sequence::create(eng::MoveTo::create(0.75f, checkpoint::positionIn(place, leaf->getParent())),
                                           eng::CallFunc::create(arrived)));
 }
 
@@ -336,7 +336,7 @@ void WashBucketLayer::moveAnimal(const FunctionData* row, QVDragToRectToolHelper
         arrived();
         return;
     }
-    toolSprite->setPosition(checkpoint::positionIn(animal, toolSprite));
+    toolSprite->setPosition(checkpoint::positionIn(animal, toolSprite->getParent()));
     toolSprite->setVisible(true);
     auto* picture = dynamic_cast<eng::Sprite*>(animal);
     if (toolItem != nullptr && picture != nullptr) {
@@ -344,7 +344,7 @@ void WashBucketLayer::moveAnimal(const FunctionData* row, QVDragToRectToolHelper
         toolItem->setContentSize(picture->getContentSize());
     }
     animal->setVisible(false);
-    const eng::Vec2 boxAt = checkpoint::positionIn(hand, toolSprite) + eng::Vec2(60, 20) * qv::scale;
+    const eng::Vec2 boxAt = checkpoint::positionIn(hand, toolSprite->getParent()) + eng::Vec2(60, 20) * qv::scale;
     toolSprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.5f, boxAt), eng::CallFunc::create(arrived)));
 }
 
