@@ -6,6 +6,8 @@
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
+#include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
+#include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
@@ -60,6 +62,8 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
         {7, &openLevel<CatchFruitsLayer>},
+        {10, &openLevel<WashBucketLayer>},
+        {16, &openLevel<WashCarLayer>},
     };
     return levels;
 }
