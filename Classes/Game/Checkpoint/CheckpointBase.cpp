@@ -58,6 +58,7 @@ eng::Node* openLevel(CheckpointBase* checkpoint)
 // level until their level is written.
 const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
 {
+    // clang-format off: one level a line
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
@@ -65,6 +66,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {10, &openLevel<WashBucketLayer>},
         {16, &openLevel<WashCarLayer>},
     };
+    // clang-format on
     return levels;
 }
 
