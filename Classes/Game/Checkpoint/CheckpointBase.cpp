@@ -5,6 +5,7 @@
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
+#include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
@@ -58,6 +59,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
+        {16, &openLevel<WashCarLayer>},
     };
     return levels;
 }
