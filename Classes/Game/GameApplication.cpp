@@ -5,6 +5,7 @@
 
 #include "Game/GameDefine.h"
 #include "Game/SceneManager.h"
+#include "MiniGames/Shell/MiniGameData.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -148,8 +149,9 @@ bool GameApplication::applicationDidFinishLaunching()
     if (listener != nullptr && shortcutButtonOn()) {
         listener->checkAndShowAddToShortcut();
     }
-    // The mini-game catalogue ("GameData/MiniGameInfo.csv", level 25) joins here once the
-    // mini-game shell exists.
+    MiniGameSetting miniGames;  // every shell rule off, paid in diamonds
+    MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", miniGames);
+    MiniGameData::getInstance()->setCurrentLevel(25);
     GameAnalyticsService::getInstance()->refreshUserInfo();
     return true;
 }
