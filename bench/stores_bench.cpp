@@ -16,16 +16,16 @@
 #include <vector>
 
 #include "kit/store_support.h"
-#include "promokit/core/AsyncTask.h"
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/FileManagerHost.h"
-#include "promokit/core/Schedule.h"
+#include "kitserver/MockServer.h"
+#include "promokit/core/runtime/AsyncTask.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/TracedItems.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/Sta.h"
 #include "promokit/stores/StoreSql.h"
 #include "promokit/stores/TrackManager.h"
-#include "support/MockServer.h"
 
 namespace {
 

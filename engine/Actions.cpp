@@ -211,17 +211,40 @@ RotateTo* RotateTo::create(float d, float deg)
 {
     return make<RotateTo>(d, deg);
 }
+namespace {
+// The start angle folded into (-360, 360) and the shorter way from it to dst.
+void shorterWay(float current, float dst, float& start, float& diff)
+{
+    start = std::fmod(current, 360.0f);
+    diff = dst - start;
+    if (diff > 180) diff -= 360;
+    if (diff < -180) diff += 360;
+}
+}  // namespace
+
 void RotateTo::startWithTarget(Node* t)
 {
     ActionInterval::startWithTarget(t);
-    start_ = std::fmod(t->getRotation(), 360.0f);
-    diff_ = dst_ - start_;
-    if (diff_ > 180) diff_ -= 360;
-    if (diff_ < -180) diff_ += 360;
+    shorterWay(t->getRotation(), dst_, start_, diff_);
 }
 void RotateTo::update(float t)
 {
     if (target_) target_->setRotation(start_ + diff_ * t);
+}
+
+RotateTo3D* RotateTo3D::create(float d, float x, float y)
+{
+    return make<RotateTo3D>(d, x, y);
+}
+void RotateTo3D::startWithTarget(Node* t)
+{
+    ActionInterval::startWithTarget(t);
+    shorterWay(t->getRotationX(), dstX_, startX_, diffX_);
+    shorterWay(t->getRotationY(), dstY_, startY_, diffY_);
+}
+void RotateTo3D::update(float t)
+{
+    if (target_) target_->setRotation3D(startX_ + diffX_ * t, startY_ + diffY_ * t);
 }
 
 RotateBy* RotateBy::create(float d, float delta)

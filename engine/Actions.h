@@ -224,6 +224,25 @@ private:
     float dst_ = 0, start_ = 0, diff_ = 0;
 };
 
+// Turns about the x and y axes to the given angles (Node::setRotation3D), each the shorter
+// way like RotateTo; the 2D rotation is left alone.
+class RotateTo3D : public ActionInterval {
+public:
+    static RotateTo3D* create(float d, float aboutX, float aboutY);
+    bool init(float d, float x, float y)
+    {
+        dstX_ = x;
+        dstY_ = y;
+        return initWithDuration(d);
+    }
+    void startWithTarget(Node* t) override;
+    void update(float t) override;
+    RotateTo3D* clone() const override { return create(duration_, dstX_, dstY_); }
+
+private:
+    float dstX_ = 0, dstY_ = 0, startX_ = 0, startY_ = 0, diffX_ = 0, diffY_ = 0;
+};
+
 class RotateBy : public ActionInterval {
 public:
     static RotateBy* create(float d, float delta);

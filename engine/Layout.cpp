@@ -1,9 +1,10 @@
 #include "engine/Layout.h"
-#include <rapidjson/document.h>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
@@ -241,10 +242,20 @@ void registerBuiltins()
     };
 }
 
+// One createNode call: the files being loaded (to refuse a file that includes itself, directly
+// or through others) and the nodes made so far (to stop files that include each other many
+// times from growing without end).
+struct LoadState {
+    std::vector<std::string> open;
+    int depth = 0;
+    std::size_t nodes = 0;
+    bool tooMany = false;
+};
+
 struct Builder {
     std::shared_ptr<const LayoutRecord> root;
     std::vector<LayoutCallbackOwner*> owners;
-    int fileDepth = 0;
+    LoadState* load = nullptr;
 
     void bindCallbacks(Node* node, const LayoutRecord& r)
     {
@@ -266,14 +277,24 @@ struct Builder {
     Node* build(const LayoutRecord& r);
 };
 
-Node* loadFile(const std::string& path, int depth);
+Node* loadFile(const std::string& path, LoadState* load);
 
 Node* Builder::build(const LayoutRecord& r)
 {
+    if (load->tooMany) return nullptr;
+    if (++load->nodes > kMaxLayoutNodes) {
+        load->tooMany = true;
+        return nullptr;
+    }
     Node* node = nullptr;
     bool custom = false;
     if (!r.file.empty() && r.type != "Particle") {
-        node = loadFile(r.file, fileDepth + 1);
+        --load->nodes;  // the nested file counts its own root
+        ++load->depth;
+        node = loadFile(r.file, load);
+        --load->depth;
+        ++load->nodes;
+        if (load->tooMany) return nullptr;
         if (node) NodeReader::applyNodeProperties(node, r);
     }
     if (!node && !r.customClass.empty()) {
@@ -301,15 +322,16 @@ Node* Builder::build(const LayoutRecord& r)
     if (own) owners.push_back(own);
     for (const LayoutRecord& c : r.children) {
         Node* child = build(c);
+        if (load->tooMany) break;
         if (child) node->addChild(child, child->getLocalZOrder());
     }
     if (own) owners.pop_back();
-    return node;
+    return load->tooMany ? nullptr : node;
 }
 
-Node* buildFromText(const std::string& text, const std::string& name, int depth)
+Node* buildFromText(const std::string& text, const std::string& name, LoadState* load)
 {
-    if (depth > 16) {
+    if (load->depth > 16) {
         log("layout %s: nested files too deep", name.c_str());
         return nullptr;
     }
@@ -321,18 +343,40 @@ Node* buildFromText(const std::string& text, const std::string& name, int depth)
     }
     Builder b;
     b.root = rec;
-    b.fileDepth = depth;
+    b.load = load;
     return b.build(*rec);
 }
 
-Node* loadFile(const std::string& path, int depth)
+// Builds a whole load from its first file or text; a load past the node bound gives nothing.
+Node* buildTop(const std::string& name, const std::function<Node*(LoadState*)>& first)
 {
-    std::string text;
-    if (!FileUtils::getInstance()->getContents(path, &text)) {
+    LoadState load;
+    Node* node = first(&load);
+    if (!load.tooMany) return node;
+    log("layout %s: more than %zu nodes; refused", name.c_str(), kMaxLayoutNodes);
+    return nullptr;
+}
+
+Node* loadFile(const std::string& path, LoadState* load)
+{
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty()) {
         log("layout file not found: %s", path.c_str());
         return nullptr;
     }
-    return buildFromText(text, path, depth);
+    if (std::find(load->open.begin(), load->open.end(), full) != load->open.end()) {
+        log("layout %s: includes itself (a cycle); the inclusion is skipped", path.c_str());
+        return nullptr;
+    }
+    std::string text;
+    if (!FileUtils::getInstance()->getContents(full, &text)) {
+        log("layout file not readable: %s", path.c_str());
+        return nullptr;
+    }
+    load->open.push_back(full);
+    Node* node = buildFromText(text, path, load);
+    load->open.pop_back();
+    return node;
 }
 
 }  // namespace
@@ -379,9 +423,7 @@ void NodeReader::applyNodeProperties(Node* n, const LayoutRecord& r)
 bool LayoutLoader::parseRecord(const std::string& json, LayoutRecord* out, std::string* error)
 {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError()) {
-        *error = "not valid JSON";
+    if (!parseJson(doc, json, error)) {
         return false;
     }
     if (!doc.IsObject()) {
@@ -403,7 +445,7 @@ bool LayoutLoader::readRecord(const std::string& path, LayoutRecord* out)
 
 Node* LayoutLoader::createNode(const std::string& path)
 {
-    return loadFile(path, 0);
+    return buildTop(path, [&](LoadState* load) { return loadFile(path, load); });
 }
 
 Node* LayoutLoader::createNode(const std::string& path, const std::function<void(Node*)>& perNode)
@@ -415,7 +457,8 @@ Node* LayoutLoader::createNode(const std::string& path, const std::function<void
 
 Node* LayoutLoader::createNodeFromText(const std::string& json, const std::string& name)
 {
-    return buildFromText(json, name.empty() ? "(text)" : name, 0);
+    std::string shown = name.empty() ? "(text)" : name;
+    return buildTop(shown, [&](LoadState* load) { return buildFromText(json, shown, load); });
 }
 
 const LayoutRecord* LayoutLoader::recordOf(const Node* node)

@@ -98,6 +98,11 @@ public:
     }
 };
 
+// One load (a file with the files it includes) makes at most this many nodes; past it the
+// load gives nothing and logs. A file that includes itself, directly or through others, has
+// that inclusion skipped (logged).
+constexpr std::size_t kMaxLayoutNodes = 250000;
+
 class LayoutLoader {
 public:
     // Reads the file (any extension; the content is our JSON) through FileUtils and builds

@@ -109,6 +109,15 @@ public:
     // Degrees, clockwise.
     virtual void setRotation(float deg) { rotation_ = deg; }
     float getRotation() const { return rotation_; }
+    // Turns about the x and y axes (degrees), as a card turned over shows them. Kept for what
+    // a player would see; nothing is drawn, so they do not enter the 2D transform below.
+    void setRotation3D(float aboutX, float aboutY)
+    {
+        rotationX_ = aboutX;
+        rotationY_ = aboutY;
+    }
+    float getRotationX() const { return rotationX_; }
+    float getRotationY() const { return rotationY_; }
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
 
@@ -234,6 +243,7 @@ private:
     Size size_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
+    float rotationX_ = 0, rotationY_ = 0;
     bool visible_ = true;
     bool ignoreAnchor_ = false;
     uint8_t opacity_ = 255;

@@ -1,7 +1,7 @@
 #include "engine/Particles.h"
-#include <rapidjson/document.h>
 #include <cstdlib>
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -11,8 +11,7 @@ bool readParticleNumber(const std::string& text, const std::string& key, float* 
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && text[first] == '{') {
         rapidjson::Document doc;
-        doc.Parse(text.c_str(), text.size());
-        if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember(key.c_str()) || !doc[key.c_str()].IsNumber())
+        if (!parseJson(doc, text) || !doc.IsObject() || !doc.HasMember(key.c_str()) || !doc[key.c_str()].IsNumber())
             return false;
         *out = doc[key.c_str()].GetFloat();
         return true;

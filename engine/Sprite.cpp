@@ -1,7 +1,7 @@
 #include "engine/Sprite.h"
-#include <rapidjson/document.h>
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "engine/detail/Xml.h"
@@ -135,6 +135,11 @@ SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect)
 }
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* t, const Rect& rect)
 {
+    return createWithTexture(t, rect, false, Vec2::ZERO, rect.size);
+}
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* t, const Rect& rect, bool rotated, const Vec2& offset,
+                                            const Size& originalSize)
+{
     auto* f = createObject<SpriteFrame>();
     if (!f) return nullptr;
     f->texture_ = t;
@@ -143,6 +148,9 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* t, const Rect& rect)
         f->file_ = t->getPath();
     }
     f->rect_ = rect;
+    f->rotated_ = rotated;
+    f->offset_ = offset;
+    f->original_ = originalSize;
     return f;
 }
 SpriteFrame::~SpriteFrame()
@@ -235,8 +243,15 @@ std::vector<float> numbersIn(const std::string& s)
     return out;
 }
 
-// Frames of a property-list sheet (the common texture packer layouts): name -> rect.
-bool readPlistSheet(const std::string& text, std::map<std::string, Rect>* frames, std::string* texture)
+struct PackedFrame {
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size original;
+};
+
+// Frames of a property-list sheet (the common texture packer layouts).
+bool readPlistSheet(const std::string& text, std::map<std::string, PackedFrame>* frames, std::string* texture)
 {
     detail::Xml doc;
     std::string err;
@@ -263,9 +278,21 @@ bool readPlistSheet(const std::string& text, std::map<std::string, Rect>* frames
         } else {
             continue;
         }
+        PackedFrame packed;
         const Value* rot = get("rotated") ? get("rotated") : get("textureRotated");
-        if (rot && rot->asBool()) std::swap(r.size.width, r.size.height);  // shown upright
-        (*frames)[kv.first] = r;
+        packed.rotated = rot && rot->asBool();
+        if (packed.rotated) std::swap(r.size.width, r.size.height);  // shown upright
+        packed.rect = r;
+        packed.original = r.size;
+        if (const Value* v = get("offset") ? get("offset") : get("spriteOffset")) {
+            auto n = numbersIn(v->asString());
+            if (n.size() >= 2) packed.offset = Vec2(n[0], n[1]);
+        }
+        if (const Value* v = get("sourceSize") ? get("sourceSize") : get("spriteSourceSize")) {
+            auto n = numbersIn(v->asString());
+            if (n.size() >= 2 && n[0] > 0 && n[1] > 0) packed.original = Size(n[0], n[1]);
+        }
+        (*frames)[kv.first] = packed;
     }
     auto meta = root.find("metadata");
     if (meta != root.end()) {
@@ -284,7 +311,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
     if (!FileUtils::getInstance()->getContents(sheet, &text)) return false;
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && text[first] == '<') {
-        std::map<std::string, Rect> rects;
+        std::map<std::string, PackedFrame> rects;
         std::string tex = textureFile;
         std::string named;
         if (!readPlistSheet(text, &rects, &named)) {
@@ -301,13 +328,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
         }
         Texture2D* t = Director::getInstance()->getTextureCache()->addImage(tex);
         for (auto& kv : rects)
-            if (SpriteFrame* f = SpriteFrame::createWithTexture(t, kv.second)) addSpriteFrame(f, kv.first);
+            if (SpriteFrame* f = SpriteFrame::createWithTexture(t, kv.second.rect, kv.second.rotated, kv.second.offset,
+                                                                kv.second.original))
+                addSpriteFrame(f, kv.first);
         sheets_[sheet] = true;
         return true;
     }
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {
+    if (!parseJson(doc, text) || !doc.IsObject() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {
         log("sprite sheet %s is not readable", sheet.c_str());
         return false;
     }

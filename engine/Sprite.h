@@ -46,17 +46,28 @@ class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(const std::string& textureFile, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
+    // A packed frame: `rect` is its place on the texture at its upright size; a rotated frame
+    // lies turned by a quarter on the texture; `offset` is the trimmed picture's shift from
+    // the centre of its untrimmed `originalSize` (all in pixels).
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                          const Size& originalSize);
     bool init() { return true; }
     ~SpriteFrame() override;
     Texture2D* getTexture() const { return texture_; }
     const std::string& getTextureFileName() const { return file_; }
     const Rect& getRect() const { return rect_; }
-    Size getOriginalSize() const { return rect_.size; }
+    bool isRotated() const { return rotated_; }
+    const Vec2& getOffsetInPixels() const { return offset_; }
+    Size getOriginalSize() const { return original_; }
+    Size getOriginalSizeInPixels() const { return original_; }
 
 private:
     Texture2D* texture_ = nullptr;
     std::string file_;
     Rect rect_;
+    bool rotated_ = false;
+    Vec2 offset_;
+    Size original_;
 };
 
 class SpriteFrameCache {
@@ -65,9 +76,10 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     // Frame sheets in our JSON form ({"texture": "x.png", "frames": {"name": [x, y, w, h]}}) or
-    // as property lists ("frames" of "frame"/"textureRect" rects or x/y/width/height, texture
-    // from "metadata" or the sheet's name with ".png"). The texture is looked up beside the
-    // sheet when given relative. False when unreadable.
+    // as property lists ("frames" of "frame"/"textureRect" rects or x/y/width/height, with
+    // "rotated"/"textureRotated", "offset"/"spriteOffset" and "sourceSize"/"spriteSourceSize";
+    // texture from "metadata" or the sheet's name with ".png"). The texture is looked up
+    // beside the sheet when given relative. False when unreadable.
     bool addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile = "");
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();

@@ -1,7 +1,7 @@
 #include "engine/Timeline.h"
-#include <rapidjson/document.h>
 #include <cmath>
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -103,7 +103,12 @@ void ActionTimeline::step(float dt)
     if (!playing_ || !data_) return;
     float fps = data_->fps > 0 ? data_->fps : 60;
     time_ += dt * speed_ * fps;
-    const int length = end_ - start_;
+    // Frames may lie anywhere in int: spans and offsets are computed in 64 bits.
+    const long long length = static_cast<long long>(end_) - start_;
+    auto frameAt = [this](float elapsed) {
+        long long p = static_cast<long long>(std::min(std::floor(elapsed + 1e-4f), 4e18f));
+        return static_cast<int>(std::min<long long>(end_, start_ + p));
+    };
     auto reachEnd = [this] {
         std::string name = playing_name_;
         if (lastFrame_) lastFrame_();
@@ -114,8 +119,7 @@ void ActionTimeline::step(float dt)
         while (playing_ && current_ < frame) enterFrame(current_ + 1, true);
     };
     if (!loop_ || length <= 0) {
-        int p = static_cast<int>(std::floor(time_ + 1e-4f));
-        advanceTo(std::min(end_, start_ + p));
+        advanceTo(frameAt(time_));
         if (playing_ && current_ >= end_) {
             playing_ = false;
             reachEnd();
@@ -133,7 +137,7 @@ void ActionTimeline::step(float dt)
         if (!playing_ || !loop_ || gen != generation_) return;  // a callback stopped or replayed
         enterFrame(start_, true);
     }
-    advanceTo(start_ + static_cast<int>(std::floor(time_ + 1e-4f)));
+    advanceTo(frameAt(time_));
 }
 
 namespace {
@@ -168,8 +172,8 @@ void ActionTimeline::apply(int frame)
         if (!a) continue;  // before the first key the node keeps its own value
         std::vector<float> v = a->value;
         if (b && track.property != "visible" && b->frame > a->frame && b->value.size() == v.size()) {
-            float t = static_cast<float>(frame - a->frame) / static_cast<float>(b->frame - a->frame);
-            for (size_t i = 0; i < v.size(); ++i) v[i] = lerp(a->value[i], b->value[i], t);
+            double t = (static_cast<double>(frame) - a->frame) / (static_cast<double>(b->frame) - a->frame);
+            for (size_t i = 0; i < v.size(); ++i) v[i] = lerp(a->value[i], b->value[i], static_cast<float>(t));
         }
         if (v.empty()) continue;
         if (track.property == "position" && v.size() >= 2)
@@ -189,8 +193,7 @@ void ActionTimeline::apply(int frame)
 bool parseTimeline(const std::string& json, TimelineData* out, std::string* error)
 {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJson(doc, json) || !doc.IsObject()) {
         *error = "not a JSON object";
         return false;
     }

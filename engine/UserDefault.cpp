@@ -1,10 +1,10 @@
 #include "engine/UserDefault.h"
-#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <cstdio>
 #include <cstdlib>
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
 
@@ -43,8 +43,7 @@ void UserDefault::ensureLoaded()
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
     std::fclose(f);
     rapidjson::Document doc;
-    doc.Parse(bytes.c_str(), bytes.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJson(doc, bytes) || !doc.IsObject()) {
         log("error: settings file %s is damaged; starting empty", path_.c_str());
         return;
     }

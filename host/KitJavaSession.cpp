@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "HostSession.h"
-#include "promokit/core/FileManagerHost.h"
-#include "promokit/core/JniHelper.h"
-#include "promokit/core/Singleton.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "kitserver/MockServer.h"
+#include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/JniHelper.h"
+#include "promokit/core/runtime/Singleton.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/TrackManager.h"
-#include "support/MockServer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Game/GameApplication.h"
 #include "engine/JniHelper.h"
 #include "platform/AndroidLog.h"
-#include "promokit/core/JniHelper.h"
+#include "promokit/core/runtime/JniHelper.h"
 #include "template/jni/TDGAJniHelper.h"
 
 void eng_app_native_init(JNIEnv*)

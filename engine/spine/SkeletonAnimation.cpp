@@ -1,11 +1,11 @@
 #include "engine/spine/SkeletonAnimation.h"
-#include <rapidjson/document.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -236,6 +236,9 @@ void readAttachments(const rapidjson::Value& slotsObj, std::map<std::string, std
             if (v.HasMember("vertices") && v["vertices"].IsArray())
                 for (auto& x : v["vertices"].GetArray())
                     if (x.IsNumber()) att.vertices.push_back(x.GetFloat());
+            if (v.HasMember("uvs") && v["uvs"].IsArray())
+                for (auto& x : v["uvs"].GetArray())
+                    if (x.IsNumber()) att.regionUVs.push_back(x.GetFloat());
             skin[s->name.GetString()][att.name] = att;
         }
     }
@@ -271,8 +274,7 @@ std::vector<Keyframe> readKeys(const rapidjson::Value& arr, const std::string& k
 std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json, std::string* error)
 {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJson(doc, json) || !doc.IsObject()) {
         *error = "not a JSON object";
         return nullptr;
     }
@@ -448,8 +450,10 @@ bool SkeletonAnimation::initWithJsonFile(const std::string& file, const std::str
                 att.height *= scale;
                 for (float& v : att.vertices) v *= scale;
                 if (att.type == AttachmentType::REGION || att.type == AttachmentType::MESH ||
-                    att.type == AttachmentType::SKINNED_MESH)
+                    att.type == AttachmentType::SKINNED_MESH) {
                     att.region = atlas_->findRegion(att.path);
+                    if (att.region) att.takeRegion(*att.region);
+                }
             }
     for (auto& bd : data_->bones) {
         auto b = std::make_unique<Bone>();
@@ -853,6 +857,72 @@ void SkeletonAnimation::applyPose()
         }
     }
     updateWorldTransform();
+}
+
+void Attachment::takeRegion(const AtlasRegion& r)
+{
+    setUVs(r.u, r.v, r.u2, r.v2, r.rotate);
+    regionOffsetX = static_cast<float>(r.offsetX);
+    regionOffsetY = static_cast<float>(r.offsetY);
+    regionWidth = static_cast<float>(r.width);
+    regionHeight = static_cast<float>(r.height);
+    regionOriginalWidth = static_cast<float>(r.originalWidth);
+    regionOriginalHeight = static_cast<float>(r.originalHeight);
+    if (type == AttachmentType::REGION)
+        updateOffset();
+    else if (type == AttachmentType::MESH || type == AttachmentType::SKINNED_MESH)
+        updateUVs();
+}
+
+void Attachment::setUVs(float u, float v, float u2, float v2, bool rotate)
+{
+    regionU = u;
+    regionV = v;
+    regionU2 = u2;
+    regionV2 = v2;
+    regionRotate = rotate;
+    // Page v grows downwards: upright, BL (u, v2), UL (u, v), UR (u2, v), BR (u2, v2).
+    if (rotate)
+        uvs = {u, v, u2, v, u2, v2, u, v2};
+    else
+        uvs = {u, v2, u, v, u2, v, u2, v2};
+}
+
+void Attachment::updateOffset()
+{
+    // A trimmed region covers only part of its original picture: scale the kept part into
+    // the attachment's size and shift it by the trimmed margins.
+    const float sx = regionOriginalWidth > 0 ? width / regionOriginalWidth * scaleX : scaleX;
+    const float sy = regionOriginalHeight > 0 ? height / regionOriginalHeight * scaleY : scaleY;
+    const float left = -width / 2 * scaleX + regionOffsetX * sx;
+    const float bottom = -height / 2 * scaleY + regionOffsetY * sy;
+    const float right = left + (regionOriginalWidth > 0 ? regionWidth * sx : width * scaleX);
+    const float top = bottom + (regionOriginalHeight > 0 ? regionHeight * sy : height * scaleY);
+    const float radians = rotation * 3.14159265358979f / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    auto corner = [&](float px, float py) { return Vec2(px * c - py * s + x, px * s + py * c + y); };
+    const Vec2 corners[4] = {corner(left, bottom), corner(left, top), corner(right, top), corner(right, bottom)};
+    offset.clear();
+    for (const Vec2& p : corners) {
+        offset.push_back(p.x);
+        offset.push_back(p.y);
+    }
+}
+
+void Attachment::updateUVs()
+{
+    const float w = regionU2 - regionU, h = regionV2 - regionV;
+    uvs.assign(regionUVs.size(), 0);
+    for (size_t i = 0; i + 1 < regionUVs.size(); i += 2) {
+        const float s = regionUVs[i], t = regionUVs[i + 1];
+        if (regionRotate) {
+            uvs[i] = regionU + (1 - t) * w;
+            uvs[i + 1] = regionV + s * h;
+        } else {
+            uvs[i] = regionU + s * w;
+            uvs[i + 1] = regionV + t * h;
+        }
+    }
 }
 
 }  // namespace spine

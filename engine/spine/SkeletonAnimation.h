@@ -66,6 +66,26 @@ struct Attachment {
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
     std::vector<float> vertices;  // mesh / bounding box: x, y pairs in bone space
     SpineColor color;
+
+    // What the attachment took over from its region (region and mesh kinds).
+    float regionU = 0, regionV = 0, regionU2 = 0, regionV2 = 0;
+    bool regionRotate = false;
+    float regionOffsetX = 0, regionOffsetY = 0, regionWidth = 0, regionHeight = 0;
+    float regionOriginalWidth = 0, regionOriginalHeight = 0;
+    std::vector<float> regionUVs;  // mesh: the file's "uvs", 0..1 across the region
+    std::vector<float> uvs;        // page coordinates: region corners BL, UL, UR, BR; mesh: per vertex
+    std::vector<float> offset;     // region: the corners BL, UL, UR, BR in bone space
+
+    // Takes over the region's coordinates, rotation, offsets and sizes, then recomputes the
+    // corners (region kind) or the texture coordinates (mesh kinds). Done for every
+    // attachment with a region when a skeleton is built.
+    void takeRegion(const AtlasRegion& r);
+    // Page coordinates of the four corners; a rotated region turns them by a quarter.
+    void setUVs(float u, float v, float u2, float v2, bool rotate);
+    // Corners from x, y, rotation, scale, size and the region's trimmed offsets.
+    void updateOffset();
+    // Mesh texture coordinates from regionUVs inside the region (turned when rotated).
+    void updateUVs();
 };
 
 struct BoneData {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "promokit/core/runtime/WireTypes.h"
 #include "promokit/model/Serializable.h"
-#include "promokit/model/WireTypes.h"
 
 namespace tolvane {
 

@@ -1,8 +1,8 @@
 #include "promokit/model/ModelJson.h"
 
-#include "promokit/core/Error.h"
-#include "promokit/core/JsonUtil.h"
-#include "promokit/core/KitJson.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/JsonUtil.h"
+#include "promokit/core/runtime/KitJson.h"
 
 namespace tolvane {
 

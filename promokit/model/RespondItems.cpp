@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "promokit/core/runtime/TypeConvert.h"
 #include "promokit/model/ItemServices.h"
 #include "promokit/model/ModelJson.h"
 #include "promokit/model/NumberClamp.h"
-#include "promokit/model/TypeConvert.h"
 
 namespace tolvane {
 namespace {

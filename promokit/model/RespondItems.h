@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "promokit/core/runtime/WireTypes.h"
 #include "promokit/model/AppConfigItem.h"
 #include "promokit/model/AppItems.h"
 #include "promokit/model/LocalCBItem.h"
 #include "promokit/model/Serializable.h"
-#include "promokit/model/WireTypes.h"
 
 namespace tolvane {
 

@@ -1,8 +1,8 @@
 #include "promokit/model/TracedItems.h"
 
+#include "promokit/core/runtime/TypeConvert.h"
 #include "promokit/model/ModelJson.h"
 #include "promokit/model/NumberClamp.h"
-#include "promokit/model/TypeConvert.h"
 
 namespace tolvane {
 namespace {

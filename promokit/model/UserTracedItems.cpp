@@ -1,7 +1,7 @@
 #include "promokit/model/UserTracedItems.h"
 
+#include "promokit/core/runtime/TypeConvert.h"
 #include "promokit/model/ModelJson.h"
-#include "promokit/model/TypeConvert.h"
 
 namespace tolvane {
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "promokit/core/runtime/WireTypes.h"
 #include "promokit/model/Serializable.h"
-#include "promokit/model/WireTypes.h"
 
 namespace tolvane {
 

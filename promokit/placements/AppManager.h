@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "promokit/core/Singleton.h"
+#include "promokit/core/runtime/Singleton.h"
+#include "promokit/core/runtime/WireTypes.h"
 #include "promokit/model/AppItems.h"
-#include "promokit/model/WireTypes.h"
 
 namespace tolvane {
 
@@ -157,7 +157,7 @@ public:
     void checkAndShowStickee();
 
     // Views. The banner presenter gets a stand-in until one is installed. Native views come from
-    // the platform's NativeShower::build() unless another builder is set; none when it is empty.
+    // the builder that is set; none without one (neither platform has a native view).
     void setBannerPresenter(std::shared_ptr<BannerPresenter> presenter);
     std::shared_ptr<BannerPresenter> getBannerPresenter() const;
     void setNativeBuilder(NativeBuilder builder);

@@ -2,19 +2,18 @@
 // placement and the installed-app marks.
 #include <algorithm>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/Showers.h"
-#include "promokit/core/TimeManager.h"
-#include "promokit/core/UserDefaultManager.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/TimeManager.h"
+#include "promokit/core/runtime/UserDefaultManager.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/placements/AppManager.h"
 #include "promokit/placements/AppMethodManager.h"
-#include "promokit/placements/DownloadManager.h"
-#include "promokit/placements/KitTransfer.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/KitTransfer.h"
+#include "promokit/requests/WebManager.h"
 #include "promokit/stores/TrackManager.h"
 
 namespace tolvane {
@@ -153,13 +152,7 @@ void setDeviceFields(Record& record, DeviceInfoManager* d)
 }  // namespace
 
 AppManagerAux::AppManagerAux()
-    : alive_(std::make_shared<int>(0)),
-      bannerPresenter_(std::make_shared<HeldBannerPresenter>()),
-      nativeBuilder_([](const AppNativeItem& item) {
-          NativeShower* shower = NativeShower::build();
-          if (shower != nullptr) shower->setItem(item);
-          return shower;
-      })
+    : alive_(std::make_shared<int>(0)), bannerPresenter_(std::make_shared<HeldBannerPresenter>())
 {
     installLimiter<AppScreenItem>();
     installLimiter<AppStickeeItem>();

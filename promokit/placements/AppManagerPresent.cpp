@@ -5,15 +5,15 @@
 #include <cctype>
 #include <map>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/TimeManager.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/TimeManager.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/placements/AppManager.h"
 #include "promokit/placements/AppMethodManager.h"
-#include "promokit/placements/DownloadManager.h"
 #include "promokit/placements/PlacementChoice.h"
+#include "promokit/requests/DownloadManager.h"
 #include "promokit/stores/TrackManager.h"
 
 namespace tolvane {

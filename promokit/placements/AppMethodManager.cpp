@@ -1,7 +1,7 @@
 #include "promokit/placements/AppMethodManager.h"
 
-#include "promokit/core/TimeManager.h"
-#include "promokit/core/UserDefaultManager.h"
+#include "promokit/core/runtime/TimeManager.h"
+#include "promokit/core/runtime/UserDefaultManager.h"
 
 namespace tolvane {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "promokit/core/Singleton.h"
+#include "promokit/core/runtime/Singleton.h"
 #include "promokit/model/AppItems.h"
 #include "promokit/model/LocalCBItem.h"
 

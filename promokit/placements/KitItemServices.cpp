@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/FileManager.h"
-#include "promokit/placements/DownloadManager.h"
-#include "promokit/placements/LocalCBManager.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/FileManager.h"
+#include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/LocalCBManager.h"
 
 namespace tolvane {
 

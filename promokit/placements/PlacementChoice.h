@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/Singleton.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/Singleton.h"
 #include "promokit/model/AppItems.h"
 #include "promokit/placements/AppMethodManager.h"
 

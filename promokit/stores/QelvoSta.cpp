@@ -3,14 +3,14 @@
 #include <exception>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/JsonUtil.h"
-#include "promokit/core/KitJson.h"
-#include "promokit/core/StringUtil.h"
-#include "promokit/core/UserDefaultManager.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/JsonUtil.h"
+#include "promokit/core/runtime/KitJson.h"
+#include "promokit/core/runtime/StringUtil.h"
+#include "promokit/core/runtime/UserDefaultManager.h"
 #include "promokit/model/AppConfigItem.h"
 #include "promokit/model/NumberClamp.h"
-#include "promokit/placements/AppConfigManager.h"
+#include "promokit/requests/AppConfigManager.h"
 #include "promokit/stores/Sta.h"
 
 namespace tolvane {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "promokit/core/Singleton.h"
+#include "promokit/core/runtime/Singleton.h"
 
 namespace tolvane {
 

@@ -5,15 +5,15 @@
 #include <exception>
 #include <memory>
 
-#include "promokit/core/AsyncTask.h"
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/Error.h"
-#include "promokit/core/FileManager.h"
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/StringUtil.h"
-#include "promokit/core/ZipUtil.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/core/runtime/AsyncTask.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/StringUtil.h"
+#include "promokit/core/runtime/ZipUtil.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/LockedStore.h"
 
 namespace tolvane {

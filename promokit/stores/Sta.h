@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "promokit/core/KitJson.h"
-#include "promokit/core/Singleton.h"
+#include "promokit/core/runtime/KitJson.h"
+#include "promokit/core/runtime/Singleton.h"
 #include "promokit/stores/StaDatabase.h"
 
 namespace tolvane {

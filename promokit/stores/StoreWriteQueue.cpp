@@ -1,6 +1,6 @@
 #include "promokit/stores/StoreWriteQueue.h"
 
-#include "promokit/core/AsyncTask.h"
+#include "promokit/core/runtime/AsyncTask.h"
 
 namespace tolvane {
 

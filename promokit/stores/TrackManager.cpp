@@ -6,18 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "promokit/core/AsyncTask.h"
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/Error.h"
-#include "promokit/core/FileManager.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/StringUtil.h"
-#include "promokit/core/TimeManager.h"
+#include "promokit/core/runtime/AsyncTask.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/StringUtil.h"
+#include "promokit/core/runtime/TimeManager.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"
-#include "promokit/placements/RequestTimes.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/RequestTimes.h"
+#include "promokit/requests/WebManager.h"
 #include "promokit/stores/LockedStore.h"
 #include "promokit/stores/TrackDatabase.h"
 

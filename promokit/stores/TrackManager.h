@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "promokit/core/Singleton.h"
+#include "promokit/core/runtime/Singleton.h"
 
 namespace tolvane {
 

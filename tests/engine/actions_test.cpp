@@ -121,6 +121,35 @@ TEST_F(ActionsTest, SpawnEndsWithItsLongestAction)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionsTest, RotateTo3DTurnsAboutXAndYTheShorterWayAndLeavesTheRestAlone)
+{
+    node->setRotation(30);
+    node->setPosition(4, 4);
+    node->runAction(Sequence::create(RotateTo3D::create(0.2f, 0, 90), RotateTo3D::create(0.2f, 0, 180),
+                                     RotateTo3D::create(0.2f, 0, 270), RotateTo3D::create(0.2f, 0, 360)));
+    steps(1, 0.1f);
+    EXPECT_FLOAT_EQ(node->getRotationY(), 45);
+    steps(1, 0.1f);
+    EXPECT_FLOAT_EQ(node->getRotationY(), 90) << "edge-on after the first turn";
+    steps(6, 0.1f);
+    EXPECT_FLOAT_EQ(node->getRotationY(), 360);
+    EXPECT_FLOAT_EQ(node->getRotationX(), 0);
+    EXPECT_EQ(node->getRotation(), 30.0f) << "the 2D rotation is not touched";
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    const Vec2 world = node->convertToWorldSpace(Vec2(1, 0));
+
+    node->setRotation3D(350, 10);
+    node->runAction(RotateTo3D::create(1, 10, -20));
+    steps(1, 0.5f);
+    EXPECT_FLOAT_EQ(node->getRotationX(), 360) << "350 to 10 goes forward through 360";
+    EXPECT_FLOAT_EQ(node->getRotationY(), -5);
+    steps(1, 0.5f);
+    EXPECT_FLOAT_EQ(node->getRotationX(), 370);
+    EXPECT_FLOAT_EQ(node->getRotationY(), -20);
+    EXPECT_EQ(node->convertToWorldSpace(Vec2(1, 0)), world) << "the turns do not enter the transform";
+    EXPECT_FLOAT_EQ(RotateTo3D::create(1, 5, 6)->clone()->getDuration(), 1);
+}
+
 TEST_F(ActionsTest, RepeatAndRepeatForever)
 {
     node->runAction(Repeat::create(ScaleBy::create(0.5f, 2), 3));

@@ -178,8 +178,47 @@ TEST_F(LayoutTest, BadFilesGiveNothingAndSayWhy)
     }
     clearCapturedLog();
     Node* loop = LayoutLoader::createNode("Ccs/Loop.csb");  // a file that names itself ends
-    EXPECT_TRUE(logContains("nested files too deep"));
+    EXPECT_TRUE(logContains("Ccs/Loop.csb: includes itself (a cycle)"));
     (void)loop;
+}
+
+TEST_F(LayoutTest, InclusionCyclesAreSkippedAndTheirSiblingsStillLoad)
+{
+    // Two children including their own file doubled at every level before.
+    asset("Ccs/Twice.csb", R"({"root": {"name": "top", "children": [{"file": "Ccs/Twice.csb", "name": "a"},
+        {"file": "Ccs/Twice.csb", "name": "b"}, {"name": "plain"}]}})");
+    asset("Ccs/A.csb", R"({"root": {"name": "A", "children": [{"file": "Ccs/B.csb", "name": "B"}]}})");
+    asset("Ccs/B.csb", R"({"root": {"name": "B", "children": [{"file": "Ccs/A.csb", "name": "back"}]}})");
+    Node* twice = LayoutLoader::createNode("Ccs/Twice.csb");
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->getChildrenCount(), 3u);
+    ASSERT_NE(twice->getChildByName("a"), nullptr);
+    EXPECT_EQ(twice->getChildByName("a")->getChildrenCount(), 0u);
+    Node* a = LayoutLoader::createNode("Ccs/A.csb");
+    ASSERT_NE(a, nullptr);
+    Node* b = a->getChildByName("B");
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->getChildByName("back"), nullptr);
+    EXPECT_EQ(b->getChildByName("back")->getChildrenCount(), 0u);
+    EXPECT_TRUE(logContains("Ccs/A.csb: includes itself (a cycle)"));
+}
+
+TEST_F(LayoutTest, LoadsPastTheNodeBoundGiveNothingAndNameTheFile)
+{
+    // Each level includes the next three times: 3^12 copies of the last one.
+    for (int i = 0; i < 12; ++i) {
+        std::string next = "Ccs/L" + std::to_string(i + 1) + ".csb";
+        std::string kid = R"({"file": ")" + next + R"("})";
+        asset("Ccs/L" + std::to_string(i) + ".csb", R"({"root": {"children": [)" + kid + "," + kid + "," + kid + "]}}");
+    }
+    asset("Ccs/L12.csb", R"({"root": {"name": "leaf"}})");
+    EXPECT_EQ(LayoutLoader::createNode("Ccs/L0.csb"), nullptr);
+    EXPECT_TRUE(logContains("layout Ccs/L0.csb: more than 250000 nodes; refused"));
+    clearCapturedLog();
+    Node* small = LayoutLoader::createNode("Ccs/L10.csb");  // 13 nodes
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->getChildrenCount(), 3u);
+    EXPECT_FALSE(logContains("refused"));
 }
 
 TEST_F(LayoutTest, UnknownReaderFallsBackToTheType)

@@ -120,7 +120,8 @@ TEST_F(TextureTest, SpriteFramesFromPropertyListSheets)
 <plist version="1.0"><dict>
   <key>frames</key><dict>
     <key>coin.png</key><dict><key>frame</key><string>{{2,4},{30,20}}</string><key>rotated</key><false/></dict>
-    <key>turned.png</key><dict><key>frame</key><string>{{40,0},{10,50}}</string><key>rotated</key><true/></dict>
+    <key>turned.png</key><dict><key>frame</key><string>{{40,0},{10,50}}</string><key>rotated</key><true/>
+      <key>offset</key><string>{3,-2}</string><key>sourceSize</key><string>{{60,16}}</string></dict>
     <key>old.png</key><dict><key>x</key><integer>1</integer><key>y</key><integer>2</integer>
       <key>width</key><integer>3</integer><key>height</key><integer>4</integer></dict>
   </dict>
@@ -134,7 +135,14 @@ TEST_F(TextureTest, SpriteFramesFromPropertyListSheets)
     EXPECT_EQ(coin->getRect(), Rect(2, 4, 30, 20));
     ASSERT_NE(coin->getTexture(), nullptr);
     EXPECT_EQ(coin->getTexture()->getPixelsWide(), 128);
-    EXPECT_EQ(cache->getSpriteFrameByName("turned.png")->getRect().size, Size(50, 10)) << "shown upright";
+    SpriteFrame* turned = cache->getSpriteFrameByName("turned.png");
+    EXPECT_EQ(turned->getRect().size, Size(50, 10)) << "shown upright";
+    EXPECT_TRUE(turned->isRotated());
+    EXPECT_EQ(turned->getOffsetInPixels(), Vec2(3, -2));
+    EXPECT_EQ(turned->getOriginalSizeInPixels(), Size(60, 16));
+    EXPECT_FALSE(coin->isRotated());
+    EXPECT_EQ(coin->getOffsetInPixels(), Vec2::ZERO);
+    EXPECT_EQ(coin->getOriginalSize(), Size(30, 20)) << "untrimmed: its own size";
     EXPECT_EQ(cache->getSpriteFrameByName("old.png")->getRect(), Rect(1, 2, 3, 4));
     EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded("Images/prop_default.plist"));
     EXPECT_FALSE(cache->addSpriteFramesWithFile("Images/broken.plist"));

@@ -1,3 +1,4 @@
+#include <limits>
 #include "EngineFixture.h"
 
 using namespace eng;
@@ -118,6 +119,32 @@ TEST_F(TimelineTest, SpeedScalesTime)
     tl->play("intro", false);
     steps(1, 0.1f);
     EXPECT_EQ(tl->getCurrentFrame(), 2);
+}
+
+// Spans and offsets between frames near the int limits overflowed in 32 bits.
+TEST_F(TimelineTest, FramesAtTheIntLimitsPlayAndInterpolate)
+{
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    auto data = std::make_shared<TimelineData>();
+    std::string err;
+    ASSERT_TRUE(parseTimeline(R"({"fps": 10, "tracks": [{"node": "arrow", "property": "position", "keys": [
+        {"frame": -2147483648, "value": [0, 0]}, {"frame": 2147483647, "value": [100, 200]}]}]})",
+                              data.get(), &err))
+        << err;
+    auto* edge = ActionTimeline::create(data);
+    Node* arrow = root->getChildByName("arrow");
+    arrow->runAction(edge);
+    edge->gotoFrameAndPause(0);
+    EXPECT_NEAR(arrow->getPosition().x, 50, 0.01);
+    EXPECT_NEAR(arrow->getPosition().y, 100, 0.01);
+    edge->gotoFrameAndPlay(lo, hi, true);
+    steps(3, 0.1f);
+    EXPECT_EQ(edge->getCurrentFrame(), lo + 3);
+    EXPECT_TRUE(edge->isPlaying());
+    edge->gotoFrameAndPlay(hi - 2, hi, false);
+    steps(5, 0.1f);
+    EXPECT_EQ(edge->getCurrentFrame(), hi);
+    EXPECT_FALSE(edge->isPlaying());
 }
 
 TEST(TimelineParse, BrokenTimelinesAreRefused)

@@ -1,5 +1,6 @@
 // The drag helper over a tool icon: which drags match a target, what a delegate's lock does
-// to the rest of the drag, and how the glide home restores the tool's enabled state.
+// to the rest of the drag, and how the glide home restores the tool's enabled state; and
+// the older twin tool.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Sprite.h"
+#include "extension/utils/DragToRectTool.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
 #include "support/foundation_env.h"
 
@@ -174,6 +176,69 @@ TEST_F(DragHelper, ReleaseWithoutGlideWhenAskedToStay)
     step(30);
     EXPECT_EQ(icon->getPosition(), eng::Vec2(100, 100));
     EXPECT_EQ(recorder.count("reset"), 1);
+}
+
+// The older twin: end-rectangle matching by the anchor point only, always home on release.
+struct TwinRecorder : DragToRectToolDelegate {
+    std::vector<std::string> calls;
+    void pickTool(int no) override { calls.push_back("pick " + std::to_string(no)); }
+    void toolMatch(int no) override { calls.push_back("match " + std::to_string(no)); }
+    void toolMove(int no) override { calls.push_back("move " + std::to_string(no)); }
+    void resetTool(int no) override { calls.push_back("reset " + std::to_string(no)); }
+};
+
+TEST_F(DragHelper, OlderTwinMatchesTheAnchorInItsRectangleAndAlwaysGlidesHome)
+{
+    eng::Sprite* old = eng::Sprite::create();
+    old->setContentSize(eng::Size(20, 20));
+    old->setPosition(eng::Vec2(30, 300));
+    scene->addChild(old);
+    DragToRectTool* tool = DragToRectTool::createWithBaseNode(old);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(DragToRectTool::createWithBaseNode(nullptr), nullptr);
+    TwinRecorder twin;
+    tool->setDelegate(&twin);
+    tool->setNo(3);
+    tool->setEndRect(eng::Rect(200, 200, 50, 50));
+
+    struct Case {
+        const char* what;
+        eng::Vec2 to;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"anchor inside", {225, 225}, {"pick 3", "move 3", "match 3", "reset 3"}},
+        {"boxes overlap only", {195, 195}, {"pick 3", "move 3", "reset 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        twin.calls.clear();
+        eng::input::touchBegan(2, old->getPosition());
+        eng::input::touchMoved(2, c.to);
+        EXPECT_EQ(old->getPosition(), c.to);
+        eng::input::touchEnded(2, c.to);
+        EXPECT_EQ(twin.calls, c.calls);
+        EXPECT_FALSE(tool->getBEnable()) << "no touches during the glide";
+        step(30);
+        EXPECT_EQ(old->getPosition(), eng::Vec2(30, 300));
+        EXPECT_TRUE(tool->getBEnable());
+    }
+
+    tool->setBAutoMatch(false);
+    twin.calls.clear();
+    eng::input::touchBegan(2, old->getPosition());
+    eng::input::touchMoved(2, {225, 225});
+    eng::input::touchEnded(2, {225, 225});
+    EXPECT_EQ(twin.calls, (std::vector<std::string>{"pick 3", "move 3", "reset 3"})) << "auto-match off";
+    step(30);
+
+    tool->setBEnable(false);
+    twin.calls.clear();
+    eng::input::touchBegan(2, old->getPosition());
+    eng::input::touchMoved(2, {225, 225});
+    eng::input::touchEnded(2, {225, 225});
+    EXPECT_TRUE(twin.calls.empty()) << "a disabled tool takes no touch";
+    EXPECT_EQ(old->getPosition(), eng::Vec2(30, 300));
 }
 
 }  // namespace

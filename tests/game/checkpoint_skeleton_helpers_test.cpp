@@ -14,16 +14,22 @@ const char* kSkeleton = R"({
   "bones": [{"name": "root"}, {"name": "low", "parent": "root", "x": -40, "y": -30}],
   "slots": [{"name": "face", "bone": "root", "attachment": "smile"},
             {"name": "shadow", "bone": "low", "attachment": "blot"},
-            {"name": "empty", "bone": "low"}],
+            {"name": "empty", "bone": "low"},
+            {"name": "cloth", "bone": "root", "attachment": "cloth"},
+            {"name": "hitbox", "bone": "root", "attachment": "box"}],
   "skins": {"default": {
     "face": {"smile": {"width": 20, "height": 10}},
-    "shadow": {"blot": {"width": 10, "height": 6}}}},
+    "shadow": {"blot": {"width": 10, "height": 6}},
+    "cloth": {"cloth": {"type": "mesh", "path": "blot", "uvs": [0, 0, 1, 0, 1, 1],
+                        "vertices": [0, 0, 10, 0, 10, 6]}},
+    "hitbox": {"box": {"type": "boundingbox", "vertices": [0, 0, 4, 0, 4, 4]}}}},
   "animations": {"idle": {"duration": 1}}
 })";
 const char* kAtlas =
     "hero.png\nsize: 64,32\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
     "smile\n  rotate: false\n  xy: 0, 0\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n  index: -1\n"
-    "blot\n  rotate: false\n  xy: 20, 0\n  size: 10, 6\n  orig: 10, 6\n  offset: 0, 0\n  index: -1\n";
+    "blot\n  rotate: false\n  xy: 20, 0\n  size: 10, 6\n  orig: 10, 6\n  offset: 0, 0\n  index: -1\n"
+    "tall\n  rotate: true\n  xy: 40, 0\n  size: 10, 20\n  orig: 16, 24\n  offset: 2, 3\n  index: -1\n";
 
 class SkeletonHelpers : public foundation_test::GameEnv {
 protected:
@@ -152,6 +158,64 @@ TEST(SkeletonPageKey, KeepsTheWholePointer)
     const void* low = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(0x12345678ULL));
     EXPECT_EQ(QVSkeletonAnimation::pageKey(high), "7f12345678");
     EXPECT_NE(QVSkeletonAnimation::pageKey(high), QVSkeletonAnimation::pageKey(low));
+}
+
+void expectFloats(const std::vector<float>& actual, const std::vector<float>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4) << "at " << i;
+}
+
+// A rotated, trimmed region: corners and texture coordinates turn by a quarter, the trimmed
+// margins shift the quad.
+TEST_F(SkeletonHelpers, AttachmentsTakeOverRotatedAndTrimmedRegions)
+{
+    eng::spine::Attachment* smile = skeleton->getAttachment("face", "smile");
+    eng::spine::Attachment* cloth = skeleton->getAttachment("cloth", "cloth");
+    ASSERT_NE(cloth, nullptr);
+    // Loaded upright: blot spans u 0.3125-0.46875, v 0-0.1875 of the 64 x 32 page.
+    expectFloats(cloth->uvs, {0.3125f, 0, 0.46875f, 0, 0.46875f, 0.1875f});
+    expectFloats(smile->offset, {-10, -5, -10, 5, 10, 5, 10, -5});
+
+    eng::spine::AtlasRegion* tall = skeleton->getAtlas()->findRegion("tall");
+    ASSERT_NE(tall, nullptr);
+    eng::spine::AtlasRegion* before = smile->region;
+    EXPECT_EQ(QVSkeletonAnimation::changeAttachment(smile, tall), before);
+    EXPECT_EQ(smile->region, tall);
+    EXPECT_TRUE(smile->regionRotate);
+    EXPECT_FLOAT_EQ(smile->regionU2, 0.9375f);
+    EXPECT_FLOAT_EQ(smile->regionV2, 0.3125f);
+    EXPECT_FLOAT_EQ(smile->regionOriginalWidth, 16);
+    EXPECT_FLOAT_EQ(smile->regionOffsetY, 3);
+    expectFloats(smile->uvs, {0.625f, 0, 0.9375f, 0, 0.9375f, 0.3125f, 0.625f, 0.3125f});
+    // 20 x 10 shown from a 16 x 24 original: 10 x 20 kept, 2 and 3 trimmed off left and bottom.
+    expectFloats(smile->offset, {-7.5f, -3.75f, -7.5f, 4.583333f, 5, 4.583333f, 5, -3.75f});
+
+    EXPECT_NE(QVSkeletonAnimation::changeAttachment(cloth, tall), nullptr);
+    expectFloats(cloth->uvs, {0.9375f, 0, 0.9375f, 0.3125f, 0.625f, 0.3125f});
+
+    EXPECT_EQ(QVSkeletonAnimation::changeAttachment(skeleton->getAttachment("hitbox", "box"), tall), nullptr);
+    EXPECT_EQ(QVSkeletonAnimation::changeAttachment(nullptr, tall), nullptr);
+    EXPECT_EQ(QVSkeletonAnimation::changeAttachment(smile, nullptr), nullptr);
+    EXPECT_EQ(smile->region, tall) << "a refused change keeps the region";
+}
+
+TEST_F(SkeletonHelpers, RotatedTrimmedFrameShownBehindAnAttachment)
+{
+    auto* sheet = eng::Director::getInstance()->getTextureCache()->addImage("Images/sheet.png");
+    eng::SpriteFrame* frame =
+        eng::SpriteFrame::createWithTexture(sheet, eng::Rect(64, 0, 16, 32), true, eng::Vec2(1, -2), eng::Size(20, 36));
+    ASSERT_TRUE(skeleton->replaceAttachmentImage("face", "smile", frame));
+    const eng::spine::Attachment* smile = skeleton->getAttachment("face", "smile");
+    const eng::spine::AtlasRegion* region = smile->region;
+    EXPECT_TRUE(region->rotate);
+    EXPECT_EQ(region->originalWidth, 20);
+    EXPECT_EQ(region->originalHeight, 36);
+    EXPECT_EQ(region->offsetX, 1);
+    EXPECT_EQ(region->offsetY, -2);
+    EXPECT_FLOAT_EQ(region->u2, 0.75f) << "a rotated frame lies 32 wide on the sheet";
+    EXPECT_FLOAT_EQ(region->v2, 0.25f);
+    expectFloats(smile->uvs, {0.5f, 0, 0.75f, 0, 0.75f, 0.25f, 0.5f, 0.25f});
 }
 
 }  // namespace

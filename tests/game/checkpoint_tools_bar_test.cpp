@@ -156,4 +156,91 @@ TEST_F(ToolsBar, BarBackground)
     EXPECT_FALSE(bar->isVisible());
 }
 
+// Tools placed straight into the scene: added while the panel is hidden, then enabled with
+// direction arrows at their targets, re-targeted, dragged and removed.
+TEST_F(ToolsBar, WorldPanelTools)
+{
+    eng::Node* panel = tray->getWorldPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(tray->addFunctionToWorldPanel(999, eng::Vec2(10, 10)), nullptr) << "no tool row";
+    QVDragToRectToolHelper* tool = tray->addFunctionToWorldPanel(2, eng::Vec2(100, 150));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tray->addFunctionToWorldPanel(2, eng::Vec2(0, 0)), tool) << "one tool per id";
+    EXPECT_EQ(tray->getWorldDragNode(2), tool);
+    EXPECT_EQ(tray->getDragNode(2), nullptr) << "the tray itself stays empty";
+    EXPECT_EQ(tool->getBaseNode()->getParent(), panel);
+    EXPECT_EQ(tool->getBaseNode()->getName(), "Function2");
+    EXPECT_EQ(tool->getEndRectNodes(), (std::vector<eng::Node*>{find("SpriteHocker2")}));
+    EXPECT_FALSE(tool->getBEnable());
+
+    tray->enableWorldPanel(eng::Size(200, 100), 0.5f);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FLOAT_EQ(panel->getScale(), 0.5f);
+    EXPECT_EQ(panel->getContentSize(), eng::Size(200, 100));
+    EXPECT_EQ(tray->addFunctionToWorldPanel(3, eng::Vec2(10, 10)), nullptr) << "the panel is in use";
+    panel->setScale(1.0f);
+
+    tray->setWorldFunctionEnable(2);
+    EXPECT_TRUE(tool->getBEnable());
+    ASSERT_EQ(tool->getArrows().size(), 1u);
+    EXPECT_EQ(tool->getArrows()[0]->getParent(), find("SpriteHocker2"));
+    tray->worldPanelArrowVisible(false);
+    EXPECT_FALSE(tool->getArrows()[0]->isVisible());
+    tray->scaleArrow(1.5f);
+    EXPECT_FLOAT_EQ(tool->getArrows()[0]->getScale(), 1.5f);
+
+    tray->changeFunctionEndRect(2, 4);
+    EXPECT_EQ(tool->getEndRectNodes(), (std::vector<eng::Node*>{find("SpriteHocker4")}));
+    tray->changeFunctionEndRect(2, 999);  // no such row: targets kept
+    EXPECT_EQ(tool->getEndRectNodes(), (std::vector<eng::Node*>{find("SpriteHocker4")}));
+    struct Matches : DragToRectToolDelegateHelper {
+        void toolMatch(int no, eng::Node* end) override { seen.emplace_back(no, end); }
+        std::vector<std::pair<int, eng::Node*>> seen;
+    } matches;
+    tool->setDelegate(&matches);
+    drag(tool, find("SpriteHocker4"));
+    EXPECT_EQ(matches.seen, (std::vector<std::pair<int, eng::Node*>>{{2, find("SpriteHocker4")}}));
+
+    tool->retain();
+    tray->removeFunctionFromWorldPanel(2);
+    EXPECT_EQ(tray->getWorldDragNode(2), nullptr);
+    EXPECT_EQ(tool->getBaseNode()->getParent(), nullptr);
+    tool->release();
+    tray->removeFunctionFromWorldPanel(2);  // already gone: nothing
+}
+
+TEST_F(ToolsBar, BlinkStarLeavesTheMarkedTool)
+{
+    ASSERT_NE(tray->addFunction(2, nullptr), nullptr);
+    tray->showFunctions(nullptr);
+    wait(1.0f);
+    tray->setFunctionHeartBeat(2, nullptr, true);
+    eng::Node* star = icon(2)->getChildByName("BlinkStar");
+    ASSERT_NE(star, nullptr);
+    tray->blinkStarCallBack(icon(2));  // not a star: stays
+    EXPECT_NE(icon(2)->getParent(), nullptr);
+    tray->removeBlinkStar(2);
+    EXPECT_EQ(icon(2)->getChildByName("BlinkStar"), nullptr);
+    tray->setFunctionHeartBeat(2, nullptr, true);
+    tray->blinkStarCallBack(icon(2)->getChildByName("BlinkStar"));
+    EXPECT_EQ(icon(2)->getChildByName("BlinkStar"), nullptr);
+    tray->removeBlinkStar(77);  // not a tool: nothing
+}
+
 }  // namespace
+
+// The drag helper finds a tool's normal icon in the game's tool table (the data manager hands
+// the table to the helpers, which sit below the game).
+TEST_F(ToolsBar, ResetNormalIconComesFromTheToolTable)
+{
+    auto* sprite = eng::Sprite::create("Images/ui/dzp/icon/dzp_icon_1.png");
+    cp->addChild(sprite);
+    QVDragToRectToolHelper* helper = QVDragToRectToolHelper::createWithBaseNode(sprite);
+    ASSERT_NE(helper, nullptr);
+    helper->setNo(2);
+    helper->resetNormalIcon();
+    EXPECT_EQ("Images/ui/dzp/icon/dzp_icon_2.png", sprite->getTextureFileName());
+    helper->setNo(999);  // no such tool: the icon stays
+    helper->resetNormalIcon();
+    EXPECT_EQ("Images/ui/dzp/icon/dzp_icon_2.png", sprite->getTextureFileName());
+}

@@ -8,7 +8,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
-#include "promokit/core/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
 #include "support/story_env.h"
 
 namespace {

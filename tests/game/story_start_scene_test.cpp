@@ -5,10 +5,12 @@
 #include "Game/Scenes/StartScene.h"
 #include "Game/UICommon/TransitionsLayer/TransitionsLayer.h"
 #include "Game/Utils/GameDataService.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
+#include "platform/AndroidLog.h"
 #include "support/story_env.h"
 #include "template/services/KRAnalytics.h"
 
@@ -178,6 +180,30 @@ TEST_F(StartSceneTest, OpenMissionFlagOpensTheMissionScreenOnEntry)
     auto* again = layerOf<StartScene>();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->getOpenMission());
+}
+
+TEST_F(StartSceneTest, TestButtonGlidesTheTestNodesAndSkipsAMissingOne)
+{
+    // The sample title has no test nodes; give it two of the three.
+    eng::Node* first = eng::Node::create();
+    first->setName("TestNode1");
+    first->setPosition(eng::Vec2(100, 200));
+    start->addChild(first);
+    eng::Node* second = eng::Node::create();
+    second->setName("TestNode2");
+    second->setPosition(eng::Vec2(300, 50));
+    start->addChild(second);
+    platform::clearAndroidLog();
+
+    start->onClickTestButton(-80);
+    wait(0.6f);
+    EXPECT_GT(first->getPosition().x, 20.0f);
+    EXPECT_LT(first->getPosition().x, 100.0f);
+    wait(0.7f);
+    EXPECT_FLOAT_EQ(first->getPosition().x, 20.0f);
+    EXPECT_FLOAT_EQ(first->getPosition().y, 200.0f);
+    EXPECT_FLOAT_EQ(second->getPosition().x, 220.0f);
+    EXPECT_TRUE(platform::androidLogContains(eng::kAssertLogTag, "StartScene function:onClickTestButton"));
 }
 
 }  // namespace

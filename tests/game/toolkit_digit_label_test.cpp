@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "Game/UICommon/Widgets/QVImageLabelSprite.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "extension/utils/PNUtilities.h"
+#include "extension/utils/QVImageLabelSprite.h"
 #include "support/toolkit_env.h"
 
 using toolkit_test::TempDir;

@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "JvmHarness.h"
-#include "promokit/core/AndroidDelegate.h"
-#include "promokit/core/JniHelper.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/MainLoop.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/ShowersAndroid.h"
+#include "promokit/core/bridge/AndroidDelegate.h"
+#include "promokit/core/bridge/ShowersAndroid.h"
+#include "promokit/core/runtime/JniHelper.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/MainLoop.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "promokit/stores/QelvoSta.h"
 #include "support/FakeKitClock.h"
 

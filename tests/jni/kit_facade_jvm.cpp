@@ -14,13 +14,13 @@
 #include <thread>
 
 #include "JvmHarness.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/QelvoGameShow.h"
-#include "promokit/core/Singleton.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "kitserver/MockServer.h"
+#include "promokit/core/bridge/QelvoGameShow.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/Singleton.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/TrackManager.h"
 #include "support/FakeKitClock.h"
-#include "support/MockServer.h"
 
 namespace {
 

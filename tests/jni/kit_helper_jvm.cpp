@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "JvmHarness.h"
-#include "promokit/core/DeviceInfoManager.h"
-#include "promokit/core/FileManager.h"
-#include "promokit/core/JniHelper.h"
-#include "promokit/core/KitJavaMethods.h"
-#include "promokit/core/Localization.h"
-#include "promokit/core/UserDefaultManager.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/JniHelper.h"
+#include "promokit/core/runtime/KitJavaMethods.h"
+#include "promokit/core/runtime/Localization.h"
+#include "promokit/core/runtime/UserDefaultManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <thread>
 
-#include "promokit/core/JniHelper.h"
+#include "promokit/core/runtime/JniHelper.h"
 
 using tolvane::JniHelper;
 

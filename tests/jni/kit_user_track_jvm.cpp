@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "JvmHarness.h"
-#include "promokit/core/KitJson.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/core/runtime/KitJson.h"
+#include "promokit/requests/KitEndpoints.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "model_support.h"
+#include "promokit/core/runtime/TypeConvert.h"
 #include "promokit/model/RespondItems.h"
-#include "promokit/model/TypeConvert.h"
 
 using namespace tolvane;
 using namespace modeltest;

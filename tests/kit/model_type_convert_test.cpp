@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "promokit/model/TypeConvert.h"
+#include "promokit/core/runtime/TypeConvert.h"
 
 using namespace tolvane;
 

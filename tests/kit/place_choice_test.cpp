@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/TimeManager.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/TimeManager.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/placements/AppManager.h"
 #include "support/FakeKitClock.h"
 #include "support/PlacementsEnv.h"

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "promokit/core/TimeManager.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "promokit/core/runtime/TimeManager.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "support/FakeKitClock.h"
 #include "support/PlacementsEnv.h"
 

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/KitJson.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/TimeManager.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "kitserver/MockServer.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/KitJson.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/TimeManager.h"
+#include "promokit/core/runtime/TypeConvert.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/TracedItems.h"
-#include "promokit/model/TypeConvert.h"
 #include "promokit/placements/AppManager.h"
 #include "promokit/stores/TrackManager.h"
 #include "support/FakeKitClock.h"
-#include "support/MockServer.h"
 #include "support/PlacementsEnv.h"
 
 namespace placetest {

@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/KitClock.h"
-#include "promokit/core/Singleton.h"
-#include "promokit/core/TimeManager.h"
-#include "promokit/core/UserDefaultManagerHost.h"
-#include "promokit/placements/AppConfigManager.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/Singleton.h"
+#include "promokit/core/runtime/TimeManager.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
+#include "promokit/requests/AppConfigManager.h"
+#include "promokit/requests/WebManager.h"
 #include "support/FakeKitClock.h"
 #include "support/PlacementsEnv.h"
 

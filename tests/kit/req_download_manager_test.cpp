@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/FileManagerHost.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/AppItems.h"
 #include "promokit/model/ItemImage.h"
-#include "promokit/placements/DownloadManager.h"
+#include "promokit/requests/DownloadManager.h"
 #include "support/PlacementsEnv.h"
 
 using testsupport::ErrorReport;

@@ -12,14 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/ItemServices.h"
-#include "promokit/placements/DownloadManager.h"
 #include "promokit/placements/KitItemServices.h"
-#include "promokit/placements/LocalCBManager.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/LocalCBManager.h"
+#include "promokit/requests/WebManager.h"
 #include "support/FakeKitClock.h"
 #include "support/PlacementsEnv.h"
 

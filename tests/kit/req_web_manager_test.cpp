@@ -9,19 +9,19 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/KitClock.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "kitserver/Gzip.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"
-#include "promokit/placements/EntityTag.h"
-#include "promokit/placements/KitEndpoints.h"
-#include "promokit/placements/KitTransfer.h"
-#include "promokit/placements/WebManager.h"
+#include "promokit/requests/EntityTag.h"
+#include "promokit/requests/KitEndpoints.h"
+#include "promokit/requests/KitTransfer.h"
+#include "promokit/requests/WebManager.h"
 #include "support/FakeKitClock.h"
-#include "support/Gzip.h"
 #include "support/PlacementsEnv.h"
 
 using testsupport::ErrorReport;

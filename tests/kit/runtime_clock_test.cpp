@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/KitClock.h"
-#include "promokit/core/MainLoop.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/TimeManager.h"
+#include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/MainLoop.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/TimeManager.h"
 #include "support/FakeKitClock.h"
 
 extern "C" {

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/KitLifecycle.h"
-#include "promokit/model/TypeConvert.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/KitLifecycle.h"
+#include "promokit/core/runtime/TypeConvert.h"
 
 using tolvane::DeviceInfoManager;
 using tolvane::DeviceInfoManagerHost;

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/Error.h"
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "support/kit/RecordingErrorSink.h"
 
 using testsupport::ErrorReport;

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/FileManagerHost.h"
+#include "promokit/core/runtime/FileManagerHost.h"
 
 namespace fs = std::filesystem;
 using tolvane::FileManager;

@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/Schedule.h"
-#include "support/Gzip.h"
-#include "support/MockServer.h"
-#include "support/TestPki.h"
+#include "kitserver/Gzip.h"
+#include "kitserver/MockServer.h"
+#include "kitserver/TestPki.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/Schedule.h"
 
 using testsupport::MockReply;
 using testsupport::MockServer;

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/JniHelper.h"
+#include "promokit/core/runtime/JniHelper.h"
 
 using tolvane::JniHelper;
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "promokit/core/JsonUtil.h"
+#include "promokit/core/runtime/JsonUtil.h"
 
 using tolvane::JsonUtil;
 

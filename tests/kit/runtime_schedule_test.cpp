@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/Schedule.h"
 
 using tolvane::Schedule;
 

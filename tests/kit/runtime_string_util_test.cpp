@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/StringUtil.h"
+#include "promokit/core/runtime/StringUtil.h"
 
 using tolvane::StringUtil;
 

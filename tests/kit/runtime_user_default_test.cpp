@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 
 using tolvane::UserDefaultManager;
 using tolvane::UserDefaultManagerHost;

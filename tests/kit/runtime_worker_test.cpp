@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/AsyncTask.h"
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/AsyncTask.h"
+#include "promokit/core/runtime/Schedule.h"
 
 using tolvane::AsyncWorker;
 using tolvane::Schedule;

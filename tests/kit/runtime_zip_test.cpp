@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "promokit/core/Error.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/ZipUtil.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/ZipUtil.h"
 #include "support/kit/RecordingErrorSink.h"
 
 using tolvane::ZipUtil;

@@ -13,11 +13,11 @@
 #include <string>
 #include <thread>
 
-#include "promokit/core/FileManagerHost.h"
-#include "promokit/core/KitJson.h"
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/KitJson.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/TracedItems.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/stores/Sta.h"
 #include "promokit/stores/TrackManager.h"
 

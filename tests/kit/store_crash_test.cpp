@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "kit/store_support.h"
-#include "support/MockServer.h"
+#include "kitserver/MockServer.h"
 
 #ifndef STORE_CRASH_CHILD
 #error "STORE_CRASH_CHILD names the child program (tests/kit/store_crash.cmake)"

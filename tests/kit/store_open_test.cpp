@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "kit/store_support.h"
-#include "promokit/core/FileManagerHost.h"
+#include "kitserver/MockServer.h"
+#include "promokit/core/runtime/FileManagerHost.h"
 #include "promokit/model/TracedItems.h"
-#include "promokit/placements/KitEndpoints.h"
-#include "support/MockServer.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "support/kit/RecordingErrorSink.h"
 
 namespace tolvane {

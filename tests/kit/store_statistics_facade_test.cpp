@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "kit/store_support.h"
-#include "promokit/core/AsyncTask.h"
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/FileManagerHost.h"
-#include "promokit/core/KitJson.h"
-#include "promokit/core/UserDefaultManagerHost.h"
+#include "kitserver/MockServer.h"
+#include "promokit/core/runtime/AsyncTask.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/KitJson.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/stores/Sta.h"
-#include "support/MockServer.h"
 
 namespace tolvane {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "kit/store_support.h"
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/FileManagerHost.h"
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/KitJson.h"
-#include "promokit/core/Schedule.h"
-#include "support/MockServer.h"
+#include "kitserver/MockServer.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/KitJson.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "support/kit/RecordingErrorSink.h"
 
 namespace tolvane {

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/Schedule.h"
 
 namespace storetest {
 

@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "kit/store_support.h"
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/FileManagerHost.h"
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/KitJson.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/TimeManager.h"
+#include "kitserver/MockServer.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/KitJson.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/TimeManager.h"
 #include "promokit/model/TracedItems.h"
 #include "promokit/model/UserTracedItems.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "support/FakeKitClock.h"
-#include "support/MockServer.h"
 #include "support/kit/RecordingErrorSink.h"
 
 namespace tolvane {

@@ -1,7 +1,7 @@
 // Runs of inserts share one worker task and one transaction, yet each insert keeps its own
 // result and completion.
-#include "promokit/core/AsyncTask.h"
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/AsyncTask.h"
+#include "promokit/core/runtime/Schedule.h"
 #include "promokit/stores/StoreWriteQueue.h"
 #include "store_support.h"
 

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <mutex>
 
-#include "promokit/core/KitClock.h"
+#include "promokit/core/runtime/KitClock.h"
 
 namespace testsupport {
 

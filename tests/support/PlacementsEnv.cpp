@@ -8,15 +8,15 @@
 #include <sstream>
 #include <thread>
 
-#include "promokit/core/DeviceInfoManagerHost.h"
-#include "promokit/core/Error.h"
-#include "promokit/core/FileManagerHost.h"
-#include "promokit/core/HttpClient.h"
-#include "promokit/core/Schedule.h"
-#include "promokit/core/UserDefaultManagerHost.h"
-#include "promokit/placements/KitEndpoints.h"
+#include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/HttpClient.h"
+#include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/placements/KitItemServices.h"
-#include "promokit/placements/RequestTimes.h"
+#include "promokit/requests/KitEndpoints.h"
+#include "promokit/requests/RequestTimes.h"
 
 namespace testsupport {
 

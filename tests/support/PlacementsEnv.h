@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "support/MockServer.h"
+#include "kitserver/MockServer.h"
 #include "support/kit/RecordingErrorSink.h"
 
 namespace testsupport {

@@ -1,6 +1,7 @@
 #include "Game/DataTable/DataManager.h"
 
 #include "Game/GameAssert.h"
+#include "extension/utils/QVDragToRectToolHelper.h"
 
 namespace qv {
 
@@ -8,6 +9,11 @@ void DataManager::init()
 {
     setUserInfo(new UserInfo());
     loaded = false;
+    QVDragToRectToolHelper::setNormalIconLookup([](int no) {
+        FunctionDataTable* table = DataManager::getInstance()->getFunciontDataTable();
+        const FunctionData* row = table != nullptr ? table->getFunctionData(no) : nullptr;
+        return row != nullptr ? row->getNormalIcon() : std::string();
+    });
 }
 
 void DataManager::loadDataTable()

@@ -21,7 +21,7 @@
 #include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "promokit/core/DeviceInfoManager.h"
+#include "promokit/core/runtime/DeviceInfoManager.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"

@@ -6,6 +6,7 @@
 
 #include "Game/DataTable/DataManager.h"
 #include "Game/DataTable/LanguageDataTable.h"
+#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/SceneManager.h"
 #include "Game/Scenes/DramaScene.h"
@@ -42,6 +43,7 @@ namespace {
 
 const char* const kLayoutPath = "Ccs/StartScene/StartScene.csb";
 const char* const kTouchSound = "sound/touch.mp3";
+const char* const kSourceFile = "jni/../../../Classes/Game/Scenes/StartScene";
 
 std::function<eng::Scene*()>& miniGameFactory()
 {
@@ -312,6 +314,18 @@ void StartScene::musicCallback(eng::Ref*, int state)
     } else {
         audio->stopBackgroundMusic(false);
         audio->setEffectsVolume(0);
+    }
+}
+
+void StartScene::onClickTestButton(int distance)
+{
+    for (const char* name : {"TestNode1", "TestNode2", "TestNode3"}) {
+        eng::Node* node = qv::QVUIHelper::getInstance()->seekNodeByName(this, name);
+        if (node == nullptr) {
+            qv::assertLine(kSourceFile, "onClickTestButton", __LINE__);
+            continue;
+        }
+        node->runAction(eng::MoveBy::create(1.2f, eng::Vec2(static_cast<float>(distance), 0)));
     }
 }
 

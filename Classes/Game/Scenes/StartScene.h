@@ -39,6 +39,9 @@ public:
     // The check-box form of the music switch (state 1: the box is ticked, music off).
     void musicCallback(eng::Ref* sender, int state);
     void openLinkerByParam(eng::EventCustom* event);
+    // A layout check: "TestNode1" to "TestNode3" each glide `distance` points to the right in
+    // 1.2 s (negative: to the left); a node the layout lacks is skipped.
+    void onClickTestButton(int distance);
     void updateScene(float);
 
     bool getOpenMission() const { return openMission; }

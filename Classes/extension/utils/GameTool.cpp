@@ -23,6 +23,15 @@ bool GameTool::initWithBaseNode(eng::Node* base)
     return true;
 }
 
+eng::Vec2 GameTool::baseWorldPosition() const
+{
+    if (baseNode == nullptr) {
+        return eng::Vec2::ZERO;
+    }
+    return baseNode->getParent() != nullptr ? baseNode->getParent()->convertToWorldSpace(baseNode->getPosition())
+                                            : baseNode->getPosition();
+}
+
 MovableGameTool* MovableGameTool::createWithBaseNode(eng::Node* base)
 {
     return createOver<MovableGameTool>(base);
@@ -77,6 +86,18 @@ void AutoBackMovableGameTool::onTouchEnded(eng::Touch* touch, eng::Event* event)
     if (autoBack && baseNode != nullptr) {
         baseNode->runAction(eng::MoveTo::create(autoBackDuration, originPosition));
     }
+}
+
+void AutoBackMovableGameTool::glideHome(bool* enabled)
+{
+    if (baseNode == nullptr) {
+        return;
+    }
+    const bool was = *enabled;
+    *enabled = false;
+    // The tool is the base node's child, so it outlives the base node's actions.
+    baseNode->runAction(eng::Sequence::create(eng::MoveTo::create(autoBackDuration, originPosition),
+                                              eng::CallFunc::create([enabled, was] { *enabled = was; })));
 }
 
 }  // namespace qv

@@ -34,6 +34,9 @@ protected:
         return tool;
     }
 
+    // The base node's position in world space (its own position without a parent).
+    eng::Vec2 baseWorldPosition() const;
+
     eng::Node* baseNode = nullptr;  // not owned: it owns us
 };
 
@@ -67,6 +70,10 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
 protected:
+    // Glides the base node to its origin in autoBackDuration; `*enabled` is off meanwhile
+    // and then gets back the value it had when the glide started.
+    void glideHome(bool* enabled);
+
     float autoBackDuration = 0.3f;
     bool autoBack = true;
     eng::Vec2 originPosition;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "Game/UICommon/Widgets/QVImageLabelSprite.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -12,6 +11,7 @@
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
 #include "engine/render/Configuration.h"
+#include "extension/utils/QVImageLabelSprite.h"
 #include "template/services/KRSharers.h"
 #include "template/services/KRSpread.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
+#include "extension/utils/SoundManager.h"
 
 namespace qv {
 

@@ -3,10 +3,10 @@
 // on-screen joystick, grey-scale sprites and a shake action.
 #include <functional>
 
-#include "Game/Singleton.h"
 #include "engine/Action.h"
 #include "engine/Event.h"
 #include "engine/Node.h"
+#include "template/Singleton.h"
 
 namespace qv {
 

@@ -1,14 +1,24 @@
 #include "extension/utils/QVDragToRectToolHelper.h"
 
-#include "Game/Checkpoint/CheckpointActions.h"
-#include "Game/DataTable/DataManager.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Sprite.h"
+#include "extension/utils/QVFrameAnimation.h"
 
 namespace {
 const int kArrowTag = 90;
+
+QVDragToRectToolHelper::NormalIconLookup& normalIconLookup()
+{
+    static auto* lookup = new QVDragToRectToolHelper::NormalIconLookup();
+    return *lookup;
+}
+}  // namespace
+
+void QVDragToRectToolHelper::setNormalIconLookup(NormalIconLookup lookup)
+{
+    normalIconLookup() = std::move(lookup);
 }
 
 QVDragToRectToolHelper* QVDragToRectToolHelper::createWithBaseNode(eng::Node* icon)
@@ -81,9 +91,7 @@ void QVDragToRectToolHelper::onTouchMoved(eng::Touch* touch, eng::Event* event)
     if (baseNode == nullptr || !bAutoMatch || delegate == nullptr) {
         return;
     }
-    const eng::Vec2 point = baseNode->getParent() != nullptr
-                                ? baseNode->getParent()->convertToWorldSpace(baseNode->getPosition())
-                                : baseNode->getPosition();
+    const eng::Vec2 point = baseWorldPosition();
     const eng::Rect box = getWorldBoundingBox(baseNode);
     if (newMatchMode) {
         testEndNodes(point, box);
@@ -154,14 +162,7 @@ void QVDragToRectToolHelper::onTouchCancelled(eng::Touch* touch, eng::Event* eve
 
 void QVDragToRectToolHelper::backToOrigin()
 {
-    if (baseNode == nullptr) {
-        return;
-    }
-    const bool wasEnabled = bEnable;
-    bEnable = false;
-    // The helper is the base node's child, so it outlives the base node's actions.
-    baseNode->runAction(eng::Sequence::create(eng::MoveTo::create(autoBackDuration, originPosition),
-                                              eng::CallFunc::create([this, wasEnabled] { bEnable = wasEnabled; })));
+    glideHome(&bEnable);
 }
 
 void QVDragToRectToolHelper::scaleBackToOrigin()
@@ -188,11 +189,11 @@ void QVDragToRectToolHelper::setEndRectNode(const std::vector<eng::Node*>& nodes
 
 void QVDragToRectToolHelper::resetNormalIcon()
 {
-    qv::FunctionDataTable* table = qv::DataManager::getInstance()->getFunciontDataTable();
-    const qv::FunctionData* row = table != nullptr ? table->getFunctionData(no) : nullptr;
+    const NormalIconLookup& lookup = normalIconLookup();
+    const std::string icon = lookup ? lookup(no) : std::string();
     auto* sprite = dynamic_cast<eng::Sprite*>(baseNode);
-    if (row != nullptr && !row->getNormalIcon().empty() && sprite != nullptr) {
-        sprite->setTexture(row->getNormalIcon());
+    if (!icon.empty() && sprite != nullptr) {
+        sprite->setTexture(icon);
     }
 }
 

@@ -2,6 +2,8 @@
 // A tool the player drags onto a target: an invisible button over the tool's icon that moves
 // the icon with the finger, tests it against its targets on every move and reports pick,
 // move, match and release to its delegate; on release it glides the icon home.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "extension/utils/GameTool.h"
@@ -58,6 +60,10 @@ public:
     const std::vector<eng::Node*>& getEndRectNodes() const { return endNodes; }
     // The tool row's normal icon back on a sprite base node.
     void resetNormalIcon();
+    // Where resetNormalIcon finds a tool's normal icon (empty: none). The game's data manager
+    // installs its tool table here; the helpers know no game tables.
+    using NormalIconLookup = std::function<std::string(int no)>;
+    static void setNormalIconLookup(NormalIconLookup lookup);
     void setBArrow(const std::vector<eng::Node*>& nodes);
     void setBShowArrow(bool show);
     void setArrowScale(float scale);

@@ -71,6 +71,7 @@ AtlasRegion* QVSkeletonAnimation::changeAttachment(Attachment* attachment, Atlas
     AtlasRegion* previous = attachment->region;
     attachment->region = region;
     attachment->path = region->name;
+    attachment->takeRegion(*region);
     return previous;
 }
 
@@ -113,21 +114,21 @@ bool QVSkeletonAnimation::replaceAttachmentImage(const char* slot, const char* a
     const eng::Rect rect = frame->getRect();
     region->name = attachment;
     region->page = page;
-    region->rotate = false;
+    region->rotate = frame->isRotated();
     region->x = static_cast<int>(rect.origin.x);
     region->y = static_cast<int>(rect.origin.y);
     region->width = static_cast<int>(rect.size.width);
     region->height = static_cast<int>(rect.size.height);
-    region->originalWidth = static_cast<int>(frame->getOriginalSize().width);
-    region->originalHeight = static_cast<int>(frame->getOriginalSize().height);
+    region->originalWidth = static_cast<int>(frame->getOriginalSizeInPixels().width);
+    region->originalHeight = static_cast<int>(frame->getOriginalSizeInPixels().height);
     const float pw = page->width > 0 ? static_cast<float>(page->width) : 1.0f;
     const float ph = page->height > 0 ? static_cast<float>(page->height) : 1.0f;
     region->u = region->x / pw;
     region->v = region->y / ph;
     region->u2 = (region->x + (region->rotate ? region->height : region->width)) / pw;
     region->v2 = (region->y + (region->rotate ? region->width : region->height)) / ph;
-    region->offsetX = 0;
-    region->offsetY = 0;
+    region->offsetX = static_cast<int>(frame->getOffsetInPixels().x);
+    region->offsetY = static_cast<int>(frame->getOffsetInPixels().y);
     region->index = -1;
     AtlasRegion* added = atlas->addRegion(std::move(region));
     return replaceAttachmentByRegion(slot, attachment, added) != nullptr;

@@ -3,8 +3,8 @@
 // share an image, make button titles follow their button's image.
 #include <string>
 
-#include "Game/Singleton.h"
 #include "engine/Node.h"
+#include "template/Singleton.h"
 
 namespace eng {
 class RenderTexture;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "promokit/core/JsonUtil.h"
-#include "promokit/core/ZipUtil.h"
+#include "promokit/core/runtime/JsonUtil.h"
+#include "promokit/core/runtime/ZipUtil.h"
 
 namespace {
 

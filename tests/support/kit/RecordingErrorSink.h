@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "promokit/core/Error.h"
-#include "promokit/core/Schedule.h"
+#include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/Schedule.h"
 
 namespace testsupport {
 

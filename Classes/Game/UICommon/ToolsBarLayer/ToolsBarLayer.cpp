@@ -21,6 +21,7 @@ QV_DEFINE_READER(ToolsBarLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/UICommon/ToolsBarLayer/ToolsBarLayer";
+const char* const kBlinkStar = "BlinkStar";
 
 std::string iconName(int id)
 {
@@ -43,6 +44,9 @@ eng::Vec2 worldCentre(eng::Node* node)
 ToolsBarLayer::~ToolsBarLayer()
 {
     for (const auto& entry : tools) {
+        entry.second->release();
+    }
+    for (const auto& entry : worldTools) {
         entry.second->release();
     }
 }
@@ -111,30 +115,31 @@ eng::Vec2 ToolsBarLayer::slotWorldPosition(int index, int count, float reference
     return eng::Vec2(x, referenceHeight / 2 + KRSpread::getSafeAreaBottom());
 }
 
-QVDragToRectToolHelper* ToolsBarLayer::addFunction(int id, eng::Node* root)
+static FunctionData* toolRow(int id)
 {
     FunctionDataTable* table = DataManager::getInstance()->getFunciontDataTable();
-    FunctionData* row = table != nullptr ? table->getFunctionData(id) : nullptr;
-    if (row == nullptr) {
-        // Without its row the tool has no icon and no targets.
-        assertLine(kSourcePath, "addFunction", 120);
-        return nullptr;
+    return table != nullptr ? table->getFunctionData(id) : nullptr;
+}
+
+std::vector<eng::Node*> ToolsBarLayer::endNodesOf(const FunctionData* row, eng::Node* search) const
+{
+    eng::Node* endRoot = findUnder(search, row->getEndNodeRoot());
+    std::vector<eng::Node*> ends;
+    for (const std::string& name : row->endNode) {
+        ends.push_back(findUnder(endRoot, name));
     }
-    currentFunctionData = row;
+    return ends;
+}
+
+QVDragToRectToolHelper* ToolsBarLayer::createTool(int id, const FunctionData* row, eng::Node* parent, eng::Node* search)
+{
     eng::Sprite* icon = eng::Sprite::create(row->getNormalIcon());
     if (icon == nullptr) {
         icon = eng::Sprite::create();
     }
-    const eng::Size winSize = eng::Director::getInstance()->getWinSize();
-    const eng::Size size = icon->getContentSize();
-    icon->setPosition(eng::Vec2(winSize.width + size.width, size.height / 2));
     icon->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     icon->setName(iconName(id));
-    icon->setVisible(false);
-    if (!tools.empty()) {
-        icon->setColor(eng::Color3B::BLACK);
-    }
-    toolsPanel->addChild(icon, 5);
+    parent->addChild(icon, 5);
 
     QVDragToRectToolHelper* helper = QVDragToRectToolHelper::createWithBaseNode(icon);
     helper->setDelegate(dragDelegate);
@@ -142,19 +147,32 @@ QVDragToRectToolHelper* ToolsBarLayer::addFunction(int id, eng::Node* root)
     helper->setMatchRect(row->getMatchType() == FunctionData::kMatchOverlap);
     helper->setBEnable(false);
     helper->setNewMatchMode(true);
+    helper->setEndRectNode(endNodesOf(row, search));
+    return helper;
+}
 
+QVDragToRectToolHelper* ToolsBarLayer::addFunction(int id, eng::Node* root)
+{
+    FunctionData* row = toolRow(id);
+    if (row == nullptr) {
+        // Without its row the tool has no icon and no targets.
+        assertLine(kSourcePath, "addFunction", 120);
+        return nullptr;
+    }
+    currentFunctionData = row;
     eng::Node* search = searchRoot();
     if (root != nullptr && row->getIsDynamicRoot()) {
-        eng::Node* dynamic = findUnder(search, root->getName());
-        search = dynamic;
+        search = findUnder(search, root->getName());
     }
-    eng::Node* endRoot = findUnder(search, row->getEndNodeRoot());
-    std::vector<eng::Node*> ends;
-    for (const std::string& name : row->endNode) {
-        ends.push_back(findUnder(endRoot, name));
+    QVDragToRectToolHelper* helper = createTool(id, row, toolsPanel, search);
+    eng::Node* icon = helper->getBaseNode();
+    const eng::Size winSize = eng::Director::getInstance()->getWinSize();
+    const eng::Size size = icon->getContentSize();
+    icon->setPosition(eng::Vec2(winSize.width + size.width, size.height / 2));
+    icon->setVisible(false);
+    if (!tools.empty()) {
+        icon->setColor(eng::Color3B::BLACK);
     }
-    helper->setEndRectNode(ends);
-
     if (tools.find(id) == tools.end()) {
         helper->retain();
         tools.emplace(id, helper);
@@ -309,6 +327,7 @@ void ToolsBarLayer::setFunctionHeartBeat(int id, eng::Node*, bool)
     checkpoint::heartBeat(icon);
     if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create("Particles/sanguang.plist")) {
         sparkle->setAutoRemoveOnFinish(true);
+        sparkle->setName(kBlinkStar);
         sparkle->setScale(2.0f);
         const eng::Size size = icon->getContentSize();
         sparkle->setPosition(eng::Vec2(size.width / 2, size.height / 2));
@@ -389,6 +408,132 @@ void ToolsBarLayer::setToolsBarBG(const std::string& file, bool)
 std::string ToolsBarLayer::getToolsBarBGName() const
 {
     return barBackground != nullptr ? barBackground->getTextureFileName() : std::string();
+}
+
+void ToolsBarLayer::enableWorldPanel(const eng::Size& size, float scale)
+{
+    if (worldPanel == nullptr) {
+        assertLine(kSourcePath, "enableWorldPanel", __LINE__);
+        return;
+    }
+    worldPanel->setContentSize(size);
+    worldPanel->setScale(scale);
+    worldPanel->setVisible(true);
+}
+
+QVDragToRectToolHelper* ToolsBarLayer::addFunctionToWorldPanel(int id, const eng::Vec2& position)
+{
+    if (worldPanel == nullptr) {
+        assertLine(kSourcePath, "addFunctionToWorldPanel", __LINE__);
+        return nullptr;
+    }
+    if (worldPanel->isVisible()) {
+        return nullptr;
+    }
+    FunctionData* row = toolRow(id);
+    if (row == nullptr) {
+        assertLine(kSourcePath, "addFunctionToWorldPanel", __LINE__);
+        return nullptr;
+    }
+    if (QVDragToRectToolHelper* existing = getWorldDragNode(id)) {
+        return existing;
+    }
+    currentFunctionData = row;
+    QVDragToRectToolHelper* helper = createTool(id, row, worldPanel, searchRoot());
+    helper->getBaseNode()->setPosition(position);
+    helper->setOriginPosition(position);
+    helper->retain();
+    worldTools.emplace(id, helper);
+    return helper;
+}
+
+QVDragToRectToolHelper* ToolsBarLayer::getWorldDragNode(int id) const
+{
+    auto it = worldTools.find(id);
+    return it == worldTools.end() ? nullptr : it->second;
+}
+
+QVDragToRectToolHelper* ToolsBarLayer::anyTool(int id) const
+{
+    QVDragToRectToolHelper* helper = getDragNode(id);
+    return helper != nullptr ? helper : getWorldDragNode(id);
+}
+
+void ToolsBarLayer::setWorldFunctionEnable(int id)
+{
+    QVDragToRectToolHelper* helper = getWorldDragNode(id);
+    if (helper == nullptr) {
+        return;
+    }
+    helper->setBEnable(true);
+    helper->setBArrow(helper->getEndRectNodes());
+}
+
+void ToolsBarLayer::removeFunctionFromWorldPanel(int id)
+{
+    auto it = worldTools.find(id);
+    if (it == worldTools.end()) {
+        return;
+    }
+    QVDragToRectToolHelper* helper = it->second;
+    worldTools.erase(it);
+    helper->setBShowArrow(false);
+    if (eng::Node* icon = helper->getBaseNode()) {
+        icon->stopAllActions();
+        icon->removeFromParent();
+    }
+    helper->release();
+}
+
+void ToolsBarLayer::worldPanelArrowVisible(bool visible)
+{
+    for (const auto& entry : worldTools) {
+        entry.second->setBShowArrow(visible);
+    }
+}
+
+void ToolsBarLayer::changeFunctionEndRect(int id, int otherId)
+{
+    QVDragToRectToolHelper* helper = anyTool(id);
+    const FunctionData* other = toolRow(otherId);
+    if (helper == nullptr || other == nullptr) {
+        assertLine(kSourcePath, "changeFunctionEndRect", __LINE__);
+        return;
+    }
+    helper->setEndRectNode(endNodesOf(other, searchRoot()));
+}
+
+void ToolsBarLayer::removeBlinkStar(int id)
+{
+    QVDragToRectToolHelper* helper = anyTool(id);
+    eng::Node* icon = helper != nullptr ? helper->getBaseNode() : nullptr;
+    if (icon == nullptr) {
+        return;
+    }
+    while (eng::Node* star = icon->getChildByName(kBlinkStar)) {
+        star->removeFromParent();
+    }
+}
+
+void ToolsBarLayer::blinkStarCallBack(eng::Node* star)
+{
+    if (star != nullptr && star->getName() == kBlinkStar) {
+        star->removeFromParent();
+    }
+}
+
+void ToolsBarLayer::scaleArrow(float scale)
+{
+    if (arrowPanel != nullptr) {
+        for (eng::Node* arrow : arrowPanel->getChildren()) {
+            arrow->setScale(scale);
+        }
+    }
+    for (const auto* map : {&tools, &worldTools}) {
+        for (const auto& entry : *map) {
+            entry.second->setArrowScale(scale);
+        }
+    }
 }
 
 }  // namespace qv

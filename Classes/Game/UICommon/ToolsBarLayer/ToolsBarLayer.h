@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Layout.h"
 #include "engine/Node.h"
@@ -53,6 +54,28 @@ public:
     void setToolsBarBG(const std::string& file, bool flag);
     std::string getToolsBarBGName() const;
 
+    // The world panel: tools placed straight into the scene instead of the tray.
+    // Sizes, scales and shows "WorldPanel" (an assertion line when the layout lacks it).
+    void enableWorldPanel(const eng::Size& size, float scale);
+    // A tool icon at `position` on the world panel, configured like a tray tool; none while
+    // the panel is shown, without the panel or without the tool's row.
+    QVDragToRectToolHelper* addFunctionToWorldPanel(int id, const eng::Vec2& position);
+    QVDragToRectToolHelper* getWorldDragNode(int id) const;
+    // Lets the world tool be dragged and points a direction arrow at each of its targets.
+    void setWorldFunctionEnable(int id);
+    void removeFunctionFromWorldPanel(int id);
+    void worldPanelArrowVisible(bool visible);
+    // Gives the tool (tray or world panel) the targets of another tool's row.
+    void changeFunctionEndRect(int id, int otherId);
+    // The sparkle a marked tool wears ("BlinkStar"): removed from that tool's icon, or by the
+    // star's own finish callback.
+    void removeBlinkStar(int id);
+    void blinkStarCallBack(eng::Node* star);
+    // Scale of every hint and direction arrow.
+    void scaleArrow(float scale);
+    const std::map<int, QVDragToRectToolHelper*>& getWorldTools() const { return worldTools; }
+    eng::Node* getWorldPanel() const { return worldPanel; }
+
     // World point of the i-th of `count` shown tools for the reference height.
     static eng::Vec2 slotWorldPosition(int index, int count, float referenceHeight);
 
@@ -64,6 +87,10 @@ public:
 private:
     void showFinished();
     void removeFinished();
+    // The icon and drag helper of a tool row under `parent`, targets found under `search`.
+    QVDragToRectToolHelper* createTool(int id, const FunctionData* row, eng::Node* parent, eng::Node* search);
+    std::vector<eng::Node*> endNodesOf(const FunctionData* row, eng::Node* search) const;
+    QVDragToRectToolHelper* anyTool(int id) const;
     eng::Node* searchRoot() const;
     eng::Node* findUnder(eng::Node* root, const std::string& name) const;
     void addArrowAt(eng::Node* target, float scale);

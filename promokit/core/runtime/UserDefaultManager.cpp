@@ -1,0 +1,11 @@
+#include "promokit/core/runtime/UserDefaultManager.h"
+
+namespace tolvane {
+
+UserDefaultManager* UserDefaultManager::getInstance()
+{
+    static UserDefaultManager* instance = createPlatformUserDefaultManager();
+    return instance;
+}
+
+}  // namespace tolvane
