@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
+#include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
@@ -56,6 +57,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
 {
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
         {4, &openLevel<BuildTentLayer>},
+        {5, &openLevel<CatchEarthwormLayer>},
     };
     return levels;
 }
