@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Game/GameDefine.h"
+#include "Game/MiniGameEntry.h"
 #include "Game/SceneManager.h"
-#include "MiniGames/Shell/MiniGameData.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -149,9 +149,9 @@ bool GameApplication::applicationDidFinishLaunching()
     if (listener != nullptr && shortcutButtonOn()) {
         listener->checkAndShowAddToShortcut();
     }
-    MiniGameSetting miniGames;  // every shell rule off, paid in diamonds
-    MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", miniGames);
-    MiniGameData::getInstance()->setCurrentLevel(25);
+    if (qv::MiniGameEntry::get().loadCatalogue) {
+        qv::MiniGameEntry::get().loadCatalogue();
+    }
     GameAnalyticsService::getInstance()->refreshUserInfo();
     return true;
 }

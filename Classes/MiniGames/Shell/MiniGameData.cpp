@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/MiniGameEntry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 
 namespace {
@@ -20,6 +21,20 @@ const BuiltIn kBuiltIns[] = {
     {9, "GAME_2048_HIGHSCORE", "2048"},          {10, "GAME_PIANOTILES_HIGHSCORE", "BlackWhite"},
     {11, "GAME_JUMPLADDER_HIGHSCORE", "Stairs"}, {12, "GAME_PARKOUR_HIGHSCORE", "Parkour"},
 };
+
+// The story screens reach the shell through this entry (start-up, the menu buttons).
+const bool entryInstalled = [] {
+    qv::MiniGameEntry& entry = qv::MiniGameEntry::get();
+    entry.loadCatalogue = [] {
+        MiniGameSetting setting;  // every shell rule off, paid in diamonds
+        MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", setting);
+        MiniGameData::getInstance()->setCurrentLevel(25);
+    };
+    entry.setMiniGameLocation = [](const std::string& name) {
+        MiniGameService::getInstance()->setMiniGameLocation(name);
+    };
+    return true;
+}();
 
 int cellInt(const MiniGameData::Row& row, const char* column)
 {
@@ -91,6 +106,7 @@ void MiniGameData::initGame(std::vector<Row> rows, const MiniGameSetting& s)
 
 MiniGameBean MiniGameData::getMiniGameByID(int id) const
 {
+    (void)entryInstalled;
     auto it = games.find(id);
     return it == games.end() ? MiniGameBean() : it->second;
 }
