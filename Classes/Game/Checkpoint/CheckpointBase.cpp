@@ -5,6 +5,8 @@
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
+#include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
+#include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
@@ -58,6 +60,8 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
+        {10, &openLevel<WashBucketLayer>},
+        {16, &openLevel<WashCarLayer>},
     };
     return levels;
 }
