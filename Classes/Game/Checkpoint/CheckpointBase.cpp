@@ -58,7 +58,8 @@ eng::Node* openLevel(CheckpointBase* checkpoint)
 // level until their level is written.
 const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
 {
-    // clang-format off: one level a line
+    // One level a line.
+    // clang-format off
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
