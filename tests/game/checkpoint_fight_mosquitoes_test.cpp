@@ -31,6 +31,28 @@ protected:
         return dynamic_cast<eng::ui::Button*>(find("Button_" + std::to_string(n)));
     }
     static void hit(int n) { eng::input::tap(worldCentre(mosquito(n))); }
+    // A mosquito still in the air that no other one covers, or 0.
+    static int clearShot()
+    {
+        for (int n = 1; n <= 6; ++n) {
+            if (!mosquito(n)->isTouchEnabled()) continue;
+            bool covered = false;
+            for (int other = 1; other <= 6; ++other) {
+                eng::ui::Button* m = mosquito(other);
+                covered |= other != n && m->isTouchEnabled() && m->hitTest(worldCentre(mosquito(n)));
+            }
+            if (!covered) return n;
+        }
+        return 0;
+    }
+    // Taps the mosquitoes one at a time until `count` are hit.
+    void hitUntil(int count)
+    {
+        for (int frames = 0; frames < 600 && level()->getHitCount() < count; ++frames) {
+            if (int n = clearShot()) hit(n);
+            step();
+        }
+    }
     static std::string counter() { return dynamic_cast<eng::Sprite*>(find("curNum"))->getTextureFileName(); }
 };
 
@@ -60,17 +82,21 @@ TEST_F(FightMosquitoes, WholeRoundToTheWin)
     wait(3.1f);
     EXPECT_NE(mosquito(1)->getPosition(), before) << "they fly to random points";
 
-    for (int n = 1; n <= 6; ++n) {
+    for (int hits = 1; hits <= 6; ++hits) {
+        int n = 0;
+        for (int frames = 0; frames < 600 && n == 0; ++frames, step()) n = clearShot();
+        ASSERT_NE(n, 0);
         hit(n);
-        EXPECT_EQ(level()->getHitCount(), n);
-        EXPECT_EQ(counter(), "Images/ui/dwz/camping_dwz_ui_sz_" + std::to_string(n) + ".png");
-        hit(n);
-        EXPECT_EQ(level()->getHitCount(), n) << "one hit per mosquito";
+        EXPECT_EQ(level()->getHitCount(), hits);
+        EXPECT_FALSE(mosquito(n)->isTouchEnabled());
+        EXPECT_EQ(counter(), "Images/ui/dwz/camping_dwz_ui_sz_" + std::to_string(hits) + ".png");
+        level()->onClickButton(n);
+        EXPECT_EQ(level()->getHitCount(), hits) << "one hit per mosquito";
         step(2);
     }
     EXPECT_TRUE(level()->isEnded());
     wait(0.7f);
-    EXPECT_FALSE(mosquito(6)->isVisible()) << "the fallen mosquito is hidden";
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(mosquito(n)->isVisible()) << "the fallen mosquitoes are hidden";
     EXPECT_FALSE(congratulationShown()) << "the field slides away first";
     ASSERT_TRUE(waitForResult(1.0f));
     EXPECT_TRUE(won());
@@ -80,10 +106,11 @@ TEST_F(FightMosquitoes, WholeRoundToTheWin)
 TEST_F(FightMosquitoes, TheSixthHitInTheLastFramesWins)
 {
     startPlay();
-    for (int n = 1; n <= 5; ++n) hit(n);
+    hitUntil(5);
     while (timeLeft() > 1) step();
     step(11);  // the last frame before the tick that empties the bar
-    hit(6);
+    ASSERT_NE(clearShot(), 0);
+    hit(clearShot());
     EXPECT_TRUE(level()->isEnded());
     EXPECT_EQ(timeLeft(), 1);
     wait(1.0f);
@@ -96,16 +123,18 @@ TEST_F(FightMosquitoes, TheSixthHitInTheLastFramesWins)
 TEST_F(FightMosquitoes, TheEmptyBarLosesAndLaterTapsDoNothing)
 {
     startPlay();
-    for (int n = 1; n <= 5; ++n) hit(n);
+    hitUntil(5);
     while (timeLeft() > 1) step();
     step(12);  // 0.2 s after the previous tick
     ASSERT_TRUE(level()->isEnded());
     EXPECT_EQ(timeLeft(), 0);
     EXPECT_GE(eng::AudioEngine::getInstance()->countCalls("stopAllEffects"), 1u);
     ASSERT_TRUE(congratulationShown());
-    level()->onClickButton(6);  // the result screen covers the field; a late call does nothing
+    const int last = clearShot();
+    ASSERT_NE(last, 0);
+    level()->onClickButton(last);  // the result screen covers the field; a late call does nothing
     EXPECT_EQ(level()->getHitCount(), 5);
-    EXPECT_TRUE(mosquito(6)->isTouchEnabled());
+    EXPECT_TRUE(mosquito(last)->isTouchEnabled());
     EXPECT_FALSE(won());
     EXPECT_FALSE(progress()->isPassedCheckpointID(kCheckpoint));
 }
