@@ -5,6 +5,7 @@
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
+#include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
@@ -58,10 +59,8 @@ eng::Node* openLevel(CheckpointBase* checkpoint)
 const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
 {
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
-        {4, &openLevel<BuildTentLayer>},
-        {5, &openLevel<CatchEarthwormLayer>},
-        {10, &openLevel<WashBucketLayer>},
-        {16, &openLevel<WashCarLayer>},
+        {4, &openLevel<BuildTentLayer>},     {5, &openLevel<CatchEarthwormLayer>}, {10, &openLevel<WashBucketLayer>},
+        {15, &openLevel<TakeTheStoveLayer>}, {16, &openLevel<WashCarLayer>},
     };
     return levels;
 }
