@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
+#include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
@@ -60,6 +61,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
         {16, &openLevel<WashCarLayer>},
+        {19, &openLevel<CarRepairingLayer>},
     };
     return levels;
 }
