@@ -152,7 +152,7 @@ std::string FileUtils::getWritablePath() const
     std::string w = writable_;
     if (w.empty()) {
         std::error_code ec;
-        w = withSlash((fs::temp_directory_path(ec) / "campadventure-writable").string());
+        w = withSlash((fs::temp_directory_path(ec) / fallbackName_).string());
     }
     std::error_code ec;
     fs::create_directories(w, ec);
