@@ -7,6 +7,7 @@
 #include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
+#include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
@@ -66,6 +67,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {5, &openLevel<CatchEarthwormLayer>},
         {7, &openLevel<CatchFruitsLayer>},
         {10, &openLevel<WashBucketLayer>},
+        {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
         {19, &openLevel<CarRepairingLayer>},
     };
