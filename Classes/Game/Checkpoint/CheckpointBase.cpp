@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
+#include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
@@ -70,6 +71,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
+        {19, &openLevel<CarRepairingLayer>},
     };
     // clang-format on
     return levels;
