@@ -1,4 +1,5 @@
 #include "engine/Sprite.h"
+#include <utility>
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
@@ -488,6 +489,28 @@ void Sprite::setTextureRect(const Rect& rect)
 {
     rect_ = rect;
     setContentSize(rect.size);
+    setTextureCoords(rect);
+}
+void Sprite::setTextureCoords(const Rect& rect)
+{
+    if (!texture_ || texture_->getPixelsWide() <= 0 || texture_->getPixelsHigh() <= 0) {
+        texCoords_ = TexCoords();
+        return;
+    }
+    const float k = Director::getInstance()->getContentScaleFactor();
+    const float w = static_cast<float>(texture_->getPixelsWide()), h = static_cast<float>(texture_->getPixelsHigh());
+    const bool rotated = frame_ && frame_->isRotated();
+    // A rotated frame lies turned on the texture: its width runs down the texture.
+    const float across = (rotated ? rect.size.height : rect.size.width) * k;
+    const float down = (rotated ? rect.size.width : rect.size.height) * k;
+    TexCoords c;
+    c.left = rect.origin.x * k / w;
+    c.right = c.left + across / w;
+    c.top = rect.origin.y * k / h;
+    c.bottom = c.top + down / h;
+    if (flipX_) std::swap(c.left, c.right);
+    if (flipY_) std::swap(c.top, c.bottom);
+    texCoords_ = c;
 }
 void Sprite::setSpriteFrame(SpriteFrame* f)
 {

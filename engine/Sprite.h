@@ -16,10 +16,15 @@ public:
     int getPixelsHigh() const { return h_; }
     Size getContentSize() const { return Size(static_cast<float>(w_), static_cast<float>(h_)); }
     Size getContentSizeInPixels() const { return getContentSize(); }
+    // Sampling filter, recorded only: smooth (linear, the default) or aliased (nearest).
+    void setAntiAliasTexParameters() { antiAlias_ = true; }
+    void setAliasTexParameters() { antiAlias_ = false; }
+    bool isAntiAliased() const { return antiAlias_; }
 
 private:
     std::string path_;
     int w_, h_;
+    bool antiAlias_ = true;
 };
 
 // Reads the pixel size of a PNG or JPEG file's header. False for other or broken data.
@@ -118,14 +123,28 @@ public:
     const std::string& getTextureFileName() const { return file_; }
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return rect_; }
+    // Where the shown rectangle lies on the texture, 0..1 across it (top: the rectangle's
+    // first row); flips swap the sides.
+    struct TexCoords {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    const TexCoords& getTextureCoords() const { return texCoords_; }
     virtual void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& name);
     SpriteFrame* getSpriteFrame() const { return frame_; }
     // Name of the frame last set by name ("" otherwise).
     const std::string& getSpriteFrameName() const { return frameName_; }
     bool isFrameDisplayed(SpriteFrame* frame) const { return frame && frame == frame_; }
-    void setFlippedX(bool f) { flipX_ = f; }
-    void setFlippedY(bool f) { flipY_ = f; }
+    void setFlippedX(bool f)
+    {
+        flipX_ = f;
+        setTextureCoords(rect_);
+    }
+    void setFlippedY(bool f)
+    {
+        flipY_ = f;
+        setTextureCoords(rect_);
+    }
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
     void setBlendAdditive(bool on) { additive_ = on; }
@@ -134,8 +153,13 @@ public:
     GLProgramState* getGLProgramState() const { return programState_; }
 
 protected:
+    // Computes the texture coordinates of `rect` (points, scaled by the content scale factor
+    // into texture pixels); derived sprites may sample differently.
+    virtual void setTextureCoords(const Rect& rect);
+
     Texture2D* texture_ = nullptr;
     SpriteFrame* frame_ = nullptr;
+    TexCoords texCoords_;
     std::string file_;
     std::string frameName_;
     Rect rect_;

@@ -97,6 +97,13 @@ bool readTileset(const Xml* ts, const std::string& dir, TMXTilesetInfo* out, std
         out->image = base + img->attr("source");
         out->imageSize = Size(img->num("width"), img->num("height"));
     }
+    for (auto& tile : node->kids) {
+        if (tile->name != "tile" || !tile->attrs.count("id")) continue;
+        const float id = tile->num("id", -1);
+        if (id < 0 || id > 1e8f) continue;  // gids stay far below the flip bits
+        ValueMap props = readProperties(tile.get());
+        if (!props.empty()) out->tileProperties[static_cast<unsigned>(out->firstGid + id)] = std::move(props);
+    }
     return true;
 }
 
@@ -111,6 +118,12 @@ Rect TMXTilesetInfo::rectForGID(unsigned gid) const
     if (perRow <= 0) perRow = 1;
     if (id < 0) id = 0;
     return Rect(margin + (id % perRow) * (w + spacing), margin + static_cast<float>(id / perRow) * (h + spacing), w, h);
+}
+
+const ValueMap* TMXTilesetInfo::propertiesForGID(unsigned gid) const
+{
+    auto it = tileProperties.find(gid & kGidMask);
+    return it == tileProperties.end() ? nullptr : &it->second;
 }
 
 bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInfo* out, std::string* error)
@@ -377,6 +390,16 @@ const TMXTilesetInfo* TMXTiledMap::tilesetFor(const TMXLayerInfo& l) const
 TMXLayer* TMXTiledMap::parseLayer(const TMXLayerInfo& l, const TMXMapInfo& m)
 {
     return TMXLayer::create(tilesetFor(l), l, m);
+}
+
+bool TMXTiledMap::getPropertiesForGID(unsigned gid, ValueMap* out) const
+{
+    for (const auto& ts : info_.tilesets)
+        if (const ValueMap* props = ts.propertiesForGID(gid)) {
+            if (out) *out = *props;
+            return true;
+        }
+    return false;
 }
 
 TMXLayer* TMXTiledMap::getLayer(const std::string& name) const

@@ -1,5 +1,5 @@
 // Tile maps in the TMX form (orthogonal maps; layer data as CSV or plain <tile gid> elements;
-// tilesets with an image; object groups with properties). Nothing is drawn; tiles become
+// tilesets with an image and per-tile properties; object groups with properties). Nothing is drawn; tiles become
 // sprites on demand.
 #pragma once
 #include <map>
@@ -17,8 +17,11 @@ struct TMXTilesetInfo {
     Size tileSize;
     int spacing = 0, margin = 0;
     Size imageSize;
+    std::map<unsigned, ValueMap> tileProperties;  // by gid: the <tile id> entries' properties
     // Rect of a gid's picture in the tileset image (pixels, origin top-left).
     Rect rectForGID(unsigned gid) const;
+    // The tile's properties (flip bits ignored); nullptr when it has none.
+    const ValueMap* propertiesForGID(unsigned gid) const;
 };
 
 struct TMXLayerInfo {
@@ -103,6 +106,8 @@ public:
     TMXObjectGroup* getObjectGroup(const std::string& name) const;
     const std::vector<TMXObjectGroup*>& getObjectGroups() const { return groups_; }
     Value getProperty(const std::string& name) const;
+    // The properties of a tile of any of the map's tilesets; false when it has none.
+    bool getPropertiesForGID(unsigned gid, ValueMap* out) const;
     Size getMapSize() const { return info_.mapSize; }
     Size getTileSize() const { return info_.tileSize; }
     const TMXMapInfo& getMapInfo() const { return info_; }

@@ -11,6 +11,8 @@ const char* kMap = R"(<?xml version="1.0" encoding="UTF-8"?>
  <properties><property name="speed" value="3"/></properties>
  <tileset firstgid="1" name="road" tilewidth="32" tileheight="16" spacing="0" margin="0">
   <image source="road.png" width="64" height="32"/>
+  <tile id="1"><properties><property name="Collide" value="true"/></properties></tile>
+  <tile id="2"/>
  </tileset>
  <layer name="MapLayer" width="2" height="2">
   <properties><property name="kind" value="ground &amp; grass"/></properties>
@@ -71,6 +73,23 @@ TEST_F(TileMapTest, ReadsLayersTilesAndObjects)
     EXPECT_FLOAT_EQ(coin["x"].asFloat(), 10);
     EXPECT_FLOAT_EQ(coin["y"].asFloat(), 32 - 4 - 6) << "y counts from the bottom";
     EXPECT_EQ(coin["score"].asInt(), 5);
+    ValueMap props;
+    EXPECT_TRUE(map->getPropertiesForGID(2, &props));
+    EXPECT_EQ(props["Collide"].asString(), "true");
+    EXPECT_FALSE(map->getPropertiesForGID(3, &props)) << "a tile entry without properties";
+    EXPECT_FALSE(map->getPropertiesForGID(1, &props));
+    ASSERT_NE(layer->getTileSet(), nullptr);
+    EXPECT_NE(layer->getTileSet()->propertiesForGID(2 | 0x80000000u), nullptr) << "flip bits ignored";
+    // Texture coordinates of the tile: (32, 16, 32, 16) on the 64 x 32 picture.
+    EXPECT_FLOAT_EQ(tile->getTextureCoords().left, 0.5f);
+    EXPECT_FLOAT_EQ(tile->getTextureCoords().right, 1.0f);
+    EXPECT_FLOAT_EQ(tile->getTextureCoords().top, 0.5f);
+    EXPECT_FLOAT_EQ(tile->getTextureCoords().bottom, 1.0f);
+    Sprite* flipped = packed->getTileAt(Vec2(1, 1));
+    EXPECT_GT(flipped->getTextureCoords().left, flipped->getTextureCoords().right) << "flipped in x";
+    EXPECT_TRUE(tile->getTexture()->isAntiAliased());
+    tile->getTexture()->setAliasTexParameters();
+    EXPECT_FALSE(tile->getTexture()->isAntiAliased());
     layer->retain();
     layer->removeFromParentAndCleanup(false);  // the game keeps layers out of their maps
     EXPECT_EQ(map->getLayer("MapLayer"), nullptr);

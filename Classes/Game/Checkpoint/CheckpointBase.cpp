@@ -4,6 +4,13 @@
 #include <map>
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
+#include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
+#include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
+#include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
+#include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
+#include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
+#include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
+#include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
@@ -54,9 +61,19 @@ eng::Node* openLevel(CheckpointBase* checkpoint)
 // level until their level is written.
 const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
 {
+    // One level a line.
+    // clang-format off
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
         {4, &openLevel<BuildTentLayer>},
+        {5, &openLevel<CatchEarthwormLayer>},
+        {7, &openLevel<CatchFruitsLayer>},
+        {10, &openLevel<WashBucketLayer>},
+        {14, &openLevel<FightMosquitoesLayer>},
+        {15, &openLevel<TakeTheStoveLayer>},
+        {16, &openLevel<WashCarLayer>},
+        {19, &openLevel<CarRepairingLayer>},
     };
+    // clang-format on
     return levels;
 }
 

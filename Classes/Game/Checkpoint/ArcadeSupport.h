@@ -1,0 +1,47 @@
+#pragma once
+// What the tap and count-down levels share: checked look-ups that write the assertion line,
+// frame animations, timelines and skeletons that never leave a level waiting when they are
+// missing, and the seed of the levels' random draws.
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+namespace qv {
+namespace arcade {
+
+// The node named `name` under `root`, or null; a missing node writes the assertion line.
+eng::Node* need(eng::Node* root, const std::string& name, const char* source, const char* operation, int line);
+// The same, without a line (for the nodes a level may lack).
+eng::Node* seek(eng::Node* root, const std::string& name);
+// `base` followed by the decimal number (the names made with "%d").
+std::string numbered(const std::string& base, int number);
+
+// Frames prefix + n + suffix for n = first..last over `seconds`, once, then `then`. A missing
+// node or a frame list that loads no picture runs `then` at once, with a log line.
+void framesThen(eng::Node* node, const std::string& prefix, int first, int last, const std::string& suffix,
+                float seconds, const std::function<void()>& then);
+// The same, repeated for ever (nothing when no picture loads).
+void framesForever(eng::Node* node, const std::string& prefix, int first, int last, const std::string& suffix,
+                   float seconds);
+// Plays the timeline `name` of the layout file once on `target`; `then` runs at its last
+// frame, or at once (with a log line) when the file has no such timeline.
+void timelineThen(eng::Node* target, const std::string& layoutPath, const std::string& name,
+                  const std::function<void()>& then);
+
+// The current time in seconds that seeds the levels' draws. Tests and the host replace the
+// clock so that a round replays; an empty clock puts the wall clock back.
+long seedClock();
+void setSeedClock(std::function<long()> clock);
+// Seeds the drand48 family with the seed clock (plus `extra`).
+void seedDraws(long extra = 0);
+// The next non-negative 31-bit draw.
+long draw();
+// draw() mod `bound`, 0 for a bound below 1.
+int drawBelow(long bound);
+
+}  // namespace arcade
+}  // namespace qv

@@ -1,0 +1,184 @@
+// The "arcade" session of camp_host: the tap and count-down checkpoints played one after the
+// other, each from its task intro to its win, every touch through the engine's injection.
+// The levels' draws are seeded from a counter, so every run plays the same rounds.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Game/Checkpoint/ArcadeSupport.h"
+#include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
+#include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
+#include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/DataTable/DataManager.h"
+#include "Game/SceneManager.h"
+#include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
+#include "HostSession.h"
+#include "ScenePlay.h"
+#include "engine/eng.h"
+
+namespace {
+
+using host::firstOf;
+using host::runningName;
+
+eng::Vec2 centreOf(eng::Node* node)
+{
+    const eng::Size s = node->getContentSize();
+    return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
+}
+
+void tapAt(eng::Node* node, const std::string& what)
+{
+    host::timeline("tap", what);
+    eng::input::tap(centreOf(node));
+}
+
+// One player move of a level: true while the level goes on.
+using Move = std::function<void(eng::Node* level, const host::Tick& tick)>;
+
+struct Level {
+    const char* name;
+    int checkpoint;
+    Move move;
+};
+
+void catchEarthworm(eng::Node* node, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::CatchEarthwormLayer*>(node);
+    const std::string worm = "Images/ui/diaoyu/1zhuaqiuyi/tool/dy_qiuyi.png";
+    for (int hole = 0; level != nullptr && hole < 9; ++hole) {
+        const qv::HoleState* state = level->getHole(hole);
+        if (state == nullptr || state->animal == nullptr || !state->canClick || !state->animal->isVisible()) continue;
+        if (state->animal->getTextureFileName() != worm) continue;
+        tapAt(state->button, "earthworm in hole " + std::to_string(hole + 1) + " (" +
+                                 std::to_string(level->getCaughtCount()) + " in the bucket)");
+        break;
+    }
+    tick(0.2f);
+}
+
+eng::Vec2 worldOf(eng::Node* node)
+{
+    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                        : node->getPosition();
+}
+
+// The finger stays on the character; each frame it goes under the lowest fruit still
+// needed, unless something else is about to fall into the basket there.
+void catchFruits(eng::Node* node, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::CatchFruitsLayer*>(node);
+    eng::Node* role = host::findNode("role");
+    eng::Node* basket = host::findNode("endPanel");
+    if (level == nullptr || role == nullptr || basket == nullptr || level->isEnded()) {
+        tick(0.1f);
+        return;
+    }
+    static float finger = -1;
+    const eng::Vec2 at = worldOf(role);
+    if (finger < 0 || level->getFallingItems().empty()) {
+        finger = at.x;
+        eng::input::touchBegan(7, at);
+    }
+    const float lowY = worldOf(basket).y;
+    auto needed = [level](const std::string& name) {
+        return (name == "apple" && level->getAppleCount() <= 12) || (name == "pear" && level->getPearCount() <= 14);
+    };
+    auto clear = [&](float x) {
+        for (eng::Sprite* item : level->getFallingItems()) {
+            const std::string& name = item->getName();
+            if (!item->isVisible() || needed(name) || name == "yz1" || name == "yz2") continue;
+            const eng::Vec2 p = worldOf(item);
+            if (std::fabs(p.x - x) < 75 && p.y > lowY - 40 && p.y < lowY + 110) return false;
+        }
+        return true;
+    };
+    float target = at.x;
+    float lowest = 1e9f;
+    for (eng::Sprite* item : level->getFallingItems()) {
+        const eng::Vec2 p = worldOf(item);
+        if (item->isVisible() && needed(item->getName()) && p.y >= lowY - 10 && p.y < lowest && clear(p.x + 10)) {
+            lowest = p.y;
+            target = p.x + 10;
+        }
+    }
+    for (float x = 40; !clear(target) && x <= 280; x += 10) target = x;
+    if (target != at.x) {
+        finger += target - at.x;
+        eng::input::touchMoved(7, eng::Vec2(finger, at.y));
+    }
+    tick(1.0f / 60);
+    if (level->isEnded()) {
+        eng::input::touchEnded(7, eng::Vec2(finger, at.y));
+        finger = -1;
+        host::timeline("fruits", std::to_string(level->getAppleCount()) + " apples, " +
+                                     std::to_string(level->getPearCount()) + " pears");
+    }
+}
+
+void fightMosquitoes(eng::Node*, const host::Tick& tick)
+{
+    for (int n = 1; n <= 6; ++n) {
+        auto* mosquito = dynamic_cast<eng::ui::Button*>(host::findNode("Button_" + std::to_string(n)));
+        if (mosquito != nullptr && mosquito->isVisible() && mosquito->isTouchEnabled()) {
+            tapAt(mosquito, "mosquito " + std::to_string(n));
+            break;
+        }
+    }
+    tick(0.5f);
+}
+
+bool fail(const Level& level, const std::string& why)
+{
+    host::timeline(level.name, "FAILED: " + why);
+    return false;
+}
+
+bool playLevel(const Level& level, const host::Tick& tick)
+{
+    qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDCheckpointFirst, level.checkpoint);
+    tick(0.5f);
+    auto* checkpoint = firstOf<qv::CheckpointBase>();
+    if (checkpoint == nullptr) return fail(level, "no checkpoint scene (running: " + runningName() + ")");
+    eng::Node* layer = checkpoint->getLevelLayer();
+    if (layer == nullptr) return fail(level, "the checkpoint has no level");
+    host::timeline(level.name, "checkpoint " + std::to_string(level.checkpoint) + ": task intro");
+    tick(1.0f);
+    if (!host::tap("NextButton")) return fail(level, "no next button on the task intro");
+    qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
+    for (int i = 0; i < 20000 && !(result != nullptr && result->isVisible()); ++i) level.move(layer, tick);
+    if (result == nullptr || !result->isVisible()) return fail(level, "not finished");
+    if (!result->getSpineShow()) return fail(level, "lost");
+    const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(level.checkpoint);
+    host::timeline(level.name, std::string("won; progress ") + (passed ? "stored" : "NOT stored"));
+    return passed || fail(level, "the won checkpoint was not stored");
+}
+
+bool playArcade(const host::Tick& tick)
+{
+    long seed = 2000;
+    qv::arcade::setSeedClock([&seed] { return seed++; });
+    const std::vector<Level> levels = {
+        {"earthworm", 1005, catchEarthworm},
+        {"fruits", 1007, catchFruits},
+        {"mosquitoes", 1014, fightMosquitoes},
+    };
+    bool ok = true;
+    for (const Level& level : levels) {
+        if (!playLevel(level, tick)) {
+            ok = false;
+            break;
+        }
+    }
+    qv::arcade::setSeedClock(nullptr);
+    // Back to the title screen, where the other sessions begin.
+    qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
+    tick(0.5f);
+    host::timeline("arcade", "back on the title screen (running: " + runningName() + ")");
+    return ok;
+}
+
+const bool registered = host::registerSession("arcade", playArcade);
+
+}  // namespace

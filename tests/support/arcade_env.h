@@ -1,0 +1,57 @@
+#pragma once
+// Fixture of the tap and count-down levels' tests: the checkpoint fixture with a seed clock
+// that moves on at every reseed (so a round replays and waves differ), the way into play
+// (task intro, start event, count-down) and the timer bar's reading.
+#include <string>
+
+#include "Game/Checkpoint/ArcadeSupport.h"
+#include "engine/WidgetsMore.h"
+#include "support/checkpoint_env.h"
+
+namespace checkpoint_test {
+
+class ArcadeEnv : public CheckpointEnv {
+protected:
+    void SetUp() override
+    {
+        CheckpointEnv::SetUp();
+        seed = 1000;
+        qv::arcade::setSeedClock([this] { return seed++; });
+    }
+    void TearDown() override
+    {
+        qv::arcade::setSeedClock(nullptr);
+        CheckpointEnv::TearDown();
+    }
+
+    // Opens the checkpoint and leaves the task intro; false when there is no level.
+    bool enter(int checkpointId)
+    {
+        qv::CheckpointBase* cp = open(checkpointId);
+        if (cp == nullptr || cp->getLevelLayer() == nullptr) return false;
+        leaveIntro();
+        return true;
+    }
+    // Steps until the count-down has ended (at most `limit` seconds); false when it did not.
+    bool waitForCountDown(float limit = 10.0f)
+    {
+        for (float t = 0; t < limit && eventCount("CountDownOverEvent") == 0; t += 0.05f) wait(0.05f);
+        return eventCount("CountDownOverEvent") == 1;
+    }
+    // Steps until the result screen shows (at most `limit` seconds).
+    bool waitForResult(float limit)
+    {
+        for (float t = 0; t < limit && !congratulationShown(); t += 0.05f) wait(0.05f);
+        return congratulationShown();
+    }
+    static float percentOf(const std::string& bar)
+    {
+        auto* loading = dynamic_cast<eng::ui::LoadingBar*>(find(bar));
+        return loading != nullptr ? loading->getPercent() : -1;
+    }
+    static bool won() { return checkpoint() != nullptr && checkpoint()->getCongratulationLayer()->getSpineShow(); }
+
+    long seed = 0;
+};
+
+}  // namespace checkpoint_test
