@@ -93,6 +93,7 @@ TEST_F(CheckpointStickee, TheResultShowsItEvenWithoutACongratulationLayer)
     ASSERT_EQ(cp->getCongratulationLayer(), nullptr);
     KRJavaCallLog::clear();
     cp->finishGame(true);
+    step(2);  // the show waits for the scheduler
     EXPECT_EQ(stickeeCalls(), std::vector<std::string>{"true 4"});
     EXPECT_TRUE(progress()->isPassedCheckpointID(1005));
     qv::CheckpointBase::setLevelOpener(5, nullptr);
