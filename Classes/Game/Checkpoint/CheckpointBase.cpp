@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "Game/Checkpoint/BBQ/BBQLayer.h"
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
@@ -68,6 +69,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {10, &openLevel<WashBucketLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
+        {18, &openLevel<BBQLayer>},
     };
     // clang-format on
     return levels;
