@@ -234,6 +234,7 @@ void onTrace(const eng::TraceEvent& e)
         case K::ScenePop: line("scene", "pop " + e.name); break;
         case K::CustomEvent: line("event", e.name); break;
         case K::SettingWritten: line("stored", e.name + " = " + e.value); break;
+        case K::SettingNotStored: line("NOT stored", e.name + " = " + e.value); break;
         case K::MessageBox: line("message", "\"" + e.value + "\" (" + e.name + ")"); break;
     }
 }
@@ -372,8 +373,16 @@ int main(int argc, char** argv)
     eng::Scene* scene = director->getRunningScene();
     const std::string running = scene ? scene->getDescription() : "none";
     line("app", "running scene " + running);
-    const bool ok = started && sessionsOk;
-    line("app", ok ? "exit 0" : (started ? "exit 1: a session failed" : "exit 1: start-up incomplete"));
+    const int unstored = eng::UserDefault::getInstance()->failedWrites();
+    const bool ok = started && sessionsOk && unstored == 0;
+    if (!started)
+        line("app", "exit 1: start-up incomplete");
+    else if (!sessionsOk)
+        line("app", "exit 1: a session failed");
+    else if (unstored > 0)
+        line("app", format("exit 1: %d settings writes were not stored", unstored));
+    else
+        line("app", "exit 0");
     std::fflush(stdout);
     if (!scratch.empty()) {
         std::error_code ec;
