@@ -10,12 +10,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "kit/store_support.h"
 #include "kitserver/MockServer.h"
 #include "promokit/core/runtime/AsyncTask.h"
 #include "promokit/core/runtime/DeviceInfoManagerHost.h"
@@ -36,6 +38,51 @@ constexpr int kStatisticsRows = 1000;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A fresh folder under /tmp, removed with everything in it at the end of the run.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        char pattern[] = "/tmp/stores_bench_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        path_ = made != nullptr ? made : "/tmp";
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string path() const { return path_ + "/"; }
+    std::string file(const std::string& name) const { return path() + name; }
+
+private:
+    std::string path_;
+};
+
+// Turns the kit's main loop (time standing still) until `done` holds or `seconds` passed.
+void pumpUntil(const std::function<bool()>& done, double seconds)
+{
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && Clock::now() < end) {
+        tolvane::Schedule::getInstance()->update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// The rows of a store's table, through a connection of the bench's own.
+long long rowCount(const std::string& dbPath, const std::string& table)
+{
+    sqlite3* db = tolvane::openStoreDatabase(dbPath);
+    long long rows = -1;
+    const std::string sql = "select count(*) from " + table;
+    {
+        tolvane::StoreStatement count;
+        if (count.prepare(db, sql.c_str()) && count.nextRow()) rows = count.columnInt(0);
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 tolvane::TracedItemShowSingle eventNumber(int i)
@@ -77,8 +124,8 @@ double rawInsertSeconds(const std::string& path, const std::vector<std::string>&
 
 int main()
 {
-    storetest::TempFolder rawFolder;
-    storetest::TempFolder storeFolder;
+    ScratchFolder rawFolder;
+    ScratchFolder storeFolder;
     testsupport::MockServer server;
     testsupport::MockReply ok;
     ok.body = "{}";
@@ -110,28 +157,26 @@ int main()
     std::atomic<bool> opened{false};
     tolvane::TracedItemShowSingle first = eventNumber(-1);
     store->trackShow(first, [&opened](bool) { opened = true; });
-    storetest::pumpUntil([&opened] { return opened.load(); }, 30.0);
+    pumpUntil([&opened] { return opened.load(); }, 30.0);
 
     std::atomic<int> stored{0};
     const auto insertStart = Clock::now();
     for (const auto& e : events) {
         store->trackShow(e, [&stored](bool done) { stored += done ? 1 : 0; });
     }
-    storetest::pumpUntil([&stored] { return stored.load() == kTrackingRows; }, 120.0);
+    pumpUntil([&stored] { return stored.load() == kTrackingRows; }, 120.0);
     const double throughStore = secondsSince(insertStart);
 
     const std::string trackers = storeFolder.file("trackers.db");
     const auto drainStart = Clock::now();
     store->start();
     store->setInterval(1000.0f);
-    storetest::pumpUntil(
-        [&] { return !store->isUploading() && storetest::queryInt(trackers, "select count(*) from qelvo_track") == 0; },
-        300.0);
+    pumpUntil([&] { return !store->isUploading() && rowCount(trackers, "qelvo_track") == 0; }, 300.0);
     const double trackingDrain = secondsSince(drainStart);
 
     tolvane::Sta* sta = tolvane::Sta::getInstance();
     sta->start("bench-app");
-    storetest::pumpUntil([sta] { return sta->isIdle(); }, 30.0);
+    pumpUntil([sta] { return sta->isIdle(); }, 30.0);
     const std::string staDb = storeFolder.file("sta.db");
     const auto staStart = Clock::now();
     for (int i = 0; i < kStatisticsRows; ++i) {
@@ -140,10 +185,10 @@ int main()
         data.AddMember("n", i, data.GetAllocator());
         sta->onEventData(data);
     }
-    storetest::pumpUntil(
+    pumpUntil(
         [&] {
             return server.requestsTo("POST", "/sta/data").size() >= static_cast<size_t>(kStatisticsRows) &&
-                   sta->isIdle() && storetest::queryInt(staDb, "select count(*) from sta_track") == 0;
+                   sta->isIdle() && rowCount(staDb, "sta_track") == 0;
         },
         300.0);
     const double staDrain = secondsSince(staStart);

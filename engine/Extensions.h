@@ -198,10 +198,10 @@ public:
     bool isNodeVisible(Node* node) const;
     void update(float dt) override;
 
-    virtual bool onTouchBegan(Touch* t, Event* e);
-    virtual void onTouchMoved(Touch* t, Event* e);
-    virtual void onTouchEnded(Touch* t, Event* e);
-    virtual void onTouchCancelled(Touch* t, Event* e);
+    bool onTouchBegan(Touch* t, Event* e) override;
+    void onTouchMoved(Touch* t, Event* e) override;
+    void onTouchEnded(Touch* t, Event* e) override;
+    void onTouchCancelled(Touch* t, Event* e) override;
 
 protected:
     Vec2 clampOffset(const Vec2& o) const;

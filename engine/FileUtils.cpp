@@ -108,11 +108,23 @@ bool FileUtils::getContents(const std::string& name, std::string* out) const
     out->clear();
     std::string full = isAbsolutePath(name) && isRegularFile(name) ? name : fullPathForFilename(name);
     if (full.empty()) return false;
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream ss;
+    // One read into a buffer of the file's size: no stream copy of large tables.
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        out->resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(&(*out)[0], size);
+        out->resize(static_cast<std::size_t>(in.gcount()));
+        if (in.gcount() == size && in.peek() == std::char_traits<char>::eof()) return true;
+        in.clear();
+    } else {
+        in.seekg(0);
+    }
+    std::ostringstream ss;  // a file whose size is not known up front (or that grew)
     ss << in.rdbuf();
-    *out = ss.str();
+    out->append(ss.str());
     return true;
 }
 
@@ -140,7 +152,7 @@ std::string FileUtils::getWritablePath() const
     std::string w = writable_;
     if (w.empty()) {
         std::error_code ec;
-        w = withSlash((fs::temp_directory_path(ec) / "campadventure-writable").string());
+        w = withSlash((fs::temp_directory_path(ec) / fallbackName_).string());
     }
     std::error_code ec;
     fs::create_directories(w, ec);

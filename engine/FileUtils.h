@@ -33,9 +33,12 @@ public:
     std::string getStringFromFile(const std::string& name) const;
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
 
-    // Writable folder, always ending in "/". Default: a folder under the system temp dir.
+    // Writable folder, always ending in "/". Default: a folder under the system temp dir, named
+    // by the program (setWritableFallbackName; "eng-writable" until it does).
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;
+    void setWritableFallbackName(const std::string& name) { fallbackName_ = name; }
+    const std::string& getWritableFallbackName() const { return fallbackName_; }
     // Writes whole files (a temp file, then rename). Relative paths go under the writable folder.
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
@@ -46,7 +49,8 @@ public:
     void setPopupNotify(bool on) { popupNotify_ = on; }
     bool isPopupNotify() const { return popupNotify_; }
 
-    // Back to the start state: no root, search paths [""], default writable folder.
+    // Back to the start state: no root, search paths [""], default writable folder (the
+    // program's fallback name stays).
     void reset();
 
 private:
@@ -54,6 +58,7 @@ private:
     std::string root_;
     std::vector<std::string> searchPaths_{""};
     std::string writable_;
+    std::string fallbackName_ = "eng-writable";
     bool popupNotify_ = true;
 };
 

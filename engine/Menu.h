@@ -145,10 +145,10 @@ public:
     void setSwallowTouches(bool on);
     MenuItem* getSelectedItem() const { return selectedItem_; }
 
-    bool onTouchBegan(Touch* t, Event* e);
-    void onTouchMoved(Touch* t, Event* e);
-    void onTouchEnded(Touch* t, Event* e);
-    void onTouchCancelled(Touch* t, Event* e);
+    bool onTouchBegan(Touch* t, Event* e) override;
+    void onTouchMoved(Touch* t, Event* e) override;
+    void onTouchEnded(Touch* t, Event* e) override;
+    void onTouchCancelled(Touch* t, Event* e) override;
 
 private:
     MenuItem* itemFor(Touch* t) const;

@@ -537,6 +537,8 @@ Layer::~Layer()
         getEventDispatcher()->removeEventListener(keyboardListener_);
         keyboardListener_->release();
     }
+    setTouchEnabled(false);
+    setAccelerometerEnabled(false);
 }
 bool Layer::init()
 {

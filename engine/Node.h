@@ -16,6 +16,9 @@ class EventDispatcher;
 class Touch;
 class Event;
 class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class EventListenerAcceleration;
+struct Acceleration;
 enum class KeyCode;
 struct LayoutRecord;
 
@@ -284,8 +287,27 @@ public:
     virtual void onKeyPressed(KeyCode code, Event* event);
     virtual void onKeyReleased(KeyCode code, Event* event);
 
+    // Layer-level touch switch (engine/LayerInput.cpp): while on, one touch at a time reaches
+    // the onTouch* handlers below through a listener bound to the layer (swallowing unless
+    // turned off). onTouchBegan answers whether the layer claims the touch (false here).
+    void setTouchEnabled(bool on);
+    bool isTouchEnabled() const { return touchListener_ != nullptr; }
+    void setSwallowsTouches(bool on);
+    bool isSwallowsTouches() const { return swallowsTouches_; }
+    virtual bool onTouchBegan(Touch* touch, Event* event);
+    virtual void onTouchMoved(Touch* touch, Event* event);
+    virtual void onTouchEnded(Touch* touch, Event* event);
+    virtual void onTouchCancelled(Touch* touch, Event* event);
+    // Layer-level accelerometer switch: readings reach onAcceleration while on and running.
+    void setAccelerometerEnabled(bool on);
+    bool isAccelerometerEnabled() const { return accelerationListener_ != nullptr; }
+    virtual void onAcceleration(Acceleration* acceleration, Event* event);
+
 private:
     EventListenerKeyboard* keyboardListener_ = nullptr;
+    EventListenerTouchOneByOne* touchListener_ = nullptr;
+    EventListenerAcceleration* accelerationListener_ = nullptr;
+    bool swallowsTouches_ = true;
 };
 
 class LayerColor : public Layer {

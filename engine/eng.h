@@ -16,6 +16,7 @@
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Particles.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Ref.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scheduler.h"

@@ -1,12 +1,14 @@
 // The "arcade" session of camp_host: the tap and count-down checkpoints played one after the
 // other, each from its task intro to its win, every touch through the engine's injection.
 // The levels' draws are seeded from a counter, so every run plays the same rounds.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
+#include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/SceneManager.h"
@@ -56,6 +58,65 @@ void catchEarthworm(eng::Node* node, const host::Tick& tick)
     tick(0.2f);
 }
 
+eng::Vec2 worldOf(eng::Node* node)
+{
+    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                        : node->getPosition();
+}
+
+// The finger stays on the character; each frame it goes under the lowest fruit still
+// needed, unless something else is about to fall into the basket there.
+void catchFruits(eng::Node* node, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::CatchFruitsLayer*>(node);
+    eng::Node* role = host::findNode("role");
+    eng::Node* basket = host::findNode("endPanel");
+    if (level == nullptr || role == nullptr || basket == nullptr || level->isEnded()) {
+        tick(0.1f);
+        return;
+    }
+    static float finger = -1;
+    const eng::Vec2 at = worldOf(role);
+    if (finger < 0 || level->getFallingItems().empty()) {
+        finger = at.x;
+        eng::input::touchBegan(7, at);
+    }
+    const float lowY = worldOf(basket).y;
+    auto needed = [level](const std::string& name) {
+        return (name == "apple" && level->getAppleCount() <= 12) || (name == "pear" && level->getPearCount() <= 14);
+    };
+    auto clear = [&](float x) {
+        for (eng::Sprite* item : level->getFallingItems()) {
+            const std::string& name = item->getName();
+            if (!item->isVisible() || needed(name) || name == "yz1" || name == "yz2") continue;
+            const eng::Vec2 p = worldOf(item);
+            if (std::fabs(p.x - x) < 75 && p.y > lowY - 40 && p.y < lowY + 110) return false;
+        }
+        return true;
+    };
+    float target = at.x;
+    float lowest = 1e9f;
+    for (eng::Sprite* item : level->getFallingItems()) {
+        const eng::Vec2 p = worldOf(item);
+        if (item->isVisible() && needed(item->getName()) && p.y >= lowY - 10 && p.y < lowest && clear(p.x + 10)) {
+            lowest = p.y;
+            target = p.x + 10;
+        }
+    }
+    for (float x = 40; !clear(target) && x <= 280; x += 10) target = x;
+    if (target != at.x) {
+        finger += target - at.x;
+        eng::input::touchMoved(7, eng::Vec2(finger, at.y));
+    }
+    tick(1.0f / 60);
+    if (level->isEnded()) {
+        eng::input::touchEnded(7, eng::Vec2(finger, at.y));
+        finger = -1;
+        host::timeline("fruits", std::to_string(level->getAppleCount()) + " apples, " +
+                                     std::to_string(level->getPearCount()) + " pears");
+    }
+}
+
 bool fail(const Level& level, const std::string& why)
 {
     host::timeline(level.name, "FAILED: " + why);
@@ -74,7 +135,7 @@ bool playLevel(const Level& level, const host::Tick& tick)
     tick(1.0f);
     if (!host::tap("NextButton")) return fail(level, "no next button on the task intro");
     qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
-    for (int i = 0; i < 2000 && !(result != nullptr && result->isVisible()); ++i) level.move(layer, tick);
+    for (int i = 0; i < 20000 && !(result != nullptr && result->isVisible()); ++i) level.move(layer, tick);
     if (result == nullptr || !result->isVisible()) return fail(level, "not finished");
     if (!result->getSpineShow()) return fail(level, "lost");
     const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(level.checkpoint);
@@ -88,6 +149,7 @@ bool playArcade(const host::Tick& tick)
     qv::arcade::setSeedClock([&seed] { return seed++; });
     const std::vector<Level> levels = {
         {"earthworm", 1005, catchEarthworm},
+        {"fruits", 1007, catchFruits},
     };
     bool ok = true;
     for (const Level& level : levels) {

@@ -297,6 +297,7 @@ int main(int argc, char** argv)
     eng::setLogEcho(!o.quietLog);
     platform::setAndroidLogEcho(!o.quietLog);
     auto* files = eng::FileUtils::getInstance();
+    files->setWritableFallbackName("campadventure-writable");
     files->setResourceRoot(assets);
     files->setWritablePath(writable);
     eng::UserDefault::getInstance()->reload();

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config python3 openssl
   libsqlite3-dev libcurl4-openssl-dev rapidjson-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libcsv-dev
   openjdk-17-jdk-headless clang libclang-rt-14-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do

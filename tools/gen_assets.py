@@ -224,19 +224,6 @@ def tool_tables(out):
     return icons
 
 
-def minigame_table(out):
-    # gameId: 1 odd picture out, 2 card memory, 3 sorting, 4 whack, 5 tilt jump, 6 bird flight,
-    # 7 fishing, 8 brick breaker, 11 jump ladder; 12 (kart runner) is not in the menu.
-    order = [2, 1, 3, 4, 5, 6, 7, 8, 11, 12]
-    rows = [{"order": i + 1, "gameId": g, "needLevel": 1, "maxDiamond": 5, "maxGold": 100,
-             "targetScore": 20 + 10 * i, "firstRewardBonus": 3, "firstRewardTarget": 10,
-             "visible": 0 if g == 12 else 1, "maxScore": 9999, "dayFirstRewardDivided": "1.0"}
-            for i, g in enumerate(order)]
-    write_csv(out, "MiniGameInfo.csv", ["order", "gameId", "needLevel", "maxDiamond", "maxGold", "targetScore",
-                                        "firstRewardBonus", "firstRewardTarget", "visible", "maxScore",
-                                        "dayFirstRewardDivided"], rows)
-
-
 def images(out, icons):
     for i, icon in enumerate(sorted(icons)):
         png(os.path.join(out, icon), 96, 96, (40 + (i * 37) % 200, 120, 60, 255))
@@ -340,7 +327,10 @@ def main():
     if checkpoint:
         icons |= checkpoint.write(out, lang) or set()
     lang.write(out)
-    minigame_table(out)
+    # The mini-game shell's tables, pictures and panels.
+    minigames = companion("gen_minigame_assets")
+    if minigames:
+        minigames.write(out)
     images(out, icons)
     shaders(out)
     instruction_screen(out)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/GameDefine.h"
+#include "Game/MiniGameEntry.h"
 #include "Game/SceneManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -148,8 +149,9 @@ bool GameApplication::applicationDidFinishLaunching()
     if (listener != nullptr && shortcutButtonOn()) {
         listener->checkAndShowAddToShortcut();
     }
-    // The mini-game catalogue ("GameData/MiniGameInfo.csv", level 25) joins here once the
-    // mini-game shell exists.
+    if (qv::MiniGameEntry::get().loadCatalogue) {
+        qv::MiniGameEntry::get().loadCatalogue();
+    }
     GameAnalyticsService::getInstance()->refreshUserInfo();
     return true;
 }

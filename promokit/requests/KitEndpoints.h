@@ -4,9 +4,10 @@
 namespace tolvane {
 
 // Where the kit's requests go. Scheme, port and path are what the servers speak; the hosts are
-// deployment settings (TOLVANE_KIT_SERVER_HOST and TOLVANE_CONFIG_BUCKET_HOST at build time,
-// or setKitEndpoints at run time, which is how tests reach their local servers). Every base
-// ends with "/" and request paths are appended to it unchanged.
+// deployment settings (the CMake cache variables TOLVANE_KIT_SERVER_HOST and
+// TOLVANE_CONFIG_BUCKET_HOST at build time, or setKitEndpoints at run time, which is how tests
+// reach their local servers). Every base ends with "/" and request paths are appended to it
+// unchanged.
 struct KitEndpoints {
     std::string kitServer;  // plain HTTP, port 7777, "/"
     std::string appConfig;  // HTTPS, default port, "/marpores/projconfig2/"

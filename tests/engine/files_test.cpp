@@ -67,4 +67,23 @@ TEST_F(FilesTest, WritableFolderWritesWholeFiles)
     EXPECT_FALSE(fu->writeStringToFile("x", "no-such-dir/a.txt"));
 }
 
+// Without a writable folder the engine falls back to a folder under the system temp dir whose
+// name the program gives; the engine itself names no product.
+TEST_F(FilesTest, WritableFallbackIsNamedByTheProgram)
+{
+    const std::string before = fu->getWritableFallbackName();
+    EXPECT_EQ("eng-writable", before);
+    fu->reset();
+    const std::string tmp = std::filesystem::temp_directory_path().string();
+    EXPECT_EQ(fu->getWritablePath(), (std::filesystem::path(tmp) / "eng-writable").string() + "/");
+    fu->setWritableFallbackName("host-folder-test");
+    fu->reset();
+    const std::string named = (std::filesystem::path(tmp) / "host-folder-test").string() + "/";
+    EXPECT_EQ(fu->getWritablePath(), named) << "the name outlives a reset";
+    EXPECT_TRUE(std::filesystem::is_directory(named));
+    std::filesystem::remove_all(named);
+    fu->setWritableFallbackName(before);
+    fu->setWritablePath(writable);
+}
+
 }  // namespace

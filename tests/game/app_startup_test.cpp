@@ -6,6 +6,7 @@
 
 #include "Game/GameApplication.h"
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameData.h"
 #include "engine/Director.h"
 #include "engine/JniHelper.h"
 #include "engine/Trace.h"
@@ -121,6 +122,13 @@ TEST_F(Startup, StartHandlerPreparesTheGameAndAsksForTheStartScene)
     EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("OpenOtherAppType", -1), 0);
     EXPECT_FLOAT_EQ(qv::scale, 0.5f);
     EXPECT_NE(app.getShortcutListener(), nullptr);
+    // The mini-game catalogue is loaded (every rule off, diamonds) and the level is 25.
+    MiniGameData* miniGames = MiniGameData::getInstance();
+    EXPECT_FALSE(miniGames->getGameSortList().empty());
+    EXPECT_EQ(miniGames->getMiniGameByID(2).getID(), 2);
+    EXPECT_TRUE(miniGames->isCalculationType(1));
+    EXPECT_FALSE(miniGames->getSetting().isFirstReward || miniGames->getSetting().isDayFirst);
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("MiniGameData#CurrentLevel", 0), 25);
     director->step(1.0f / 60.0f);
     ASSERT_NE(director->getRunningScene(), nullptr);
     EXPECT_EQ(director->getRunningScene()->getName(), "StartScene");

@@ -1,6 +1,8 @@
 // The table format of the GameData CSV files: cells, quotes, line ends and records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,42 @@ TEST(CsvRecords, IntegerCellsFollowTheTextToIntegerRule)
     EXPECT_EQ(r.at("b").asInt(), -7);
     EXPECT_EQ(r.at("c").asInt(), 0);
     EXPECT_EQ(r.at("d").asInt(), 3);
+}
+
+// The reader splits rows in place; its rows must be what the line and cell steps give.
+TEST(CsvText, RowsMatchTheLineAndCellStepsOnRandomText)
+{
+    const char alphabet[] = {'a', 'b', ',', ';', '"', '"', '\r', '\n', ' ', '\xc3', '\xa9'};
+    std::mt19937 random(15);
+    for (const std::string separators : {",", ",;", ""}) {
+        for (int round = 0; round < 400; ++round) {
+            std::vector<std::string> parts(1 + random() % 3);
+            for (auto& part : parts)
+                for (std::size_t n = random() % 60; n > 0; --n) part += alphabet[random() % sizeof alphabet];
+            qv::HCSVFile file(separators);
+            std::vector<std::vector<std::string>> expected;
+            for (const auto& part : parts) {
+                file.getNetCSVString(part);
+                std::vector<std::string> lines;
+                file.StringSplit(part, lines);
+                for (const auto& line : lines) {
+                    expected.emplace_back();
+                    file.split(expected.back(), line);
+                }
+            }
+            ASSERT_EQ(file.getRowCount(), static_cast<int>(expected.size()));
+            std::size_t widest = 0;
+            for (std::size_t r = 0; r < expected.size(); ++r) {
+                widest = std::max(widest, expected[r].size());
+                for (std::size_t c = 0; c <= expected[r].size(); ++c) {
+                    const std::string want = c < expected[r].size() ? expected[r][c] : "";
+                    ASSERT_EQ(file.getData(static_cast<int>(r), static_cast<int>(c)), want)
+                        << "separators '" << separators << "' row " << r << " cell " << c;
+                }
+            }
+            EXPECT_EQ(file.getColumnCount(), static_cast<int>(widest));
+        }
+    }
 }
 
 class CsvFile : public ::testing::Test {

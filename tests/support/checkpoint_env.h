@@ -80,6 +80,18 @@ protected:
         eng::input::touchMoved(1, to);
         eng::input::touchEnded(1, to);
     }
+    // Picks the tool, brings its icon (wherever the pick put it) onto the target's centre and
+    // rubs there with `moves` small moves before letting go.
+    static void rub(QVDragToRectToolHelper* tool, eng::Node* target, int moves)
+    {
+        const eng::Vec2 from = worldPosition(tool->getBaseNode());
+        eng::input::touchBegan(1, from);
+        const eng::Vec2 finger = from + (worldCentre(target) - worldPosition(tool->getBaseNode()));
+        for (int i = 0; i < moves; ++i) {
+            eng::input::touchMoved(1, finger + eng::Vec2(i % 2 == 0 ? 2.0f : -2.0f, 0));
+        }
+        eng::input::touchEnded(1, finger);
+    }
     // The tray's tool that answers touches now, or null.
     static QVDragToRectToolHelper* usableTool()
     {

@@ -5,6 +5,9 @@
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
+#include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
+#include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
+#include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
@@ -55,10 +58,16 @@ eng::Node* openLevel(CheckpointBase* checkpoint)
 // level until their level is written.
 const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
 {
+    // One level a line.
+    // clang-format off
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
+        {7, &openLevel<CatchFruitsLayer>},
+        {10, &openLevel<WashBucketLayer>},
+        {16, &openLevel<WashCarLayer>},
     };
+    // clang-format on
     return levels;
 }
 

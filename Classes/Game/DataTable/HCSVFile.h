@@ -4,6 +4,7 @@
 // quoted cell is one quote, "\r\n" line ends read like "\n", empty lines are skipped.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ public:
     std::vector<Record> getData() const;
 
     int getColumnCount() const { return m_columnCount; }
-    int getRowCount() const { return static_cast<int>(m_rows.size()); }
+    int getRowCount() const { return static_cast<int>(m_rowEnds.size()); }
 
     // Parsing steps, public so each can be checked alone.
     void StringSplit(const std::string& text, std::vector<std::string>& lines) const;
@@ -42,10 +43,20 @@ public:
     std::size_t advplain(const std::string& line, std::string& cell, std::size_t i) const;
 
 private:
-    void appendText(const std::string& text);
+    // Splits m_text from `from` on into cells in place: each cell's text is written back
+    // (unquoted) right after the previous cell's, so the rows cost the text plus one offset
+    // per cell and one per row.
+    void parseFrom(std::size_t from);
+    bool fits(std::size_t more) const;
+    std::size_t cellBegin(std::size_t cell) const { return cell == 0 ? 0 : m_cellEnds[cell - 1]; }
+    std::size_t rowBegin(std::size_t row) const { return row == 0 ? 0 : m_rowEnds[row - 1]; }
+    std::string cellText(std::size_t cell) const;
 
-    std::vector<std::vector<std::string>> m_rows;
+    std::string m_text;
+    std::vector<std::uint32_t> m_cellEnds;  // end of each cell in m_text
+    std::vector<std::uint32_t> m_rowEnds;   // end of each row in m_cellEnds
     std::string m_separators;
+    bool m_isSeparator[256] = {};
     int m_columnCount = 0;
 };
 

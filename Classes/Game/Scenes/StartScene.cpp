@@ -8,6 +8,7 @@
 #include "Game/DataTable/LanguageDataTable.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
+#include "Game/MiniGameEntry.h"
 #include "Game/SceneManager.h"
 #include "Game/Scenes/DramaScene.h"
 #include "Game/Scenes/GameScene.h"
@@ -44,12 +45,6 @@ namespace {
 const char* const kLayoutPath = "Ccs/StartScene/StartScene.csb";
 const char* const kTouchSound = "sound/touch.mp3";
 const char* const kSourceFile = "jni/../../../Classes/Game/Scenes/StartScene";
-
-std::function<eng::Scene*()>& miniGameFactory()
-{
-    static std::function<eng::Scene*()> factory;
-    return factory;
-}
 
 // The drama scene is built by id through the scene manager, which cannot name it itself.
 const bool dramaFactoryRegistered = [] {
@@ -95,7 +90,7 @@ eng::Scene* StartScene::scene(bool openMission)
 
 void StartScene::setMiniGameSceneFactory(std::function<eng::Scene*()> factory)
 {
-    miniGameFactory() = std::move(factory);
+    qv::MiniGameEntry::get().createMenuScene = std::move(factory);
 }
 
 bool StartScene::init()
@@ -243,7 +238,8 @@ void StartScene::onClickButtonMission()
 void StartScene::miniGameCallback(eng::Ref*)
 {
     eng::AudioEngine::getInstance()->playEffect(kTouchSound);
-    eng::Scene* menu = miniGameFactory() ? miniGameFactory()() : nullptr;
+    const auto& factory = qv::MiniGameEntry::get().createMenuScene;
+    eng::Scene* menu = factory ? factory() : nullptr;
     GameAnalyticsService::getInstance()->enterMiniGamePage("FromStartScene");
     if (menu != nullptr) {
         eng::Director::getInstance()->pushScene(menu);

@@ -4,6 +4,7 @@
 
 #include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/GameDefine.h"
+#include "Game/MiniGameEntry.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Timeline.h"
@@ -88,9 +89,13 @@ void NewCommonUILayer::showAD(bool show)
 void NewCommonUILayer::miniGameCallback(eng::Ref*)
 {
     checkpoint::playTouchSound();
+    const qv::MiniGameEntry& entry = qv::MiniGameEntry::get();
+    if (entry.setMiniGameLocation) entry.setMiniGameLocation(kMiniGameToTask);
     KRADManager::willShowHBanner(kMiniGameToTask, "");
     JSBCommonFunctions::getInstance()->setMopubBanner(true);
-    // The mini-game menu is pushed here once the mini-game shell exists.
+    if (eng::Scene* menu = entry.createMenuScene ? entry.createMenuScene() : nullptr) {
+        eng::Director::getInstance()->pushScene(menu);
+    }
     GameAnalyticsService::getInstance()->enterMiniGamePage("FromGameScene");
 }
 

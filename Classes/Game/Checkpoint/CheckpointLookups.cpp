@@ -1,0 +1,88 @@
+#include "Game/Checkpoint/CheckpointLookups.h"
+
+#include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/DataTable/DataManager.h"
+#include "Game/GameAssert.h"
+#include "Game/GameDefine.h"
+#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "extension/utils/QVUIHelper.h"
+
+namespace qv {
+namespace checkpoint {
+
+eng::Node* seek(eng::Node* root, const std::string& name)
+{
+    return root != nullptr ? QVUIHelper::getInstance()->seekNodeByName(root, name) : nullptr;
+}
+
+eng::Node* need(eng::Node* root, const std::string& name, const char* source, const char* operation, int line)
+{
+    eng::Node* node = seek(root, name);
+    if (node == nullptr) {
+        eng::log("node not found: %s", name.c_str());
+        assertLine(source, operation, line);
+    }
+    return node;
+}
+
+FunctionData* toolRow(int id)
+{
+    FunctionDataTable* table = DataManager::getInstance()->getFunciontDataTable();
+    return table != nullptr ? table->getFunctionData(id) : nullptr;
+}
+
+int reachable(int wanted, int available, const char* what)
+{
+    if (available >= wanted) {
+        return wanted;
+    }
+    eng::log("%s: %d wanted, only %d exist", what, wanted, available);
+    return available > 0 ? available : 0;
+}
+
+eng::Vec2 worldPosition(eng::Node* node)
+{
+    if (node == nullptr) {
+        return eng::Vec2();
+    }
+    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                        : node->getPosition();
+}
+
+eng::Vec2 positionIn(eng::Node* node, eng::Node* space)
+{
+    if (node == nullptr) {
+        return eng::Vec2();
+    }
+    return space != nullptr ? space->convertToNodeSpace(worldPosition(node)) : node->getPosition();
+}
+
+void blinkForever(eng::Node* node, float seconds, int times)
+{
+    if (node == nullptr) {
+        return;
+    }
+    node->setVisible(true);
+    node->runAction(eng::RepeatForever::create(eng::Blink::create(seconds, times)));
+}
+
+void raiseMoreButton(CheckpointBase* checkpoint, eng::Node* level)
+{
+    NewCommonUILayer* bar = checkpoint != nullptr ? checkpoint->commonUILayer : nullptr;
+    if (bar == nullptr || bar->getMoreButton() == nullptr) {
+        return;
+    }
+    eng::ui::Button* more = bar->getMoreButton();
+    more->setPositionY(more->getPositionY() + 75 * qv::scale);
+    if (eng::ui::Button* mini = bar->getMiniGameButton()) {
+        const float width = level != nullptr ? level->getContentSize().width : 0;
+        const eng::Size moreSize = more->getContentSize();
+        mini->setPosition(eng::Vec2(width - moreSize.width / 2, more->getPositionY() + moreSize.height));
+    }
+}
+
+}  // namespace checkpoint
+}  // namespace qv

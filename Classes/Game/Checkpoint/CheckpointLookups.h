@@ -1,0 +1,39 @@
+#pragma once
+// Checked look-ups and small moves that the status-driven levels share: a missing node or
+// tool row writes the assertion line so that the caller can skip its step, counts taken
+// from table data are bounded by what exists, and points are carried between node spaces.
+#include <string>
+
+#include "engine/Types.h"
+
+namespace eng {
+class Node;
+}
+
+namespace qv {
+
+class CheckpointBase;
+class FunctionData;
+
+namespace checkpoint {
+
+// The node named `name` under `root`, or null without a line.
+eng::Node* seek(eng::Node* root, const std::string& name);
+// The same; a missing node writes the assertion line of source/operation/line.
+eng::Node* need(eng::Node* root, const std::string& name, const char* source, const char* operation, int line);
+// The tool row of an id, or null.
+FunctionData* toolRow(int id);
+// How many of `wanted` can be reached when only `available` exist; logs when fewer.
+int reachable(int wanted, int available, const char* what);
+// The node's position in world space.
+eng::Vec2 worldPosition(eng::Node* node);
+// The node's position carried into the space of `space` (the node's own when either is null).
+eng::Vec2 positionIn(eng::Node* node, eng::Node* space);
+// Blinks `times` per `seconds`, forever.
+void blinkForever(eng::Node* node, float seconds, int times);
+// The top-bar room that the car and barbecue levels make at game start: the more button up
+// by 75 points, the mini-game button just above it at the level's right edge.
+void raiseMoreButton(CheckpointBase* checkpoint, eng::Node* level);
+
+}  // namespace checkpoint
+}  // namespace qv

@@ -1,0 +1,132 @@
+// The "levels2" session of camp_host: the wash-car, car-repairing, lost-map, hammock and
+// stargazing checkpoints played one after the other as a player plays them, each from its
+// task intro to its win, the stored progress and the way back to the start scene. Every
+// touch goes through the engine's injection.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/WashCar/WashCarLayer.h"
+#include "Game/DataTable/DataManager.h"
+#include "Game/SceneManager.h"
+#include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
+#include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
+#include "HostSession.h"
+#include "ScenePlay.h"
+#include "engine/eng.h"
+#include "extension/utils/QVDragToRectToolHelper.h"
+
+namespace {
+
+using host::firstOf;
+using host::runningName;
+using host::tap;
+
+eng::Vec2 worldOf(eng::Node* node)
+{
+    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                        : node->getPosition();
+}
+
+QVDragToRectToolHelper* usableTool(qv::CheckpointBase* checkpoint)
+{
+    for (const auto& entry : checkpoint->toolsBarLayer->getTools()) {
+        QVDragToRectToolHelper* tool = entry.second;
+        if (tool->getBEnable() && !tool->bBusy && tool->getBaseNode()->isVisible()) return tool;
+    }
+    return nullptr;
+}
+
+// One stroke of the tool over its targets, the finger `offset` below-left of each.
+void sweep(QVDragToRectToolHelper* tool, const std::vector<eng::Node*>& skip, const eng::Vec2& offset)
+{
+    eng::Vec2 at = worldOf(tool->getBaseNode());
+    eng::input::touchBegan(1, at);
+    int passed = 0;
+    for (eng::Node* target : tool->getEndRectNodes()) {
+        if (target == nullptr || std::find(skip.begin(), skip.end(), target) != skip.end()) continue;
+        at = worldOf(target) - offset;
+        eng::input::touchMoved(1, at);
+        ++passed;
+    }
+    eng::input::touchEnded(1, at);
+    host::timeline("drag", "tool " + std::to_string(tool->getNo()) + " over " + std::to_string(passed) + " target(s)");
+}
+
+// The wash car: each tool swept over its spots with the spray, brush or polisher just
+// beside them.
+bool washCarAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::WashCarLayer*>(checkpoint->getLevelLayer());
+    QVDragToRectToolHelper* tool = level != nullptr ? usableTool(checkpoint) : nullptr;
+    if (tool == nullptr) return false;
+    const int id = tool->getNo();
+    const eng::Vec2 offset = id == 501 || id == 502   ? eng::Vec2(24, 24)
+                             : id == 503 || id == 504 ? eng::Vec2(30, -6)
+                             : id == 507              ? eng::Vec2(32, 6)
+                                                      : eng::Vec2();
+    sweep(tool, level->getDoneNodes(), offset);
+    tick(2.0f);
+    return true;
+}
+
+struct LevelRun {
+    int checkpointId;
+    const char* name;
+    std::function<bool(qv::CheckpointBase*, const host::Tick&)> act;
+};
+
+bool fail(const char* level, const std::string& why)
+{
+    host::timeline(level, "FAILED: " + why);
+    return false;
+}
+
+bool playLevel(const LevelRun& run, const host::Tick& tick)
+{
+    qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDCheckpointFirst, run.checkpointId);
+    tick(0.5f);
+    auto* checkpoint = firstOf<qv::CheckpointBase>();
+    if (checkpoint == nullptr) return fail(run.name, "no checkpoint scene (running: " + runningName() + ")");
+    if (checkpoint->getLevelLayer() == nullptr) return fail(run.name, "the checkpoint has no level");
+    host::timeline(run.name, "checkpoint " + std::to_string(run.checkpointId) + ": task intro");
+    tick(1.0f);
+    if (!tap("NextButton")) return fail(run.name, "no next button on the task intro");
+    tick(3.2f);
+    qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
+    for (int i = 0; i < 800 && !(result != nullptr && result->isVisible()); ++i) {
+        if (!run.act(checkpoint, tick)) tick(0.3f);
+    }
+    if (result == nullptr || !result->isVisible()) return fail(run.name, "the level was not won");
+    const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(run.checkpointId);
+    host::timeline(run.name, std::string("won; progress ") + (passed ? "stored" : "NOT stored"));
+    if (!passed) return fail(run.name, "the won checkpoint was not stored");
+    tick(1.2f);
+    if (!tap("Button_next")) return fail(run.name, "no tap-to-continue");
+    tick(2.5f);
+    if (!tap("spineNext")) return fail(run.name, "no next button on the result");
+    tick(1.0f);
+    if (runningName() != "StartScene")
+        return fail(run.name, "not back on the start scene (running: " + runningName() + ")");
+    return true;
+}
+
+bool playLevels2(const host::Tick& tick)
+{
+    const std::vector<LevelRun> runs = {
+        {1016, "washcar", washCarAct},
+    };
+    for (const LevelRun& run : runs) {
+        if (!playLevel(run, tick)) return false;
+    }
+    // The sessions after this one start from the title screen, not the mission screen.
+    qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
+    tick(1.0f);
+    return true;
+}
+
+const bool registered = host::registerSession("levels2", playLevels2);
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The wash-car checkpoint played as a player plays it on the packaged sample assets: the light
+// comes on, every spot tool is swept over its spots, the marks are sprayed red then blue, the
+// screws, the chain and both tyres follow, and the level is won. Also the pass rules: a spot
+// counts once, only inside the tool's rectangle, red before blue, and a row with fewer spots
+// than its pass asks for finishes at the spots it has.
+#include <algorithm>
+
+#include "Game/Checkpoint/WashCar/WashCarLayer.h"
+#include "Game/GameDefine.h"
+#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
+#include "engine/Log.h"
+#include "support/checkpoint_env.h"
+
+namespace {
+
+class WashCar : public checkpoint_test::CheckpointEnv {
+protected:
+    qv::WashCarLayer* level() const
+    {
+        qv::CheckpointBase* cp = checkpoint();
+        return cp != nullptr ? dynamic_cast<qv::WashCarLayer*>(cp->getLevelLayer()) : nullptr;
+    }
+    void startPlay()
+    {
+        ASSERT_NE(open(1016), nullptr);
+        ASSERT_NE(level(), nullptr);
+        leaveIntro();
+        wait(2.6f);  // the start layer's fade
+        wait(1.0f);  // the light comes on
+        wait(1.0f);  // the first tools slide in
+    }
+    // Where the finger holds the icon so that the spot's centre lies in the tool's rectangle.
+    static eng::Vec2 offsetFor(int id)
+    {
+        switch (id) {
+            case 501:
+            case 502: return eng::Vec2(24, 24);
+            case 503:
+            case 504: return eng::Vec2(30, -6);
+            case 507: return eng::Vec2(32, 6);
+            default: return eng::Vec2();
+        }
+    }
+    // One stroke of a tool over the given targets (all of its targets when empty).
+    void sweep(QVDragToRectToolHelper* tool, std::vector<eng::Node*> targets = {})
+    {
+        if (targets.empty()) targets = tool->getEndRectNodes();
+        const eng::Vec2 offset = offsetFor(tool->getNo());
+        eng::Vec2 at = worldPosition(tool->getBaseNode());
+        eng::input::touchBegan(1, at);
+        for (eng::Node* target : targets) {
+            const auto& done = level()->getDoneNodes();
+            if (target == nullptr || std::find(done.begin(), done.end(), target) != done.end()) continue;
+            at = worldPosition(target) - offset;
+            eng::input::touchMoved(1, at);
+        }
+        eng::input::touchEnded(1, at);
+        wait(0.5f);  // the icon glides home
+    }
+    // Plays until the result screen shows; the tool ids in the order they were used.
+    std::vector<int> playToTheEnd()
+    {
+        std::vector<int> used;
+        for (int guard = 0; guard < 200 && !congratulationShown(); ++guard) {
+            QVDragToRectToolHelper* tool = usableTool();
+            if (tool == nullptr) {
+                wait(0.5f);
+                continue;
+            }
+            used.push_back(tool->getNo());
+            sweep(tool);
+            wait(2.0f);
+        }
+        return used;
+    }
+    static eng::Node* spot(const std::string& name) { return find(name); }
+};
+
+TEST_F(WashCar, WholeLevelFromTheLightToTheWin)
+{
+    qv::CheckpointBase* cp = nullptr;
+    ASSERT_NE(cp = open(1016), nullptr);
+    eng::ui::Button* more = cp->commonUILayer->getMoreButton();
+    const float moreY = more->getPositionY();
+    leaveIntro();
+    wait(2.6f);
+    EXPECT_TRUE(find("BlackPanel")->isVisible()) << "dark garage first";
+    EXPECT_FLOAT_EQ(more->getPositionY(), moreY + 75 * qv::scale);
+    wait(1.0f);
+    EXPECT_FALSE(find("BlackPanel")->isVisible());
+    EXPECT_TRUE(find("deng_light")->isVisible());
+    EXPECT_FALSE(find("deng")->isVisible());
+    wait(1.0f);
+    ASSERT_NE(cp->toolsBarLayer->getDragNode(501), nullptr);
+    EXPECT_EQ(level()->getStatus(), 1);
+
+    const std::vector<int> used = playToTheEnd();
+    ASSERT_TRUE(congratulationShown());
+    EXPECT_TRUE(progress()->isPassedCheckpointID(1016));
+    EXPECT_TRUE(level()->isEnded());
+    // every tool in the order of the three statuses, the gun and the tyres twice
+    const std::vector<int> expected = {501, 502, 503, 501, 504, 505, 505, 506, 507, 508, 508,
+                                       509, 510, 510, 510, 510, 511, 511, 512, 512, 511, 511};
+    EXPECT_EQ(used, expected);
+    EXPECT_EQ(level()->getSprayedNames().size(), 18u);
+    EXPECT_TRUE(find("luosi1")->isVisible()) << "screwed back in";
+    EXPECT_TRUE(find("luosi2")->isVisible());
+    EXPECT_TRUE(find("newLuntai_back")->isVisible()) << "new tyres on";
+    EXPECT_TRUE(find("newLuntai_front")->isVisible());
+    EXPECT_EQ(effects("sound/crowd_happy.mp3"), 1u);
+
+    // The level has ended: a late drop changes nothing.
+    const std::size_t done = level()->getDoneNodes().size();
+    level()->toolMatch(511, find("cz_back"));
+    level()->toolMatch(501, find("s1"));
+    EXPECT_EQ(level()->getDoneNodes().size(), done);
+}
+
+TEST_F(WashCar, SpotsCountOnceOnlyInsideTheToolsRectangleAndAcrossReleases)
+{
+    startPlay();
+    QVDragToRectToolHelper* gun = checkpoint()->toolsBarLayer->getDragNode(501);
+    ASSERT_NE(gun, nullptr);
+    eng::Node* s1 = spot("s1");
+    const auto& done = level()->getDoneNodes();
+    // The icon's anchor on the spot's centre: the spot is not up and right of the icon.
+    eng::input::touchBegan(1, worldPosition(gun->getBaseNode()));
+    eng::input::touchMoved(1, worldPosition(s1) + eng::Vec2(20, 20));
+    EXPECT_TRUE(done.empty());
+    eng::input::touchMoved(1, worldPosition(s1) - eng::Vec2(24, 24));
+    ASSERT_FALSE(done.empty());
+    EXPECT_NE(std::find(done.begin(), done.end(), s1), done.end());
+    const std::size_t counted = done.size();
+    eng::input::touchMoved(1, worldPosition(s1) - eng::Vec2(25, 23));
+    EXPECT_EQ(done.size(), counted) << "a spot counts once";
+    eng::input::touchEnded(1, worldPosition(s1));
+    wait(0.5f);
+    EXPECT_EQ(done.size(), counted) << "releasing keeps the count";
+    EXPECT_TRUE(s1->isVisible());
+
+    // Bubbles are no water drops on the first pass.
+    sweep(gun, {spot("pp20"), spot("pp21")});
+    for (eng::Node* n : done) EXPECT_EQ(n->getName()[0], 's') << n->getName();
+    wait(0.5f);
+    sweep(gun);
+    EXPECT_TRUE(gun->bBusy) << "the 27th drop ends the pass";
+    EXPECT_TRUE(done.empty());
+    wait(1.0f);
+    EXPECT_TRUE(find("shuizi")->isVisible());
+    EXPECT_TRUE(checkpoint()->toolsBarLayer->getDragNode(502)->getBEnable()) << "the soap is next";
+}
+
+TEST_F(WashCar, RedMarksBeforeBlueOnes)
+{
+    startPlay();
+    level()->refreshBackSpaData(2, false);
+    wait(1.5f);
+    QVDragToRectToolHelper* can = checkpoint()->toolsBarLayer->getDragNode(505);
+    ASSERT_NE(can, nullptr);
+    ASSERT_TRUE(can->getBEnable());
+    sweep(can, {spot("l1"), spot("l2")});
+    EXPECT_TRUE(level()->getDoneNodes().empty()) << "blue waits for the red marks";
+    EXPECT_TRUE(level()->getIsSprayRed());
+    std::vector<eng::Node*> red;
+    for (int k = 1; k <= 6; ++k) red.push_back(spot("h" + std::to_string(k)));
+    sweep(can, red);
+    EXPECT_FALSE(level()->getIsSprayRed());
+    EXPECT_TRUE(level()->getDoneNodes().empty());
+    EXPECT_FALSE(can->bBusy) << "the can stays in hand for the blue marks";
+    wait(1.0f);
+    sweep(can, {spot("l1")});
+    EXPECT_EQ(level()->getDoneNodes().size(), 1u);
+    EXPECT_EQ(level()->getSprayedNames(), (std::vector<std::string>{"h1", "h2", "h3", "h4", "h5", "h6", "l1"}));
+}
+
+TEST_F(WashCar, APassNeedingMoreSpotsThanExistEndsAtTheSpotsThatExist)
+{
+    ASSERT_NE(open(1016), nullptr);
+    // Only ten water drops in this garage: the first pass asks for more than 26.
+    for (int k = 11; k <= 27; ++k) find("s" + std::to_string(k))->removeFromParent();
+    leaveIntro();
+    wait(4.6f);
+    QVDragToRectToolHelper* gun = checkpoint()->toolsBarLayer->getDragNode(501);
+    ASSERT_NE(gun, nullptr);
+    eng::clearCapturedLog();
+    std::vector<eng::Node*> drops;
+    for (int k = 1; k <= 10; ++k) drops.push_back(spot("s" + std::to_string(k)));
+    sweep(gun, drops);
+    EXPECT_TRUE(gun->bBusy) << "the pass is over after the ten drops";
+    wait(1.0f);
+    EXPECT_TRUE(checkpoint()->toolsBarLayer->getDragNode(502)->getBEnable());
+    EXPECT_TRUE(eng::logContains("27 wanted, only 10 exist"));
+}
+
+TEST_F(WashCar, ScrewsAndTyresGoInTheirOrder)
+{
+    startPlay();
+    level()->refreshBackSpaData(3, false);
+    wait(1.5f);
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    sweep(tray->getDragNode(509));
+    wait(1.5f);
+    EXPECT_TRUE(find("lianzi")->isVisible());
+    QVDragToRectToolHelper* screw = tray->getDragNode(510);
+    ASSERT_TRUE(screw->getBEnable());
+    sweep(screw, {find("luosi2")});
+    EXPECT_EQ(level()->getScrewPhase(), 1) << "the first screw goes in first";
+    sweep(screw, {find("luosi1")});
+    wait(1.6f);
+    EXPECT_EQ(level()->getScrewPhase(), 2);
+    sweep(screw, {find("luosi1")});
+    wait(2.0f);
+    EXPECT_EQ(level()->getScrewPhase(), 3);
+    for (int phase = 3; phase <= 4; ++phase) {
+        sweep(screw, {find("luosi2")});
+        wait(2.0f);
+    }
+    EXPECT_EQ(level()->getScrewPhase(), 5);
+    QVDragToRectToolHelper* wrench = tray->getDragNode(511);
+    ASSERT_TRUE(wrench->getBEnable());
+    sweep(wrench, {find("cz_front")});
+    EXPECT_TRUE(level()->getDoneNodes().empty()) << "the back tyre first";
+    sweep(wrench, {find("cz_back")});
+    EXPECT_EQ(level()->getDoneNodes().size(), 1u);
+    wait(2.0f);
+    sweep(wrench, {find("cz_front")});
+    wait(2.0f);
+    EXPECT_FALSE(level()->getHasNewTyres());
+    EXPECT_TRUE(tray->getDragNode(512)->getBEnable());
+    EXPECT_FALSE(checkpoint()->isFinished());
+}
+
+}  // namespace
