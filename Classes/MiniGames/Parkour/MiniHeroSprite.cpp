@@ -4,7 +4,6 @@
 #include <new>
 
 #include "Game/GameDefine.h"
-#include "MiniGames/Parkour/MiniGameParkourScene.h"
 #include "MiniGames/Parkour/MiniSpeedService.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
@@ -141,16 +140,10 @@ void MiniHeroSprite::RunHeroAction(HeroActions action, int stopTag)
                 skeleton->addAnimation(0, "Animation_run_1", true);
             }
             break;
-        case kHeroSpeedUp:
-            boost(action, kSpeedUp, "Animation_speedup", 215, -100);
-            break;
-        case kHeroSlowDown:
-            boost(action, kSlowdown, "Animation_slowdown", 75, 40);
-            break;
+        case kHeroSpeedUp: boost(action, kSpeedUp, "Animation_speedup", 215, -100); break;
+        case kHeroSlowDown: boost(action, kSlowdown, "Animation_slowdown", 75, 40); break;
         case kHeroTurnLeft:
-        case kHeroTurnRight:
-            turn(action);
-            break;
+        case kHeroTurnRight: turn(action); break;
         case kHeroCrashFront:
             audio()->playEffect(kCrash);
             moveDir = kHeroStart;
@@ -159,12 +152,8 @@ void MiniHeroSprite::RunHeroAction(HeroActions action, int stopTag)
             MiniSpeedService::getInstance()->stopAllSpeed();
             break;
         case kHeroBumpLeft:
-        case kHeroBumpRight:
-            sideBump(action);
-            break;
-        case kHeroCoin:
-            pickCoin();
-            break;
+        case kHeroBumpRight: sideBump(action); break;
+        case kHeroCoin: pickCoin(); break;
         case kHeroMagnet:
             superCar = true;
             unschedule("magnetOff");
@@ -277,7 +266,7 @@ void MiniHeroSprite::sideBump(HeroActions action)
 void MiniHeroSprite::pickCoin()
 {
     eng::Node* parent = getParent();
-    if (auto* scene = dynamic_cast<MiniGameParkourScene*>(parent != nullptr ? parent->getParent() : nullptr)) {
+    if (auto* scene = dynamic_cast<MiniParkourScoreKeeper*>(parent != nullptr ? parent->getParent() : nullptr)) {
         scene->AddGameScore();
     }
     if (superCar) {

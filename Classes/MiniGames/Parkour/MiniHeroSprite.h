@@ -29,6 +29,15 @@ enum HeroActions {
 
 enum HeroTypes { kHeroTypeDefault = 0 };
 
+// The game layer that counts the coins the car picks up (the car's grandparent).
+class MiniParkourScoreKeeper {
+public:
+    virtual void AddGameScore() = 0;
+
+protected:
+    ~MiniParkourScoreKeeper() = default;
+};
+
 // stopTag values of RunHeroAction besides an action's own tag.
 constexpr int kStopNothing = -2;
 constexpr int kStopAll = -1;

@@ -13,9 +13,8 @@
 #include "engine/Sprite.h"
 
 namespace {
-const char* const kMapFiles[MiniMapNode::kMapCount] = {"Tile/BridgeTile.tmx", "Tile/CityTile.tmx",
-                                                       "Tile/BeachTile.tmx", "Tile/DesertTile.tmx",
-                                                       "Tile/ForsetTile.tmx"};
+const char* const kMapFiles[MiniMapNode::kMapCount] = {"Tile/BridgeTile.tmx", "Tile/CityTile.tmx", "Tile/BeachTile.tmx",
+                                                       "Tile/DesertTile.tmx", "Tile/ForsetTile.tmx"};
 const int kNumberTags[] = {100, 200, 300};
 
 MiniPropSprite* createItem(int type)
@@ -80,7 +79,8 @@ bool MiniMapNode::init()
         eng::Layer* overlay = eng::Layer::create();
         addChild(overlay, 2);
         overlays[o] = overlay;
-        eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create(MiniGameUtil::getParkourPath("prop_default.png"), 29);
+        eng::SpriteBatchNode* batch =
+            eng::SpriteBatchNode::create(MiniGameUtil::getParkourPath("prop_default.png"), 29);
         if (batch == nullptr) {
             eng::log("kart runner: prop_default.png is missing");
             return false;

@@ -119,20 +119,14 @@ void MiniObstacleSprite::RunPropAction(PropActions action)
     }
     if (car != nullptr) {
         switch (action) {
-            case kPropHitFront:
-                car->RunHeroAction(kHeroCrashFront, kStopAll);
-                break;
-            case kPropHitLeft:
-                car->RunHeroAction(kHeroBumpLeft, kHeroBumpLeft);
-                break;
-            case kPropHitRight:
-                car->RunHeroAction(kHeroBumpRight, kHeroBumpRight);
-                break;
-            default:
-                break;
+            case kPropHitFront: car->RunHeroAction(kHeroCrashFront, kStopAll); break;
+            case kPropHitLeft: car->RunHeroAction(kHeroBumpLeft, kHeroBumpLeft); break;
+            case kPropHitRight: car->RunHeroAction(kHeroBumpRight, kHeroBumpRight); break;
+            default: break;
         }
     }
-    runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] { collidable = true; })));
+    runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] { collidable = true; })));
 }
 
 // ---- pick-ups
@@ -185,9 +179,7 @@ void MiniGamePropSprite::RunPropAction(PropActions action)
     }
     if (car != nullptr) {
         switch (kind) {
-            case kPropCoin:
-                car->RunHeroAction(kHeroCoin, kStopNothing);
-                break;
+            case kPropCoin: car->RunHeroAction(kHeroCoin, kStopNothing); break;
             case kPropSpeedUp:
                 car->RunHeroAction(kHeroSpeedUp, kStopNothing);
                 MiniSpeedService::getInstance()->startUpSpeed();
@@ -196,9 +188,7 @@ void MiniGamePropSprite::RunPropAction(PropActions action)
                 car->RunHeroAction(kHeroSlowDown, kStopNothing);
                 MiniSpeedService::getInstance()->startDownSpeed();
                 break;
-            case kPropMagnet:
-                car->RunHeroAction(kHeroMagnet, kStopNothing);
-                break;
+            case kPropMagnet: car->RunHeroAction(kHeroMagnet, kStopNothing); break;
         }
     }
     removeCallBack();  // last: nothing of this item is used after it leaves

@@ -60,8 +60,7 @@ void MiniSpeedService::run(const char* key, void (MiniSpeedService::*step)(float
 {
     eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
     scheduler->unschedule(key, this);
-    scheduler->schedule([this, step](float dt) { (this->*step)(dt); }, this, 0, eng::kRepeatForever, delay, false,
-                        key);
+    scheduler->schedule([this, step](float dt) { (this->*step)(dt); }, this, 0, eng::kRepeatForever, delay, false, key);
 }
 
 void MiniSpeedService::stop(const char* key)
@@ -142,8 +141,8 @@ void MiniSpeedService::propUpSpeed(float dt)
     speed = top;
     stop(kPropUp);
     eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
-    scheduler->schedule([this](float) { run(kRestoreUp, &MiniSpeedService::restoreUpSpeed); }, this, 0, 0, 3.0f,
-                        false, kRestoreUpLater);
+    scheduler->schedule([this](float) { run(kRestoreUp, &MiniSpeedService::restoreUpSpeed); }, this, 0, 0, 3.0f, false,
+                        kRestoreUpLater);
 }
 
 void MiniSpeedService::propDownSpeed(float dt)
