@@ -293,6 +293,7 @@ const char* kindName(TraceEvent::Kind k)
         case TraceEvent::Kind::CustomEvent: return "event";
         case TraceEvent::Kind::SettingWritten: return "setting";
         case TraceEvent::Kind::MessageBox: return "message-box";
+        case TraceEvent::Kind::SettingNotStored: return "setting-not-stored";
     }
     return "?";
 }

@@ -8,7 +8,16 @@
 namespace eng {
 
 struct TraceEvent {
-    enum class Kind { SceneRun, SceneReplace, ScenePush, ScenePop, CustomEvent, SettingWritten, MessageBox };
+    enum class Kind {
+        SceneRun,
+        SceneReplace,
+        ScenePush,
+        ScenePop,
+        CustomEvent,
+        SettingWritten,
+        MessageBox,
+        SettingNotStored,  // a settings write that failed: the value lives in memory only
+    };
     Kind kind;
     std::string name;   // scene name (or class), event name, settings key, message title
     std::string value;  // settings value, message text; empty otherwise

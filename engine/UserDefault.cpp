@@ -1,8 +1,10 @@
 #include "engine/UserDefault.h"
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -11,6 +13,13 @@
 namespace eng {
 
 static const char* kFileName = "UserDefault.json";
+
+static std::string formatDouble(double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
 
 UserDefault* UserDefault::getInstance()
 {
@@ -34,29 +43,61 @@ void UserDefault::ensureLoaded()
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
+    unreadable_ = false;
+    failedWrites_ = 0;
     path_ = getFilePath();
+    errno = 0;
     FILE* f = std::fopen(path_.c_str(), "rb");
-    if (!f) return;  // first run
+    if (!f && (errno == ENOENT || errno == ENOTDIR)) return;  // first run: there is no file
     std::string bytes;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
+    bool readOk = f != nullptr;
+    if (f) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+        readOk = !std::ferror(f);
+        std::fclose(f);
+    }
+    if (!readOk) {
+        // What the player earned may still be in there: leave it for a later run.
+        unreadable_ = true;
+        log("error: settings file %s cannot be read (%s); it is kept and not written in this run", path_.c_str(),
+            std::strerror(errno ? errno : EIO));
+        return;
+    }
     rapidjson::Document doc;
-    if (!parseJson(doc, bytes) || !doc.IsObject()) {
-        log("error: settings file %s is damaged; starting empty", path_.c_str());
+    std::string why;
+    if (!parseJson(doc, bytes, &why) || !doc.IsObject()) {
+        const std::string copy = path_ + ".damaged";
+        const bool kept = writeFileAtomically(copy, bytes);
+        log("error: settings file %s is damaged (%s); starting empty%s", path_.c_str(),
+            why.empty() ? "not an object" : why.c_str(), kept ? ("; kept as " + copy).c_str() : "");
         return;
     }
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
-        if (it->value.IsString())
-            values_[std::string(it->name.GetString(), it->name.GetStringLength())] =
-                std::string(it->value.GetString(), it->value.GetStringLength());
+        std::string key(it->name.GetString(), it->name.GetStringLength());
+        const rapidjson::Value& v = it->value;
+        if (v.IsString())
+            values_[key] = std::string(v.GetString(), v.GetStringLength());
+        else if (v.IsInt64())
+            values_[key] = std::to_string(v.GetInt64());
+        else if (v.IsUint64())
+            values_[key] = std::to_string(v.GetUint64());
+        else if (v.IsNumber())
+            values_[key] = formatDouble(v.GetDouble());
+        else
+            log("settings file %s: %s holds neither text nor a number; skipped", path_.c_str(), key.c_str());
     }
 }
 
 bool UserDefault::flush()
 {
     ensureLoaded();
+    if (unreadable_) {
+        ++failedWrites_;
+        log("error: settings not stored: %s could not be read at start and is not written over", path_.c_str());
+        return false;
+    }
     rapidjson::StringBuffer sb;
     rapidjson::Writer<rapidjson::StringBuffer> w(sb);
     w.StartObject();
@@ -66,7 +107,10 @@ bool UserDefault::flush()
     }
     w.EndObject();
     FileUtils::getInstance()->getWritablePath();  // makes the folder
-    return writeFileAtomically(path_, std::string(sb.GetString(), sb.GetSize()));
+    if (writeFileAtomically(path_, std::string(sb.GetString(), sb.GetSize()))) return true;
+    ++failedWrites_;
+    log("error: settings not stored in %s", path_.c_str());
+    return false;
 }
 
 void UserDefault::put(const char* key, const std::string& value)
@@ -74,8 +118,8 @@ void UserDefault::put(const char* key, const std::string& value)
     if (!key) return;
     ensureLoaded();
     values_[key] = value;
-    trace::emit(TraceEvent::Kind::SettingWritten, key, value);
-    flush();
+    const bool stored = flush();
+    trace::emit(stored ? TraceEvent::Kind::SettingWritten : TraceEvent::Kind::SettingNotStored, key, value);
 }
 
 bool UserDefault::hasKey(const char* key)
@@ -136,9 +180,7 @@ void UserDefault::setFloatForKey(const char* key, float v)
 }
 void UserDefault::setDoubleForKey(const char* key, double v)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    put(key, buf);
+    put(key, formatDouble(v));
 }
 void UserDefault::setStringForKey(const char* key, const std::string& v)
 {

@@ -24,11 +24,17 @@ public:
     bool hasKey(const char* key);
     void deleteValueForKey(const char* key);
 
-    // Writes the file now. Returns false (and logs) when the write fails.
+    // Writes the file now. Returns false (and logs) when the write fails. Each set writes
+    // and traces SettingWritten, or SettingNotStored when the write failed.
     bool flush();
+    // Writes that failed since the file was last read (the host's exit status tells them).
+    int failedWrites() const { return failedWrites_; }
 
-    // Forgets memory and reads the file again, as after a restart. A damaged file reads as
-    // empty and logs an error line. The file is looked up in the current writable folder.
+    // Forgets memory and reads the file again, as after a restart. The file is looked up in
+    // the current writable folder. A damaged file reads as empty, logs an error line and is
+    // kept as "UserDefault.json.damaged" (the last one only). A file that exists but cannot be
+    // read is reported and left untouched: no write goes over it until the next reload.
+    // Text and number values are read; others are skipped with a log line.
     void reload();
     std::string getFilePath() const;
 
@@ -36,6 +42,8 @@ private:
     void ensureLoaded();
     void put(const char* key, const std::string& value);
     bool loaded_ = false;
+    bool unreadable_ = false;
+    int failedWrites_ = 0;
     std::string path_;
     std::map<std::string, std::string> values_;
 };

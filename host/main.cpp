@@ -23,6 +23,7 @@
 
 #include "Game/DataTable/DataManager.h"
 #include "Game/DataTable/LanguageDataTable.h"
+#include "Game/DataTable/TableBase.h"
 #include "Game/GameApplication.h"
 #include "Game/GameDefine.h"
 #include "HostSession.h"
@@ -234,6 +235,7 @@ void onTrace(const eng::TraceEvent& e)
         case K::ScenePop: line("scene", "pop " + e.name); break;
         case K::CustomEvent: line("event", e.name); break;
         case K::SettingWritten: line("stored", e.name + " = " + e.value); break;
+        case K::SettingNotStored: line("NOT stored", e.name + " = " + e.value); break;
         case K::MessageBox: line("message", "\"" + e.value + "\" (" + e.name + ")"); break;
     }
 }
@@ -343,6 +345,7 @@ int main(int argc, char** argv)
                         rowsOf(data->getDramaDataTable()), rowsOf(data->getMissionDataTable()),
                         rowsOf(data->getTaskIntroDataTable()), rowsOf(data->getFunciontDataTable()),
                         qv::LanguageDataTable::getInstance()->size()));
+    for (const std::string& failed : qv::table::takeLoadFailures()) line("data", "table not loaded: " + failed);
     eng::Scene* first = director->getRunningScene();
     const std::string firstName = first ? first->getDescription() : "none";
     const bool started = data->isLoaded() && rowsOf(data->getCheckpointDataTable()) > 0 && firstName == "StartScene" &&
@@ -372,8 +375,16 @@ int main(int argc, char** argv)
     eng::Scene* scene = director->getRunningScene();
     const std::string running = scene ? scene->getDescription() : "none";
     line("app", "running scene " + running);
-    const bool ok = started && sessionsOk;
-    line("app", ok ? "exit 0" : (started ? "exit 1: a session failed" : "exit 1: start-up incomplete"));
+    const int unstored = eng::UserDefault::getInstance()->failedWrites();
+    const bool ok = started && sessionsOk && unstored == 0;
+    if (!started)
+        line("app", "exit 1: start-up incomplete");
+    else if (!sessionsOk)
+        line("app", "exit 1: a session failed");
+    else if (unstored > 0)
+        line("app", format("exit 1: %d settings writes were not stored", unstored));
+    else
+        line("app", "exit 0");
     std::fflush(stdout);
     if (!scratch.empty()) {
         std::error_code ec;

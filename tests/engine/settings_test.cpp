@@ -1,3 +1,4 @@
+#include <functional>
 #include "EngineFixture.h"
 
 using namespace eng;
@@ -47,6 +48,9 @@ TEST_F(SettingsTest, DamagedFileReadsAsEmptyAndIsRepairedByTheNextWrite)
         ud->reload();
         EXPECT_EQ(ud->getIntegerForKey("a", 7), 7) << bytes;
         EXPECT_TRUE(logContains("damaged")) << bytes;
+        // The damaged bytes are kept beside the file (the last ones only).
+        std::ifstream kept(ud->getFilePath() + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bytes);
     }
     ud->setIntegerForKey("a", 2);
     ud->reload();
@@ -73,6 +77,87 @@ TEST_F(SettingsTest, EveryWriteIsTraced)
     ud->setIntegerForKey("PROJECT_GAME_DIAMOND", 50);
     ud->setBoolForKey("flag", true);
     EXPECT_EQ(seen, (std::vector<std::string>{"PROJECT_GAME_DIAMOND=50", "flag=true"}));
+}
+
+TEST_F(SettingsTest, NumbersInTheFileReadAsTheirValuesAndOtherKindsAreNamed)
+{
+    engtest::writeFile(ud->getFilePath(),
+                       R"({"i": 12, "neg": -3, "big": 18446744073709551615, "d": 0.25, "s": "x", "b": true,
+                           "list": [1]})");
+    clearCapturedLog();
+    ud->reload();
+    EXPECT_EQ(ud->getIntegerForKey("i"), 12);
+    EXPECT_EQ(ud->getIntegerForKey("neg"), -3);
+    EXPECT_EQ(ud->getStringForKey("big"), "18446744073709551615");
+    EXPECT_DOUBLE_EQ(ud->getDoubleForKey("d"), 0.25);
+    EXPECT_EQ(ud->getStringForKey("s"), "x");
+    EXPECT_FALSE(ud->hasKey("list"));
+    EXPECT_TRUE(logContains("list holds neither text nor a number; skipped"));
+    EXPECT_TRUE(logContains("b holds neither text nor a number; skipped"));
+}
+
+// A file that is there but cannot be read may hold what the player earned: it stays as it
+// is, and no write of this run goes over it.
+TEST_F(SettingsTest, UnreadableFileIsReportedKeptAndNotWrittenOver)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        bool needsNonRoot;
+    };
+    const Case cases[] = {
+        {"folder in its place", [](const std::string& p) { std::filesystem::create_directories(p); }, false},
+        {"symbolic link loop", [](const std::string& p) { std::filesystem::create_symlink(p, p); }, false},
+        {"no read permission",
+         [](const std::string& p) {
+             engtest::writeFile(p, R"({"SavedDramaID": "9"})");
+             std::filesystem::permissions(p, std::filesystem::perms::none);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        if (c.needsNonRoot && geteuid() == 0) continue;  // root reads it anyway
+        const std::string path = ud->getFilePath();
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        c.make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+        std::vector<std::string> traced;
+        const int observer =
+            trace::addObserver([&](const TraceEvent& e) { traced.push_back(trace::kindName(e.kind)); });
+        clearCapturedLog();
+        ud->reload();
+        EXPECT_TRUE(logContains("cannot be read")) << c.name;
+        ud->setIntegerForKey("SavedDramaID", 3);
+        EXPECT_EQ(ud->getIntegerForKey("SavedDramaID"), 3) << c.name << ": the run goes on in memory";
+        EXPECT_FALSE(ud->flush()) << c.name;
+        EXPECT_EQ(ud->failedWrites(), 2) << c.name;
+        EXPECT_EQ(traced, (std::vector<std::string>{"setting-not-stored"})) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.name;
+        trace::removeObserver(observer);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path, ec);
+    }
+}
+
+TEST_F(SettingsTest, FailedWritesAreCountedTracedAndLogged)
+{
+    // A file where the folder should be: nothing can be written below it.
+    engtest::writeFile(writable + "plain", "x");
+    FileUtils::getInstance()->setWritablePath(writable + "plain/sub/");
+    ud->reload();
+    std::vector<std::string> traced;
+    trace::addObserver([&](const TraceEvent& e) { traced.push_back(trace::kindName(e.kind) + (" " + e.name)); });
+    clearCapturedLog();
+    ud->setIntegerForKey("k", 3);
+    EXPECT_EQ(traced, (std::vector<std::string>{"setting-not-stored k"}));
+    EXPECT_TRUE(logContains("error: settings not stored in"));
+    EXPECT_EQ(ud->failedWrites(), 1);
+    FileUtils::getInstance()->setWritablePath(writable);
+    ud->reload();
+    EXPECT_EQ(ud->failedWrites(), 0);
+    ud->setIntegerForKey("k", 4);
+    EXPECT_EQ(ud->failedWrites(), 0);
 }
 
 TEST_F(SettingsTest, UnwritableFolderFailsTheFlushWithoutLosingMemory)
