@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
+#include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
@@ -68,6 +69,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {10, &openLevel<WashBucketLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
+        {19, &openLevel<CarRepairingLayer>},
     };
     // clang-format on
     return levels;
