@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/SceneManager.h"
@@ -87,7 +88,7 @@ bool act(const Level& level, qv::CheckpointBase* checkpoint, const host::Tick& t
     if (QVDragToRectToolHelper* tool = usableTool(checkpoint)) {
         const std::vector<eng::Node*> done = level.done(checkpoint->getLevelLayer());
         for (eng::Node* target : tool->getEndRectNodes()) {
-            if (target == nullptr || !visibleUp(target) || std::find(done.begin(), done.end(), target) != done.end()) {
+            if (target == nullptr || std::find(done.begin(), done.end(), target) != done.end()) {
                 continue;
             }
             host::timeline("drag", "tool " + std::to_string(tool->getNo()) + " onto " + target->getName());
@@ -143,6 +144,7 @@ bool playLevels(const host::Tick& tick)
 {
     const std::vector<Level> levels = {
         {"washbucket", 1010, doneOf<qv::WashBucketLayer>(), {"ButtonCloseHezi"}},
+        {"takethestove", 1015, doneOf<qv::TakeTheStoveLayer>(), {}},
     };
     for (const Level& level : levels) {
         if (!play(level, tick)) return false;
