@@ -117,6 +117,18 @@ void catchFruits(eng::Node* node, const host::Tick& tick)
     }
 }
 
+void fightMosquitoes(eng::Node*, const host::Tick& tick)
+{
+    for (int n = 1; n <= 6; ++n) {
+        auto* mosquito = dynamic_cast<eng::ui::Button*>(host::findNode("Button_" + std::to_string(n)));
+        if (mosquito != nullptr && mosquito->isVisible() && mosquito->isTouchEnabled()) {
+            tapAt(mosquito, "mosquito " + std::to_string(n));
+            break;
+        }
+    }
+    tick(0.5f);
+}
+
 bool fail(const Level& level, const std::string& why)
 {
     host::timeline(level.name, "FAILED: " + why);
@@ -150,6 +162,7 @@ bool playArcade(const host::Tick& tick)
     const std::vector<Level> levels = {
         {"earthworm", 1005, catchEarthworm},
         {"fruits", 1007, catchFruits},
+        {"mosquitoes", 1014, fightMosquitoes},
     };
     bool ok = true;
     for (const Level& level : levels) {
