@@ -9,6 +9,7 @@
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
+#include "Game/Checkpoint/Fishing/FishingLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
@@ -73,6 +74,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
+        {17, &openLevel<FishingLayer>},
         {19, &openLevel<CarRepairingLayer>},
     };
     // clang-format on
