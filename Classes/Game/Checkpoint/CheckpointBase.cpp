@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "Game/Checkpoint/BBQ/BBQLayer.h"
 #include "Game/Checkpoint/BeLost/BelostLayer.h"
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
@@ -75,6 +76,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
         {17, &openLevel<FishingLayer>},
+        {18, &openLevel<BBQLayer>},
         {19, &openLevel<CarRepairingLayer>},
     };
     // clang-format on
