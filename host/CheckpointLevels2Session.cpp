@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
@@ -40,14 +41,15 @@ QVDragToRectToolHelper* usableTool(qv::CheckpointBase* checkpoint)
 }
 
 // One stroke of the tool over its targets, the finger `offset` below-left of each.
-void sweep(QVDragToRectToolHelper* tool, const std::vector<eng::Node*>& skip, const eng::Vec2& offset)
+void sweep(QVDragToRectToolHelper* tool, const std::vector<eng::Node*>& skip, eng::Vec2 (*point)(eng::Node*),
+           const eng::Vec2& offset)
 {
     eng::Vec2 at = worldOf(tool->getBaseNode());
     eng::input::touchBegan(1, at);
     int passed = 0;
     for (eng::Node* target : tool->getEndRectNodes()) {
         if (target == nullptr || std::find(skip.begin(), skip.end(), target) != skip.end()) continue;
-        at = worldOf(target) - offset;
+        at = point(target) - offset;
         eng::input::touchMoved(1, at);
         ++passed;
     }
@@ -67,8 +69,32 @@ bool washCarAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
                              : id == 503 || id == 504 ? eng::Vec2(30, -6)
                              : id == 507              ? eng::Vec2(32, 6)
                                                       : eng::Vec2();
-    sweep(tool, level->getDoneNodes(), offset);
+    sweep(tool, level->getDoneNodes(), worldOf, offset);
     tick(2.0f);
+    return true;
+}
+
+eng::Vec2 centreOf(eng::Node* node)
+{
+    const eng::Size s = node->getContentSize();
+    return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
+}
+
+// The car repair: a tap on the arrow that waits, else the marked tool onto its target.
+bool carRepairingAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::CarRepairingLayer*>(checkpoint->getLevelLayer());
+    if (level == nullptr) return false;
+    if (eng::Node* arrow = level->getTapArrow()) {
+        host::timeline("tap", arrow->getName());
+        eng::input::tap(centreOf(arrow));
+        tick(2.5f);
+        return true;
+    }
+    QVDragToRectToolHelper* tool = usableTool(checkpoint);
+    if (tool == nullptr) return false;
+    sweep(tool, level->getDoneNodes(), centreOf, eng::Vec2());
+    tick(2.5f);
     return true;
 }
 
@@ -117,6 +143,7 @@ bool playLevels2(const host::Tick& tick)
 {
     const std::vector<LevelRun> runs = {
         {1016, "washcar", washCarAct},
+        {1019, "carrepair", carRepairingAct},
     };
     for (const LevelRun& run : runs) {
         if (!playLevel(run, tick)) return false;

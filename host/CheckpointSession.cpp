@@ -96,6 +96,9 @@ bool playTent(const host::Tick& tick)
         ~Restore() { AppConfig::resetHostAnswers(); }
     } restore;
 
+    // The writable folder may hold an earlier run's progress: play what that player sees.
+    const bool ratedBefore = !qv::DataManager::getInstance()->getUserInfo()->getShowRatingLayer();
+    if (ratedBefore) host::timeline("tent", "returning player: rated in an earlier run");
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDCheckpointFirst, kTentCheckpoint);
     tick(0.5f);
     auto* checkpoint = firstOf<qv::CheckpointBase>();
@@ -128,10 +131,16 @@ bool playTent(const host::Tick& tick)
     tick(2.5f);
     if (!tap("spineNext")) return fail("no next button on the result");
     tick(0.1f);
-    if (firstOf<qv::RatingLayer>() == nullptr) return fail("no rating screen");
-    host::timeline("tent", "rating screen");
-    tap("ButtonStar5");
-    if (!tap("ButtonClose")) return fail("no confirm button on the rating screen");
+    if (ratedBefore) {
+        // A returning player who rated in an earlier run is not asked again.
+        if (firstOf<qv::RatingLayer>() != nullptr) return fail("a rating screen although the player rated before");
+        host::timeline("tent", "no rating screen: the player rated in an earlier run");
+    } else {
+        if (firstOf<qv::RatingLayer>() == nullptr) return fail("no rating screen");
+        host::timeline("tent", "rating screen");
+        tap("ButtonStar5");
+        if (!tap("ButtonClose")) return fail("no confirm button on the rating screen");
+    }
     tick(0.5f);
     if (runningName() != "StartScene" || findNode("MissionLayer") == nullptr) {
         return fail("not back on the mission screen (running: " + runningName() + ")");

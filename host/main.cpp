@@ -23,6 +23,7 @@
 
 #include "Game/DataTable/DataManager.h"
 #include "Game/DataTable/LanguageDataTable.h"
+#include "Game/DataTable/TableBase.h"
 #include "Game/GameApplication.h"
 #include "Game/GameDefine.h"
 #include "HostSession.h"
@@ -344,6 +345,7 @@ int main(int argc, char** argv)
                         rowsOf(data->getDramaDataTable()), rowsOf(data->getMissionDataTable()),
                         rowsOf(data->getTaskIntroDataTable()), rowsOf(data->getFunciontDataTable()),
                         qv::LanguageDataTable::getInstance()->size()));
+    for (const std::string& failed : qv::table::takeLoadFailures()) line("data", "table not loaded: " + failed);
     eng::Scene* first = director->getRunningScene();
     const std::string firstName = first ? first->getDescription() : "none";
     const bool started = data->isLoaded() && rowsOf(data->getCheckpointDataTable()) > 0 && firstName == "StartScene" &&

@@ -32,9 +32,9 @@ std::string logText(float f)
 
 Call::Call(const Method& method, std::vector<std::string> logged)
 {
-    KRJavaCallLog::record(method.name, std::move(logged));
+    if (method.logged) KRJavaCallLog::record(method.name, std::move(logged));
     eng::JniMethodInfo info;
-    if (!eng::JniHelper::getStaticMethodInfo(info, kClassPath, method.name, method.signature)) {
+    if (!eng::JniHelper::getStaticMethodInfo(info, method.className, method.name, method.signature)) {
         return;
     }
     env_ = info.env;

@@ -20,6 +20,8 @@ constexpr const char* kClassPath = "com/velmora/qelvo/template/KRJni";
 struct Method {
     const char* name;
     const char* signature;
+    const char* className = kClassPath;
+    bool logged = true;  // noted in KRJavaCallLog under its name
 };
 
 #define KRJNI_DECLARE(helper, name, signature) extern const Method helper;

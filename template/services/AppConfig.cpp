@@ -1,18 +1,13 @@
 #include "template/services/AppConfig.h"
 
-#include <mutex>
-
-// Until the promotion kit delivers a configuration, the answers are the desktop ones: off
-// and missing unless a test or the host set them. Read on the engine's thread and on Java
-// callers' threads, hence the lock.
+#include "promokit/model/AppConfigItem.h"
+#include "promokit/requests/AppConfigManager.h"
+#include "promokit/requests/LocalCBManager.h"
 
 namespace {
-std::mutex g_mutex;
-AppConfigAnswers& answers()
-{
-    static AppConfigAnswers held;
-    return held;
-}
+
+// Set by the host or a test; replaced as a whole, read with atomic_load.
+std::shared_ptr<const tolvane::AppConfigItem> g_host;
 
 template <class Map, class T>
 T lookup(const Map& map, const std::string& key, const T& def)
@@ -20,6 +15,7 @@ T lookup(const Map& map, const std::string& key, const T& def)
     auto it = map.find(key);
     return it == map.end() ? def : it->second;
 }
+
 }  // namespace
 
 AppConfig* AppConfig::getInstance()
@@ -28,51 +24,162 @@ AppConfig* AppConfig::getInstance()
     return instance;
 }
 
-bool AppConfig::getIsFriendGame()
+std::shared_ptr<const tolvane::AppConfigItem> AppConfig::item()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return answers().isFriendGame;
-}
-
-bool AppConfig::getIsMoreGame()
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return answers().isMoreGame;
-}
-
-bool AppConfig::getIsRatingPage()
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return answers().isRatingPage;
-}
-
-bool AppConfig::getGameFunctionSettingBool(const std::string& key, bool defaultValue)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return lookup(answers().bools, key, defaultValue);
-}
-
-float AppConfig::getGameFunctionSettingFloat(const std::string& key, float defaultValue)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return lookup(answers().floats, key, defaultValue);
-}
-
-std::string AppConfig::getGameFunctionSettingString(const std::string& key, const std::string& defaultValue)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return lookup(answers().strings, key, defaultValue);
+    std::shared_ptr<const tolvane::AppConfigItem> host = std::atomic_load(&g_host);
+    if (host != nullptr) return host;
+    std::shared_ptr<const tolvane::AppConfigItem> kit = tolvane::AppConfigManager::getInstance()->getAppConfigItem();
+    return kit != nullptr ? kit : std::make_shared<const tolvane::AppConfigItem>();
 }
 
 void AppConfig::setHostAnswers(const AppConfigAnswers& given)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    answers() = given;
+    auto made = std::make_shared<tolvane::AppConfigItem>();
+    made->setShowFriendGame(given.isFriendGame);
+    made->setShowMoreGame(given.isMoreGame);
+    made->setShowRatingPage(given.isRatingPage);
+    made->setGameFunctionSettingBool(given.bools);
+    made->setGameFunctionSettingFloat(given.floats);
+    made->setGameFunctionSettingString(given.strings);
+    std::atomic_store(&g_host, std::shared_ptr<const tolvane::AppConfigItem>(std::move(made)));
 }
 
 void AppConfig::resetHostAnswers()
 {
-    setHostAnswers(AppConfigAnswers());
+    std::atomic_store(&g_host, std::shared_ptr<const tolvane::AppConfigItem>());
+}
+
+bool AppConfig::getIsStartInterstitial()
+{
+    return item()->getShowStartInterstitial();
+}
+bool AppConfig::getIsStickee()
+{
+    return item()->getShowStickee();
+}
+bool AppConfig::getIsLocalCBInterstititial()
+{
+    return item()->getShowLocalCbInterstitial();
+}
+bool AppConfig::getIsChargingBoost()
+{
+    return item()->getShowChargingBoost();
+}
+bool AppConfig::getIsFriendGame()
+{
+    return item()->getShowFriendGame();
+}
+bool AppConfig::getIsMoreGame()
+{
+    return item()->getShowMoreGame();
+}
+bool AppConfig::getIsRatingPage()
+{
+    return item()->getShowRatingPage();
+}
+bool AppConfig::getIsGameWall()
+{
+    return item()->getShowGameWall();
+}
+bool AppConfig::getIsRewardVideo()
+{
+    return item()->getShowRewardVideo();
+}
+float AppConfig::getHBannerShowTime()
+{
+    return item()->getHBannerDuration();
+}
+bool AppConfig::getIsCBVideoFirst()
+{
+    return item()->getCBVideoFirst();
+}
+float AppConfig::getCBVideoRate()
+{
+    return item()->getCBVideoRate();
+}
+float AppConfig::getCBInterstitialRate()
+{
+    return item()->getCbInterstitialRate();
+}
+std::string AppConfig::getCBInterstitialLocation()
+{
+    return item()->getCbInterstitialLocation();
+}
+bool AppConfig::getStaIsAdOn()
+{
+    return item()->getStaIsAdOn();
+}
+bool AppConfig::getStaIsLevelOn()
+{
+    return item()->getStaIsLevelOn();
+}
+bool AppConfig::getStaIsAdPresentOn()
+{
+    return item()->getStaIsAdPresentOn();
+}
+bool AppConfig::getStaIsLastFalls()
+{
+    return item()->getStaIsLastFalls();
+}
+bool AppConfig::getStaIsRetention()
+{
+    return item()->getStaIsRetention();
+}
+bool AppConfig::getStaIsPassedFalls()
+{
+    return item()->getStaIsPassedFalls();
+}
+std::string AppConfig::getStaCountries()
+{
+    return item()->getStaCountries();
+}
+
+bool AppConfig::getGameFunctionSettingBool(const std::string& key, bool defaultValue)
+{
+    return lookup(item()->getGameFunctionSettingBool(), key, defaultValue);
+}
+
+float AppConfig::getGameFunctionSettingFloat(const std::string& key, float defaultValue)
+{
+    return lookup(item()->getGameFunctionSettingFloat(), key, defaultValue);
+}
+
+std::string AppConfig::getGameFunctionSettingString(const std::string& key, const std::string& defaultValue)
+{
+    return lookup(item()->getGameFunctionSettingString(), key, defaultValue);
+}
+
+CustomCBData AppConfig::getCustomCBData()
+{
+    CustomCBData record;
+    const tolvane::LocalCBItem current = tolvane::LocalCBManager::getInstance()->getLocalCBItem();
+    if (current.isAvailable()) {
+        record.theId = current.getTheId();
+        record.name = current.getName();
+        record.description = current.getDescription();
+        record.weight = current.getWeight();
+        record.bundleId = current.getPackage();
+        record.imageURL = current.getImageURL();
+        record.storeURL = current.getStoreURL();
+        record.setLocalImagePath(current.getLocalImagePath());
+    }
+    return record;
+}
+
+void AppConfig::setCurrentCustomCBShowed()
+{
+    tolvane::LocalCBManager* manager = tolvane::LocalCBManager::getInstance();
+    manager->setLocalCBIsPresented(manager->getLocalCBItem());
+}
+
+void AppConfig::cacheAppConfig()
+{
+    tolvane::AppConfigManager::getInstance()->startAppConfig();
+}
+
+void AppConfig::cacheAppConfigInner()
+{
+    tolvane::AppConfigManager::getInstance()->startAppConfig();
 }
 
 void CustomCBData::setInstalledChecker(std::function<bool(const CustomCBData&)>)

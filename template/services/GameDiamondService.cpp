@@ -1,6 +1,7 @@
 #include "template/services/GameDiamondService.h"
 
 #include "engine/UserDefault.h"
+#include "template/services/Balance.h"
 
 namespace {
 const char* const kDiamondKey = "PROJECT_GAME_DIAMOND";
@@ -20,7 +21,7 @@ void GameDiamondService::setDiamondCount(int n)
 
 bool GameDiamondService::addDiamond(int n)
 {
-    setDiamondCount(getDiamondCount() + n);
+    setDiamondCount(balance::plus(getDiamondCount(), n));
     return true;
 }
 
@@ -30,6 +31,6 @@ bool GameDiamondService::costDiamond(int n)
     if (balance < n) {
         return false;
     }
-    setDiamondCount(balance - n);
+    setDiamondCount(balance::plus(balance, n == INT_MIN ? INT_MAX : -n));
     return true;
 }

@@ -1,40 +1,95 @@
 #include "template/services/GameRewardService.h"
 
 #include "engine/Trace.h"
+#include "template/services/KRAD.h"
+#include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
+#include "template/services/KRSpread.h"
 
 namespace {
+
 const char* const kNoOffers = "Sorry! No free offers at this time, check back later!";
 const char* const kNoVideos = "Sorry! No VIDEOS at this time, check back later!";
+
+using Fallbacks = std::map<GameRewardService::AdType, std::function<void()>>;
+
+// Runs the caller's function for the key, else the default; a key holding no callable does
+// nothing.
+void runOr(const Fallbacks& fallbacks, int key, const std::function<void()>& otherwise)
+{
+    auto it = fallbacks.find(static_cast<GameRewardService::AdType>(key));
+    if (it == fallbacks.end()) {
+        if (otherwise) otherwise();
+        return;
+    }
+    if (it->second) it->second();
+}
+
+void nothingReady(const Fallbacks& fallbacks, const char* message)
+{
+    runOr(fallbacks, 0, [message] { eng::messageBox(message, "Loading..."); });
+}
+
+void videoOnly(const Fallbacks& fallbacks)
+{
+    runOr(fallbacks, 1, [] { KRSpread::showVideoOnly(""); });
+}
+
 }  // namespace
+
+bool GameRewardService::takePayout()
+{
+    const bool was = armed;
+    armed = false;
+    return was;
+}
 
 void GameRewardService::requestReward(RewardType type, ChannelType channel, const std::string& placement,
                                       std::map<AdType, std::function<void()>> fallbacks)
 {
     currentRewardType = type;
     videoRewardType = type;
+    armed = true;
     const std::string showTime = placement.empty() ? "Undefine" : placement;
     const std::map<std::string, std::string> params{{"ShowTime", showTime}};
 
-    const char* message = kNoOffers;
     switch (static_cast<int>(channel)) {
         case 1:
             KRAnalytics::onEvent("AD_WillShowVideo", params, 3);
-            message = kNoVideos;
-            break;
-        case 2: KRAnalytics::onEvent("AD_WillShowBonus", params, 3); break;
-        case 3: KRAnalytics::onEvent("AD_WillShowS3Bonus", params, 3); break;
-        case 4: KRAnalytics::onEvent("AD_WillShowS3Video", params, 3); break;
+            if (!KRSpread::isVideoOnlyReady()) {
+                nothingReady(fallbacks, kNoVideos);
+                return;
+            }
+            videoOnly(fallbacks);
+            return;
+        case 2:
+            KRAnalytics::onEvent("AD_WillShowBonus", params, 3);
+            if (!KRSpread::isCBVideoReady()) {
+                nothingReady(fallbacks, kNoOffers);
+                return;
+            }
+            runOr(fallbacks, 2, [] { KRSpread::showCBVideo("", ""); });
+            return;
+        case 3:
+            KRAnalytics::onEvent("AD_WillShowS3Bonus", params, 3);
+            if (!KRADManager::hasBonusAd()) {
+                nothingReady(fallbacks, kNoOffers);
+                return;
+            }
+            runOr(fallbacks, 4, [placement] { KRADManager::showBonusAd(placement); });
+            return;
+        case 4:
+            KRAnalytics::onEvent("AD_WillShowS3Video", params, 3);
+            if (KRADManager::getBonusAdType(placement) || !KRSpread::isVideoOnlyReady()) {
+                if (KRAD::hasInterstitialGroupOnly()) {
+                    runOr(fallbacks, 5, [] { KRAD::showInterstitialGroupOnly(); });
+                } else {
+                    nothingReady(fallbacks, kNoOffers);
+                }
+                return;
+            }
+            videoOnly(fallbacks);
+            return;
         default: return;
     }
-    // No ad of any channel is ready without a Java side: the caller's "nothing ready"
-    // fallback runs, else the player is told.
-    auto it = fallbacks.find(static_cast<AdType>(0));
-    if (it != fallbacks.end()) {
-        if (it->second) {
-            it->second();
-        }
-        return;
-    }
-    eng::messageBox(message, "Loading...");
 }

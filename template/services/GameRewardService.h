@@ -1,6 +1,7 @@
 #pragma once
 // Turns a screen's request to watch an ad for a reward into the ad call (or the caller's
 // fallback) and remembers which reward was asked for, so the video-dismissal report pays it.
+// Engine thread.
 #include <functional>
 #include <map>
 #include <string>
@@ -9,7 +10,7 @@
 
 class GameRewardService : public qv::Singleton<GameRewardService> {
 public:
-    // 998 and 999 pay diamonds when the video closes; 1 and 2 pay nothing.
+    // 998 and 999 pay diamonds when the video closes; 1 and 2 pay nothing but are reported.
     enum RewardType : int {};
     // 1 video-only ad, 2 rewarded video, 3 bonus ad, 4 video or interstitial group.
     enum ChannelType : int {};
@@ -23,10 +24,16 @@ public:
     virtual RewardType getVideoRewardType() { return videoRewardType; }
     void setVideoRewardType(RewardType type) { videoRewardType = type; }
 
+    // Records the type (and arms one pay-out), then shows the channel's ad or runs the
+    // caller's fallback for it; with nothing ready, the key-0 fallback or a message box.
     void requestReward(RewardType type, ChannelType channel, const std::string& placement,
                        std::map<AdType, std::function<void()>> fallbacks);
+
+    // The first dismissal after a request pays; this disarms and tells whether it was armed.
+    bool takePayout();
 
 private:
     RewardType currentRewardType{};
     RewardType videoRewardType{};
+    bool armed = false;
 };

@@ -1,66 +1,227 @@
 #include "template/services/KRAD.h"
 
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "promokit/core/bridge/QelvoGameShow.h"
 #include "template/jni/KRJni.h"
-
-// The Java ad layer is absent on this platform: commands reach nobody and queries answer
-// with the neutral value a failed Java look-up gives. Each call is noted for callers' checks.
-
-namespace {
-std::string flag(bool on)
-{
-    return on ? "true" : "false";
-}
-}  // namespace
+#include "template/services/AppConfig.h"
+#include "template/services/KRAnalytics.h"
 
 void KRAD::loadAD()
 {
-    KRJavaCallLog::record("loadAD");
+    loadADJNI();
+}
+void KRAD::removeAD()
+{
+    removeADJNI();
 }
 void KRAD::cacheInterstritial()
 {
-    KRJavaCallLog::record("cacheInterstritial");
+    cacheInterstritialJNI();
+}
+void KRAD::showTJ()
+{
+    showTJJNI();
+}
+void KRAD::tapjoyActionComplete()
+{
+    tapjoyActionCompleteJNI();
+}
+void KRAD::willShowInterstitlal()
+{
+    willShowInterstitlalJNI();
+}
+void KRAD::willShowADToGetBonus()
+{
+    willShowADToGetBonusJNI();
+}
+void KRAD::setWillPausingAllAdsOnNativeShow()
+{
+    setWillPausingAllAdsOnNativeShowJNI();
+}
+void KRAD::showAD(bool first, bool second, int value)
+{
+    showADJNI(first, second, value);
 }
 
 float KRAD::getAdHeight()
 {
-    // Java's height (0 without an ad network) converted to window points.
-    KRJavaCallLog::record("getAdHeight");
-    return 0.0f;
+    const float pixels = getAdHeightJNI();
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView* view = director->getOpenGLView();
+    if (view == nullptr) return 0.0f;
+    const float frameHeight = view->getFrameSize().height;
+    if (!(frameHeight > 0.0f)) return 0.0f;
+    return pixels * director->getWinSize().height / frameHeight;
+}
+
+bool KRAD::isStickeeReady()
+{
+    return AppConfig::getInstance()->getIsStickee() && isStickeeReadyJNI();
 }
 
 void KRAD::showMCAdStickee(bool show, int position)
 {
-    KRJavaCallLog::record("showMCAdStickee", {flag(show), std::to_string(position)});
+    showMCAdStickeeJNI(show, position);
 }
-
+void KRAD::showMCAdStickeeDirectly(bool show, int position)
+{
+    showMCAdStickeeJNI(show, position);
+}
 void KRAD::pauseMCAdStickee()
 {
-    KRJavaCallLog::record("pauseMCAdStickee");
+    pauseMCAdStickeeJNI();
 }
 void KRAD::resumeMCAdStickee()
 {
-    KRJavaCallLog::record("resumeMCAdStickee");
+    resumeMCAdStickeeJNI();
 }
-void KRAD::pauseNativeAD()
+
+void KRAD::showBanner(float showTime, bool show, bool flag, int isScreenBanner, const char* screen, const char* token)
 {
-    KRJavaCallLog::record("pauseNativeAD");
+    showBannerJNI(showTime, show, flag, isScreenBanner, screen, token);
 }
-void KRAD::resumeNativeAD()
+
+bool KRAD::hasVideoOnly()
 {
-    KRJavaCallLog::record("resumeNativeAD");
+    return isVideoOnlyReadyJNI();
 }
-void KRAD::hideNativeAD()
+void KRAD::showVideoOnly()
 {
-    KRJavaCallLog::record("hideNativeAD");
+    showVideoOnlyJNI("");
+}
+bool KRAD::hasChartboostOnly()
+{
+    return hasChartboostOnlyJNI();
+}
+bool KRAD::hasADMobInterstitialOnly()
+{
+    return hasADMobInterstitialOnlyJNI();
+}
+bool KRAD::hasQelvoInterstitialOnly()
+{
+    return hasQelvoInterstitialOnlyJNI();
+}
+void KRAD::showChartboostOnly(const char* location)
+{
+    showChartboostOnlyJNI(location);
+}
+void KRAD::showADMobInterstitialOnly(const char* location)
+{
+    showADMobInterstitialOnlyJNI(location);
+}
+void KRAD::showQelvoInterstitialOnly()
+{
+    showQelvoInterstitialOnlyJNI();
+}
+
+bool KRAD::hasInterstitialGroupOnly()
+{
+    if (!AppConfig::getInstance()->getGameFunctionSettingBool("ShowInterstritialOnly", false)) {
+        return false;
+    }
+    return hasADMobInterstitialOnly() || hasChartboostOnly() || hasQelvoInterstitialOnly();
+}
+
+void KRAD::showInterstitialGroupOnly()
+{
+    showInterstritialOnly("Undefine", "");
+}
+
+void KRAD::showInterstritial(const std::string& placement, const char* location)
+{
+    KRAnalytics::onEvent("AD_WillShowInterstritial", {{"ShowTime", placement}}, 3);
+    showInterstritialJNI(location);
+}
+
+void KRAD::showInterstritialOnly(const std::string& placement, const char* location)
+{
+    KRAnalytics::onEvent("AD_WillShowInterstritialOnly", {{"ShowTime", placement}}, 3);
+    showInterstritialOnlyJNI(location);
 }
 
 bool KRAD::hasNativeAD()
 {
-    KRJavaCallLog::record("hasNativeAD");
-    return false;
+    return hasNativeADJNI();
 }
-
+void KRAD::showNativeAD(const std::string& theme, float x, float y, float width, float height, const char* token)
+{
+    showNativeADJNI(theme.c_str(), x, y, width, height, token);
+}
+void KRAD::pauseNativeAD()
+{
+    pauseNativeADJNI();
+}
+void KRAD::resumeNativeAD()
+{
+    resumeNativeADJNI();
+}
+void KRAD::hideNativeAD()
+{
+    hideNativeADJNI();
+}
 void KRAD::setInnerNativeTokens(const std::string& first, const std::string& second)
 {
-    KRJavaCallLog::record("setInnerNativeTokens", {first, second});
+    setInnerNativeTokensJNI(first.c_str(), second.c_str());
+}
+
+namespace {
+
+// Completions waiting for the kit's start interstitial. The kit drops a request made while
+// one is pending and may report the end on another thread, so the completions wait here and
+// all run once, on the engine's thread, when the pending one ends.
+struct StartRequests {
+    std::mutex mutex;
+    std::vector<std::function<void()>> waiting;
+    bool pending = false;
+};
+
+StartRequests& startRequests()
+{
+    static StartRequests* requests = new StartRequests();  // kit threads may report late
+    return *requests;
+}
+
+void runStartCompletions()
+{
+    std::vector<std::function<void()>> done;
+    {
+        std::lock_guard<std::mutex> lock(startRequests().mutex);
+        done.swap(startRequests().waiting);
+        startRequests().pending = false;
+    }
+    for (const auto& fn : done) {
+        if (fn) fn();
+    }
+}
+
+}  // namespace
+
+void KRAD::showStartInterstritial(const std::function<void()>& done)
+{
+    if (!AppConfig::getInstance()->getIsStartInterstitial()) {
+        if (done) done();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(startRequests().mutex);
+        startRequests().waiting.push_back(done);
+        if (startRequests().pending) return;
+        startRequests().pending = true;
+    }
+    if (!QelvoGameShow::isStartInterstitialShowed()) {
+        KRAnalytics::onEvent("AD_WillShowStartInterstritial", {}, 3);
+    }
+    auto fired = std::make_shared<std::atomic<bool>>(false);
+    QelvoGameShow::showStartInterstitial(
+        [fired] {
+            if (fired->exchange(true)) return;
+            eng::Director::getInstance()->getScheduler()->runOnEngineThread(runStartCompletions);
+        },
+        "");
 }

@@ -1,29 +1,36 @@
 #include "template/services/KRSharers.h"
 
-#include <string>
-
 #include "template/jni/KRJni.h"
-
-// No Java share sheet on this platform; each request is noted for callers' checks.
-
-namespace {
-std::string text(const char* s)
-{
-    return s ? s : "";
-}
-}  // namespace
-
-void KRSharers::shareImage(const char* path, int, int)
-{
-    KRJavaCallLog::record("shareImage", {text(path)});
-}
 
 void KRSharers::saveToAlbumWithFile(const char* path)
 {
-    KRJavaCallLog::record("saveToAlbumWithFile", {text(path)});
+    saveToAlbumWithFileJNI(path);
 }
-
 void KRSharers::shareByEmailWithFile(const char* path)
 {
-    KRJavaCallLog::record("shareByEmailWithFile", {text(path)});
+    shareByEmailWithFileJNI(path);
+}
+void KRSharers::shareToTwitterWithFile(const char* path)
+{
+    shareToTwitterWithFileJNI(path);
+}
+void KRSharers::shareToFaceBookWithFile(const char* path)
+{
+    shareToFaceBookWithFileJNI(path);
+}
+void KRSharers::shareImage(const char* path, int, int)
+{
+    shareImageJNI(path);
+}
+void KRSharers::showActivity(const char*)
+{
+    showLoadingIndicatorJNI();
+}
+void KRSharers::hideActivity()
+{
+    hideLoadingIndicatorJNI();
+}
+void KRSharers::showPickPhotoWindow()
+{
+    showPickPhotoWindowJNI();
 }

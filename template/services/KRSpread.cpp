@@ -1,80 +1,95 @@
 #include "template/services/KRSpread.h"
 
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
+#include "template/services/KRAnalytics.h"
 
-// The Java class is absent on this platform: each query answers as a failed Java look-up
-// does, and each call is noted for callers' checks.
-
-namespace {
-std::string text(const char* s)
+bool KRSpread::isCBVideoReady()
 {
-    return s ? s : "";
+    return isRewardedVideoReadyJNI();
 }
-std::string flag(bool on)
+void KRSpread::showCBVideo(const char* first, const char* second)
 {
-    return on ? "true" : "false";
+    showRewardedVideoJNI(first, second);
 }
-}  // namespace
-
-float KRSpread::getSafeAreaTop()
+bool KRSpread::isVideoOnlyReady()
 {
-    return 0.0f;
+    return isVideoOnlyReadyJNI();
 }
-float KRSpread::getSafeAreaBottom()
+void KRSpread::showVideoOnly(const char* placement)
 {
-    return 0.0f;
+    showVideoOnlyJNI(placement);
 }
-
-void KRSpread::getSafeAreaInsets(float& top, float& bottom, float& left, float& right)
+std::string KRSpread::getTalkingDataDeviceID()
 {
-    top = bottom = left = right = 0.0f;
+    return getTalkingDataDeviceIDJNI();
 }
-
-bool KRSpread::isClickBackToStart()
+void KRSpread::showMoreApp()
 {
-    KRJavaCallLog::record("isClickBackToStart");
-    return false;
+    showMoreAppJNI();
 }
-
 bool KRSpread::isCBHasMoreGames()
 {
-    KRJavaCallLog::record("isCBHasMoreGames");
-    return false;
+    return isCBHasMoreGamesJNI();
 }
-
 void KRSpread::showCBMoreGames()
 {
-    KRJavaCallLog::record("showCBMoreGames");
+    showCBMoreGamesJNI();
 }
-
+bool KRSpread::isCBHasInterstitial()
+{
+    return isCBHasInterstitialJNI();
+}
+void KRSpread::startGAIScreenForApp(const char* screen)
+{
+    startGAIScreenForAppJNI(screen);
+}
 void KRSpread::flurryLogEventForApp(const char* event, bool timed)
 {
-    KRJavaCallLog::record("flurryLogEventForApp", {text(event), flag(timed)});
+    flurryLogEventForAppJNI(event, timed);
+}
+void KRSpread::flurryLogEventForCommon(const char* event)
+{
+    flurryLogEventForCommonJNI(event);
+}
+void KRSpread::flurryEndTimedEventForApp(const char* event)
+{
+    flurryEndTimedEventForAppJNI(event);
+}
+
+void KRSpread::loadChartBoost(const std::string& location)
+{
+    KRAnalytics::onEvent("AD_WillShowChartboost", {{"ShowTime", location}}, 3);
+    loadChartBoostJNI();
+}
+
+bool KRSpread::loadChartBoostWithLocation(const std::string& location, const std::string& showTime)
+{
+    const bool loaded = loadChartBoostWithLocationJNI(location.c_str());
+    KRAnalytics::onEvent(("cb_" + location).c_str(), {{"ShowTime", showTime}}, 3);
+    return loaded;
 }
 
 void KRSpread::open4488qUrl()
 {
-    KRJavaCallLog::record("open4488qUrl");
+    open4488qUrlJNI();
 }
-
 bool KRSpread::openOtherAppUrl(const char* package, const char* url)
 {
-    KRJavaCallLog::record("openOtherAppUrl", {text(package), text(url)});
-    return false;
+    return openOtherAppUrlJNI(package, url);
 }
 
-bool KRSpread::isAppInstalled(const char* package)
+void KRSpread::jumpBackToFirstApp(const char* first, const char* extra)
 {
-    KRJavaCallLog::record("isAppInstalled", {text(package)});
-    return false;
+    eng::log("KRSpread::jumpBackToFirstApp:%s extra:%s", first != nullptr ? first : "", extra != nullptr ? extra : "");
+    jumpBackToFirstAppJNI(first, extra);
 }
 
 bool KRSpread::didAddToScreen()
 {
-    KRJavaCallLog::record("didAddToScreen");
-    return false;
+    return didAddToScreenJNI();
 }
 
 void KRSpread::addToScreen()
@@ -82,60 +97,111 @@ void KRSpread::addToScreen()
     auto* store = eng::UserDefault::getInstance();
     store->setStringForKey("PROJ_INIT_ON_START_NUM_ADD", "1");
     store->flush();
-    KRJavaCallLog::record("addToScreen");
+    addToScreenJNI();
 }
 
-void KRSpread::saveStartGameFlurryEvent() {}
 void KRSpread::showPrivacyPolicy()
 {
-    KRJavaCallLog::record("showPrivacyPolicy");
+    showPrivacyPolicyJNI();
 }
 void KRSpread::gotoRateApp()
 {
-    KRJavaCallLog::record("gotoRateApp");
+    gotoRateAppJNI();
+}
+void KRSpread::sendRatingEmail()
+{
+    sendRatingEmailJNI();
+}
+void KRSpread::setIsPlayingMiniGame(bool playing)
+{
+    setIsPlayingMiniGameJNI(playing);
+}
+int KRSpread::getZonePassTime()
+{
+    return getZonePassTimeJNI();
+}
+void KRSpread::setNotification(const char* message, long seconds, const char* key, int id)
+{
+    setNotificationJNI(message, seconds, key, id);
+}
+void KRSpread::cancalNotification(const char* key, int id)
+{
+    cancelNotificationJNI(key, id);
 }
 
-std::string KRSpread::getAppName()
+bool KRSpread::isFriendGamesHasAd()
 {
-    KRJavaCallLog::record("getAppName");
-    return std::string();
-}
-
-std::string KRSpread::getAppVersion()
-{
-    KRJavaCallLog::record("getAppVersion");
-    return std::string();
-}
-
-std::string KRSpread::getTalkingDataDeviceID()
-{
-    KRJavaCallLog::record("getTalkingDataDeviceID");
-    return std::string();
+    return AppConfig::getInstance()->getIsFriendGame() && isFriendGamesHasAdJNI();
 }
 
 int KRSpread::getCurrentFriendGamesType()
 {
     if (!AppConfig::getInstance()->getIsFriendGame()) {
-        return -1;  // Java is not asked while the configuration's switch is off
+        return -1;
     }
-    KRJavaCallLog::record("getCurrentFriendGamesType");
-    return 0;
+    return getCurrentFriendGamesTypeJNI();
 }
 
 void KRSpread::openFriendGamesAdType(int type)
 {
-    KRJavaCallLog::record("openFriendGamesAdType", {std::to_string(type)});
+    openFriendGamesAdTypeJNI(type);
+}
+std::string KRSpread::getAppVersion()
+{
+    return getAppVersionJNI();
+}
+std::string KRSpread::getAppName()
+{
+    return getAppNameJNI();
+}
+std::string KRSpread::getAppPackage()
+{
+    return getAppPackageJNI();
+}
+bool KRSpread::isSupportChargingBoost()
+{
+    return isSupportChargingBoostJNI();
+}
+bool KRSpread::isChargingBoostOpen()
+{
+    return isChargingBoostOpenJNI();
+}
+void KRSpread::openChargingBoostDirectly()
+{
+    openChargingBoostDirectlyJNI();
 }
 
-void KRSpread::setNotification(const char* message, long seconds, const char* key, int id)
+void KRSpread::showChargingBoostAlert()
 {
-    // Java takes the key ahead of the seconds.
-    KRJavaCallLog::record("setNotificationNew",
-                          {text(message), text(key), std::to_string(seconds), std::to_string(id)});
+    if (isSupportChargingBoost()) showChargingBoostAlertJNI();
 }
 
-void KRSpread::cancalNotification(const char*, int id)
+bool KRSpread::isAppInstalled(const char* package)
 {
-    // Java cancels by id only.
-    KRJavaCallLog::record("cancelAllNotificationNew", {std::to_string(id)});
+    return isAppInstalledJNI(package);
+}
+bool KRSpread::isTapjoyOfferWallHasReward()
+{
+    return isTapjoyOfferWallHasRewardJNI();
+}
+void KRSpread::showTapjoyOfferWall()
+{
+    showTapjoyOfferWallJNI();
+}
+bool KRSpread::isClickBackToStart()
+{
+    return isClickBackToStartJNI();
+}
+
+void KRSpread::getSafeAreaInsets(float& top, float& bottom, float& left, float& right)
+{
+    top = bottom = left = right = 0.0f;
+}
+float KRSpread::getSafeAreaTop()
+{
+    return 0.0f;
+}
+float KRSpread::getSafeAreaBottom()
+{
+    return 0.0f;
 }

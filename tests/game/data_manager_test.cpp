@@ -2,10 +2,12 @@
 // absent rows, and the packaged sample tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Game/DataTable/DataManager.h"
 #include "Game/DataTable/LanguageDataTable.h"
+#include "Game/DataTable/TableBase.h"
 #include "Game/Scenes/StartScene.h"
 #include "engine/Director.h"
 #include "support/foundation_env.h"
@@ -87,6 +89,25 @@ TEST_F(DataManagerTest, SecondLoadKeepsTheSameTables)
     for (size_t i = 0; i < sizeof before / sizeof before[0]; ++i) {
         EXPECT_EQ(before[i], after[i]) << i;
     }
+}
+
+// Start-up said only "tables loaded yes: 0 checkpoints ..." when a table was missing.
+TEST_F(DataManagerTest, TablesThatFailToLoadAreNamedWithTheReason)
+{
+    asset("GameData/Function.csv", "ID,normalIcon\n1,a.png\n");
+    asset("GameData/Mission.csv/inner.txt", "x");  // a folder in the table's place
+    qv::table::takeLoadFailures();
+    qv::DataManager data;
+    data.loadDataTable();
+    EXPECT_TRUE(data.isLoaded());
+    EXPECT_TRUE(eng::logContains("error: table GameData/Checkpoint.csv not loaded: not found"));
+    EXPECT_TRUE(eng::logContains("error: table GameData/Mission.csv not loaded: a folder is in its place"));
+    EXPECT_FALSE(eng::logContains("table GameData/Function.csv"));
+    const auto failed = qv::table::takeLoadFailures();
+    EXPECT_NE(std::find(failed.begin(), failed.end(), "GameData/DramaScene.csv (not found)"), failed.end());
+    EXPECT_NE(std::find(failed.begin(), failed.end(), "GameData/Mission.csv (a folder is in its place)"), failed.end());
+    EXPECT_EQ(std::find(failed.begin(), failed.end(), "GameData/Function.csv (not found)"), failed.end());
+    EXPECT_TRUE(qv::table::takeLoadFailures().empty());
 }
 
 TEST_F(DataManagerTest, AbsentRowsAreNullAndReported)

@@ -15,3 +15,13 @@ if(TARGET camp_host)
   set_tests_properties(game.host_unstored_settings PROPERTIES LABELS game TIMEOUT 60
     PASS_REGULAR_EXPRESSION "NOT stored[^\n]*OpenOtherAppType = 0.*exit 1: [0-9]+ settings writes were not stored.*rc=1")
 endif()
+
+if(TARGET camp_host)
+  # A second run on the same writable folder plays what a returning player sees.
+  add_test(NAME game.host_twice_on_one_folder
+    COMMAND sh -c "rm -rf \"$1\" && for run in 1 2; do \"$0\" --assets \"$2\" --writable \"$1\" --seconds 1 \
+--quiet-log --session tent || exit 1; done"
+            $<TARGET_FILE:camp_host> ${CMAKE_CURRENT_BINARY_DIR}/host_twice_on_one_folder ${CMAKE_SOURCE_DIR}/assets)
+  set_tests_properties(game.host_twice_on_one_folder PROPERTIES LABELS game TIMEOUT 120
+    PASS_REGULAR_EXPRESSION "rating screen.*exit 0.*no rating screen: the player rated in an earlier run.*exit 0")
+endif()

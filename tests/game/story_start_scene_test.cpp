@@ -68,7 +68,9 @@ TEST_F(StartSceneTest, StoryButtonOpensTheTransitionsThenTheMissionScreen)
     ASSERT_TRUE(eng::input::tapNode("ButtonStory"));
     auto* transitions = dynamic_cast<qv::TransitionsLayer*>(find("TransitionsLayer"));
     ASSERT_NE(transitions, nullptr);
-    EXPECT_EQ(javaCalls("showMCAdStickee"), 2u);  // shown by the title, hidden by the interlude
+    // The title's stickee waits for its configured delay (a frame at the default 0 s); the
+    // interlude cancels it and hides the stickee.
+    EXPECT_EQ(javaCalls("showMCAdStickee"), 1u);
     ASSERT_NE(transitions->getVehicleSkeleton(), nullptr);
     ASSERT_NE(transitions->getBackgroundSkeleton(), nullptr);
     step(2);

@@ -302,6 +302,14 @@ TEST_F(TemplateBridgeJvm, EveryLookedUpMethodResolvesInTheJavaClass)
             << m.name << m.signature;
         if (info.classID != nullptr) info.env->DeleteLocalRef(info.classID);
     }
+    // And every native method of the template's Java classes is exported by the library.
+    const std::vector<std::string> exports =
+        jvmtest::exportNames({"com/velmora/qelvo/template/KRJni", "com/velmora/qelvo/template/AppConfig",
+                              "com/velmora/qelvo/template/PubShareService"});
+    EXPECT_EQ(exports.size(), 21u + 23u + 1u);
+    for (const std::string& name : exports) {
+        EXPECT_TRUE(jvmtest::libraryExports(name)) << name;
+    }
 }
 
 }  // namespace

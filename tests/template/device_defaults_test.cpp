@@ -74,15 +74,17 @@ TEST_F(DeviceDefaults, AnalyticsReportsAreNotedWithTheirNames)
     GameAnalyticsService::getInstance()->enterMiniGamePage("FromStartScene");
     using Args = std::vector<std::string>;
     const auto calls = KRJavaCallLog::calls();
-    ASSERT_EQ(calls.size(), 6u);
+    ASSERT_EQ(calls.size(), 7u);
     EXPECT_EQ(calls[0].method, "onMissionBegin");
     EXPECT_EQ(calls[0].args, (Args{"GamePlay-Level-D_IN-3-intro"}));
     EXPECT_EQ(calls[1].method, "onMissionCompleted");
     EXPECT_EQ(calls[2].method, "onLevelEnd");
     EXPECT_EQ(calls[2].args, (Args{"3", "true"}));
     EXPECT_EQ(calls[3].args, (Args{"AD_WillShowBonus", "ShowTime=GetDiamond", "flags=3"}));
-    EXPECT_EQ(calls[4].args, (Args{"Mini_Fishing"}));
-    EXPECT_EQ(calls[5].args, (Args{"Game_MiniGameMain", "ShowTime=FromStartScene"}));
+    EXPECT_EQ(calls[4].method, "flurryLogEventForCommon");  // flag 2: Flurry hears the name only
+    EXPECT_EQ(calls[4].args, (Args{"AD_WillShowBonus"}));
+    EXPECT_EQ(calls[5].args, (Args{"Mini_Fishing"}));
+    EXPECT_EQ(calls[6].args, (Args{"Game_MiniGameMain", "ShowTime=FromStartScene"}));
 }
 
 TEST_F(DeviceDefaults, SafeAreaIsZeroAndJavaQueriesAreNeutral)
@@ -142,7 +144,9 @@ TEST_F(DeviceDefaults, LevelGetterDefaultsToOneAndTokensNameIdAndLevel)
     KRAnalytics::setLevelGetter([] { return 7; });
     EXPECT_EQ(KRAnalytics::getLevelGetter()(), 7);
     EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(7), 3), "{\"id\":7,\"level\":3}");
-    EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(14), -1), "{\"id\":14,\"level\":-1}");
+    // The kit's statistics name level -1 by the level after the last passed one (the first
+    // level, 1, for a fresh player).
+    EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(14), -1), "{\"id\":14,\"level\":1}");
     KRAnalytics::setLevelGetter(nullptr);
 }
 

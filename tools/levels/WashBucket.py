@@ -4,7 +4,8 @@ pictures, tool rows 200 to 206 of "GameData/Function.csv" and "GameData/WashBuck
 Laid out so that the level can be won by dragging each tool onto its targets: the leaves and
 animals sit in a row across the bucket, the dust below them, the water targets are large
 enough to rub over, and the box waits top right, away from the tray along the bottom."""
-from gen_checkpoint_assets import FUNCTION_HEADER, W, H, ARROW, button, layout, node, png, replace_rows, sprite, write_json
+from levels import _drag_tray
+from gen_checkpoint_assets import W, H, ARROW, button, layout, node, png, sprite, write_json
 
 TOOL = "Images/ui/diaoyu/2xitong/tool/"
 ICON = "Images/ui/diaoyu/2xitong/icon/xt_icon_%d%s.png"
@@ -24,15 +25,6 @@ TARGETS = {
 }
 STEPS = [(1, [200, 201, 202, 203]), (2, [204, 205, 206])]
 
-
-
-def tool_rows():
-    rows = []
-    for tid in sorted(TARGETS):
-        icon, touched = ICON % (tid, ""), ICON % (tid, "_2")
-        rows.append([tid, "Images/ui/common/framework/tool_bg.png" if tid == 200 else "", icon, touched, icon, 1, 0,
-                     "WashBucketLayer", "/".join(TARGETS[tid]), "", "", "0.8", "sound/touch.mp3", "drag", "", 0])
-    return rows
 
 
 def level_layout():
@@ -91,9 +83,5 @@ def pictures(out):
 def write(out, lang):
     write_json(out, "Ccs/Checkpoint/WashBucket/WashBucketLayer.csb", level_layout())
     pictures(out)
-    # The placeholder rows of this level's own range go; its real tools are 200 to 206.
-    replace_rows(out, "Function.csv", 1001, 1099, FUNCTION_HEADER, [])
-    replace_rows(out, "Function.csv", 200, 206, FUNCTION_HEADER, tool_rows())
-    replace_rows(out, "WashBucket.csv", 1, 99, ["ID", "functionList"],
-                 [[step, ",".join(str(t) for t in tools)] for step, tools in STEPS])
+    _drag_tray.write_tables(out, "WashBucket.csv", 10, _drag_tray.tool_rows(TARGETS, ICON, "WashBucketLayer"), STEPS)
     return set()

@@ -3,9 +3,14 @@
 #include <cstdio>
 #include <map>
 
+#include "Game/Checkpoint/BBQ/BBQLayer.h"
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
+#include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
+#include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
+#include "Game/Checkpoint/Fishing/FishingLayer.h"
+#include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
@@ -65,7 +70,12 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {5, &openLevel<CatchEarthwormLayer>},
         {7, &openLevel<CatchFruitsLayer>},
         {10, &openLevel<WashBucketLayer>},
+        {14, &openLevel<FightMosquitoesLayer>},
+        {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
+        {17, &openLevel<FishingLayer>},
+        {18, &openLevel<BBQLayer>},
+        {19, &openLevel<CarRepairingLayer>},
     };
     // clang-format on
     return levels;

@@ -1,13 +1,19 @@
 #include "Game/Checkpoint/CheckpointLookups.h"
 
+#include <cstdlib>
+
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
+#include "Game/SoundManager.h"
+#include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "extension/utils/QVDragToRectToolHelper.h"
 #include "extension/utils/QVUIHelper.h"
 
 namespace qv {
@@ -67,6 +73,40 @@ void blinkForever(eng::Node* node, float seconds, int times)
     }
     node->setVisible(true);
     node->runAction(eng::RepeatForever::create(eng::Blink::create(seconds, times)));
+}
+
+void setIcon(QVDragToRectToolHelper* helper, const std::string& image)
+{
+    auto* icon = dynamic_cast<eng::Sprite*>(helper != nullptr ? helper->getBaseNode() : nullptr);
+    if (icon != nullptr && !image.empty()) icon->setTexture(image);
+}
+
+void makeUsable(QVDragToRectToolHelper* helper)
+{
+    if (helper == nullptr) return;
+    helper->bBusy = false;
+    helper->bMoveStopped = true;
+}
+
+void loopSound(const FunctionData* row)
+{
+    if (row != nullptr && !row->getSoundPath().empty()) SoundManager::getInstance()->playSound(row->getSoundPath(), 1);
+}
+
+void fillTray(ToolsBarLayer* tray, DragToRectToolDelegateHelper* delegate, const std::vector<std::string>& ids,
+              const std::function<void()>& entered)
+{
+    if (tray == nullptr) return;
+    tray->setDragToRectToolDelegate(delegate);
+    for (const std::string& id : ids) {
+        tray->addFunction(std::atoi(id.c_str()), nullptr);
+    }
+    tray->showFunctions(entered);
+}
+
+int firstTool(const std::vector<std::string>& ids)
+{
+    return ids.empty() ? 0 : std::atoi(ids.front().c_str());
 }
 
 void raiseMoreButton(CheckpointBase* checkpoint, eng::Node* level)

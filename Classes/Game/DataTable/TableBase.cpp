@@ -3,11 +3,20 @@
 #include <sstream>
 
 #include "Game/DataTable/HCSVFile.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 namespace qv {
 namespace table {
 
 namespace {
+// Tables that failed to load since the last takeLoadFailures(), with the reason.
+std::vector<std::string>& failures()
+{
+    static std::vector<std::string> list;
+    return list;
+}
+
 const eng::Value* find(const eng::ValueMap& record, const char* column)
 {
     auto it = record.find(column);
@@ -48,9 +57,22 @@ std::vector<eng::ValueMap> readRecords(const char* path)
 {
     HCSVFile file(",");
     if (!file.openFile(path)) {
+        auto* files = eng::FileUtils::getInstance();
+        const char* why = files->isFileExist(path)        ? "cannot be read"
+                          : files->isDirectoryExist(path) ? "a folder is in its place"
+                                                          : "not found";
+        eng::log("error: table %s not loaded: %s", path, why);
+        failures().push_back(std::string(path) + " (" + why + ")");
         return {};
     }
     return file.getData();
+}
+
+std::vector<std::string> takeLoadFailures()
+{
+    std::vector<std::string> taken;
+    taken.swap(failures());
+    return taken;
 }
 
 }  // namespace table

@@ -65,8 +65,11 @@ std::string cellText(const eng::ValueMap& record, const char* column);
 // gives none and a trailing separator adds no empty item.
 std::vector<std::string> splitList(const std::string& text, char separator);
 
-// Opens a GameData table with the "," separator; no records when the file cannot be read.
+// Opens a GameData table with the "," separator; no records when the file cannot be read,
+// which is logged with the table's name and the reason, and kept for takeLoadFailures().
 std::vector<eng::ValueMap> readRecords(const char* path);
+// The tables that failed to load since the last call, as "GameData/X.csv (reason)".
+std::vector<std::string> takeLoadFailures();
 
 }  // namespace table
 }  // namespace qv

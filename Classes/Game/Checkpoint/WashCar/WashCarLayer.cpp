@@ -181,34 +181,17 @@ void WashCarLayer::addNewTools()
     if (stepData == nullptr || toolsBar == nullptr || over()) {
         return;
     }
-    toolsBar->setDragToRectToolDelegate(dragDelegate);
-    for (const std::string& id : stepData->functionList) {
-        toolsBar->addFunction(std::atoi(id.c_str()), nullptr);
-    }
-    toolsBar->showFunctions([this] { enterFunctionCallBack(); });
+    checkpoint::fillTray(toolsBar, dragDelegate, stepData->functionList, [this] { enterFunctionCallBack(); });
 }
 
 void WashCarLayer::enterFunctionCallBack()
 {
-    if (stepData != nullptr && !stepData->functionList.empty()) {
-        pulse(std::atoi(stepData->functionList.front().c_str()));
-    }
+    if (stepData != nullptr) pulse(checkpoint::firstTool(stepData->functionList));
 }
 
 void WashCarLayer::pulse(int id)
 {
     if (toolsBar != nullptr && !over()) toolsBar->setFunctionHeartBeat(id, nullptr, true);
-}
-
-void WashCarLayer::setIcon(QVDragToRectToolHelper* helper, const std::string& image)
-{
-    auto* icon = dynamic_cast<eng::Sprite*>(helper != nullptr ? helper->getBaseNode() : nullptr);
-    if (icon != nullptr && !image.empty()) icon->setTexture(image);
-}
-
-void WashCarLayer::loopSound(const FunctionData& row)
-{
-    if (!row.getSoundPath().empty()) SoundManager::getInstance()->playSound(row.getSoundPath(), 1);
 }
 
 eng::Sprite* WashCarLayer::addEffect(eng::Node* icon, const std::string& image, const std::string& prefix, int frames,
@@ -247,22 +230,22 @@ void WashCarLayer::pickTool(int id)
     }
     eng::Node* icon = helper->getBaseNode();
     toolsBar->arrowVisible(true, nullptr);
-    if (id != 503 && id != 508 && id != 510) setIcon(helper, row->getTouchedIcon());
+    if (id != 503 && id != 508 && id != 510) checkpoint::setIcon(helper, row->getTouchedIcon());
     switch (id) {
         case 501:
-            loopSound(*row);
+            checkpoint::loopSound(row);
             spray = addEffect(icon, std::string(kTool) + "xc_shuqiang_dh_1.png", std::string(kTool) + "xc_shuqiang_dh_",
                               2, 0.4f);
             break;
         case 502:
-            loopSound(*row);
+            checkpoint::loopSound(row);
             soapGun = addEffect(icon, std::string(kTool) + "xc_dh_feizaoqiang1.png",
                                 std::string(kTool) + "xc_dh_feizaoqiang", 3, 0.6f);
             foam =
                 addEffect(icon, std::string(kTool) + "xc_pamo_dh_1.png", std::string(kTool) + "xc_pamo_dh_", 2, 0.4f);
             break;
         case 505: {
-            loopSound(*row);
+            checkpoint::loopSound(row);
             can = addEffect(icon, std::string(kTool) + (isSprayRed ? "xc_pengqi_hong.png" : "xc_pengqi_lan.png"), "", 0,
                             0);
             if (can != nullptr) can->runAction(eng::RepeatForever::create(eng::Blink::create(0.9f, 4)));
@@ -285,7 +268,7 @@ void WashCarLayer::pickTool(int id)
             }
             break;
         case 507:
-            loopSound(*row);
+            checkpoint::loopSound(row);
             if (icon != nullptr) {
                 eng::ActionInterval* frames =
                     checkpoint::frameAnimation(std::string(kTool) + "xc_paguangji_dh", 1, 3, ".png", 0.3f, true);
@@ -304,7 +287,7 @@ void WashCarLayer::pickTool(int id)
             if (screwPhase == 1 || screwPhase == 3) {
                 checkpoint::blinkForever(node(screwPhase == 1 ? "luosi1" : "luosi2", 305), 1.0f, 3);
             } else {
-                setIcon(helper, row->getTouchedIcon());
+                checkpoint::setIcon(helper, row->getTouchedIcon());
                 if (screwPhase == 2) toolsBar->arrowVisible(false, checkpoint::seek(this, "luosi2"));
             }
             break;
@@ -328,7 +311,7 @@ void WashCarLayer::resetTool(int id, float)
         return;
     }
     stopEffects();
-    setIcon(helper, row->getNormalIcon());
+    checkpoint::setIcon(helper, row->getNormalIcon());
     if (eng::Node* icon = helper->getBaseNode()) icon->stopActionByTag(kEffectTag);
     auto stopAndHide = [](eng::Node* n) {
         if (n == nullptr) return;
@@ -345,7 +328,7 @@ void WashCarLayer::resetTool(int id, float)
         case 509: stopAndHide(checkpoint::seek(this, row->getExtraParam())); break;
         case 510:
             // the screw in hand between phases, the driver in the others
-            if (screwPhase == 2 || screwPhase == 4) setIcon(helper, row->getDisableIcon());
+            if (screwPhase == 2 || screwPhase == 4) checkpoint::setIcon(helper, row->getDisableIcon());
             for (const char* name : {"luosi1", "luosi2"}) {
                 if (eng::Node* screw = checkpoint::seek(this, name)) screw->stopAllActions();
             }
@@ -404,13 +387,6 @@ void WashCarLayer::finishTool(QVDragToRectToolHelper* helper)
     helper->backToOrigin();
     if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
     doneNodes.clear();
-}
-
-void WashCarLayer::makeUsable(QVDragToRectToolHelper* helper)
-{
-    if (helper == nullptr) return;
-    helper->bBusy = false;
-    helper->bMoveStopped = true;
 }
 
 void WashCarLayer::toolMatch(int id, eng::Node* endNode)
@@ -533,7 +509,7 @@ void WashCarLayer::spotPassDone(int id, const FunctionData& row, QVDragToRectToo
             isRinsing = true;
             finishTool(helper);
             pulse(501);
-            if (toolsBar != nullptr) makeUsable(toolsBar->getDragNode(501));
+            if (toolsBar != nullptr) checkpoint::makeUsable(toolsBar->getDragNode(501));
             break;
         case 504:
             eachTarget("", [](eng::Node* n) {
@@ -554,9 +530,9 @@ void WashCarLayer::spotPassDone(int id, const FunctionData& row, QVDragToRectToo
                 }
             }
             if (isSprayRed) {
-                setIcon(helper, row.getTouchedIcon());
+                checkpoint::setIcon(helper, row.getTouchedIcon());
                 helper->backToOrigin();
-                makeUsable(helper);
+                checkpoint::makeUsable(helper);
                 isSprayRed = false;
                 doneNodes.clear();
             } else {
@@ -605,7 +581,7 @@ void WashCarLayer::paoGuangFinish()
 
 void WashCarLayer::runGun(eng::Node* gun, const FunctionData& row, const std::function<void()>& then)
 {
-    loopSound(row);
+    checkpoint::loopSound(&row);
     if (gun == nullptr) {
         then();
         return;
@@ -639,7 +615,7 @@ void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
     luoSiAction(screw);
     if (ended) return;
     if (screw == 1) {
-        makeUsable(helper);
+        checkpoint::makeUsable(helper);
     } else {
         doneNodes.clear();
         refreshBackSpaData(kRepairing, false);
@@ -711,8 +687,8 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
                 // luoSiMoveCallBack
                 icon->setVisible(false);
                 helper->backToOrigin();
-                makeUsable(helper);
-                setIcon(helper, disabled);
+                checkpoint::makeUsable(helper);
+                checkpoint::setIcon(helper, disabled);
                 icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
                 endNode->setVisible(true);
                 if (screwPhase == 3) {
@@ -743,7 +719,7 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
         if (phase == 2) {
             helper->resetNormalIcon();
         } else {
-            if (toolRowNow != nullptr) setIcon(helper, toolRowNow->getDisableIcon());
+            if (toolRowNow != nullptr) checkpoint::setIcon(helper, toolRowNow->getDisableIcon());
             icon->stopAllActions();
             helper->bBusy = true;
             doneNodes.clear();
@@ -752,7 +728,7 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
         }
         helper->backToOrigin();
         icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
-        if (phase < 4) makeUsable(helper);
+        if (phase < 4) checkpoint::makeUsable(helper);
         ++screwPhase;
     });
 }
@@ -783,7 +759,7 @@ void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* help
         if (icon != nullptr) icon->setVisible(true);
         helper->backToOrigin();
         if (first) {
-            makeUsable(helper);
+            checkpoint::makeUsable(helper);
             return;
         }
         doneNodes.clear();
@@ -815,14 +791,14 @@ void WashCarLayer::newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode)
                                               helper->resetNormalIcon();
                                               helper->backToOrigin();
                                               if (first) {
-                                                  makeUsable(helper);
+                                                  checkpoint::makeUsable(helper);
                                                   return;
                                               }
                                               doneNodes.clear();
                                               if (toolsBar != nullptr) {
                                                   toolsBar->removeArrow(nullptr);
                                                   pulse(511);
-                                                  makeUsable(toolsBar->getDragNode(511));
+                                                  checkpoint::makeUsable(toolsBar->getDragNode(511));
                                               }
                                               hasNewTyres = true;
                                           })));

@@ -89,10 +89,8 @@ private:
                    const Pass& pass);
     void spotPassDone(int id, const FunctionData& row, QVDragToRectToolHelper* helper);
     void finishTool(QVDragToRectToolHelper* helper);
-    void makeUsable(QVDragToRectToolHelper* helper);
     void pulse(int id);
     void stopEffects();
-    void loopSound(const FunctionData& row);
     eng::Sprite* addEffect(eng::Node* icon, const std::string& image, const std::string& prefix, int frames,
                            float seconds);
     void runGun(eng::Node* gun, const FunctionData& row, const std::function<void()>& then);
@@ -104,7 +102,6 @@ private:
     void screwIn(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
     void tyreOff(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
     void newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode);
-    void setIcon(QVDragToRectToolHelper* helper, const std::string& image);
     bool isDone(eng::Node* node) const;
     // Once the level has ended no callback, late match or timer changes it.
     bool over() const;
