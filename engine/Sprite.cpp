@@ -538,4 +538,20 @@ void Sprite::setSpriteFrame(const std::string& name)
     frameName_ = name;
 }
 
+SpriteBatchNode* SpriteBatchNode::create(const std::string& file, int capacity)
+{
+    Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
+    if (!t) return nullptr;
+    auto* batch = createObject<SpriteBatchNode>();
+    if (!batch) return nullptr;
+    t->retain();
+    batch->texture_ = t;
+    batch->capacity_ = capacity;
+    return batch;
+}
+SpriteBatchNode::~SpriteBatchNode()
+{
+    if (texture_) texture_->release();
+}
+
 }  // namespace eng

@@ -167,4 +167,20 @@ protected:
     GLProgramState* programState_ = nullptr;
 };
 
+// A node whose sprites share one texture (drawn in one batch on a device; here only the
+// texture and the capacity hint are kept).
+class SpriteBatchNode : public Node {
+public:
+    // nullptr when the image is missing.
+    static SpriteBatchNode* create(const std::string& file, int capacity = 29);
+    bool init() override { return Node::init(); }
+    ~SpriteBatchNode() override;
+    Texture2D* getTexture() const { return texture_; }
+    int getCapacity() const { return capacity_; }
+
+private:
+    Texture2D* texture_ = nullptr;
+    int capacity_ = 0;
+};
+
 }  // namespace eng

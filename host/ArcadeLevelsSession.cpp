@@ -10,6 +10,7 @@
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/Fishing/FishingLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/SceneManager.h"
 #include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
@@ -129,6 +130,30 @@ void fightMosquitoes(eng::Node*, const host::Tick& tick)
     tick(0.5f);
 }
 
+// Casts when the swinging line points at something in the water.
+void fish(eng::Node* node, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::FishingLayer*>(node);
+    eng::Node* line = host::findNode("ImageLine");
+    eng::Node* rod = host::findNode("NodeRod");
+    if (level == nullptr || line == nullptr || rod == nullptr || level->isHookBusy()) {
+        tick(1.0f / 60);
+        return;
+    }
+    const eng::Vec2 tip = worldOf(rod);
+    for (const auto& entry : level->getCatchables()) {
+        const eng::Vec2 to = centreOf(entry.second) - tip;
+        const float angle = std::atan2(-to.x, -to.y) * 57.29578f;
+        if (to.y < -170 && std::fabs(angle - line->getRotation()) < 1.0f) {
+            host::timeline("tap",
+                           "cast at " + entry.first + " (" + std::to_string(level->getCatchCount()) + " caught)");
+            eng::input::tap(eng::Vec2(300, 20));
+            break;
+        }
+    }
+    tick(1.0f / 60);
+}
+
 bool fail(const Level& level, const std::string& why)
 {
     host::timeline(level.name, "FAILED: " + why);
@@ -163,6 +188,7 @@ bool playArcade(const host::Tick& tick)
         {"earthworm", 1005, catchEarthworm},
         {"fruits", 1007, catchFruits},
         {"mosquitoes", 1014, fightMosquitoes},
+        {"fishing", 1017, fish},
     };
     bool ok = true;
     for (const Level& level : levels) {

@@ -338,6 +338,9 @@ def main():
     story = companion("gen_story_assets")
     if story:
         story.generate(out)
+    parkour = companion("gen_parkour_assets")
+    if parkour:
+        parkour.write(out)
 
 
 if __name__ == "__main__":

@@ -578,6 +578,23 @@ std::vector<Vec2> SkeletonAnimation::getSlotWorldVertices(const std::string& nam
     return out;
 }
 
+Rect SkeletonAnimation::getSkeletonBounds()
+{
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const auto& slot : slots_) {
+        if (!slot->data) continue;
+        for (const Vec2& v : getSlotWorldVertices(slot->data->name)) {
+            minX = any ? std::min(minX, v.x) : v.x;
+            maxX = any ? std::max(maxX, v.x) : v.x;
+            minY = any ? std::min(minY, v.y) : v.y;
+            maxY = any ? std::max(maxY, v.y) : v.y;
+            any = true;
+        }
+    }
+    return any ? Rect(minX, minY, maxX - minX, maxY - minY) : Rect::ZERO;
+}
+
 bool SkeletonAnimation::hasAnimation(const std::string& name) const
 {
     return data_ && data_->animations.count(name) != 0;

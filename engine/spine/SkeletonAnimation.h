@@ -244,6 +244,8 @@ public:
     // The slot's attachment corners (region) or vertices (mesh, bounding box) in skeleton
     // space (the node's own space before its scale). Empty without an attachment.
     std::vector<Vec2> getSlotWorldVertices(const std::string& slot);
+    // The box around every slot's attachment in skeleton space; zero without attachments.
+    Rect getSkeletonBounds();
     Atlas* getAtlas() const { return atlas_.get(); }
     SkeletonData* getSkeletonData() const { return data_.get(); }
     const std::string& getSkeletonFile() const { return file_; }

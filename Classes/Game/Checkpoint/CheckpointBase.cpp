@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <map>
 
+#include "Game/Checkpoint/BBQ/BBQLayer.h"
+#include "Game/Checkpoint/BeLost/BelostLayer.h"
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
+#include "Game/Checkpoint/Fishing/FishingLayer.h"
+#include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
@@ -67,10 +71,14 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
         {7, &openLevel<CatchFruitsLayer>},
+        {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
+        {11, &openLevel<BelostLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
+        {17, &openLevel<FishingLayer>},
+        {18, &openLevel<BBQLayer>},
         {19, &openLevel<CarRepairingLayer>},
     };
     // clang-format on

@@ -1,0 +1,358 @@
+// The kart runner: its road of segments and items, the car's lane changes, bumps and
+// crashes, the pick-ups, the speed controller, and a seeded round through the shell.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Game/GameDefine.h"
+#include "MiniGames/Parkour/MiniHeroSprite.h"
+#include "MiniGames/Parkour/MiniMapNode.h"
+#include "MiniGames/Parkour/MiniNewFollow.h"
+#include "MiniGames/Parkour/MiniPropSprite.h"
+#include "MiniGames/Parkour/MiniQKNewTMX.h"
+#include "MiniGames/Parkour/MiniSpeedService.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/TileMap.h"
+#include "support/foundation_env.h"
+
+namespace {
+
+class Parkour : public foundation_test::GameEnv {
+protected:
+    void SetUp() override
+    {
+        GameEnv::SetUp();
+        resetAll(foundation_test::sampleAssets());
+        auto* director = eng::Director::getInstance();
+        director->setOpenGLView(eng::GLView::createWithRect("test", eng::Rect(0, 0, 320, 480)));
+        scene = eng::Scene::create();
+        director->runWithScene(scene);
+        world = eng::Layer::create();
+        scene->addChild(world);
+        srand48(11);
+        // The road loads the item pictures; tests of the items alone load them here.
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("MiniGames/Parkour/prop_default.plist");
+        step();
+    }
+    void TearDown() override
+    {
+        MiniSpeedService::destroyInstance();
+        eng::Director::getInstance()->reset();
+    }
+    static void step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) eng::Director::getInstance()->step(1.0f / 60);
+    }
+    MiniHeroSprite* car(float x, float y)
+    {
+        MiniHeroSprite* hero = MiniHeroSprite::create(kHeroTypeDefault);
+        EXPECT_NE(hero, nullptr);
+        hero->RunHeroAction(kHeroIdle, kStopAll);
+        hero->setPosition(eng::Vec2(x, y));
+        world->addChild(hero);
+        return hero;
+    }
+    // The items of one overlay by row, each as (pick-up or not, kind, x): the object groups
+    // of the sample maps all differ in these.
+    static std::vector<std::set<std::tuple<int, int, int>>> rowsIn(const MiniMapNode* road, int overlay, float h)
+    {
+        std::vector<std::set<std::tuple<int, int, int>>> rows(3);
+        eng::Node* batch = road->getOverlay(overlay)->getChildByTag(1);
+        for (MiniPropSprite* item : road->getItems()) {
+            if (item->getParent() != batch) continue;
+            const int row = 2 - static_cast<int>(item->getPositionY() / (h / 3));
+            const auto* p = dynamic_cast<MiniGamePropSprite*>(item);
+            const auto* o = dynamic_cast<MiniObstacleSprite*>(item);
+            const int kind = p != nullptr ? static_cast<int>(p->getKind()) : static_cast<int>(o->getKind());
+            if (row >= 0 && row < 3) rows[row].insert({p != nullptr, kind, static_cast<int>(item->getPositionX())});
+        }
+        return rows;
+    }
+
+    eng::Scene* scene = nullptr;
+    eng::Layer* world = nullptr;
+};
+
+TEST_F(Parkour, RoadBeginsWithSegmentZeroWhoseLowestThirdIsFree)
+{
+    MiniMapNode* road = MiniMapNode::create();
+    ASSERT_NE(road, nullptr);
+    const float h = road->getMapLayer(0)->getContentSize().height;
+    EXPECT_FLOAT_EQ(road->getMapsHeight(), h);
+    ASSERT_FALSE(road->getItems().empty());
+    for (MiniPropSprite* item : road->getItems()) {
+        EXPECT_GE(item->getPositionY(), h / 3) << "nothing in the lowest third of the start";
+        EXPECT_EQ(item->getParent(), road->getOverlay(0)->getChildByTag(1)) << "the even overlay's batch";
+    }
+    EXPECT_EQ(road->getTileSize(), eng::Size(32, 32));
+    // Tiles sample half a texel inside their rectangle.
+    eng::Sprite* tile = road->getMapLayer(0)->getTileAt(eng::Vec2(0, 0));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FLOAT_EQ(tile->getTextureCoords().left, 65.0f / 128) << "gid 2 starts at x 32 of the 64-pixel picture";
+    EXPECT_FLOAT_EQ(tile->getTextureCoords().right, 65.0f / 128 + 62.0f / 128);
+    EXPECT_TRUE(tile->getTexture()->isAntiAliased());
+}
+
+TEST_F(Parkour, NeighbouringRowsNeverUseTheSameObjectGroup)
+{
+    for (long seed = 1; seed <= 40; ++seed) {
+        srand48(seed);
+        MiniMapNode* road = MiniMapNode::create();
+        ASSERT_NE(road, nullptr);
+        const float h = road->getMapsHeight();
+        road->addMap(1, 1, h);
+        const auto rows = rowsIn(road, 1, h);
+        EXPECT_FALSE(rows[2].empty()) << "a stretch fills all three rows";
+        EXPECT_NE(rows[0], rows[1]) << "seed " << seed;
+        EXPECT_NE(rows[1], rows[2]) << "seed " << seed;
+    }
+}
+
+TEST_F(Parkour, BridgesCountTheDistanceWithDigitFramesFromTen)
+{
+    MiniMapNode* road = MiniMapNode::create();
+    ASSERT_NE(road, nullptr);
+    struct Case {
+        int segment;
+        std::vector<std::string> frames;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {0, {"dq_1.png"}, {160}},
+        {2, {"dq_2.png"}, {160}},
+        {18, {"dq_01.png", "dq_00.png"}, {150, 170}},
+        {198, {"dq_01.png", "dq_00.png", "dq_00.png"}, {130, 160, 190}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.segment);
+        road->addMap(0, c.segment, road->getMapsHeight());
+        eng::Node* overlay = road->getOverlay(0);
+        std::vector<std::string> frames;
+        std::vector<float> xs;
+        for (int tag : {100, 200, 300}) {
+            if (auto* digit = dynamic_cast<eng::Sprite*>(overlay->getChildByTag(tag))) {
+                frames.push_back(digit->getSpriteFrameName());
+                xs.push_back(digit->getPositionX());
+                EXPECT_FLOAT_EQ(digit->getPositionY(), overlay->getContentSize().height * 0.2f);
+            }
+        }
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(xs, c.xs);
+    }
+}
+
+TEST_F(Parkour, RestartLeavesOnlySegmentZero)
+{
+    MiniMapNode* road = MiniMapNode::create();
+    ASSERT_NE(road, nullptr);
+    const float h = road->getMapsHeight();
+    road->addMap(1, 1, h);
+    road->addMap(0, 2, 2 * h);
+    road->addMap(2, 3, 3 * h);
+    EXPECT_FLOAT_EQ(road->getMapsHeight(), 4 * h);
+    std::vector<MiniPropSprite*> before(road->getItems().begin(), road->getItems().end());
+    for (MiniPropSprite* item : before) item->retain();
+    road->restart();
+    EXPECT_FLOAT_EQ(road->getMapsHeight(), h);
+    for (MiniPropSprite* item : before) {
+        EXPECT_EQ(item->getParent(), nullptr) << "every earlier item left the road";
+        item->release();
+    }
+    for (MiniPropSprite* item : road->getItems()) EXPECT_GE(item->getPositionY(), h / 3);
+    EXPECT_TRUE(road->getMapLayer(0)->isVisible());
+    EXPECT_FALSE(road->getMapLayer(1)->isVisible());
+    EXPECT_FALSE(road->getMapLayer(2)->isVisible());
+}
+
+TEST_F(Parkour, KerbTilesBesideTheCarCollide)
+{
+    MiniMapNode* road = MiniMapNode::create();
+    ASSERT_NE(road, nullptr);
+    world->addChild(road);
+    MiniHeroSprite* hero = car(64, 200);
+    hero->setMovePoint(eng::Vec2(-96, 0));
+    EXPECT_TRUE(road->SideCollideWitchHero(0, hero)) << "the left kerb lies within three tiles";
+    hero->setMovePoint(eng::Vec2(96, 0));
+    EXPECT_FALSE(road->SideCollideWitchHero(0, hero));
+    EXPECT_FALSE(road->SideCollideWitchHero(9, hero)) << "no such map";
+}
+
+TEST_F(Parkour, SwipesQueueBehindALaneChangeAndStopAtTheEdge)
+{
+    MiniHeroSprite* hero = car(64, 115);
+    hero->setRoadId(1);
+    hero->setMovePoint(eng::Vec2(96, 0));
+    for (int i = 0; i < 3; ++i) hero->RunHeroAction(kHeroTurnRight, kStopNothing);
+    EXPECT_EQ(hero->getRoadId(), 2);
+    EXPECT_EQ(hero->pendingCount(), 2u);
+    step(15);
+    EXPECT_EQ(hero->getRoadId(), 3) << "the queued swipe ran when the first change ended";
+    step(15);
+    EXPECT_EQ(hero->getRoadId(), 3) << "the third swipe found the edge and was dropped";
+    EXPECT_EQ(hero->pendingCount(), 0u);
+    EXPECT_TRUE(hero->getCanMove());
+    EXPECT_FLOAT_EQ(hero->getPositionX(), 256);
+    hero->setMovePoint(eng::Vec2(-96, 0));
+    hero->RunHeroAction(kHeroTurnLeft, kStopNothing);
+    step(15);
+    EXPECT_EQ(hero->getRoadId(), 2) << "still steerable";
+    EXPECT_EQ(eng::AudioEngine::getInstance()->countCalls("playEffect", "sound/MiniGames/Parkour/Turn2.mp3"), 2u);
+}
+
+TEST_F(Parkour, AnObstacleMetFromBesideBumpsFromBehindCrashes)
+{
+    MiniSpeedService::getInstance()->restart();
+    // From beside: the car slides right into an obstacle in the next lane.
+    MiniHeroSprite* hero = car(64, 115);
+    hero->setRoadId(1);
+    MiniObstacleSprite* block = MiniObstacleSprite::create(kObstacleRoadblock);
+    ASSERT_NE(block, nullptr);
+    block->setPosition(eng::Vec2(160, 115));
+    world->addChild(block);
+    block->CollideWitchHero(hero);
+    hero->setMovePoint(eng::Vec2(96, 0));
+    hero->RunHeroAction(kHeroTurnRight, kStopNothing);
+    for (int i = 0; i < 12 && hero->getBlood() == 3; ++i) {
+        step();
+        block->CollideWitchHero(hero);
+    }
+    EXPECT_EQ(hero->getBlood(), 2) << "a side bump costs one";
+    EXPECT_EQ(hero->getRoadId(), 1) << "back to the old lane";
+    step(20);
+    EXPECT_FLOAT_EQ(hero->getPositionX(), 64);
+    EXPECT_TRUE(hero->getCanMove());
+    EXPECT_GT(MiniSpeedService::getInstance()->getSpeed(), 0);
+
+    // From behind: an obstacle in the car's lane comes down onto it.
+    MiniObstacleSprite* rock = MiniObstacleSprite::create(kObstacleStone);
+    rock->setPosition(eng::Vec2(64, 300));
+    world->addChild(rock);
+    for (int i = 0; i < 120 && hero->getBlood() > 0; ++i) {
+        rock->setPositionY(rock->getPositionY() - 4);
+        rock->CollideWitchHero(hero);
+        step();
+    }
+    EXPECT_LE(hero->getBlood(), 0) << "head-on";
+    EXPECT_FLOAT_EQ(MiniSpeedService::getInstance()->getSpeed(), 0) << "the crash stops the road";
+    EXPECT_NE(hero->getChildByName("Exhaust"), nullptr);
+}
+
+TEST_F(Parkour, SideBumpAtTheLastBloodCrashes)
+{
+    MiniHeroSprite* hero = car(160, 115);
+    hero->setBlood(1);
+    hero->RunHeroAction(kHeroBumpLeft, kHeroBumpLeft);
+    EXPECT_EQ(hero->getBlood(), 0);
+    EXPECT_EQ(hero->currentAnimation(), "Animation_crash_front");
+    EXPECT_EQ(eng::AudioEngine::getInstance()->countCalls("playEffect", "sound/MiniGames/Parkour/crash.mp3"), 1u);
+}
+
+TEST_F(Parkour, MagnetPullsEveryPickUpWithinReach)
+{
+    MiniHeroSprite* hero = car(160, 115);
+    hero->RunHeroAction(kHeroMagnet, kStopNothing);
+    MiniSpeedService::getInstance()->restart();
+    MiniGamePropSprite* boost = MiniGamePropSprite::create(kPropSpeedUp);
+    MiniGamePropSprite* far = MiniGamePropSprite::create(kPropCoin);
+    boost->setPosition(eng::Vec2(256, 265));  // 150 above, two lanes over
+    far->setPosition(eng::Vec2(64, 415));     // 300 above
+    world->addChild(boost);
+    world->addChild(far);
+    boost->retain();
+    bool collected = false;
+    for (int i = 0; i < 60 && !collected; ++i) {
+        collected = boost->CollideWitchHero(hero);
+        EXPECT_FALSE(far->CollideWitchHero(hero));
+        step();
+    }
+    EXPECT_TRUE(collected) << "the speed-up flew to the car";
+    EXPECT_EQ(boost->getParent(), nullptr);
+    boost->release();
+    EXPECT_FALSE(far->isAttracted());
+    step(30);
+    EXPECT_GT(MiniSpeedService::getInstance()->getSpeed(), 200) << "the boost runs";
+    eng::Director::getInstance()->advanceTime(4.1f);
+    EXPECT_FALSE(hero->getSuperCar()) << "the magnet wears off after 4 s";
+}
+
+TEST_F(Parkour, CoinsInQuickSuccessionRiseInPitch)
+{
+    MiniHeroSprite* hero = car(160, 115);
+    std::vector<float> pitches;
+    for (int i = 0; i < 9; ++i) {
+        hero->RunHeroAction(kHeroCoin, kStopNothing);
+        step(5);
+    }
+    for (const eng::AudioCall& call : eng::AudioEngine::getInstance()->calls())
+        if (call.op == "playEffect" && call.path == "sound/MiniGames/Parkour/StarPickup.mp3")
+            pitches.push_back(call.value);
+    ASSERT_EQ(pitches.size(), 9u);
+    const std::vector<float> expected = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.0f, 1.1f};
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(pitches[i], expected[i], 1e-4) << i;
+    eng::Director::getInstance()->advanceTime(0.6f);
+    EXPECT_FLOAT_EQ(hero->getPickupPitch(), 1.0f) << "half a second without coins";
+}
+
+TEST_F(Parkour, SpeedClimbsOneStepPerBridgeUpTo300)
+{
+    MiniSpeedService* speed = MiniSpeedService::getInstance();
+    speed->restart();
+    std::vector<float> standards;
+    for (int bridge = 0; bridge < 6; ++bridge) {
+        speed->startAddSpeed();
+        eng::Director::getInstance()->advanceTime(1.0f);
+        standards.push_back(speed->getStandardSpeed());
+    }
+    EXPECT_EQ(standards, (std::vector<float>{225, 250, 275, 300, 300, 300}));
+    EXPECT_FLOAT_EQ(speed->getSpeed(), 300);
+
+    speed->restart();
+    speed->startDownSpeed();
+    eng::Director::getInstance()->advanceTime(1.0f);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), 150) << "a slow-down holds 50 below";
+    eng::Director::getInstance()->advanceTime(2.0f);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), 150) << "for 3 s";
+    eng::Director::getInstance()->advanceTime(1.0f);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), 200) << "then eases back to the standard speed";
+    speed->stopAllSpeed();
+    EXPECT_FLOAT_EQ(speed->getSpeed(), 0);
+}
+
+TEST_F(Parkour, CameraPansDampedAndFollowsOnlyDownwardMoves)
+{
+    MiniHeroSprite* hero = car(256, 300);
+    eng::Node* road = eng::Node::create();
+    world->addChild(road);
+    world->runAction(MiniNewFollow::create(hero, kFollowPan));
+    road->runAction(MiniNewFollow::create(hero, kFollowDown));
+    step();
+    EXPECT_FLOAT_EQ(world->getPositionX(), -48) << "(160 - 256) / 2";
+    hero->setPositionY(250);
+    step();
+    EXPECT_FLOAT_EQ(road->getPositionY(), -50);
+    hero->setPositionY(400);
+    step();
+    EXPECT_FLOAT_EQ(road->getPositionY(), -50) << "upward moves are not followed";
+    hero->setPositionY(100);
+    step();
+    EXPECT_FLOAT_EQ(road->getPositionY(), -50) << "nor moves below 115";
+}
+
+TEST_F(Parkour, ABrokenOrMissingRoadMapGivesNoRoad)
+{
+    resetAll(assets.path());  // a scratch folder without the sample maps
+    EXPECT_EQ(MiniMapNode::create(), nullptr);
+    EXPECT_TRUE(eng::logContains("road map MiniGames/Parkour/Tile/BridgeTile.tmx is missing"));
+    asset("MiniGames/Parkour/Tile/BridgeTile.tmx", "<map width=\"2\"><layer name=\"MapLayer\"");
+    eng::clearCapturedLog();
+    EXPECT_EQ(MiniMapNode::create(), nullptr);
+    EXPECT_TRUE(eng::logContains("BridgeTile.tmx"));
+}
+
+}  // namespace
