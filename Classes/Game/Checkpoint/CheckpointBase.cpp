@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Game/Checkpoint/BBQ/BBQLayer.h"
+#include "Game/Checkpoint/BeLost/BelostLayer.h"
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
@@ -70,6 +71,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {5, &openLevel<CatchEarthwormLayer>},
         {7, &openLevel<CatchFruitsLayer>},
         {10, &openLevel<WashBucketLayer>},
+        {11, &openLevel<BelostLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
