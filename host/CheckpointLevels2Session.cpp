@@ -3,10 +3,13 @@
 // task intro to its win, the stored progress and the way back to the start scene. Every
 // touch goes through the engine's injection.
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/BeLost/BelostLayer.h"
 #include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
@@ -98,6 +101,26 @@ bool carRepairingAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
     return true;
 }
 
+// The lost map: once the speech bubble is in, each loose piece onto its own place.
+bool lostMapAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::BelostLayer*>(checkpoint->getLevelLayer());
+    eng::Node* bubble = host::findNode("SpriteBottomR");
+    if (level == nullptr || level->getLoosePieces().empty() || bubble == nullptr || bubble->getOpacity() < 255) {
+        return false;
+    }
+    eng::Node* piece = level->getLoosePieces().front();
+    const int number = std::atoi(piece->getName().c_str() + std::strlen("SpriteXSP"));
+    eng::Node* place = level->getTarget(number);
+    if (place == nullptr) return false;
+    host::timeline("drag", piece->getName() + " onto its place");
+    eng::input::touchBegan(1, worldOf(piece));
+    eng::input::touchMoved(1, worldOf(place));
+    eng::input::touchEnded(1, worldOf(place));
+    tick(0.5f);
+    return true;
+}
+
 struct LevelRun {
     int checkpointId;
     const char* name;
@@ -144,6 +167,7 @@ bool playLevels2(const host::Tick& tick)
     const std::vector<LevelRun> runs = {
         {1016, "washcar", washCarAct},
         {1019, "carrepair", carRepairingAct},
+        {1011, "lostmap", lostMapAct},
     };
     for (const LevelRun& run : runs) {
         if (!playLevel(run, tick)) return false;

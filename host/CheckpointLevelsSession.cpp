@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/BBQ/BBQLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
@@ -60,6 +61,13 @@ bool visibleUp(eng::Node* node)
     return true;
 }
 
+bool onScreen(eng::Node* node)
+{
+    const eng::Vec2 centre = centreOf(node);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    return centre.x >= 0 && centre.x <= win.width && centre.y >= 0 && centre.y <= win.height;
+}
+
 QVDragToRectToolHelper* usableTool(qv::CheckpointBase* checkpoint)
 {
     for (const auto& entry : checkpoint->toolsBarLayer->getTools()) {
@@ -88,8 +96,8 @@ bool act(const Level& level, qv::CheckpointBase* checkpoint, const host::Tick& t
     if (QVDragToRectToolHelper* tool = usableTool(checkpoint)) {
         const std::vector<eng::Node*> done = level.done(checkpoint->getLevelLayer());
         for (eng::Node* target : tool->getEndRectNodes()) {
-            if (target == nullptr || std::find(done.begin(), done.end(), target) != done.end()) {
-                continue;
+            if (target == nullptr || std::find(done.begin(), done.end(), target) != done.end() || !onScreen(target)) {
+                continue;  // handled, or not come in yet
             }
             host::timeline("drag", "tool " + std::to_string(tool->getNo()) + " onto " + target->getName());
             rub(tool, target, 52);
@@ -145,6 +153,13 @@ bool playLevels(const host::Tick& tick)
     const std::vector<Level> levels = {
         {"washbucket", 1010, doneOf<qv::WashBucketLayer>(), {"ButtonCloseHezi"}},
         {"takethestove", 1015, doneOf<qv::TakeTheStoveLayer>(), {}},
+        {"bbq",
+         1018,
+         [](eng::Node* level) {
+             auto* bbq = dynamic_cast<qv::BBQLayer*>(level);
+             return bbq != nullptr ? bbq->getFlippedFoods() : std::vector<eng::Node*>();
+         },
+         {}},
     };
     for (const Level& level : levels) {
         if (!play(level, tick)) return false;

@@ -35,6 +35,8 @@ std::shared_ptr<const tolvane::AppConfigItem> AppConfig::item()
 void AppConfig::setHostAnswers(const AppConfigAnswers& given)
 {
     auto made = std::make_shared<tolvane::AppConfigItem>();
+    made->setShowStartInterstitial(given.isStartInterstitial);
+    made->setShowStickee(given.isStickee);
     made->setShowFriendGame(given.isFriendGame);
     made->setShowMoreGame(given.isMoreGame);
     made->setShowRatingPage(given.isRatingPage);

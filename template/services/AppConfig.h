@@ -17,6 +17,8 @@ class AppConfigItem;
 // Answers a test or the host gives in place of a downloaded configuration: while set, they
 // are the configuration (switches off and settings missing unless given).
 struct AppConfigAnswers {
+    bool isStartInterstitial = false;
+    bool isStickee = false;
     bool isFriendGame = false;
     bool isMoreGame = false;
     bool isRatingPage = false;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "Game/Checkpoint/BBQ/BBQLayer.h"
+#include "Game/Checkpoint/BeLost/BelostLayer.h"
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
 #include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
@@ -69,10 +71,12 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {5, &openLevel<CatchEarthwormLayer>},
         {7, &openLevel<CatchFruitsLayer>},
         {10, &openLevel<WashBucketLayer>},
+        {11, &openLevel<BelostLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
         {17, &openLevel<FishingLayer>},
+        {18, &openLevel<BBQLayer>},
         {19, &openLevel<CarRepairingLayer>},
     };
     // clang-format on

@@ -92,6 +92,16 @@ void playTimelineOnce(eng::Node* target, const std::string& layout, const std::s
     timeline->play(name, false);
 }
 
+void runThen(eng::Node* node, eng::FiniteTimeAction* action, const std::function<void()>& then)
+{
+    if (node == nullptr) {
+        eng::log("a node to animate is missing: what follows runs at once");
+        if (then) then();
+        return;
+    }
+    node->runAction(then ? eng::Sequence::create(action, eng::CallFunc::create(then)) : action);
+}
+
 eng::ParticleSystem* addParticle(eng::Node* parent, const std::string& file, const eng::Vec2& at)
 {
     eng::ParticleSystem* particle = parent != nullptr ? eng::ParticleSystemQuad::create(file) : nullptr;

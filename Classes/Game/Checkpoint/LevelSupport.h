@@ -13,6 +13,7 @@
 #include "extension/utils/QVDragToRectToolHelper.h"
 
 namespace eng {
+class FiniteTimeAction;
 class Node;
 class ParticleSystem;
 }  // namespace eng
@@ -61,6 +62,8 @@ void playFramesTimes(eng::Node* node, float seconds, const std::string& prefix, 
 // its last frame. A missing timeline or animation runs `then` at once (logged).
 void playTimelineOnce(eng::Node* target, const std::string& layout, const std::string& name,
                       const std::function<void()>& then);
+// Runs the action on the node, then `then`; without the node, `then` at once (logged).
+void runThen(eng::Node* node, eng::FiniteTimeAction* action, const std::function<void()>& then);
 // A particle system from the file, removed when it finishes, added to the parent at the
 // point; null (logged) when the parent or the file is missing.
 eng::ParticleSystem* addParticle(eng::Node* parent, const std::string& file, const eng::Vec2& at);
