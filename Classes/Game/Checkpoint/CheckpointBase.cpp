@@ -11,6 +11,7 @@
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
+#include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
@@ -70,6 +71,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
         {7, &openLevel<CatchFruitsLayer>},
+        {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
         {11, &openLevel<BelostLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
