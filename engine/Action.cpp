@@ -70,10 +70,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     if (!action || !target) return;
     action->retain();
     bool targetPaused = paused;
-    if (std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end())
+    if (pausedTargets_.count(target))
         targetPaused = true;
     else if (paused)
-        pausedTargets_.push_back(target);
+        pausedTargets_.insert(target);
     entries_.push_back({action, target, targetPaused, false, Director::getInstance()->getTotalFrames()});
     action->startWithTarget(target);
 }
@@ -101,7 +101,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     if (!updating_)
         entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
                        entries_.end());
-    pausedTargets_.erase(std::remove(pausedTargets_.begin(), pausedTargets_.end(), target), pausedTargets_.end());
+    pausedTargets_.erase(target);
 }
 
 void ActionManager::removeAction(Action* action)
@@ -152,22 +152,21 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 void ActionManager::pauseTarget(Node* target)
 {
-    if (std::find(pausedTargets_.begin(), pausedTargets_.end(), target) == pausedTargets_.end())
-        pausedTargets_.push_back(target);
+    pausedTargets_.insert(target);
     for (auto& e : entries_)
         if (e.target == target) e.paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    pausedTargets_.erase(std::remove(pausedTargets_.begin(), pausedTargets_.end(), target), pausedTargets_.end());
+    pausedTargets_.erase(target);
     for (auto& e : entries_)
         if (e.target == target) e.paused = false;
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const
 {
-    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+    return pausedTargets_.count(target) != 0;
 }
 
 void ActionManager::update(float dt)

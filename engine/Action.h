@@ -1,6 +1,7 @@
 // Action base classes and the action manager. The frame loop updates the manager after the
 // scheduler in every step.
 #pragma once
+#include <unordered_set>
 #include <vector>
 #include "engine/Ref.h"
 
@@ -98,7 +99,7 @@ private:
         unsigned long long startFrame;
     };
     std::vector<Entry> entries_;
-    std::vector<Node*> pausedTargets_;
+    std::unordered_set<const Node*> pausedTargets_;  // a set: scenes pause and free many nodes at once
     bool updating_ = false;
 };
 

@@ -167,7 +167,41 @@ void EventDispatcher::addListener(EventListener* l)
     l->retain();
     l->registered_ = true;
     l->order_ = nextOrder_++;
-    listeners_[l->getListenerID()].push_back(l);
+    auto& list = listeners_[l->getListenerID()];
+    l->slot_ = list.size();
+    list.push_back(l);
+    if (l->node_) byNode_[l->node_].push_back(l);
+}
+
+void EventDispatcher::unlist(EventListener* l)
+{
+    auto it = listeners_.find(l->getListenerID());
+    if (it != listeners_.end()) {
+        auto& v = it->second;
+        size_t at = l->slot_;
+        if (at >= v.size() || v[at] != l) at = static_cast<size_t>(std::find(v.begin(), v.end(), l) - v.begin());
+        if (at < v.size()) {
+            v[at] = v.back();
+            v[at]->slot_ = at;
+            v.pop_back();
+        }
+    }
+    if (l->node_) {
+        auto n = byNode_.find(l->node_);
+        if (n != byNode_.end()) {
+            auto& own = n->second;
+            auto pos = std::find(own.begin(), own.end(), l);
+            if (pos != own.end()) own.erase(pos);
+            if (own.empty()) byNode_.erase(n);
+        }
+    }
+    l->node_ = nullptr;
+}
+
+std::vector<EventListener*>* EventDispatcher::listenersOf(const Node* node)
+{
+    auto it = byNode_.find(node);
+    return it == byNode_.end() ? nullptr : &it->second;
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, Node* node)
@@ -206,16 +240,10 @@ void EventDispatcher::removeEventListener(EventListener* l)
 {
     if (!l || !l->registered_) return;
     l->registered_ = false;
-    auto it = listeners_.find(l->getListenerID());
-    if (it == listeners_.end()) return;
-    auto& v = it->second;
-    auto pos = std::find(v.begin(), v.end(), l);
-    if (pos == v.end()) return;
     if (dispatching_ > 0) {
         removed_.push_back(l);  // erased and released after the dispatch
     } else {
-        v.erase(pos);
-        l->node_ = nullptr;
+        unlist(l);
         l->release();
     }
 }
@@ -225,10 +253,7 @@ void EventDispatcher::cleanRemoved()
     auto removed = std::move(removed_);
     removed_.clear();
     for (EventListener* l : removed) {
-        auto& v = listeners_[l->getListenerID()];
-        auto pos = std::find(v.begin(), v.end(), l);
-        if (pos != v.end()) v.erase(pos);
-        l->node_ = nullptr;
+        unlist(l);
         l->release();
     }
 }
@@ -254,6 +279,13 @@ bool isInSubtree(const Node* n, const Node* root)
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
 {
     std::vector<EventListener*> victims;
+    if (!recursive) {
+        if (auto* own = listenersOf(node))
+            for (auto* l : *own)
+                if (l->registered_) victims.push_back(l);
+        for (auto* l : victims) removeEventListener(l);
+        return;
+    }
     for (auto& kv : listeners_)
         for (auto* l : kv.second)
             if (l->registered_ && l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node))))
@@ -279,6 +311,11 @@ void EventDispatcher::removeAllEventListeners()
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive)
 {
+    if (!recursive) {
+        if (auto* own = listenersOf(node))
+            for (auto* l : *own) l->paused_ = true;
+        return;
+    }
     for (auto& kv : listeners_)
         for (auto* l : kv.second)
             if (l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)))) l->paused_ = true;
@@ -286,6 +323,11 @@ void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive)
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive)
 {
+    if (!recursive) {
+        if (auto* own = listenersOf(node))
+            for (auto* l : *own) l->paused_ = false;
+        return;
+    }
     for (auto& kv : listeners_)
         for (auto* l : kv.second)
             if (l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)))) l->paused_ = false;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "engine/Ref.h"
 #include "engine/Types.h"
@@ -154,6 +155,7 @@ private:
     int fixedPriority_ = 0;
     Node* node_ = nullptr;
     unsigned long long order_ = 0;
+    size_t slot_ = 0;  // index in the dispatcher's list of its id
 };
 
 class EventListenerCustom : public EventListener {
@@ -265,7 +267,14 @@ private:
     void dispatchTouch(EventTouch* ev);
     void dispatchToList(Event* event, const std::vector<EventListener*>& list);
     void cleanRemoved();
+    // Takes the listener out of its id's list and the node index, in constant time for
+    // the list (order there does not matter: dispatch sorts by priority and order_).
+    void unlist(EventListener* l);
+    // Node-bound listeners of each node, so a node's pause, resume and removal cost its own
+    // listeners only and freeing a large tree stays linear.
+    std::vector<EventListener*>* listenersOf(const Node* node);
     std::map<std::string, std::vector<EventListener*>> listeners_;
+    std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
     std::vector<EventListener*> removed_;
     int dispatching_ = 0;
     bool enabled_ = true;

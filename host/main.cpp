@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "HostSession.h"
 #include "engine/eng.h"
 #include "platform/AndroidLog.h"
+#include "promokit/core/runtime/HttpClient.h"
 #include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
 
@@ -385,6 +387,10 @@ int main(int argc, char** argv)
         line("app", format("exit 1: %d settings writes were not stored", unstored));
     else
         line("app", "exit 0");
+    // No kit transfer may still be inside libcurl or OpenSSL while the exit handlers run.
+    if (!tolvane::network::HttpClient::waitForTransfers(std::chrono::seconds(30)))
+        std::fprintf(stderr, "camp_host: %d kit transfer(s) still running at exit\n",
+                     tolvane::network::HttpClient::transfersInFlight());
     std::fflush(stdout);
     if (!scratch.empty()) {
         std::error_code ec;

@@ -122,9 +122,9 @@ def panels(out):
 
 
 def card_memory(out):
-    png(out, CARDS + "p19.png", 110, 150, (40, 90, 160, 255))
+    png(out, CARDS + "p19.png", 56, 76, (40, 90, 160, 255))
     for i in range(1, 19):
-        png(out, CARDS + "p%d.png" % i, 110, 150, (120 + i * 7, 200 - i * 5, 90, 255))
+        png(out, CARDS + "p%d.png" % i, 56, 76, (120 + i * 7, 200 - i * 5, 90, 255))
 
 
 def write(out):

@@ -60,6 +60,23 @@ void playMiniGameButtonSound()
     eng::AudioEngine::getInstance()->playEffect(kButtonSound);
 }
 
+void leaveParentFromOwnHandler(eng::Node* node)
+{
+    if (node == nullptr || node->getParent() == nullptr) return;
+    node->retain();
+    node->removeFromParent();
+    node->autorelease();
+}
+
+eng::Node* holdInNode(eng::Node* layer, const char* name)
+{
+    eng::Node* holder = layer ? eng::Node::create() : nullptr;
+    if (holder == nullptr) return nullptr;
+    holder->setName(name);
+    holder->addChild(layer, 1);
+    return holder;
+}
+
 // --- MiniGameBaseLayer
 
 bool MiniGameBaseLayer::init()

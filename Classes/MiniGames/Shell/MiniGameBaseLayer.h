@@ -102,3 +102,9 @@ private:
 
 // The sound every shell button plays.
 void playMiniGameButtonSound();
+// Removes the node from its parent (with clean-up) from inside one of its own handlers: the
+// node stays alive until the end of the frame, so the handler returns on a live object.
+void leaveParentFromOwnHandler(eng::Node* node);
+// A named node holding the layer at z 1: the form in which panels join a running game scene.
+// nullptr without a layer.
+eng::Node* holdInNode(eng::Node* layer, const char* name);

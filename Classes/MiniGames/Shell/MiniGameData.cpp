@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/MiniGameEntry.h"
+#include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameService.h"
 
 namespace {
@@ -30,6 +31,7 @@ const bool entryInstalled = [] {
         MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", setting);
         MiniGameData::getInstance()->setCurrentLevel(25);
     };
+    entry.createMenuScene = [] { return MiniGameMainPage::scene(); };
     entry.setMiniGameLocation = [](const std::string& name) {
         MiniGameService::getInstance()->setMiniGameLocation(name);
     };

@@ -12,6 +12,15 @@ MiniGamePopLayer* MiniGamePopLayer::create()
     return eng::createObject<MiniGamePopLayer>();
 }
 
+MiniGamePopLayer* MiniGamePopLayer::createBackdrop()
+{
+    MiniGamePopLayer* layer = create();
+    if (layer == nullptr) return nullptr;
+    layer->setIsSelfDismiss(false);
+    MiniGameUtil::scaleLayerToLeftbottom(layer, kMiniGameSizeDevice);
+    return layer;
+}
+
 MiniGamePopLayer* MiniGamePopLayer::create(std::initializer_list<eng::Node*> nodes)
 {
     auto* layer = create();
@@ -150,6 +159,7 @@ bool MiniGamePopLayer::onTouchBegan(eng::Touch*, eng::Event*)
         removeFromParent();
         autorelease();
     }
+
     return true;
 }
 
@@ -213,5 +223,10 @@ MiniGamePropInfo* MiniGamePropInfo::create()
 
 void MiniGamePropInfo::TargerEnvenCallback(bool reached)
 {
-    if (callbackEvent) callbackEvent(this, reached);
+    if (!callbackEvent) return;
+    // The callback may end target mode and so release this object.
+    retain();
+    Callback callback = callbackEvent;
+    callback(this, reached);
+    autorelease();
 }

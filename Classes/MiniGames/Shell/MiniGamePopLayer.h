@@ -23,6 +23,9 @@ public:
     using LayerSelector = std::function<void(MiniGamePopLayer*)>;
 
     static MiniGamePopLayer* create();
+    // The dimmed background under a panel: not self-dismissing, placed left-bottom over the
+    // mini-game design size.
+    static MiniGamePopLayer* createBackdrop();
     // A pop layer holding the given nodes.
     static MiniGamePopLayer* create(std::initializer_list<eng::Node*> nodes);
     // A dialog: background (on `scene`, filling it, when given), title bar with up to two

@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
+#include "MiniGames/Shell/MiniGameReminder.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -106,13 +108,13 @@ void MiniGameService::setFloatForKey(const std::string& key, float value)
 
 bool MiniGameService::hasGameScene(int id)
 {
-    (void)id;
-    return false;
+    return id == 2;
 }
 
 eng::Scene* MiniGameService::createGameScene(int id)
 {
     switch (id) {
+        case 2: return MiniGameCardMemoryLayer::scene();
         case 9: eng::log("黑白快还没有加入"); return nullptr;
         case 10: eng::log("2048还没有加入"); return nullptr;
         default: return nullptr;
@@ -346,6 +348,21 @@ int MiniGameService::getMiniGameTargetByLevel(int level)
 {
     const int i = levelRowIndex(level);
     return i < 0 ? 0 : getMiniLevelInfo()[static_cast<size_t>(i)].target;
+}
+
+void MiniGameService::playMiniGameWithTargetMode(eng::Node* parent, int level)
+{
+    const int id = getMiniGameIdByLevel(level);
+    const int target = getMiniGameTargetByLevel(level);
+    MiniGamePropInfo* prop = MiniGamePropInfo::create();
+    if (prop == nullptr) return;
+    prop->setCallbackEvent([this](MiniGamePropInfo*, bool) { setTargetModeInfo(nullptr); });
+    setTargetModeInfo(prop);
+    globleGameId = id;
+    targetScore = target;
+    if (eng::Scene* reminder = MiniGameReminder::scene(id, true, parent)) {
+        eng::Director::getInstance()->pushScene(reminder);
+    }
 }
 
 // --- day number

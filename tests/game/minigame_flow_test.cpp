@@ -1,0 +1,233 @@
+// The mini-game shell end to end on the packaged sample assets: from the start scene through
+// the menu, card memory's reminder, count-down, a round played by tapping pairs, game over,
+// result and pay-out into the diamond balance, and back to the menu with the count-up.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "Game/MiniGameEntry.h"
+#include "Game/SceneManager.h"
+#include "Game/Scenes/StartScene.h"
+#include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "MiniGames/Shell/MiniGameMainPage.h"
+#include "MiniGames/Shell/MiniGameReminder.h"
+#include "MiniGames/Shell/MiniGameResult.h"
+#include "engine/eng.h"
+#include "support/minigame_env.h"
+#include "template/services/AppConfig.h"
+#include "template/services/GameDiamondService.h"
+
+namespace {
+
+using minigame_test::MiniGameScreens;
+
+class MiniGameFlow : public MiniGameScreens {
+protected:
+    void TearDown() override
+    {
+        AppConfig::resetHostAnswers();
+        MiniGameScreens::TearDown();
+    }
+
+    static std::string runningName() { return running() ? running()->getName() : std::string(); }
+
+    // The start scene with its mini-game button shown, as the configuration allows.
+    void openStartScene()
+    {
+        AppConfigAnswers answers;
+        answers.bools["minigameButton"] = true;
+        AppConfig::setHostAnswers(answers);
+        qv::DataManager::getInstance()->init();
+        qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
+        step();
+        ASSERT_EQ(runningName(), "StartScene");
+    }
+
+    MiniGameMainPage* openMenu()
+    {
+        openStartScene();
+        EXPECT_TRUE(eng::input::tapNode("ButtonMiniGame"));
+        step(2);  // pushed, then the grid on the page's first frame
+        return layerOf<MiniGameMainPage>();
+    }
+
+    MiniGameCardMemoryLayer* startCardMemory()
+    {
+        EXPECT_TRUE(eng::input::tapNode("gameCell2"));
+        step();
+        EXPECT_EQ(runningName(), "MiniGameReminder");
+        EXPECT_TRUE(eng::input::tapNode("startButton"));
+        EXPECT_TRUE(eng::input::tapNode("startButton"));
+        for (int i = 0; i < 60 && runningName() != "MiniGameCardMemory"; ++i) step();
+        EXPECT_EQ(runningName(), "MiniGameCardMemory");
+        return layerOf<MiniGameCardMemoryLayer>();
+    }
+
+    static std::map<int, std::vector<MiniGameCardItem*>> pairsOf(MiniGameCardMemoryLayer* game)
+    {
+        std::map<int, std::vector<MiniGameCardItem*>> pairs;
+        for (MiniGameCardItem* card : game->getCardItems()) pairs[card->getCardPicType()].push_back(card);
+        return pairs;
+    }
+    // Turns two cards of different pictures; both turn back.
+    static void mismatch(MiniGameCardMemoryLayer* game)
+    {
+        auto pairs = pairsOf(game);
+        ASSERT_EQ(pairs.size(), 8u);
+        tapCard(pairs.begin()->second[0]);
+        tapCard(std::next(pairs.begin())->second[0]);
+        wait(1.8f);
+    }
+    // Taps every pair once, after one deliberate mismatch when asked.
+    static void playRound(MiniGameCardMemoryLayer* game, int mismatches)
+    {
+        for (int i = 0; i < mismatches; ++i) mismatch(game);
+        auto pairs = pairsOf(game);
+        for (auto& pair : pairs) {
+            ASSERT_EQ(pair.second.size(), 2u);
+            tapCard(pair.second[0]);
+            tapCard(pair.second[1]);
+            wait(1.2f);
+        }
+    }
+    static void tapCard(MiniGameCardItem* card)
+    {
+        eng::input::tap(
+            card->convertToWorldSpace(eng::Vec2(card->getContentSize().width / 2, card->getContentSize().height / 2)));
+    }
+};
+
+TEST_F(MiniGameFlow, ACardMemoryRoundFromTheStartSceneToThePayOut)
+{
+    MiniGameMainPage* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(runningName(), "MiniGameMainPage");
+    // Only the games that exist are listed, however many the catalogue makes visible.
+    EXPECT_EQ(menu->getGameIds(), std::vector<int>{2});
+    EXPECT_EQ(menu->getShownBalance(), 20);  // a fresh player's diamonds
+    EXPECT_EQ(MiniGameService::getInstance()->getMiniGameLocation(), "");
+
+    MiniGameCardMemoryLayer* game = startCardMemory();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(javaCalls("onMissionBegin"), 1u);
+    EXPECT_EQ(game->getGameState(), -1);
+    step(239);  // the count-down takes 240 frames from the scene's first one
+    EXPECT_EQ(game->getGameState(), -1);
+    step(1);
+    EXPECT_EQ(game->getGameState(), 0);
+    EXPECT_EQ(find("MiniGameCountDown")->getChildrenCount(), 0u);
+
+    playRound(game, 1);
+    EXPECT_EQ(MiniGameCardMemoryLayer::score, 59);
+    EXPECT_EQ(game->getGameState(), 1);
+    EXPECT_EQ(game->getHud()->getScoreLable()->getText(), "59");
+    wait(0.4f);
+    ASSERT_TRUE(eng::input::tapNode("okButton"));
+    eng::input::tapNode("okButton");
+    step();
+    auto* result = layerOf<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(find("MiniGameResult")->getParent(), running());
+    EXPECT_EQ(stored("GAME_TWO_HIGHSCORE"), 59);
+    EXPECT_EQ(result->getCoins(), 4);  // 5 / 60 x 59, truncated
+    EXPECT_EQ(stored("GAME_TWO_HIGHSCORE_PLAY_NUM"), 1);
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 20);  // not before quit
+    wait(1.5f);
+    EXPECT_FLOAT_EQ(result->getMedalBar()->getPercentage(), result->getEndPercent());
+    EXPECT_GT(result->getEndPercent(), 0);
+
+    ASSERT_TRUE(eng::input::tapNode("resultQuitButton"));
+    eng::input::tapNode("resultQuitButton");
+    step();
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 24);
+    restartStore();
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 24);  // flushed
+    EXPECT_EQ(runningName(), "MiniGameMainPage");
+    EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 4);
+    wait(0.85f);
+    EXPECT_EQ(menu->getShownBalance(), 20);  // the coin is still flying
+    wait(0.4f);                              // then one diamond every 0.05 s
+    EXPECT_EQ(menu->getShownBalance(), 24);
+    EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 0);
+    EXPECT_EQ(stored("game2nowexp"), 4);
+    ASSERT_EQ(menu->getCells().size(), 1u);
+    EXPECT_NE(menu->getCells()[0]->getChildByTag(100), nullptr);  // the medal
+
+    // The close button pops the menu after the banner delay, back to the start scene.
+    ASSERT_TRUE(eng::input::tapNode("closeMenuButton"));
+    wait(0.7f);
+    EXPECT_EQ(runningName(), "StartScene");
+}
+
+TEST_F(MiniGameFlow, TheCountDownNeverStartsARoundThatWasLeft)
+{
+    openMenu();
+    MiniGameCardMemoryLayer* game = startCardMemory();
+    ASSERT_NE(game, nullptr);
+    game->retain();
+    // The count-down's layer covers the pause button; the round is left another way.
+    EXPECT_TRUE(eng::input::tapNode("pauseButton"));
+    step();
+    EXPECT_EQ(runningName(), "MiniGameCardMemory");
+    eng::Director::getInstance()->popScene();
+    step(300);
+    EXPECT_EQ(runningName(), "MiniGameMainPage");
+    EXPECT_EQ(game->getGameState(), -1);
+    EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 0);
+    game->release();
+}
+
+TEST_F(MiniGameFlow, TheCheckpointTopBarSetsTheBannerPlacementBeforeOpeningTheMenu)
+{
+    openStartScene();
+    const qv::MiniGameEntry& entry = qv::MiniGameEntry::get();
+    ASSERT_TRUE(entry.setMiniGameLocation && entry.createMenuScene);
+    entry.setMiniGameLocation("MiniGameToTask");
+    EXPECT_EQ(MiniGameService::getInstance()->getMiniGameLocation(), "MiniGameToTask");
+    eng::Director::getInstance()->pushScene(entry.createMenuScene());
+    step(2);
+    EXPECT_EQ(runningName(), "MiniGameMainPage");
+}
+
+TEST_F(MiniGameFlow, AGameWithoutASceneIsNotListedAndItsReminderStays)
+{
+    loadCatalogue("order,gameId,visible\n1,9,1\n2,2,1\n3,1,1\n");
+    openStartScene();
+    eng::input::tapNode("ButtonMiniGame");
+    step(2);
+    auto* menu = layerOf<MiniGameMainPage>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getGameIds(), std::vector<int>{2});
+    EXPECT_EQ(find("gameCell1"), nullptr);
+    // A reminder for a game that is not built stays and reports nothing.
+    eng::Director::getInstance()->pushScene(MiniGameReminder::scene(1, false, nullptr));
+    step();
+    ASSERT_TRUE(eng::input::tapNode("startButton"));
+    wait(1.0f);
+    EXPECT_EQ(runningName(), "MiniGameReminder");
+    EXPECT_EQ(javaCalls("onMissionBegin"), 0u);
+    EXPECT_TRUE(eng::logContains("no scene for mini-game 1"));
+}
+
+TEST_F(MiniGameFlow, SixtyMismatchesEndTheRoundWithNothingPaid)
+{
+    openMenu();
+    MiniGameCardMemoryLayer* game = startCardMemory();
+    ASSERT_NE(game, nullptr);
+    step(240);
+    MiniGameCardMemoryLayer::score = 1;
+    mismatch(game);  // the 60th mismatch takes the last point
+    EXPECT_EQ(MiniGameCardMemoryLayer::score, 0);
+    EXPECT_EQ(game->getGameState(), 1);
+    wait(0.4f);
+    ASSERT_TRUE(eng::input::tapNode("okButton"));
+    step();
+    auto* result = layerOf<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getCoins(), 0);
+    EXPECT_EQ(stored("GAME_TWO_HIGHSCORE"), 0);
+    EXPECT_EQ(stored("GAME_TWO_HIGHSCORE_PLAY_NUM"), 1);  // counted although nothing is paid
+}
+
+}  // namespace
