@@ -11,6 +11,7 @@
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
+#include "Game/Checkpoint/PrepareFishing/PrepareFishingLayer.h"
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
@@ -74,6 +75,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
         {11, &openLevel<BelostLayer>},
+        {12, &openLevel<PrepareFishingLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
