@@ -12,6 +12,7 @@
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
+#include "Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.h"
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
@@ -76,6 +77,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
         {11, &openLevel<BelostLayer>},
+        {13, &openLevel<HarvestCarrotsLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
