@@ -49,6 +49,7 @@ struct Options {
     bool listSessions = false;
     std::vector<std::string> sessions;  // empty: every registered one
     AppConfigAnswers config;
+    bool configGiven = false;  // any --setting: the answers stand in for the kit's configuration
 };
 
 bool addSetting(const std::string& pair, AppConfigAnswers& config)
@@ -142,8 +143,10 @@ bool parse(int argc, char** argv, Options& o)
             o.seconds = std::strtof(v, nullptr);
         else if (a == "--session")
             o.sessions.push_back(v);
-        else if (a == "--setting" && !addSetting(v, o.config))
-            return false;
+        else if (a == "--setting") {
+            if (!addSetting(v, o.config)) return false;
+            o.configGiven = true;
+        }
     }
     if (o.width <= 0 || o.height <= 0 || o.seconds < 0) {
         std::fprintf(stderr, "camp_host: the frame size must be positive and the run time not negative\n");
@@ -305,7 +308,8 @@ int main(int argc, char** argv)
     files->setResourceRoot(assets);
     files->setWritablePath(writable);
     eng::UserDefault::getInstance()->reload();
-    AppConfig::setHostAnswers(o.config);
+    // Without --setting the kit's configuration (the packaged or a downloaded one) answers.
+    if (o.configGiven) AppConfig::setHostAnswers(o.config);
     eng::trace::addObserver(&onTrace);
 
     std::printf("camp_host: assets %s, writable %s, frame %.0f x %.0f, platform %d\n", assets.c_str(),
