@@ -10,7 +10,10 @@
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
+#include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
+#include "Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/SceneManager.h"
 #include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
@@ -154,6 +157,60 @@ void fish(eng::Node* node, const host::Tick& tick)
     tick(1.0f / 60);
 }
 
+// Hops lane by lane: the next lane's leaf (or the far bank) once it drifts within reach.
+void crossRiver(eng::Node* node, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::FrogCrossRiverLayer*>(node);
+    eng::Node* seat = level != nullptr ? level->getFrog()->getParent() : nullptr;
+    if (seat == nullptr || level->getIsOver()) {
+        tick(0.1f);
+        return;
+    }
+    const int lane = seat == host::findNode("NodeBornPosition") ? -1 : qv::convertStringToInt(seat->getName()) / 10;
+    std::vector<eng::Node*> targets;
+    if (lane == 3) targets.push_back(host::findNode("ButtonEnd"));
+    for (const auto& entry : level->getLeaves()) {
+        if (entry.first / 10 == lane + 1) targets.push_back(entry.second);
+    }
+    for (eng::Node* target : targets) {
+        const float x = target->getPositionX();
+        if (target != nullptr && x > 40 && x < 280 && seat->getPosition().distance(target->getPosition()) < 160) {
+            tapAt(target, lane == 3 ? "the far bank" : "leaf " + target->getName());
+            tick(0.5f);
+            return;
+        }
+    }
+    tick(1.0f / 60);
+}
+
+// Waits for the hole that wiggles (the trap), then pulls every other one.
+void harvestCarrots(eng::Node*, const host::Tick& tick)
+{
+    static int trap = 0;
+    if (trap == 0) {
+        for (int n = 1; n <= 16 && trap == 0; ++n) {
+            eng::Node* button = host::findNode("Button" + std::to_string(n));
+            if (button != nullptr && button->getParent()->getNumberOfRunningActions() > 0) {
+                trap = n;
+                host::timeline("carrots", "hole " + std::to_string(n) + " wiggles: the trap");
+            }
+        }
+        tick(0.1f);
+        return;
+    }
+    for (int n = 1; n <= 16; ++n) {
+        auto* button = dynamic_cast<eng::ui::Button*>(host::findNode("Button" + std::to_string(n)));
+        auto* hole = dynamic_cast<eng::Sprite*>(host::findNode("SpriteHole" + std::to_string(n)));
+        if (n == trap || button == nullptr || hole == nullptr || !button->isTouchEnabled()) continue;
+        if (hole->getTextureFileName() != "Images/ui/blb/blb_tool_yz.png") continue;  // rotten, seen
+        tapAt(button, "hole " + std::to_string(n));
+        tick(0.3f);
+        return;
+    }
+    trap = 0;
+    tick(0.1f);
+}
+
 bool fail(const Level& level, const std::string& why)
 {
     host::timeline(level.name, "FAILED: " + why);
@@ -170,7 +227,10 @@ bool playLevel(const Level& level, const host::Tick& tick)
     if (layer == nullptr) return fail(level, "the checkpoint has no level");
     host::timeline(level.name, "checkpoint " + std::to_string(level.checkpoint) + ": task intro");
     tick(1.0f);
-    if (!host::tap("NextButton")) return fail(level, "no next button on the task intro");
+    eng::Node* intro = host::findNode("LabelTask");
+    eng::Node* next = intro != nullptr ? intro->findDescendantByName("NextButton") : nullptr;
+    if (next == nullptr) return fail(level, "no next button on the task intro");
+    tapAt(next, "NextButton");
     qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
     for (int i = 0; i < 20000 && !(result != nullptr && result->isVisible()); ++i) level.move(layer, tick);
     if (result == nullptr || !result->isVisible()) return fail(level, "not finished");
@@ -185,10 +245,9 @@ bool playArcade(const host::Tick& tick)
     long seed = 2000;
     qv::arcade::setSeedClock([&seed] { return seed++; });
     const std::vector<Level> levels = {
-        {"earthworm", 1005, catchEarthworm},
-        {"fruits", 1007, catchFruits},
-        {"mosquitoes", 1014, fightMosquitoes},
-        {"fishing", 1017, fish},
+        {"frog", 1003, crossRiver},        {"earthworm", 1005, catchEarthworm},
+        {"fruits", 1007, catchFruits},     {"mosquitoes", 1014, fightMosquitoes},
+        {"carrots", 1013, harvestCarrots}, {"fishing", 1017, fish},
     };
     bool ok = true;
     for (const Level& level : levels) {

@@ -11,6 +11,10 @@
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
+#include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
+#include "Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.h"
+#include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
+#include "Game/Checkpoint/PrepareFishing/PrepareFishingLayer.h"
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
@@ -68,12 +72,16 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
     // One level a line.
     // clang-format off
     static const std::map<int, CheckpointBase::LevelOpener> levels = {
+        {3, &openLevel<FrogCrossRiverLayer>},
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
+        {6, &openLevel<MakeHammockLayer>},
         {7, &openLevel<CatchFruitsLayer>},
         {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
         {11, &openLevel<BelostLayer>},
+        {12, &openLevel<PrepareFishingLayer>},
+        {13, &openLevel<HarvestCarrotsLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
