@@ -14,6 +14,7 @@
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
 #include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
+#include "Game/Checkpoint/Stargazing/StargazingLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
@@ -75,6 +76,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {5, &openLevel<CatchEarthwormLayer>},
         {6, &openLevel<MakeHammockLayer>},
         {7, &openLevel<CatchFruitsLayer>},
+        {8, &openLevel<StargazingLayer>},
         {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
         {11, &openLevel<BelostLayer>},
