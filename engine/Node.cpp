@@ -55,6 +55,28 @@ void Node::insertChild(Node* child, int z)
     children_.insert(pos, child);
 }
 
+void Node::copyNodeState(const Node& from)
+{
+    position_ = from.position_;
+    anchor_ = from.anchor_;
+    size_ = from.size_;
+    scaleX_ = from.scaleX_;
+    scaleY_ = from.scaleY_;
+    rotation_ = from.rotation_;
+    rotationX_ = from.rotationX_;
+    rotationY_ = from.rotationY_;
+    visible_ = from.visible_;
+    ignoreAnchor_ = from.ignoreAnchor_;
+    opacity_ = from.opacity_;
+    color_ = from.color_;
+    cascadeOpacity_ = from.cascadeOpacity_;
+    cascadeColor_ = from.cascadeColor_;
+    localZ_ = from.localZ_;
+    tag_ = from.tag_;
+    name_ = from.name_;
+    record_ = from.record_;
+}
+
 void Node::addChild(Node* child)
 {
     addChild(child, child ? child->localZ_ : 0);

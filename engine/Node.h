@@ -226,6 +226,10 @@ public:
     void setLayoutRecord(std::shared_ptr<const LayoutRecord> r) { record_ = std::move(r); }
 
 protected:
+    // Copies the node's own state from another node: geometry, visibility, opacity, colour
+    // and their cascading, z order, name, tag and layout record. Not copied: parent,
+    // children, actions, timers, listeners, user data and user object.
+    void copyNodeState(const Node& from);
     void insertChild(Node* child, int z);
     void setParent(Node* p) { parent_ = p; }
     void detachChild(Node* child, size_t index, bool cleanup);

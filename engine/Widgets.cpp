@@ -1,4 +1,7 @@
 #include "engine/Widgets.h"
+
+#include <typeinfo>
+
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
@@ -64,6 +67,35 @@ void Widget::setSwallowTouches(bool on)
 bool Widget::hitTest(const Vec2& world) const
 {
     return hitTestWorld(world);
+}
+
+Widget* Widget::clone() const
+{
+    Widget* copy = createCloneInstance();
+    if (copy == nullptr) return nullptr;
+    if (typeid(*copy) != typeid(*this)) {
+        // A class without its own clone: a widget of a base class would pass for it.
+        eng::log("clone: %s cannot be cloned", getDescription().c_str());
+        return nullptr;
+    }
+    copy->copySpecialProperties(this);
+    copy->copyNodeState(*this);
+    copy->enabled_ = enabled_;
+    copy->bright_ = bright_;
+    copy->setSwallowTouches(swallow_);
+    copy->setTouchEnabled(touchEnabled_);
+    copy->touchCb_ = touchCb_;
+    copy->clickCb_ = clickCb_;
+    copy->eventCb_ = eventCb_;
+    copy->callbackName_ = callbackName_;
+    copy->callbackType_ = callbackType_;
+    copy->onPressStateChanged();
+    for (Node* child : children_) {
+        const auto* widget = dynamic_cast<const Widget*>(child);
+        if (widget == nullptr) continue;
+        if (Widget* childCopy = widget->clone()) copy->addChild(childCopy, childCopy->getLocalZOrder());
+    }
+    return copy;
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event*)
@@ -167,6 +199,7 @@ void Button::loadTextureNormal(const std::string& f, TextureResType t)
 {
     if (f.empty()) return;
     normalFile_ = f;
+    normalType_ = t;
     setRendererImage(normal_, f, t);
     setContentSize(normal_->getContentSize());
     onPressStateChanged();
@@ -175,6 +208,7 @@ void Button::loadTexturePressed(const std::string& f, TextureResType t)
 {
     if (f.empty()) return;
     pressedFile_ = f;
+    pressedType_ = t;
     setRendererImage(pressed_, f, t);
     onPressStateChanged();
 }
@@ -182,8 +216,24 @@ void Button::loadTextureDisabled(const std::string& f, TextureResType t)
 {
     if (f.empty()) return;
     disabledFile_ = f;
+    disabledType_ = t;
     setRendererImage(disabled_, f, t);
     onPressStateChanged();
+}
+
+void Button::copySpecialProperties(const Widget* from)
+{
+    const auto* button = dynamic_cast<const Button*>(from);
+    if (button == nullptr) return;
+    loadTextureNormal(button->normalFile_, button->normalType_);
+    loadTexturePressed(button->pressedFile_, button->pressedType_);
+    loadTextureDisabled(button->disabledFile_, button->disabledType_);
+    title_ = button->title_;
+    titleFont_ = button->titleFont_;
+    titleColor_ = button->titleColor_;
+    titleSize_ = button->titleSize_;
+    zoomOnPress_ = button->zoomOnPress_;
+    zoomScale_ = button->zoomScale_;
 }
 
 std::string Button::getStateName() const
@@ -225,6 +275,7 @@ void ImageView::loadTexture(const std::string& f, TextureResType type)
 {
     if (f.empty() || !renderer_) return;
     file_ = f;
+    type_ = type;
     setRendererImage(renderer_, f, type);
     setContentSize(renderer_->getContentSize());
     renderer_->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2));
@@ -246,6 +297,31 @@ bool Text::init()
     return true;
 }
 
+void ImageView::copySpecialProperties(const Widget* from)
+{
+    if (const auto* view = dynamic_cast<const ImageView*>(from)) {
+        loadTexture(view->file_, view->type_);
+        scale9_ = view->scale9_;
+    }
+}
+
+void Text::copySpecialProperties(const Widget* from)
+{
+    const auto* text = dynamic_cast<const Text*>(from);
+    if (text == nullptr) return;
+    text_ = text->text_;
+    font_ = text->font_;
+    fontSize_ = text->fontSize_;
+    textColor_ = text->textColor_;
+    outline_ = text->outline_;
+    shadow_ = text->shadow_;
+    outlineColor_ = text->outlineColor_;
+    shadowColor_ = text->shadowColor_;
+    outlineSize_ = text->outlineSize_;
+    shadowBlur_ = text->shadowBlur_;
+    shadowOffset_ = text->shadowOffset_;
+}
+
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fnt)
 {
     auto* t = createObject<TextBMFont>();
@@ -257,6 +333,24 @@ TextBMFont* TextBMFont::create(const std::string& text, const std::string& fnt)
 bool TextBMFont::init()
 {
     return true;
+}
+
+void TextBMFont::copySpecialProperties(const Widget* from)
+{
+    if (const auto* text = dynamic_cast<const TextBMFont*>(from)) {
+        text_ = text->text_;
+        fnt_ = text->fnt_;
+    }
+}
+
+void Layout::copySpecialProperties(const Widget* from)
+{
+    if (const auto* panel = dynamic_cast<const Layout*>(from)) {
+        bgImage_ = panel->bgImage_;
+        bgColor_ = panel->bgColor_;
+        bgOpacity_ = panel->bgOpacity_;
+        clipping_ = panel->clipping_;
+    }
 }
 
 bool Layout::init()

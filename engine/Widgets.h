@@ -51,6 +51,14 @@ public:
     void setCallbackType(const std::string& t) { callbackType_ = t; }
     const std::string& getCallbackType() const { return callbackType_; }
 
+    // A new widget of the same class (autoreleased, not added anywhere) with this one's
+    // node state (see Node::copyNodeState), touch and enabled state, callbacks and callback
+    // names, its class's own state (images, texts, percent) and a clone of every child that
+    // is a widget, in child order. Children that are not widgets, actions and timers are not
+    // copied. Classes that cannot be cloned (scroll and list views, sliders, check boxes)
+    // give nullptr with a log line.
+    Widget* clone() const;
+
     virtual bool hitTest(const Vec2& world) const;
     Vec2 getTouchBeganPosition() const { return beganPos_; }
     Vec2 getTouchEndPosition() const { return endPos_; }
@@ -62,6 +70,10 @@ public:
     virtual void onTouchCancelled(Touch* touch, Event* event);
 
 protected:
+    // The empty widget of the same class that clone() fills.
+    virtual Widget* createCloneInstance() const { return Widget::create(); }
+    // Copies the class's own state (called before the node state is copied over it).
+    virtual void copySpecialProperties(const Widget*) {}
     virtual void onPressStateChanged() {}
     bool touchEnabled_ = false, enabled_ = true, bright_ = true, highlighted_ = false, swallow_ = true;
     ccWidgetTouchCallback touchCb_;
@@ -105,11 +117,15 @@ public:
     std::string getStateName() const;
 
 protected:
+    Widget* createCloneInstance() const override { return Button::create(); }
+    void copySpecialProperties(const Widget* from) override;
     void onPressStateChanged() override;
     Sprite* normal_ = nullptr;
     Sprite* pressed_ = nullptr;
     Sprite* disabled_ = nullptr;
     std::string normalFile_, pressedFile_, disabledFile_;
+    TextureResType normalType_ = TextureResType::LOCAL, pressedType_ = TextureResType::LOCAL,
+                   disabledType_ = TextureResType::LOCAL;
     std::string title_, titleFont_;
     Color3B titleColor_;
     float titleSize_ = 0;
@@ -129,8 +145,11 @@ public:
     bool isScale9Enabled() const { return scale9_; }
 
 protected:
+    Widget* createCloneInstance() const override { return ImageView::create(); }
+    void copySpecialProperties(const Widget* from) override;
     Sprite* renderer_ = nullptr;
     std::string file_;
+    TextureResType type_ = TextureResType::LOCAL;
     bool scale9_ = false;
 };
 
@@ -172,6 +191,8 @@ public:
     int getShadowBlurRadius() const { return shadowBlur_; }
 
 protected:
+    Widget* createCloneInstance() const override { return Text::create(); }
+    void copySpecialProperties(const Widget* from) override;
     std::string text_, font_;
     float fontSize_ = 20;
     Color4B textColor_;
@@ -192,6 +213,8 @@ public:
     const std::string& getFntFile() const { return fnt_; }
 
 protected:
+    Widget* createCloneInstance() const override { return TextBMFont::create(); }
+    void copySpecialProperties(const Widget* from) override;
     std::string text_, fnt_;
 };
 
@@ -208,6 +231,8 @@ public:
     bool isClippingEnabled() const { return clipping_; }
 
 protected:
+    Widget* createCloneInstance() const override { return Layout::create(); }
+    void copySpecialProperties(const Widget* from) override;
     std::string bgImage_;
     Color3B bgColor_;
     uint8_t bgOpacity_ = 255;

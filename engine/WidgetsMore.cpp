@@ -337,6 +337,7 @@ void LoadingBar::loadTexture(const std::string& file, TextureResType type)
 {
     if (file.empty()) return;
     file_ = file;
+    type_ = type;
     if (type == TextureResType::PLIST)
         renderer_->setSpriteFrame(file);
     else
@@ -348,6 +349,15 @@ void LoadingBar::loadTexture(const std::string& file, TextureResType type)
 void LoadingBar::setPercent(float p)
 {
     percent_ = std::max(0.0f, std::min(100.0f, p));
+}
+
+void LoadingBar::copySpecialProperties(const Widget* from)
+{
+    if (const auto* bar = dynamic_cast<const LoadingBar*>(from)) {
+        loadTexture(bar->file_, bar->type_);
+        percent_ = bar->percent_;
+        dir_ = bar->dir_;
+    }
 }
 
 // ---- Slider
@@ -490,6 +500,13 @@ void TextAtlas::setProperty(const std::string& text, const std::string& map, int
     itemH_ = h;
     start_ = start;
     setString(text);
+}
+
+void TextAtlas::copySpecialProperties(const Widget* from)
+{
+    if (const auto* atlas = dynamic_cast<const TextAtlas*>(from)) {
+        setProperty(atlas->text_, atlas->map_, atlas->itemW_, atlas->itemH_, atlas->start_);
+    }
 }
 
 void TextAtlas::setString(const std::string& s)

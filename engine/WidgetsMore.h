@@ -130,9 +130,14 @@ public:
     void setDirection(Direction d) { dir_ = d; }
     Direction getDirection() const { return dir_; }
 
+protected:
+    Widget* createCloneInstance() const override { return LoadingBar::create(); }
+    void copySpecialProperties(const Widget* from) override;
+
 private:
     Sprite* renderer_ = nullptr;
     std::string file_;
+    TextureResType type_ = TextureResType::LOCAL;
     float percent_ = 0;
     Direction dir_ = Direction::LEFT;
 };
@@ -200,6 +205,10 @@ public:
     void setString(const std::string& s);
     const std::string& getString() const { return text_; }
     const std::string& getCharMap() const { return map_; }
+
+protected:
+    Widget* createCloneInstance() const override { return TextAtlas::create(); }
+    void copySpecialProperties(const Widget* from) override;
 
 private:
     std::string text_, map_, start_;

@@ -10,7 +10,9 @@
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
+#include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/SceneManager.h"
 #include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
@@ -154,6 +156,32 @@ void fish(eng::Node* node, const host::Tick& tick)
     tick(1.0f / 60);
 }
 
+// Hops lane by lane: the next lane's leaf (or the far bank) once it drifts within reach.
+void crossRiver(eng::Node* node, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::FrogCrossRiverLayer*>(node);
+    eng::Node* seat = level != nullptr ? level->getFrog()->getParent() : nullptr;
+    if (seat == nullptr || level->getIsOver()) {
+        tick(0.1f);
+        return;
+    }
+    const int lane = seat == host::findNode("NodeBornPosition") ? -1 : qv::convertStringToInt(seat->getName()) / 10;
+    std::vector<eng::Node*> targets;
+    if (lane == 3) targets.push_back(host::findNode("ButtonEnd"));
+    for (const auto& entry : level->getLeaves()) {
+        if (entry.first / 10 == lane + 1) targets.push_back(entry.second);
+    }
+    for (eng::Node* target : targets) {
+        const float x = target->getPositionX();
+        if (target != nullptr && x > 40 && x < 280 && seat->getPosition().distance(target->getPosition()) < 160) {
+            tapAt(target, lane == 3 ? "the far bank" : "leaf " + target->getName());
+            tick(0.5f);
+            return;
+        }
+    }
+    tick(1.0f / 60);
+}
+
 bool fail(const Level& level, const std::string& why)
 {
     host::timeline(level.name, "FAILED: " + why);
@@ -185,9 +213,8 @@ bool playArcade(const host::Tick& tick)
     long seed = 2000;
     qv::arcade::setSeedClock([&seed] { return seed++; });
     const std::vector<Level> levels = {
-        {"earthworm", 1005, catchEarthworm},
-        {"fruits", 1007, catchFruits},
-        {"mosquitoes", 1014, fightMosquitoes},
+        {"frog", 1003, crossRiver},    {"earthworm", 1005, catchEarthworm},
+        {"fruits", 1007, catchFruits}, {"mosquitoes", 1014, fightMosquitoes},
         {"fishing", 1017, fish},
     };
     bool ok = true;

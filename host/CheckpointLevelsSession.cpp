@@ -9,6 +9,7 @@
 
 #include "Game/Checkpoint/BBQ/BBQLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/DataTable/DataManager.h"
@@ -153,6 +154,7 @@ bool playLevels(const host::Tick& tick)
     const std::vector<Level> levels = {
         {"washbucket", 1010, doneOf<qv::WashBucketLayer>(), {"ButtonCloseHezi"}},
         {"takethestove", 1015, doneOf<qv::TakeTheStoveLayer>(), {}},
+        {"preparefood", 1009, [](eng::Node*) { return std::vector<eng::Node*>(); }, {}},
         {"bbq",
          1018,
          [](eng::Node* level) {

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "HostJava.h"
 #include "HostSession.h"
 #include "kitserver/MockServer.h"
 #include "promokit/core/runtime/FileManagerHost.h"
@@ -37,14 +38,6 @@ bool fail(const std::string& why)
 {
     host::timeline("kit-java", "FAILED: " + why);
     return false;
-}
-
-std::string buildFolder()
-{
-    char self[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-    if (n <= 0) return std::string();
-    return std::filesystem::path(std::string(self, static_cast<std::size_t>(n))).parent_path().parent_path().string();
 }
 
 // The session's kit server on 127.0.0.1: init, one interstitial with its picture, and the
@@ -81,156 +74,16 @@ void scriptKitServer(testsupport::MockServer& server)
     });
 }
 
-// Java as the session drives it: static calls on the stand-ins and their natives.
-class Java {
-public:
-    explicit Java(JNIEnv* env) : env_(env) {}
-
-    jclass cls(const std::string& name)
-    {
-        jclass c = env_->FindClass(name.c_str());
-        if (c == nullptr) env_->ExceptionClear();
-        return c;
-    }
-    bool ok()
-    {
-        if (env_->ExceptionCheck()) {
-            env_->ExceptionDescribe();
-            env_->ExceptionClear();
-            return false;
-        }
-        return true;
-    }
-    jstring str(const std::string& s) { return env_->NewStringUTF(s.c_str()); }  // ASCII texts only
-    void voidCall(const std::string& c, const char* m, const char* sig, ...)
-    {
-        jclass k = cls(c);
-        if (k == nullptr) return;
-        jmethodID id = env_->GetStaticMethodID(k, m, sig);
-        if (id != nullptr) {
-            va_list args;
-            va_start(args, sig);
-            env_->CallStaticVoidMethodV(k, id, args);
-            va_end(args);
-        }
-        ok();
-        env_->DeleteLocalRef(k);
-    }
-    bool boolCall(const std::string& c, const char* m, const char* sig)
-    {
-        jclass k = cls(c);
-        if (k == nullptr) return false;
-        jmethodID id = env_->GetStaticMethodID(k, m, sig);
-        const bool r = id != nullptr && env_->CallStaticBooleanMethod(k, id) != JNI_FALSE;
-        ok();
-        env_->DeleteLocalRef(k);
-        return r;
-    }
-    int count(const std::string& name)
-    {
-        jclass k = cls("standin/Calls");
-        jmethodID id = env_->GetStaticMethodID(k, "count", "(Ljava/lang/String;)I");
-        jstring n = str(name);
-        const int r = env_->CallStaticIntMethod(k, id, n);
-        ok();
-        env_->DeleteLocalRef(n);
-        env_->DeleteLocalRef(k);
-        return r;
-    }
-    // Binds the library's exports to the natives of the class.
-    int bindNatives(const std::string& c)
-    {
-        jclass natives = cls("standin/Natives");
-        jmethodID describe = env_->GetStaticMethodID(natives, "describe", "(Ljava/lang/String;)[Ljava/lang/String;");
-        jstring name = str(c);
-        auto list = static_cast<jobjectArray>(env_->CallStaticObjectMethod(natives, describe, name));
-        if (!ok() || list == nullptr) return -1;
-        std::vector<std::string> names;
-        std::vector<std::string> sigs;
-        std::vector<void*> fns;
-        for (jsize i = 0; i < env_->GetArrayLength(list); ++i) {
-            auto e = static_cast<jstring>(env_->GetObjectArrayElement(list, i));
-            const char* chars = env_->GetStringUTFChars(e, nullptr);
-            const std::string line(chars);
-            env_->ReleaseStringUTFChars(e, chars);
-            env_->DeleteLocalRef(e);
-            const std::size_t a = line.find('|');
-            const std::size_t b = line.find('|', a + 1);
-            void* fn = dlsym(RTLD_DEFAULT, line.substr(0, a).c_str());
-            if (fn == nullptr) continue;
-            names.push_back(line.substr(a + 1, b - a - 1));
-            sigs.push_back(line.substr(b + 1));
-            fns.push_back(fn);
-        }
-        std::vector<JNINativeMethod> methods;
-        for (std::size_t i = 0; i < fns.size(); ++i) {
-            methods.push_back({const_cast<char*>(names[i].c_str()), const_cast<char*>(sigs[i].c_str()), fns[i]});
-        }
-        jclass target = cls(c);
-        const jint r =
-            target != nullptr ? env_->RegisterNatives(target, methods.data(), static_cast<jint>(methods.size())) : -1;
-        ok();
-        if (target != nullptr) env_->DeleteLocalRef(target);
-        env_->DeleteLocalRef(list);
-        env_->DeleteLocalRef(name);
-        env_->DeleteLocalRef(natives);
-        return r == JNI_OK ? static_cast<int>(methods.size()) : -1;
-    }
-    // The text of a recorded call's argument (ASCII), empty when there is none.
-    std::string arg(const std::string& name, int call, int position)
-    {
-        jclass k = cls("standin/Calls");
-        jmethodID id = env_->GetStaticMethodID(k, "arg", "(Ljava/lang/String;II)[B");
-        jstring n = str(name);
-        auto bytes = static_cast<jbyteArray>(env_->CallStaticObjectMethod(k, id, n, call, position));
-        std::string out;
-        if (ok() && bytes != nullptr) {
-            out.resize(static_cast<std::size_t>(env_->GetArrayLength(bytes)));
-            env_->GetByteArrayRegion(bytes, 0, static_cast<jsize>(out.size()), reinterpret_cast<jbyte*>(&out[0]));
-            env_->DeleteLocalRef(bytes);
-        }
-        env_->DeleteLocalRef(n);
-        env_->DeleteLocalRef(k);
-        return out;
-    }
-    JNIEnv* env() const { return env_; }
-
-private:
-    JNIEnv* env_;
-};
-
-JavaVM* createVM(const std::string& classes, JNIEnv** env)
-{
-    void* jvm = dlopen(CAMP_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
-    if (jvm == nullptr) return nullptr;
-    using Create = jint (*)(JavaVM**, void**, void*);
-    auto create = reinterpret_cast<Create>(dlsym(jvm, "JNI_CreateJavaVM"));
-    if (create == nullptr) return nullptr;
-    static std::string classPath = "-Djava.class.path=" + classes;
-    JavaVMOption options[2];
-    options[0].optionString = const_cast<char*>(classPath.c_str());
-    options[1].optionString = const_cast<char*>("-Xrs");  // the host keeps its own signals
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
-    JavaVM* vm = nullptr;
-    return create(&vm, reinterpret_cast<void**>(env), &args) == JNI_OK ? vm : nullptr;
-}
-
 bool playKitJava(const host::Tick& tick)
 {
-    const std::string build = buildFolder();
-    const std::string classes = build + "/java-classes";
-    if (!std::filesystem::exists(classes + "/standin/Calls.class")) {
-        return fail("no Java stand-ins under " + classes + " (build the java_standins target)");
-    }
+    const std::string build = host::buildFolder();
+    std::string why;
     JNIEnv* env = nullptr;
-    JavaVM* vm = createVM(classes, &env);
-    if (vm == nullptr) return fail(std::string("no Java VM from ") + CAMP_JVM_LIBRARY);
-    host::timeline("kit-java", "Java VM up, stand-ins from " + classes);
+    JavaVM* vm = host::startJava(&env, &why);
+    if (vm == nullptr) return fail(why);
+    host::timeline("kit-java", "Java VM up, stand-ins from " + build + "/java-classes");
     TLJniHelper::setJavaVM(vm);  // what the library's load hook does on a device
-    Java java(env);
+    host::Java java(env);
     int bound = 0;
     for (const char* c : {"QelvoGameShow", "TLScreenShower", "TLStickeeShower", "TLBannerShower", "TLMoreShower",
                           "TLHelper", "QelvoUserTrack", "QelvoSta"}) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "HostSession.h"
 #include "engine/eng.h"
 #include "platform/AndroidLog.h"
+#include "promokit/core/runtime/HttpClient.h"
 #include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
 
@@ -47,6 +49,7 @@ struct Options {
     bool listSessions = false;
     std::vector<std::string> sessions;  // empty: every registered one
     AppConfigAnswers config;
+    bool configGiven = false;  // any --setting: the answers stand in for the kit's configuration
 };
 
 bool addSetting(const std::string& pair, AppConfigAnswers& config)
@@ -140,8 +143,10 @@ bool parse(int argc, char** argv, Options& o)
             o.seconds = std::strtof(v, nullptr);
         else if (a == "--session")
             o.sessions.push_back(v);
-        else if (a == "--setting" && !addSetting(v, o.config))
-            return false;
+        else if (a == "--setting") {
+            if (!addSetting(v, o.config)) return false;
+            o.configGiven = true;
+        }
     }
     if (o.width <= 0 || o.height <= 0 || o.seconds < 0) {
         std::fprintf(stderr, "camp_host: the frame size must be positive and the run time not negative\n");
@@ -303,7 +308,8 @@ int main(int argc, char** argv)
     files->setResourceRoot(assets);
     files->setWritablePath(writable);
     eng::UserDefault::getInstance()->reload();
-    AppConfig::setHostAnswers(o.config);
+    // Without --setting the kit's configuration (the packaged or a downloaded one) answers.
+    if (o.configGiven) AppConfig::setHostAnswers(o.config);
     eng::trace::addObserver(&onTrace);
 
     std::printf("camp_host: assets %s, writable %s, frame %.0f x %.0f, platform %d\n", assets.c_str(),
@@ -385,6 +391,10 @@ int main(int argc, char** argv)
         line("app", format("exit 1: %d settings writes were not stored", unstored));
     else
         line("app", "exit 0");
+    // No kit transfer may still be inside libcurl or OpenSSL while the exit handlers run.
+    if (!tolvane::network::HttpClient::waitForTransfers(std::chrono::seconds(30)))
+        std::fprintf(stderr, "camp_host: %d kit transfer(s) still running at exit\n",
+                     tolvane::network::HttpClient::transfersInFlight());
     std::fflush(stdout);
     if (!scratch.empty()) {
         std::error_code ec;

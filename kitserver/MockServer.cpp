@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -276,10 +277,35 @@ struct MockServer::Impl {
     }
 };
 
+namespace {
+// Servers alive now, for stopAll(). Never destroyed: stopAll() may run from exit handlers.
+struct Live {
+    std::mutex mutex;
+    std::set<MockServer*> servers;
+
+    static Live& get()
+    {
+        static Live* live = new Live;
+        return *live;
+    }
+    void add(MockServer* s)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        servers.insert(s);
+    }
+    void remove(MockServer* s)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        servers.erase(s);
+    }
+};
+}  // namespace
+
 MockServer::MockServer() : impl_(new Impl)
 {
     impl_->server.reset(new httplib::Server);
     impl_->start();
+    Live::get().add(this);
 }
 
 MockServer::MockServer(const TlsFiles& tls) : impl_(new Impl)
@@ -287,11 +313,30 @@ MockServer::MockServer(const TlsFiles& tls) : impl_(new Impl)
     impl_->server.reset(new httplib::SSLServer(tls.certFile.c_str(), tls.keyFile.c_str()));
     impl_->tls = true;
     impl_->start();
+    Live::get().add(this);
 }
 
 MockServer::~MockServer()
 {
     impl_->stop();
+    Live::get().remove(this);  // waits while stopAll() is still stopping this one
+}
+
+int MockServer::stopAll()
+{
+    Live& live = Live::get();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    int stopped = 0;
+    for (MockServer* s : live.servers) {
+        bool running;
+        {
+            std::lock_guard<std::mutex> own(s->impl_->mutex);
+            running = !s->impl_->stopping;
+        }
+        s->impl_->stop();
+        stopped += running ? 1 : 0;
+    }
+    return stopped;
 }
 
 int MockServer::port() const

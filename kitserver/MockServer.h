@@ -97,6 +97,9 @@ public:
 
     // Stops listening and releases held requests; the destructor calls it.
     void stop();
+    // Stops every server still running (one a program forgot, or holds in a static), so no
+    // server thread parses a request while the exit handlers run. Returns how many it stopped.
+    static int stopAll();
 
 private:
     struct Impl;

@@ -345,4 +345,80 @@ TEST_F(WidgetsTest, LayoutFilesMakeTheMoreWidgets)
     EXPECT_FLOAT_EQ(fx->getDuration(), 1);
 }
 
+TEST_F(WidgetsTest, CloneCopiesStateCallbacksAndWidgetChildren)
+{
+    auto* leaf = ui::Button::create("img.png", "ball.png");
+    leaf->setName("leaf");
+    leaf->setTag(7);
+    leaf->setPosition(Vec2(40, 60));
+    leaf->setScale(2.0f, 0.5f);
+    leaf->setRotation(30);
+    leaf->setOpacity(90);
+    leaf->setColor(Color3B(10, 20, 30));
+    leaf->setLocalZOrder(4);
+    leaf->setVisible(false);
+    int clicks = 0;
+    leaf->addClickEventListener([&](Ref* sender) { clicks += sender == leaf ? 1 : 10; });
+    auto* label = ui::Text::create("hi", "font.ttf", 12);
+    label->setName("label");
+    leaf->addChild(label, 2);
+    leaf->addChild(Sprite::create("ball.png"));  // not a widget: not copied
+    auto* bar = ui::LoadingBar::create("img.png", 35);
+    leaf->addChild(bar);
+    leaf->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+
+    auto* copy = dynamic_cast<ui::Button*>(leaf->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, leaf);
+    EXPECT_EQ(copy->getParent(), nullptr);
+    EXPECT_EQ(copy->getName(), "leaf");
+    EXPECT_EQ(copy->getTag(), 7);
+    EXPECT_EQ(copy->getPosition(), Vec2(40, 60));
+    EXPECT_FLOAT_EQ(copy->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(copy->getScaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(copy->getRotation(), 30);
+    EXPECT_EQ(copy->getOpacity(), 90);
+    EXPECT_EQ(copy->getColor(), Color3B(10, 20, 30));
+    EXPECT_EQ(copy->getLocalZOrder(), 4);
+    EXPECT_FALSE(copy->isVisible());
+    EXPECT_EQ(copy->getNormalFile(), "img.png");
+    EXPECT_EQ(copy->getPressedFile(), "ball.png");
+    EXPECT_EQ(copy->getContentSize(), Size(100, 20));
+    EXPECT_EQ(copy->getNumberOfRunningActions(), 0u);
+    ASSERT_EQ(copy->getChildrenCount(), 2u);
+    auto* labelCopy = dynamic_cast<ui::Text*>(copy->getChildByName("label"));
+    ASSERT_NE(labelCopy, nullptr);
+    EXPECT_NE(labelCopy, label);
+    EXPECT_EQ(labelCopy->getString(), "hi");
+    EXPECT_EQ(labelCopy->getLocalZOrder(), 2);
+    auto* barCopy = dynamic_cast<ui::LoadingBar*>(copy->getChildren()[0]);
+    ASSERT_NE(barCopy, nullptr);
+    EXPECT_FLOAT_EQ(barCopy->getPercent(), 35);
+
+    // The copy takes touches on its own and reports itself as the sender.
+    copy->setVisible(true);
+    copy->setRotation(0);
+    copy->setScale(1);
+    scene->addChild(copy);
+    copy->setName("copy");
+    EXPECT_TRUE(input::tapNode("copy"));
+    EXPECT_EQ(clicks, 10) << "the copied callback, sent by the copy";
+    copy->setTouchEnabled(false);
+    EXPECT_TRUE(leaf->isTouchEnabled()) << "the template keeps its own listener";
+}
+
+TEST_F(WidgetsTest, ClassesWithoutTheirOwnCloneGiveNull)
+{
+    EXPECT_EQ(ui::ScrollView::create()->clone(), nullptr);
+    EXPECT_EQ(ui::CheckBox::create("img.png", "ball.png")->clone(), nullptr);
+    EXPECT_TRUE(logContains("cannot be cloned"));
+    auto* panel = ui::Layout::create();
+    panel->setBackGroundImage("img.png");
+    panel->addChild(ui::ScrollView::create());  // its clone is dropped, the panel's is made
+    auto* copy = dynamic_cast<ui::Layout*>(panel->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getBackGroundImage(), "img.png");
+    EXPECT_EQ(copy->getChildrenCount(), 0u);
+}
+
 }  // namespace

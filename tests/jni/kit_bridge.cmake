@@ -23,6 +23,7 @@ function(camp_jvm_test file)
   set(target jni_${stem})
   add_executable(${target} ${file})
   target_link_libraries(${target} PRIVATE jvm_harness GTest::gtest_main)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/kit_exit.cpp)
   gtest_discover_tests(${target} PROPERTIES LABELS jni DISCOVERY_TIMEOUT 60
     TEST_PREFIX "jni." WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

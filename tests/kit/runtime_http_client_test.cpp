@@ -591,3 +591,32 @@ TEST(HttpClientInstance, KitClientIsSharedAndAnswersOnTheKitScheduler)
 }
 
 }  // namespace
+
+namespace {
+
+// Programs wait for transfer threads before they exit: a thread still inside libcurl while
+// the exit handlers clean up OpenSSL crashed about one run in a few hundred.
+TEST_F(HttpClientTest, TransfersInFlightAreCountedUntilTheirThreadsAreDone)
+{
+    ASSERT_TRUE(HttpClient::waitForTransfers(std::chrono::seconds(20))) << "earlier tests' threads";
+    MockServer held;
+    MockReply never;
+    never.fault = MockReply::Fault::NeverAnswer;
+    held.on("GET", "/held", never);
+    std::atomic<int> replies{0};
+    for (int i = 0; i < 3; ++i) {
+        auto request = makeRequest(HttpRequest::Type::GET, held.url("/held"));
+        request->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse>) { ++replies; });
+        client.sendImmediate(request);
+    }
+    ASSERT_TRUE(held.waitForRequests(3, std::chrono::seconds(10)));
+    EXPECT_EQ(HttpClient::transfersInFlight(), 3);
+    EXPECT_FALSE(HttpClient::waitForTransfers(std::chrono::milliseconds(50)));
+    EXPECT_EQ(MockServer::stopAll(), 2) << "this test's two servers";
+    EXPECT_TRUE(HttpClient::waitForTransfers(std::chrono::seconds(20)));
+    EXPECT_EQ(HttpClient::transfersInFlight(), 0);
+    pumpUntil([&] { return replies.load() == 3; });
+    EXPECT_EQ(replies.load(), 3) << "each reply still comes once";
+}
+
+}  // namespace

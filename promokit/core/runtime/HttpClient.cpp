@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #include "promokit/core/runtime/Schedule.h"
 
@@ -102,6 +104,31 @@ void globalInitOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Transfer threads still running. Never destroyed: a detached thread may finish during exit.
+struct InFlight {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int count = 0;
+
+    static InFlight& get()
+    {
+        static InFlight* flights = new InFlight;
+        return *flights;
+    }
+    void begin()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++count;
+    }
+    void end()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (--count == 0) {
+            idle.notify_all();
+        }
+    }
+};
+
 void fail(HttpResponse& response, long code, const std::string& text)
 {
     response.setSucceed(false);
@@ -116,7 +143,6 @@ void transfer(const Job& job, const Limits& limits, HttpResponse& response)
         fail(response, -1, "request has no method");
         return;
     }
-    globalInitOnce();
     char errorBuffer[CURL_ERROR_SIZE];
     std::memset(errorBuffer, 0, sizeof errorBuffer);
 
@@ -260,6 +286,21 @@ HttpClient* HttpClient::getInstance()
 HttpClient::HttpClient(Schedule* schedule) : core_(std::make_shared<Core>())
 {
     core_->schedule = schedule;
+    globalInitOnce();  // not thread-safe in libcurl: before any transfer thread exists
+}
+
+int HttpClient::transfersInFlight()
+{
+    InFlight& flights = InFlight::get();
+    std::lock_guard<std::mutex> lock(flights.mutex);
+    return flights.count;
+}
+
+bool HttpClient::waitForTransfers(std::chrono::milliseconds timeout)
+{
+    InFlight& flights = InFlight::get();
+    std::unique_lock<std::mutex> lock(flights.mutex);
+    return flights.idle.wait_for(lock, timeout, [&] { return flights.count == 0; });
 }
 
 void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
@@ -275,16 +316,26 @@ void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
     job.headers = request->getHeaders();
     auto core = core_;
     HttpClient* client = this;
+    globalInitOnce();
+    InFlight::get().begin();
     try {
-        std::thread([core, client, request, response, job = std::move(job)] {
-            try {
-                transfer(job, core->limits(), *response);
-            } catch (...) {
-                fail(*response, -1, "the transfer failed unexpectedly");
+        std::thread([core, client, request, response, job = std::move(job)]() mutable {
+            {
+                // Moved in here so that everything the thread holds is released before it
+                // counts itself done.
+                auto held = std::make_tuple(std::move(core), std::move(request), std::move(response), std::move(job));
+                auto& [c, req, res, j] = held;
+                try {
+                    transfer(j, c->limits(), *res);
+                } catch (...) {
+                    fail(*res, -1, "the transfer failed unexpectedly");
+                }
+                c->post(client, req, res);
             }
-            core->post(client, request, response);
+            InFlight::get().end();
         }).detach();
     } catch (const std::system_error&) {
+        InFlight::get().end();
         // Reported, not lost: the caller's callback still runs once, on the main thread.
         fail(*response, -1, "could not start the request thread");
         core->post(client, request, response);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -109,8 +110,17 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Returns at once; a null request does nothing.
+    // Returns at once; a null request does nothing. libcurl's global set-up runs once, on
+    // the first client's creating thread, before any transfer thread starts.
     void sendImmediate(std::shared_ptr<HttpRequest> request);
+
+    // Transfer threads of every client that have not finished yet (reply posted and their
+    // copies released).
+    static int transfersInFlight();
+    // Waits until no transfer thread is left or the time is up; true when none is left. A
+    // program calls it before it exits, so no transfer is inside libcurl or OpenSSL while the
+    // exit handlers tear them down.
+    static bool waitForTransfers(std::chrono::milliseconds timeout);
 
     // Settings read by every transfer as it starts; any thread.
     void setTimeoutForConnect(int seconds);

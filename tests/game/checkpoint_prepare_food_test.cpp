@@ -1,0 +1,145 @@
+// The prepare-food checkpoint played as a player plays it on the packaged sample assets: each
+// family member comes to the box and asks for two foods, one or two pieces each, the asked
+// food is dragged into the box, the second set of foods comes for the last two members, and
+// the box closes for the win; a seeded round replays; and the drops the level refuses.
+#include <cstdlib>
+
+#include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/WidgetsMore.h"
+#include "extension/utils/QVSkeletonAnimation.h"
+#include "support/checkpoint_env.h"
+
+namespace {
+
+const int kCheckpoint = 1009;
+
+class PrepareFood : public checkpoint_test::CheckpointEnv {
+protected:
+    void SetUp() override
+    {
+        CheckpointEnv::SetUp();
+        qv::PrepareFoodLayer::setSeedClock([] { return 1000L; });
+        srand48(3);
+    }
+    void TearDown() override
+    {
+        qv::PrepareFoodLayer::setSeedClock(nullptr);
+        CheckpointEnv::TearDown();
+    }
+    qv::PrepareFoodLayer* level() const
+    {
+        qv::CheckpointBase* cp = checkpoint();
+        return cp != nullptr ? dynamic_cast<qv::PrepareFoodLayer*>(cp->getLevelLayer()) : nullptr;
+    }
+    QVDragToRectToolHelper* tool(int id) const { return checkpoint()->toolsBarLayer->getDragNode(id); }
+    void startPlay()
+    {
+        ASSERT_NE(open(kCheckpoint), nullptr);
+        ASSERT_NE(level(), nullptr);
+        leaveIntro();
+    }
+    // Waits until a member asks for a food whose tool can be dragged; its id, or 0.
+    int asked()
+    {
+        for (int i = 0; i < 60; ++i) {
+            qv::PrepareFoodLayer* l = level();
+            if (l->isEnded()) return 0;
+            if (!l->getOfferedFoods().empty() && l->getRemainingCount() > 0 && !l->isBusy()) {
+                QVDragToRectToolHelper* t = tool(l->getOfferedFoods().front());
+                if (t != nullptr && t->getBEnable() && !t->bBusy && t->getBaseNode()->isVisible()) {
+                    return l->getOfferedFoods().front();
+                }
+            }
+            wait(0.1f);
+        }
+        return 0;
+    }
+};
+
+TEST_F(PrepareFood, EveryMemberIsServedAndTheBoxClosesForTheWin)
+{
+    startPlay();
+    qv::PrepareFoodLayer* l = level();
+    int deliveries = 0, doubles = 0;
+    std::vector<int> foods;
+    while (int id = asked()) {
+        if (foods.empty() || foods.back() != id) foods.push_back(id);
+        const int before = l->getRemainingCount();
+        EXPECT_TRUE(find("SpriteRedBG")->isVisible());
+        EXPECT_EQ(dynamic_cast<eng::ui::TextAtlas*>(find("AtlasLabelNumber"))->getString(), std::to_string(before));
+        QVDragToRectToolHelper* t = tool(id);
+        drag(t, find("SpriteBoxBG"));
+        EXPECT_TRUE(l->isBusy()) << "the food flies to the box";
+        EXPECT_EQ(t->bBusy, before == 1) << "the last piece locks its tool";
+        wait(1.05f);
+        ++deliveries;
+        if (before == 2) {
+            ++doubles;
+            EXPECT_TRUE(t->getBaseNode()->isVisible()) << "a second piece to come";
+            EXPECT_EQ(l->getRemainingCount(), 1);
+        }
+        ASSERT_LT(deliveries, 20);
+    }
+    wait(1.0f);
+    EXPECT_TRUE(congratulationShown());
+    EXPECT_TRUE(progress()->isPassedCheckpointID(kCheckpoint));
+    EXPECT_TRUE(find("SpriteBoxCover")->isVisible());
+    EXPECT_FALSE(find("SpriteBoxBG")->isVisible());
+    std::vector<std::int32_t> members = l->getServedMembers();
+    std::sort(members.begin(), members.end());
+    EXPECT_EQ(members, (std::vector<std::int32_t>{1, 2, 3, 4})) << "each member comes once";
+    ASSERT_EQ(foods.size(), 8u);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(foods[k] >= 405, k >= 4) << "the first two members from the first set, then the second";
+    }
+    EXPECT_GT(doubles, 0) << "this seed asks for two pieces at least once";
+    EXPECT_EQ(deliveries, 8 + doubles);
+
+    eng::clearCapturedLog();
+    l->refreshFunctionID(2);
+    EXPECT_EQ(l->getServedMembers().size(), 4u) << "no fifth member is drawn";
+    EXPECT_TRUE(eng::logContains("every family member has come"));
+}
+
+TEST_F(PrepareFood, ASeededRoundReplays)
+{
+    startPlay();
+    wait(1.5f);
+    const std::vector<std::int32_t> foods = level()->getOfferedFoods();
+    const std::vector<std::int32_t> members = level()->getServedMembers();
+    const std::string prefix = level()->getMemberPrefix();
+    ASSERT_EQ(foods.size(), 4u);
+    EXPECT_EQ(level()->getTalker()->getCurrent(0)->animationName(), prefix + "_right_in");
+    checkpoint()->restartGame();
+    step(2);
+    srand48(3);
+    leaveIntro();
+    wait(1.5f);
+    EXPECT_EQ(level()->getOfferedFoods(), foods);
+    EXPECT_EQ(level()->getServedMembers(), members);
+    EXPECT_EQ(level()->getMemberPrefix(), prefix);
+}
+
+TEST_F(PrepareFood, DropsWhileAFoodFliesOrOfOtherToolsAreIgnored)
+{
+    startPlay();
+    const int id = asked();
+    ASSERT_NE(id, 0);
+    qv::PrepareFoodLayer* l = level();
+    drag(tool(id), find("SpriteBoxBG"));
+    const int left = l->getRemainingCount();
+    l->toolMatch(id, find("SpriteBoxBG"));
+    EXPECT_EQ(l->getRemainingCount(), left) << "a food is flying";
+    wait(1.05f);
+    const std::size_t offered = l->getOfferedFoods().size();
+    const int count = l->getRemainingCount();
+    l->toolMatch(id, nullptr);
+    l->toolMatch(300, find("SpriteBoxBG"));
+    EXPECT_FALSE(l->isBusy());
+    EXPECT_EQ(l->getOfferedFoods().size(), offered);
+    EXPECT_EQ(l->getRemainingCount(), count);
+}
+
+}  // namespace
