@@ -12,10 +12,12 @@
 #include "Game/Checkpoint/BeLost/BelostLayer.h"
 #include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/SceneManager.h"
 #include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
+#include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "HostSession.h"
 #include "ScenePlay.h"
@@ -121,6 +123,41 @@ bool lostMapAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
     return true;
 }
 
+// The hammock: the things to find tapped one by one, then each "next" and each marked tool.
+bool makeHammockAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::MakeHammockLayer*>(checkpoint->getLevelLayer());
+    if (level == nullptr || level->getBusy()) return false;
+    eng::Node* picture = host::findNode(level->getTouchPhase() == 1 ? "Bg_1" : "Bg_2");
+    if (level->getStatus() == 0 && picture != nullptr && picture->isVisible() && level->getInfoRowId("rabbit") != 0 &&
+        level->getFoundCount() < 20) {
+        static const char* const kThings[] = {
+            "vine_1", "vine_2", "vine_3", "vine_4", "vine_5", "vine_6", "vine_7", "flower_1", "flower_2", "flower_3",
+            "fish",   "zp_1",   "zp_2",   "zp_3",   "zp_4",   "zp_5",   "zp_6",   "zp_7",     "zp_8",     "zp_9"};
+        for (const char* name : kThings) {
+            eng::Node* thing = picture->findDescendantByName(name);
+            if (thing == nullptr || !thing->isVisible()) continue;
+            host::timeline("tap", std::string(name) + ": found");
+            eng::input::tap(worldOf(thing));
+            tick(1.2f);
+            return true;
+        }
+        return false;
+    }
+    eng::Node* next = host::findNode("NextButton");
+    if (next != nullptr && next->isVisible() && next->getScale() == 1.0f) {
+        host::timeline("tap", "next (status " + std::to_string(level->getStatus()) + ")");
+        eng::input::tap(worldOf(next));
+        tick(2.6f);
+        return true;
+    }
+    QVDragToRectToolHelper* tool = usableTool(checkpoint);
+    if (tool == nullptr) return false;
+    sweep(tool, level->getClearedItems(), centreOf, eng::Vec2());
+    tick(2.0f);
+    return true;
+}
+
 struct LevelRun {
     int checkpointId;
     const char* name;
@@ -142,7 +179,12 @@ bool playLevel(const LevelRun& run, const host::Tick& tick)
     if (checkpoint->getLevelLayer() == nullptr) return fail(run.name, "the checkpoint has no level");
     host::timeline(run.name, "checkpoint " + std::to_string(run.checkpointId) + ": task intro");
     tick(1.0f);
-    if (!tap("NextButton")) return fail(run.name, "no next button on the task intro");
+    // Under the intro: a level may have a "NextButton" of its own.
+    auto* intro = dynamic_cast<eng::Node*>(checkpoint->getTaskIntroLayer());
+    eng::Node* introNext = intro != nullptr ? intro->findDescendantByName("NextButton") : nullptr;
+    if (introNext == nullptr) return fail(run.name, "no next button on the task intro");
+    host::timeline("tap", "NextButton");
+    eng::input::tap(centreOf(introNext));
     tick(3.2f);
     qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
     for (int i = 0; i < 800 && !(result != nullptr && result->isVisible()); ++i) {
@@ -168,6 +210,7 @@ bool playLevels2(const host::Tick& tick)
         {1016, "washcar", washCarAct},
         {1019, "carrepair", carRepairingAct},
         {1011, "lostmap", lostMapAct},
+        {1006, "hammock", makeHammockAct},
     };
     for (const LevelRun& run : runs) {
         if (!playLevel(run, tick)) return false;

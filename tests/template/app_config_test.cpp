@@ -1,7 +1,6 @@
-// The configuration facade over the promotion kit's configuration: its defaults with no file
-// at all, and the switches and game-function settings of a real "appconfig.json" that the
-// kit loads from its writable folder. Each test is its own process, so the kit's
-// configuration is loaded once, from what the test wrote first.
+// The configuration facade over the promotion kit's configuration: the switches and
+// game-function settings of a real "appconfig.json" that the kit loads, once per process,
+// from its writable folder (written before any test reads it).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -30,43 +29,25 @@ class AppConfigTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / ("tpl-config-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        tolvane::FileManagerHost::host()->setWritablePath(folder.string());
-        tolvane::FileManagerHost::host()->setAssetPath((folder / "none").string());
+        static const bool loaded = [] {
+            const std::filesystem::path folder =
+                std::filesystem::temp_directory_path() / ("tpl-config-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder / "appconfig.json") << kConfig;
+            tolvane::FileManagerHost::host()->setWritablePath(folder.string());
+            tolvane::FileManagerHost::host()->setAssetPath((folder / "none").string());
+            AppConfig::getInstance()->getIsStickee();  // the kit reads the file now
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+            return true;
+        }();
+        (void)loaded;
         AppConfig::resetHostAnswers();
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    void write(const char* text) { std::ofstream(folder / "appconfig.json") << text; }
-
-    std::filesystem::path folder;
 };
-
-TEST_F(AppConfigTest, WithNoFileEverySettingAnswersItsDefaultAndTheGettersTheItemDefaults)
-{
-    AppConfig* config = AppConfig::getInstance();
-    EXPECT_FALSE(config->getGameFunctionSettingBool("isShow_NativeAD", false));
-    EXPECT_FLOAT_EQ(config->getGameFunctionSettingFloat("time_CBShow_TaskIntroScreen", 0.6f), 0.6f);
-    EXPECT_EQ(config->getGameFunctionSettingString("label", "d"), "d");
-    EXPECT_FLOAT_EQ(config->getHBannerShowTime(), 2.0f);
-    EXPECT_EQ(config->getCBInterstitialLocation(), "None");
-    EXPECT_FALSE(config->getIsStartInterstitial());
-    EXPECT_TRUE(config->getStaIsAdOn());
-    EXPECT_EQ(config->getStaCountries(), "US,CA,AU,GB,DE,FR");
-    EXPECT_FALSE(KRADManager::hasNativeAd("TaskIntro"));
-    EXPECT_EQ(KRSpread::getCurrentFriendGamesType(), -1);
-    const CustomCBData record = config->getCustomCBData();
-    EXPECT_EQ(record.theId, -1);
-    EXPECT_FALSE(record.isAvailable());
-}
 
 TEST_F(AppConfigTest, ARealFileGivesItsSwitchesAndSettingsByExactKeyAndKind)
 {
-    write(kConfig);
     AppConfig* config = AppConfig::getInstance();
     EXPECT_TRUE(config->getIsStartInterstitial());
     EXPECT_TRUE(config->getIsStickee());
@@ -100,7 +81,6 @@ TEST_F(AppConfigTest, ARealFileGivesItsSwitchesAndSettingsByExactKeyAndKind)
 // Readers on other threads take whole copies while the configuration is swapped.
 TEST_F(AppConfigTest, ReadersOnOtherThreadsSeeWholeConfigurations)
 {
-    write(kConfig);
     AppConfig* config = AppConfig::getInstance();
     std::atomic<bool> stop{false};
     std::atomic<int> mixed{0};

@@ -12,6 +12,7 @@
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
+#include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
@@ -72,6 +73,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {3, &openLevel<FrogCrossRiverLayer>},
         {4, &openLevel<BuildTentLayer>},
         {5, &openLevel<CatchEarthwormLayer>},
+        {6, &openLevel<MakeHammockLayer>},
         {7, &openLevel<CatchFruitsLayer>},
         {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
