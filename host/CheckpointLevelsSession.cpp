@@ -9,7 +9,7 @@
 
 #include "Game/Checkpoint/BBQ/BBQLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
+#include "Game/Checkpoint/PrepareFishing/PrepareFishingLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/DataTable/DataManager.h"
@@ -34,6 +34,8 @@ struct Level {
     std::function<std::vector<eng::Node*>(eng::Node* level)> done;
     // Buttons the player taps when they show.
     std::vector<const char*> buttons;
+    // The level's own gesture when no tool is to be dragged; true when it did one.
+    std::function<bool(eng::Node* level, const host::Tick& tick)> gesture;
 };
 
 bool fail(const Level& level, const std::string& why)
@@ -95,6 +97,15 @@ void rub(QVDragToRectToolHelper* tool, eng::Node* target, int moves)
 bool act(const Level& level, qv::CheckpointBase* checkpoint, const host::Tick& tick)
 {
     if (QVDragToRectToolHelper* tool = usableTool(checkpoint)) {
+        if (tool->getEndRectNodes().empty()) {
+            // A tool that acts when picked up.
+            const eng::Vec2 at = worldOf(tool->getBaseNode());
+            host::timeline("pick", "tool " + std::to_string(tool->getNo()));
+            eng::input::touchBegan(1, at);
+            eng::input::touchEnded(1, at);
+            tick(1.5f);
+            return true;
+        }
         const std::vector<eng::Node*> done = level.done(checkpoint->getLevelLayer());
         for (eng::Node* target : tool->getEndRectNodes()) {
             if (target == nullptr || std::find(done.begin(), done.end(), target) != done.end() || !onScreen(target)) {
@@ -105,6 +116,9 @@ bool act(const Level& level, qv::CheckpointBase* checkpoint, const host::Tick& t
             tick(1.0f);
             return true;
         }
+    }
+    if (level.gesture && level.gesture(checkpoint->getLevelLayer(), tick)) {
+        return true;
     }
     for (const char* name : level.buttons) {
         eng::Node* button = findNode(name);
@@ -140,6 +154,20 @@ bool play(const Level& level, const host::Tick& tick)
     return true;
 }
 
+// The fishing line: one finger from the point reached last to the next one.
+bool traceLine(eng::Node* level, const host::Tick& tick)
+{
+    auto* fishing = dynamic_cast<qv::PrepareFishingLayer*>(level);
+    if (fishing == nullptr || fishing->getLineStart() == nullptr || fishing->getLineTarget() == nullptr) return false;
+    host::timeline("trace", fishing->getLineStart()->getName() + " to " + fishing->getLineTarget()->getName());
+    const eng::Vec2 to = worldOf(fishing->getLineTarget());
+    eng::input::touchBegan(2, worldOf(fishing->getLineStart()));
+    eng::input::touchMoved(2, to);
+    eng::input::touchEnded(2, to);
+    tick(0.6f);
+    return true;
+}
+
 template <class Layer>
 std::function<std::vector<eng::Node*>(eng::Node*)> doneOf()
 {
@@ -155,6 +183,7 @@ bool playLevels(const host::Tick& tick)
         {"washbucket", 1010, doneOf<qv::WashBucketLayer>(), {"ButtonCloseHezi"}},
         {"takethestove", 1015, doneOf<qv::TakeTheStoveLayer>(), {}},
         {"preparefood", 1009, [](eng::Node*) { return std::vector<eng::Node*>(); }, {}},
+        {"preparefishing", 1012, [](eng::Node*) { return std::vector<eng::Node*>(); }, {"ButtonBait"}, traceLine},
         {"bbq",
          1018,
          [](eng::Node* level) {

@@ -15,12 +15,8 @@ const int kCheckpoint = 1018;
 
 class BBQ : public checkpoint_test::CheckpointEnv {
 protected:
-    qv::BBQLayer* level() const
-    {
-        qv::CheckpointBase* cp = checkpoint();
-        return cp != nullptr ? dynamic_cast<qv::BBQLayer*>(cp->getLevelLayer()) : nullptr;
-    }
-    QVDragToRectToolHelper* tool(int id) const { return checkpoint()->toolsBarLayer->getDragNode(id); }
+    static qv::BBQLayer* level() { return levelAs<qv::BBQLayer>(); }
+    static QVDragToRectToolHelper* tool(int id) { return trayTool(id); }
     static std::string texture(const char* name)
     {
         return dynamic_cast<eng::Sprite*>(find(name))->getTextureFileName();

@@ -28,12 +28,8 @@ protected:
         qv::PrepareFoodLayer::setSeedClock(nullptr);
         CheckpointEnv::TearDown();
     }
-    qv::PrepareFoodLayer* level() const
-    {
-        qv::CheckpointBase* cp = checkpoint();
-        return cp != nullptr ? dynamic_cast<qv::PrepareFoodLayer*>(cp->getLevelLayer()) : nullptr;
-    }
-    QVDragToRectToolHelper* tool(int id) const { return checkpoint()->toolsBarLayer->getDragNode(id); }
+    static qv::PrepareFoodLayer* level() { return levelAs<qv::PrepareFoodLayer>(); }
+    static QVDragToRectToolHelper* tool(int id) { return trayTool(id); }
     void startPlay()
     {
         ASSERT_NE(open(kCheckpoint), nullptr);

@@ -12,12 +12,8 @@ const int kCheckpoint = 1015;
 
 class TakeTheStove : public checkpoint_test::CheckpointEnv {
 protected:
-    qv::TakeTheStoveLayer* level() const
-    {
-        qv::CheckpointBase* cp = checkpoint();
-        return cp != nullptr ? dynamic_cast<qv::TakeTheStoveLayer*>(cp->getLevelLayer()) : nullptr;
-    }
-    QVDragToRectToolHelper* tool(int id) const { return checkpoint()->toolsBarLayer->getDragNode(id); }
+    static qv::TakeTheStoveLayer* level() { return levelAs<qv::TakeTheStoveLayer>(); }
+    static QVDragToRectToolHelper* tool(int id) { return trayTool(id); }
     void startPlay()
     {
         ASSERT_NE(open(kCheckpoint), nullptr);

@@ -19,12 +19,8 @@ protected:
         qv::CheckpointBase::setLevelOpener(10, nullptr);
         CheckpointEnv::TearDown();
     }
-    qv::WashBucketLayer* level() const
-    {
-        qv::CheckpointBase* cp = checkpoint();
-        return cp != nullptr ? dynamic_cast<qv::WashBucketLayer*>(cp->getLevelLayer()) : nullptr;
-    }
-    QVDragToRectToolHelper* tool(int id) const { return checkpoint()->toolsBarLayer->getDragNode(id); }
+    static qv::WashBucketLayer* level() { return levelAs<qv::WashBucketLayer>(); }
+    static QVDragToRectToolHelper* tool(int id) { return trayTool(id); }
     void startPlay()
     {
         ASSERT_NE(open(kCheckpoint), nullptr);

@@ -71,6 +71,19 @@ protected:
         return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
                                             : node->getPosition();
     }
+    // The checkpoint's level layer as that class, or null.
+    template <class Level>
+    static Level* levelAs()
+    {
+        qv::CheckpointBase* cp = checkpoint();
+        return cp != nullptr ? dynamic_cast<Level*>(cp->getLevelLayer()) : nullptr;
+    }
+    // The tray's drag helper of a tool id, or null.
+    static QVDragToRectToolHelper* trayTool(int id)
+    {
+        qv::CheckpointBase* cp = checkpoint();
+        return cp != nullptr && cp->toolsBarLayer != nullptr ? cp->toolsBarLayer->getDragNode(id) : nullptr;
+    }
     // Picks the tool at its icon and lets it go at the target's centre.
     static void drag(QVDragToRectToolHelper* tool, eng::Node* target)
     {

@@ -13,6 +13,7 @@
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
 #include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
+#include "Game/Checkpoint/PrepareFishing/PrepareFishingLayer.h"
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
@@ -78,6 +79,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
         {11, &openLevel<BelostLayer>},
+        {12, &openLevel<PrepareFishingLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
