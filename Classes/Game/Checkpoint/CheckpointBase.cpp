@@ -12,6 +12,7 @@
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
+#include "Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.h"
 #include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
 #include "Game/Checkpoint/PrepareFishing/PrepareFishingLayer.h"
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
@@ -80,6 +81,7 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {10, &openLevel<WashBucketLayer>},
         {11, &openLevel<BelostLayer>},
         {12, &openLevel<PrepareFishingLayer>},
+        {13, &openLevel<HarvestCarrotsLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},
