@@ -13,6 +13,7 @@
 #include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
+#include "Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/SceneManager.h"
 #include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
@@ -182,6 +183,34 @@ void crossRiver(eng::Node* node, const host::Tick& tick)
     tick(1.0f / 60);
 }
 
+// Waits for the hole that wiggles (the trap), then pulls every other one.
+void harvestCarrots(eng::Node*, const host::Tick& tick)
+{
+    static int trap = 0;
+    if (trap == 0) {
+        for (int n = 1; n <= 16 && trap == 0; ++n) {
+            eng::Node* button = host::findNode("Button" + std::to_string(n));
+            if (button != nullptr && button->getParent()->getNumberOfRunningActions() > 0) {
+                trap = n;
+                host::timeline("carrots", "hole " + std::to_string(n) + " wiggles: the trap");
+            }
+        }
+        tick(0.1f);
+        return;
+    }
+    for (int n = 1; n <= 16; ++n) {
+        auto* button = dynamic_cast<eng::ui::Button*>(host::findNode("Button" + std::to_string(n)));
+        auto* hole = dynamic_cast<eng::Sprite*>(host::findNode("SpriteHole" + std::to_string(n)));
+        if (n == trap || button == nullptr || hole == nullptr || !button->isTouchEnabled()) continue;
+        if (hole->getTextureFileName() != "Images/ui/blb/blb_tool_yz.png") continue;  // rotten, seen
+        tapAt(button, "hole " + std::to_string(n));
+        tick(0.3f);
+        return;
+    }
+    trap = 0;
+    tick(0.1f);
+}
+
 bool fail(const Level& level, const std::string& why)
 {
     host::timeline(level.name, "FAILED: " + why);
@@ -198,7 +227,10 @@ bool playLevel(const Level& level, const host::Tick& tick)
     if (layer == nullptr) return fail(level, "the checkpoint has no level");
     host::timeline(level.name, "checkpoint " + std::to_string(level.checkpoint) + ": task intro");
     tick(1.0f);
-    if (!host::tap("NextButton")) return fail(level, "no next button on the task intro");
+    eng::Node* intro = host::findNode("LabelTask");
+    eng::Node* next = intro != nullptr ? intro->findDescendantByName("NextButton") : nullptr;
+    if (next == nullptr) return fail(level, "no next button on the task intro");
+    tapAt(next, "NextButton");
     qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
     for (int i = 0; i < 20000 && !(result != nullptr && result->isVisible()); ++i) level.move(layer, tick);
     if (result == nullptr || !result->isVisible()) return fail(level, "not finished");
@@ -213,9 +245,9 @@ bool playArcade(const host::Tick& tick)
     long seed = 2000;
     qv::arcade::setSeedClock([&seed] { return seed++; });
     const std::vector<Level> levels = {
-        {"frog", 1003, crossRiver},    {"earthworm", 1005, catchEarthworm},
-        {"fruits", 1007, catchFruits}, {"mosquitoes", 1014, fightMosquitoes},
-        {"fishing", 1017, fish},
+        {"frog", 1003, crossRiver},        {"earthworm", 1005, catchEarthworm},
+        {"fruits", 1007, catchFruits},     {"mosquitoes", 1014, fightMosquitoes},
+        {"carrots", 1013, harvestCarrots}, {"fishing", 1017, fish},
     };
     bool ok = true;
     for (const Level& level : levels) {

@@ -4,12 +4,21 @@
 
 namespace balance {
 
+inline int clamped(long long value)
+{
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
 inline int plus(int balance, int n)
 {
-    const long long sum = static_cast<long long>(balance) + n;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
+    return clamped(static_cast<long long>(balance) + n);
+}
+
+inline int minus(int balance, int n)
+{
+    return clamped(static_cast<long long>(balance) - n);
 }
 
 }  // namespace balance

@@ -1,7 +1,5 @@
 #include "template/services/CoinService.h"
 
-#include <climits>
-
 #include "engine/Boxed.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
@@ -29,7 +27,7 @@ bool use(const char* key, int n)
 {
     const int balance = stored(key);
     if (balance < n) return false;
-    store(key, balance::plus(balance, n == INT_MIN ? INT_MAX : -n));
+    store(key, balance::minus(balance, n));
     return true;
 }
 }  // namespace

@@ -31,6 +31,6 @@ bool GameDiamondService::costDiamond(int n)
     if (balance < n) {
         return false;
     }
-    setDiamondCount(balance::plus(balance, n == INT_MIN ? INT_MAX : -n));
+    setDiamondCount(balance::minus(balance, n));
     return true;
 }

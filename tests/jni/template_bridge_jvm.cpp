@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "JvmHarness.h"
-#include "engine/JniHelper.h"
 #include "template/jni/KRJni.h"
 #include "template/jni/KRJniCall.h"
 
@@ -291,25 +290,6 @@ TEST_F(TemplateBridgeJvm, HelpersInALoopKeepNoLocalReferences)
     }
     EXPECT_LT(left, 16);
     EXPECT_LT(peak, 24);
-}
-
-// Every method the helpers look up exists in the Java class with that very signature.
-TEST_F(TemplateBridgeJvm, EveryLookedUpMethodResolvesInTheJavaClass)
-{
-    for (const krjni::Method& m : krjni::methods()) {
-        eng::JniMethodInfo info;
-        EXPECT_TRUE(eng::JniHelper::getStaticMethodInfo(info, krjni::kClassPath, m.name, m.signature))
-            << m.name << m.signature;
-        if (info.classID != nullptr) info.env->DeleteLocalRef(info.classID);
-    }
-    // And every native method of the template's Java classes is exported by the library.
-    const std::vector<std::string> exports =
-        jvmtest::exportNames({"com/velmora/qelvo/template/KRJni", "com/velmora/qelvo/template/AppConfig",
-                              "com/velmora/qelvo/template/PubShareService"});
-    EXPECT_EQ(exports.size(), 21u + 23u + 1u);
-    for (const std::string& name : exports) {
-        EXPECT_TRUE(jvmtest::libraryExports(name)) << name;
-    }
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
+#include "Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.h"
 #include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
 #include "Game/Checkpoint/PrepareFishing/PrepareFishingLayer.h"
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
+#include "Game/Checkpoint/Stargazing/StargazingLayer.h"
 #include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
@@ -76,10 +78,12 @@ const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
         {5, &openLevel<CatchEarthwormLayer>},
         {6, &openLevel<MakeHammockLayer>},
         {7, &openLevel<CatchFruitsLayer>},
+        {8, &openLevel<StargazingLayer>},
         {9, &openLevel<PrepareFoodLayer>},
         {10, &openLevel<WashBucketLayer>},
         {11, &openLevel<BelostLayer>},
         {12, &openLevel<PrepareFishingLayer>},
+        {13, &openLevel<HarvestCarrotsLayer>},
         {14, &openLevel<FightMosquitoesLayer>},
         {15, &openLevel<TakeTheStoveLayer>},
         {16, &openLevel<WashCarLayer>},

@@ -1,0 +1,225 @@
+#include "Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.h"
+
+#include <algorithm>
+
+#include "Game/Checkpoint/ArcadeSupport.h"
+#include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/GameAssert.h"
+#include "Game/GameDefine.h"
+#include "Game/SoundManager.h"
+#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
+#include "engine/Actions.h"
+#include "engine/Event.h"
+#include "engine/Particles.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "extension/utils/QVCSLoader.h"
+#include "extension/utils/QVUIHelper.h"
+
+namespace qv {
+
+QV_DEFINE_READER(HarvestCarrotsLayer)
+
+namespace {
+const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer";
+const char* const kLayout = "Ccs/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.csb";
+const char* const kUntouched = "Images/ui/blb/blb_tool_yz.png";
+const char* const kWiggle = "spriteYZAction";
+const int kHoles = 16;
+const int kToWin = 10;
+
+void setTouch(eng::Node* node, bool on)
+{
+    if (auto* widget = dynamic_cast<eng::ui::Widget*>(node)) widget->setTouchEnabled(on);
+}
+
+void showImage(eng::Node* node, const char* image)
+{
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) sprite->setTexture(image);
+}
+}  // namespace
+
+HarvestCarrotsLayer* HarvestCarrotsLayer::layerWithCSLoader()
+{
+    return dynamic_cast<HarvestCarrotsLayer*>(QVCSLoader::createNodeWithSafeAreaSize(kLayout));
+}
+
+eng::Node* HarvestCarrotsLayer::hole(int number) const
+{
+    return arcade::seek(const_cast<HarvestCarrotsLayer*>(this), arcade::numbered("SpriteHole", number));
+}
+
+void HarvestCarrotsLayer::initAndOpen(CheckpointBase* owner)
+{
+    checkpoint = owner;
+    ended = false;
+    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
+        if (eng::ui::Button* mini = checkpoint->commonUILayer->getMiniGameButton()) mini->setVisible(false);
+        if (eng::ui::Button* more = checkpoint->commonUILayer->getMoreButton()) more->setVisible(false);
+    }
+    background = arcade::need(this, "SpriteBG", kSourcePath, "initAndOpen", 62);
+    if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
+    if (eng::Node* over = arcade::need(this, "OverPanel", kSourcePath, "initAndOpen", 64)) {
+        QVUIHelper::getInstance()->fixNodeToFullScreen(over);
+    }
+    StartGame();
+}
+
+void HarvestCarrotsLayer::onEnter()
+{
+    eng::Layer::onEnter();
+    gameStartListener = getEventDispatcher()->addCustomEventListener(
+        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+}
+
+void HarvestCarrotsLayer::onExit()
+{
+    eng::Layer::onExit();
+    unschedule(kWiggle);
+    unschedule("showOverPanel");
+    if (gameStartListener != nullptr) {
+        getEventDispatcher()->removeEventListener(gameStartListener);
+        gameStartListener = nullptr;
+    }
+}
+
+void HarvestCarrotsLayer::StartGame()
+{
+    arcade::seedDraws();
+    for (int n = 1; n <= kHoles; ++n) {
+        auto* button = dynamic_cast<eng::ui::Button*>(
+            arcade::need(this, arcade::numbered("Button", n), kSourcePath, "StartGame", 95));
+        if (button == nullptr) continue;
+        button->addClickEventListener([this, n](eng::Ref*) { onClickButton(n); });
+        button->setTouchEnabled(true);
+    }
+    harvestCount = 0;
+    if (auto* text = dynamic_cast<eng::ui::Text*>(arcade::need(this, "curText", kSourcePath, "StartGame", 102))) {
+        text->setString("0");
+    }
+    setTouch(arcade::need(this, "uiPanel", kSourcePath, "StartGame", 105), false);
+    std::vector<int> drawn;
+    while (drawn.size() < 4) {
+        const int n = arcade::drawBelow(kHoles);
+        if (std::find(drawn.begin(), drawn.end(), n) == drawn.end()) drawn.push_back(n);
+    }
+    trapHole = drawn[0] + 1;
+    badHoles = {drawn[1] + 1, drawn[2] + 1, drawn[3] + 1};
+    schedule([this](float dt) { spriteYZAction(dt); }, 8.0f, kWiggle);
+}
+
+void HarvestCarrotsLayer::recvGameStartEvent(eng::EventCustom*)
+{
+    initUIElements();
+}
+
+void HarvestCarrotsLayer::initUIElements()
+{
+    eng::Node* board = arcade::need(this, "JFB", kSourcePath, "initUIElements", 125);
+    eng::Node* sign = arcade::need(this, "SpriteGGB", kSourcePath, "initUIElements", 126);
+    eng::Node* grass = arcade::need(this, "SpriteGrass", kSourcePath, "initUIElements", 127);
+    eng::Node* blink = arcade::need(this, "SpriteBlink", kSourcePath, "initUIElements", 128);
+    runAction(eng::Sequence::create(eng::CallFunc::create([board, sign, grass] {
+                                        if (board != nullptr) {
+                                            board->runAction(eng::MoveBy::create(0.5f, eng::Vec2(550 * qv::scale, 0)));
+                                        }
+                                        if (sign != nullptr) {
+                                            sign->runAction(eng::MoveBy::create(0.5f, eng::Vec2(-500 * qv::scale, 0)));
+                                        }
+                                        if (grass != nullptr) grass->setVisible(true);
+                                    }),
+                                    eng::DelayTime::create(1.5f), eng::CallFunc::create([blink] {
+                                        if (blink != nullptr) {
+                                            blink->runAction(eng::RepeatForever::create(eng::Blink::create(2.0f, 4)));
+                                        }
+                                    })));
+}
+
+void HarvestCarrotsLayer::spriteYZAction(float)
+{
+    eng::Node* button = arcade::seek(this, arcade::numbered("Button", trapHole));
+    eng::Node* ground = button != nullptr ? button->getParent() : nullptr;
+    if (ground == nullptr) {
+        assertLine(kSourcePath, "spriteYZAction", 152);
+        return;
+    }
+    arcade::framesThen(ground, "Images/ui/blb/blb_tool_yz_dd", 1, 2, ".png", 1.0f, nullptr);
+}
+
+void HarvestCarrotsLayer::onClickButton(int number)
+{
+    if (ended || number < 1 || number > kHoles) return;
+    eng::Node* field = hole(number);
+    if (number == trapHole) {
+        ended = true;
+        SoundManager::getInstance()->playSound("sound/virusDead1.mp3", 0);
+        showImage(field, "Images/ui/blb/blb_tool_cy.png");
+        unschedule(kWiggle);
+        setTouch(arcade::seek(this, "uiPanel"), true);
+        eng::ParticleSystem* smoke = eng::ParticleSystemQuad::create("Images/ui/blb/Chouyu.plist");
+        if (smoke == nullptr || field == nullptr) {
+            assertLine(kSourcePath, "onClickButton", 171);
+        } else {
+            smoke->setAutoRemoveOnFinish(true);
+            smoke->setPosition(
+                eng::Vec2(field->getPositionX(), field->getPositionY() + field->getContentSize().height / 2));
+            addChild(smoke);
+        }
+        scheduleOnce([this](float dt) { showOverPanel(dt); }, 2.0f, "showOverPanel");
+        return;
+    }
+    if (std::find(badHoles.begin(), badHoles.end(), number) != badHoles.end()) {
+        SoundManager::getInstance()->playSound("sound/full_game_out.mp3", 0);
+        showImage(field, "Images/ui/blb/blb_tool_hlb.png");
+        return;
+    }
+    auto* button = dynamic_cast<eng::ui::Button*>(arcade::seek(this, arcade::numbered("Button", number)));
+    if (button != nullptr && !button->isTouchEnabled()) return;  // already pulled
+    SoundManager::getInstance()->playSound("sound/good.mp3", 0);
+    if (button != nullptr) button->setTouchEnabled(false);
+    showImage(field, "Images/ui/blb/blb_tool_lb.png");
+    ++harvestCount;
+    if (auto* text = dynamic_cast<eng::ui::Text*>(arcade::seek(this, "curText"))) {
+        text->setString(std::to_string(harvestCount));
+    }
+    if (harvestCount < kToWin) return;
+    ended = true;
+    unschedule(kWiggle);
+    setTouch(arcade::seek(this, "uiPanel"), true);
+    if (checkpoint != nullptr) checkpoint->finishGame(true);
+    boardsOut();
+}
+
+void HarvestCarrotsLayer::boardsOut()
+{
+    if (eng::Node* board = arcade::seek(this, "JFB")) {
+        board->runAction(eng::MoveBy::create(0.5f, eng::Vec2(-550 * qv::scale, 0)));
+    }
+    if (eng::Node* sign = arcade::seek(this, "SpriteGGB")) {
+        sign->runAction(eng::MoveBy::create(0.5f, eng::Vec2(500 * qv::scale, 0)));
+    }
+    if (eng::Node* grass = arcade::seek(this, "SpriteGrass")) grass->setVisible(false);
+}
+
+void HarvestCarrotsLayer::showOverPanel(float)
+{
+    if (checkpoint != nullptr) checkpoint->finishGame(false);
+    boardsOut();
+}
+
+void HarvestCarrotsLayer::onClickNextButton(bool win)
+{
+    if (win) {
+        if (checkpoint != nullptr) checkpoint->finishGame(true);
+        return;
+    }
+    if (eng::Node* over = arcade::seek(this, "OverPanel")) {
+        over->setVisible(false);
+        setTouch(over, false);
+        if (eng::Node* reset = arcade::seek(arcade::seek(over, "NextButton"), "Reset")) reset->setVisible(false);
+    }
+    for (int n = 1; n <= kHoles; ++n) showImage(hole(n), kUntouched);
+    StartGame();
+}
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#pragma once
+// The carrot level: sixteen holes hide twelve good carrots, three rotten ones and a trap.
+// Ten good carrots win; pulling the trap loses two seconds later. Every 8 s the trap hole
+// gives itself away with a wiggle. There is no timer.
+#include <vector>
+
+#include "engine/Layout.h"
+#include "engine/Node.h"
+#include "extension/utils/QVCcsFileInit.h"
+#include "extension/utils/QVReader.h"
+
+namespace eng {
+class EventCustom;
+class EventListenerCustom;
+}  // namespace eng
+
+namespace qv {
+
+class CheckpointBase;
+
+class HarvestCarrotsLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
+public:
+    ENG_CREATE_FUNC(HarvestCarrotsLayer)
+    // Loads "Ccs/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.csb"; null when it cannot be loaded.
+    static HarvestCarrotsLayer* layerWithCSLoader();
+    void initAndOpen(CheckpointBase* checkpoint);
+    void onEnter() override;
+    void onExit() override;
+
+    void recvGameStartEvent(eng::EventCustom* event);
+    void initUIElements();
+    void StartGame();
+    void spriteYZAction(float dt);
+    void onClickButton(int number);
+    void showOverPanel(float dt);
+    // Not called by the level: true wins, false replays the field.
+    void onClickNextButton(bool win);
+    void showSpriteGrass(float) {}
+
+    int getTrapHole() const { return trapHole; }
+    const std::vector<int>& getBadHoles() const { return badHoles; }
+    int getHarvestCount() const { return harvestCount; }
+    bool isEnded() const { return ended; }
+
+private:
+    eng::Node* hole(int number) const;
+    void boardsOut();
+
+    CheckpointBase* checkpoint = nullptr;
+    eng::Node* background = nullptr;
+    int trapHole = 0;
+    std::vector<int> badHoles;
+    int harvestCount = 0;
+    bool ended = false;
+    eng::EventListenerCustom* gameStartListener = nullptr;
+};
+
+QV_DECLARE_READER(HarvestCarrotsLayer)
+
+}  // namespace qv
