@@ -135,6 +135,10 @@ TEST_F(Stargazing, TelescopeThenFourStarsWin)
     wait(2.6f);
     ASSERT_TRUE(congratulationShown());
     EXPECT_TRUE(progress()->isPassedCheckpointID(1008));
+    level()->sliderCallback(nullptr, eng::ui::Slider::EventType::ON_PERCENTAGE_CHANGED);
+    level()->nextButtonCallBack();
+    EXPECT_FALSE(level()->getSearching()) << "ended: nothing starts again";
+    EXPECT_EQ(level()->getStarIndex(), 4);
     wait(1.1f);
     ASSERT_TRUE(eng::input::tapNode("Button_next"));
     wait(2.5f);
