@@ -3,6 +3,7 @@
 // throwing method, a null text and a missing VM class give the neutral answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -253,6 +254,18 @@ TEST_F(TemplateBridgeJvm, AThrowingJavaMethodGivesTheNeutralAnswerAndLeavesNoExc
     }
     jvmtest::setThrows("KRJni.boundsOfTexts", true);
     EXPECT_EQ(boundsOfTextsJNI("a", "b", 1, 2, 3), 0);
+}
+
+TEST_F(TemplateBridgeJvm, TextBoundsTruncateOutOfRangeSizesToTheEndsOfInt)
+{
+    jvmtest::answerInt("KRJni.boundsOfTexts", 0);
+    jvmtest::forget("KRJni.boundsOfTexts");
+    boundsOfTextsJNI("a", "b", 1, 1e20f, std::nanf(""));
+    boundsOfTextsJNI("a", "b", 1, -1e20f, -7.9f);
+    EXPECT_EQ(jvmtest::arg("KRJni.boundsOfTexts", 0, 3), std::optional<std::string>("2147483647"));
+    EXPECT_EQ(jvmtest::arg("KRJni.boundsOfTexts", 0, 4), std::optional<std::string>("0"));
+    EXPECT_EQ(jvmtest::arg("KRJni.boundsOfTexts", 1, 3), std::optional<std::string>("-2147483648"));
+    EXPECT_EQ(jvmtest::arg("KRJni.boundsOfTexts", 1, 4), std::optional<std::string>("-7"));
 }
 
 TEST_F(TemplateBridgeJvm, NullAndMissingTextsBecomeEmptyAndUnicodeSurvivesBothWays)
