@@ -115,8 +115,15 @@ void ActionTimeline::step(float dt)
         auto it = endCallbacks_.find(name);
         if (it != endCallbacks_.end() && it->second) it->second();
     };
+    // Frames between events only set what the target frame sets again: step from event to
+    // event, so a long jump (a damaged fps, frames far apart) costs its events, not its frames.
     auto advanceTo = [this](int frame) {
-        while (playing_ && current_ < frame) enterFrame(current_ + 1, true);
+        while (playing_ && current_ < frame) {
+            int next = frame;
+            auto event = data_->events.upper_bound(current_);
+            if (event != data_->events.end() && event->first < frame) next = event->first;
+            enterFrame(next, true);
+        }
     };
     if (!loop_ || length <= 0) {
         advanceTo(frameAt(time_));

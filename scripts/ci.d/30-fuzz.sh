@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes the kit's server-reply parsers: builds the libFuzzer targets with clang (address and
-# undefined-behaviour checks, coverage over the whole kit) in build-fuzz/, then runs each for
-# about 20 s from its committed seed corpus. Any crash, leak or failed check fails the stage.
+# Fuzzes the kit's server-reply parsers, the game's CSV reader and the engine's layout and
+# timeline loader: builds the libFuzzer targets (tests/<area>/fuzz/fuzz_*.cpp) with clang
+# (address and undefined-behaviour checks, coverage over the whole build) in build-fuzz/, then
+# runs each for about 20 s from its committed seed corpus (tests/<area>/fuzz/corpus/<target>).
+# Any crash, leak, time-out or failed check fails the stage.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -19,8 +21,10 @@ CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWi
   -DCMAKE_C_FLAGS="$SAN_FLAGS" -DCMAKE_CXX_FLAGS="$SAN_FLAGS" >/dev/null
 
 targets=()
-for src in tests/kit/fuzz/fuzz_*.cpp; do
+corpora=()
+for src in tests/*/fuzz/fuzz_*.cpp; do
   targets+=("$(basename "$src" .cpp)")
+  corpora+=("$(dirname "$src")/corpus/$(basename "$src" .cpp)")
 done
 cmake --build "$FUZZ_DIR" -j "$(nproc)" --target "${targets[@]}"
 
@@ -28,11 +32,12 @@ cmake --build "$FUZZ_DIR" -j "$(nproc)" --target "${targets[@]}"
 # seeds stay as they are.
 mkdir -p "$FUZZ_DIR/fuzz-artifacts"
 pids=()
-for t in "${targets[@]}"; do
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
   work="$FUZZ_DIR/fuzz-corpus/$t"
   mkdir -p "$work"
   (UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/kit/fuzz/ubsan.supp \
-    "$FUZZ_DIR/tests/$t" "$work" "tests/kit/fuzz/corpus/$t" \
+    "$FUZZ_DIR/tests/$t" "$work" "${corpora[$i]}" \
       -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
       -print_final_stats=1 -artifact_prefix="$FUZZ_DIR/fuzz-artifacts/$t-" \
       >"$FUZZ_DIR/fuzz-$t.log" 2>&1) &

@@ -147,6 +147,32 @@ TEST_F(TimelineTest, FramesAtTheIntLimitsPlayAndInterpolate)
     EXPECT_FALSE(edge->isPlaying());
 }
 
+// A damaged fps made one step walk two billion frames one by one.
+TEST_F(TimelineTest, AHugeJumpFiresItsEventsInOrderAndEndsAtOnce)
+{
+    auto data = std::make_shared<TimelineData>();
+    std::string err;
+    ASSERT_TRUE(parseTimeline(R"({"fps": 1e30, "events": [{"frame": 1000000000, "name": "late"},
+        {"frame": 5, "name": "early"}], "tracks": [{"node": "arrow", "property": "rotation", "keys": [
+        {"frame": 0, "value": 0}, {"frame": 2147483647, "value": 90}]}]})",
+                              data.get(), &err))
+        << err;
+    auto* jump = ActionTimeline::create(data);
+    Node* arrow = root->getChildByName("arrow");
+    arrow->runAction(jump);
+    std::vector<std::string> fired;
+    jump->setFrameEventCallback([&](const std::string& name, int frame) {
+        fired.push_back(name + "@" + std::to_string(frame));
+        if (name == "late") EXPECT_NEAR(arrow->getRotation(), 90 * (1e9 / 2147483647.0), 0.01);
+    });
+    jump->gotoFrameAndPlay(0, std::numeric_limits<int>::max(), false);
+    steps(1);
+    EXPECT_EQ(fired, (Names{"early@5", "late@1000000000"}));
+    EXPECT_EQ(jump->getCurrentFrame(), std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(arrow->getRotation(), 90);
+    EXPECT_FALSE(jump->isPlaying());
+}
+
 TEST(TimelineParse, BrokenTimelinesAreRefused)
 {
     TimelineData d;

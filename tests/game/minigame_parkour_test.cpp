@@ -2,6 +2,7 @@
 // crashes, the pick-ups, the speed controller, and a seeded round through the shell.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -9,17 +10,21 @@
 #include <vector>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Parkour/MiniGameParkourScene.h"
 #include "MiniGames/Parkour/MiniHeroSprite.h"
 #include "MiniGames/Parkour/MiniMapNode.h"
 #include "MiniGames/Parkour/MiniNewFollow.h"
 #include "MiniGames/Parkour/MiniPropSprite.h"
 #include "MiniGames/Parkour/MiniQKNewTMX.h"
 #include "MiniGames/Parkour/MiniSpeedService.h"
+#include "MiniGames/Shell/MiniGameBaseLayer.h"
+#include "MiniGames/Shell/MiniGameResult.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/TileMap.h"
 #include "support/foundation_env.h"
+#include "support/minigame_env.h"
 
 namespace {
 
@@ -353,6 +358,138 @@ TEST_F(Parkour, ABrokenOrMissingRoadMapGivesNoRoad)
     eng::clearCapturedLog();
     EXPECT_EQ(MiniMapNode::create(), nullptr);
     EXPECT_TRUE(eng::logContains("BridgeTile.tmx"));
+}
+
+// A whole round from its scene, steered as a player would: swipes away from obstacles ahead,
+// for more than one map length, then into one.
+class ParkourRound : public minigame_test::MiniGameScreens {
+protected:
+    void TearDown() override
+    {
+        MiniSpeedService::destroyInstance();
+        MiniGameScreens::TearDown();
+    }
+    static eng::Vec2 world(eng::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+    // The item of kind T nearest ahead of the car in lane x (world), within `reach` points.
+    template <class T>
+    static T* ahead(MiniGameParkourScene* game, float x, float reach)
+    {
+        const eng::Vec2 car = world(game->getHero());
+        T* nearest = nullptr;
+        float best = reach;
+        for (MiniPropSprite* item : game->getRoadMap()->getItems()) {
+            auto* found = dynamic_cast<T*>(item);
+            if (found == nullptr) continue;
+            const eng::Vec2 p = world(found);
+            const float dy = p.y - car.y;
+            if (std::fabs(p.x - x) < 40 && dy > -10 && dy < best) {
+                best = dy;
+                nearest = found;
+            }
+        }
+        return nearest;
+    }
+    static MiniObstacleSprite* obstacleAhead(MiniGameParkourScene* game, float x, float reach)
+    {
+        return ahead<MiniObstacleSprite>(game, x, reach);
+    }
+    static void swipe(float dx)
+    {
+        eng::input::touchBegan(1, eng::Vec2(160, 240));
+        eng::input::touchMoved(1, eng::Vec2(160 + dx, 240));
+        eng::input::touchMoved(1, eng::Vec2(160 + 2 * dx, 240));  // a second swipe in one touch: ignored
+        eng::input::touchEnded(1, eng::Vec2(160 + 2 * dx, 240));
+    }
+};
+
+TEST_F(ParkourRound, SeededRoundRecyclesTheRoadAndEndsOnTheResult)
+{
+    srand48(3);
+    eng::Scene* scene = MiniGameParkourScene::scene();
+    ASSERT_NE(scene, nullptr);
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    MiniGameParkourScene* game = layerOf<MiniGameParkourScene>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->getHud(), nullptr);
+    EXPECT_FALSE(game->getHud()->getClock()->isVisible());
+    EXPECT_EQ(game->getGameState(), -1);
+    swipe(40);
+    EXPECT_EQ(game->getHero()->getRoadId(), 2) << "no steering during the count-down";
+    wait(4.1f);
+    EXPECT_EQ(game->getGameState(), 1);
+    step(2);
+    EXPECT_EQ(game->getHud()->getTimeLable()->getText(), "1") << "the number counts stretches, from 1";
+    const float lane = 3 * game->getRoadMap()->getTileSize().width;
+
+    // Drive, steering away from obstacles, until the road has shown more than one map length.
+    float driven = 0;
+    const float mapLength = game->getRoadMap()->getMapLayer(0)->getContentSize().height;
+    for (int frame = 0; frame < 60 * 40 && game->getSegmentCount() < 4; ++frame) {
+        MiniHeroSprite* hero = game->getHero();
+        const float x = world(hero).x;
+        const int road = hero->getRoadId();
+        if (hero->getCanMove() && obstacleAhead(game, x, 220) != nullptr) {
+            const bool leftFree = road > 1 && obstacleAhead(game, x - lane, 260) == nullptr;
+            swipe(road == 3 || leftFree ? -15 : 15);
+        } else if (hero->getCanMove() && ahead<MiniGamePropSprite>(game, x, 300) == nullptr) {
+            // Go for a coin in a neighbouring lane that is clear.
+            for (int side : {-1, 1}) {
+                const float other = x + side * lane;
+                if (road + side < 1 || road + side > 3) continue;
+                auto* coin = ahead<MiniGamePropSprite>(game, other, 300);
+                if (coin != nullptr && coin->getKind() == kPropCoin && obstacleAhead(game, other, 360) == nullptr) {
+                    swipe(side * 15.0f);
+                    break;
+                }
+            }
+        }
+        step();
+        driven += MiniSpeedService::getInstance()->getSpeed() / 60;
+    }
+    EXPECT_GE(game->getSegmentCount(), 4) << "segments kept coming";
+    EXPECT_GT(driven, mapLength);
+    EXPECT_EQ(game->getGameState(), 1) << "steered clear so far";
+    EXPECT_GE(game->getHero()->getBlood(), 2);
+    EXPECT_GT(MiniSpeedService::getInstance()->getStandardSpeed(), 200) << "bridges raised the speed";
+    EXPECT_EQ(game->getHud()->getTimeLable()->getText(), std::to_string(game->getStretchCount()));
+
+    // Now into an obstacle: stay in whatever lane has one coming.
+    for (int frame = 0; frame < 60 * 60 && game->getGameState() == 1; ++frame) {
+        MiniHeroSprite* hero = game->getHero();
+        const float x = world(hero).x;
+        if (hero->getCanMove() && obstacleAhead(game, x, 400) == nullptr) {
+            if (hero->getRoadId() > 1 && obstacleAhead(game, x - lane, 400) != nullptr)
+                swipe(-15);
+            else if (hero->getRoadId() < 3 && obstacleAhead(game, x + lane, 400) != nullptr)
+                swipe(15);
+        }
+        step();
+    }
+    ASSERT_EQ(game->getGameState(), 3) << "the run ended";
+    const int score = game->getGameScore();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(static_cast<size_t>(score), effects("sound/MiniGames/Parkour/StarPickup.mp3")) << "one point a coin";
+    wait(3.1f);
+    MiniGameGameOver* over = layerOf<MiniGameGameOver>();
+    ASSERT_NE(over, nullptr);
+    for (int i = 0; i < 240 && !over->getOkMenu()->isEnabled(); ++i) step();
+    ASSERT_TRUE(eng::input::tapNode("okButton"));
+    step();
+    MiniGameResult* result = layerOf<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getShownScore(), score);
+    EXPECT_EQ(result->getCoins(), 0) << "the run pays no coins";
+    EXPECT_EQ(stored("GAME_PARKOUR_HIGHSCORE"), score);
+    EXPECT_EQ(MiniGameService::getInstance()->getGlobleGameId(), MiniGameParkourScene::kGameId);
+    EXPECT_FALSE(MiniSpeedService::hasInstance()) << "released with the round";
+}
+
+TEST_F(ParkourRound, NoSceneWithoutItsRoad)
+{
+    resetAll(assets.path());
+    EXPECT_EQ(MiniGameParkourScene::scene(), nullptr);
+    EXPECT_TRUE(eng::logContains("kart runner: the game cannot be built"));
 }
 
 }  // namespace

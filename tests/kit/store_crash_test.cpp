@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -239,7 +240,16 @@ struct Outbox {
 
 TEST(StoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
 {
-    constexpr int kSeeds = 24;
+    // CI's count; CAMP_CRASH_SEEDS raises it for a longer run.
+    int kSeeds = 24;
+    if (const char* wanted = std::getenv("CAMP_CRASH_SEEDS")) {
+        char* end = nullptr;
+        const long n = std::strtol(wanted, &end, 10);
+        if (end != wanted && *end == '\0' && n > kSeeds && n <= 1000000)
+            kSeeds = static_cast<int>(n);
+        else
+            ADD_FAILURE() << "CAMP_CRASH_SEEDS=" << wanted << " is not a count above " << kSeeds;
+    }
     size_t storedInAll[2] = {0, 0};
     size_t acrossKills[2] = {0, 0};
     for (int seed = 1; seed <= kSeeds; ++seed) {

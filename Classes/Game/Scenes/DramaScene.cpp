@@ -36,7 +36,6 @@ namespace {
 
 const char* const kSourceFile = "jni/../../../Classes/Game/Scenes/DramaScene/DramaScene";
 const char* const kTalkSpine = "animation_talk";
-const char* const kIsShowDramaLevelEveryTime = "isShow_DramaLevel_EveryTime";
 // The one promoted app whose store page opens when it is not installed.
 const char* const kPromotedAppSetting = "drama_PromotedAppAndroid";
 const char* const kPromotedAppDefault = "com.velmora.camp.friend";

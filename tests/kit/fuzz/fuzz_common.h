@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "fuzz_check.h"
+#include "support/fuzz_check.h"
 
 #include "promokit/model/ItemImage.h"
 #include "promokit/model/ItemServices.h"

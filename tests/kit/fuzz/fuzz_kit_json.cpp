@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_check.h"
 #include "promokit/core/runtime/JsonUtil.h"
 #include "promokit/core/runtime/ZipUtil.h"
+#include "support/fuzz_check.h"
 
 namespace {
 

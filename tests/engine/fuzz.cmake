@@ -1,0 +1,2 @@
+# libFuzzer target of the layout and timeline loader (see camp_fuzz_targets).
+camp_fuzz_targets(engine)

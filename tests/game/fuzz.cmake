@@ -1,0 +1,2 @@
+# libFuzzer target of the GameData CSV reader (see camp_fuzz_targets).
+camp_fuzz_targets(game)
