@@ -251,22 +251,22 @@ TEST_F(MiniGameFlow, TheCheckpointTopBarSetsTheBannerPlacementBeforeOpeningTheMe
 
 TEST_F(MiniGameFlow, AGameWithoutASceneIsNotListedAndItsReminderStays)
 {
-    loadCatalogue("order,gameId,visible\n1,9,1\n2,2,1\n3,1,1\n");
+    loadCatalogue("order,gameId,visible\n1,9,1\n2,2,1\n3,10,1\n");
     openStartScene();
     eng::input::tapNode("ButtonMiniGame");
     step(2);
     auto* menu = layerOf<MiniGameMainPage>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getGameIds(), std::vector<int>{2});
-    EXPECT_EQ(find("gameCell1"), nullptr);
+    EXPECT_EQ(find("gameCell10"), nullptr);
     // A reminder for a game that is not built stays and reports nothing.
-    eng::Director::getInstance()->pushScene(MiniGameReminder::scene(1, false, nullptr));
+    eng::Director::getInstance()->pushScene(MiniGameReminder::scene(10, false, nullptr));
     step();
     ASSERT_TRUE(eng::input::tapNode("startButton"));
     wait(1.0f);
     EXPECT_EQ(runningName(), "MiniGameReminder");
     EXPECT_EQ(javaCalls("onMissionBegin"), 0u);
-    EXPECT_TRUE(eng::logContains("no scene for mini-game 1"));
+    EXPECT_TRUE(eng::logContains("no scene for mini-game 10"));
 }
 
 TEST_F(MiniGameFlow, SixtyMismatchesEndTheRoundWithNothingPaid)

@@ -7,6 +7,7 @@
 
 #include "Game/GameDefine.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
@@ -114,6 +115,7 @@ bool MiniGameService::hasGameScene(int id)
 eng::Scene* MiniGameService::createGameScene(int id)
 {
     switch (id) {
+        case 1: return MiniGameFindDiffScene::scene();
         case 2: return MiniGameCardMemoryLayer::scene();
         case 9: eng::log("黑白快还没有加入"); return nullptr;
         case 10: eng::log("2048还没有加入"); return nullptr;
