@@ -3,6 +3,7 @@
 // task intro to its win, the stored progress and the way back to the start scene. Every
 // touch goes through the engine's injection.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
+#include "Game/Checkpoint/Stargazing/StargazingLayer.h"
 #include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/SceneManager.h"
@@ -158,6 +160,55 @@ bool makeHammockAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
     return true;
 }
 
+// The stars: the telescope parts into place, the next button, then for each star the joystick
+// held towards it until it sits in the viewfinder and the zoom slider pulled to its mark.
+bool stargazingAct(qv::CheckpointBase* checkpoint, const host::Tick& tick)
+{
+    auto* level = dynamic_cast<qv::StargazingLayer*>(checkpoint->getLevelLayer());
+    if (level == nullptr || level->getFinished()) return false;
+    if (!level->getSearching()) {
+        eng::Node* next = level->findDescendantByName("nextButton");
+        if (next != nullptr && next->isVisible()) {
+            host::timeline("tap", "nextButton: the star search");
+            eng::input::tap(centreOf(next));
+            tick(0.5f);
+            return true;
+        }
+        QVDragToRectToolHelper* tool = usableTool(checkpoint);
+        if (tool == nullptr || tool->getEndRectNodes().empty()) return false;
+        sweep(tool, {}, centreOf, eng::Vec2());
+        tick(1.5f);
+        return true;
+    }
+    eng::Node* knob = level->findDescendantByName("fx_hong");
+    eng::Node* area = level->findDescendantByName("child");
+    eng::Node* star = level->currentStar();
+    eng::Node* slider = level->findDescendantByName("Slider");
+    if (knob == nullptr || area == nullptr || star == nullptr || slider == nullptr) return false;
+    const int number = level->getStarIndex();
+    const eng::Vec2 home = worldOf(knob);
+    eng::input::touchBegan(3, home);
+    eng::Vec2 finger = home;
+    for (int frame = 0; frame < 4000 && !level->isShowStarEnter(star); ++frame) {
+        const eng::Vec2 d = worldOf(star) - worldOf(area);
+        auto push = [](float v) { return std::fabs(v) < 3 ? 0.0f : (v > 0 ? 24.0f : -24.0f); };
+        finger = home + eng::Vec2(push(d.x), push(d.y));
+        eng::input::touchMoved(3, finger);
+        eng::Director::getInstance()->advance(1, 1.0f / 60);
+    }
+    eng::input::touchEnded(3, finger);
+    tick(0.1f);
+    host::timeline("stars", "star " + std::to_string(number) + " in the viewfinder");
+    const int pull = number == 1 ? 20 : number == 2 ? 90 : number == 3 ? 5 : 75;
+    const eng::Rect bar = QVDragToRectToolHelper::getWorldBoundingBox(slider);
+    const eng::Vec2 at(bar.getMinX() + bar.size.width * pull / 100.0f, bar.getMidY());
+    eng::input::touchBegan(4, at);
+    eng::input::touchEnded(4, at);
+    host::timeline("stars", "zoom slider to " + std::to_string(pull) + "%");
+    tick(2.2f);
+    return true;
+}
+
 struct LevelRun {
     int checkpointId;
     const char* name;
@@ -207,10 +258,8 @@ bool playLevel(const LevelRun& run, const host::Tick& tick)
 bool playLevels2(const host::Tick& tick)
 {
     const std::vector<LevelRun> runs = {
-        {1016, "washcar", washCarAct},
-        {1019, "carrepair", carRepairingAct},
-        {1011, "lostmap", lostMapAct},
-        {1006, "hammock", makeHammockAct},
+        {1016, "washcar", washCarAct},     {1019, "carrepair", carRepairingAct}, {1011, "lostmap", lostMapAct},
+        {1006, "hammock", makeHammockAct}, {1008, "stars", stargazingAct},       {2008, "stars", stargazingAct},
     };
     for (const LevelRun& run : runs) {
         if (!playLevel(run, tick)) return false;

@@ -130,6 +130,18 @@ public:
         env_->DeleteLocalRef(k);
         return out;
     }
+    // The number of arguments of a recorded call, -1 when there is no such call.
+    int argCount(const std::string& name, int call)
+    {
+        jclass k = cls("standin/Calls");
+        jmethodID id = env_->GetStaticMethodID(k, "argCount", "(Ljava/lang/String;I)I");
+        jstring n = str(name);
+        const int r = env_->CallStaticIntMethod(k, id, n, static_cast<jint>(call));
+        ok();
+        env_->DeleteLocalRef(n);
+        env_->DeleteLocalRef(k);
+        return r;
+    }
     // Every recorded call's name, one per line.
     std::string names()
     {

@@ -7,6 +7,7 @@
 // then the story session; each Java call that Java received is a line of the timeline.
 #include <jni.h>
 
+#include <map>
 #include <string>
 
 #include "HostJava.h"
@@ -44,20 +45,26 @@ public:
         while (at <= all.size() && !all.empty()) {
             const std::size_t end = all.find('\n', at);
             const std::string name = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            const int call = calls_[name]++;
             if (index++ >= seen_ && name.rfind("Calls.", 0) != 0) {
-                host::timeline("java-got", name);
+                std::string text = name + "(";
+                const int count = java_.argCount(name, call);
+                for (int i = 0; i < count; ++i) text += (i ? ", " : "") + java_.arg(name, call, i);
+                host::timeline("java-got", text + ")");
                 ++n;
             }
             if (end == std::string::npos) break;
             at = end + 1;
         }
         seen_ = index;
+        calls_.clear();
         return n;
     }
 
 private:
     host::Java& java_;
     int seen_ = 0;
+    std::map<std::string, int> calls_;  // calls of each name met in this pass
 };
 
 bool playTemplateJava(const host::Tick& tick)
@@ -124,8 +131,13 @@ bool playTemplateJava(const host::Tick& tick)
 
     // The story, with Java answering.
     host::timeline("template-java", "the story session, with the analytics reaching Java");
-    const bool story = host::runSession("story", tick);
-    const int got = lines.print();
+    int got = 0;
+    const host::Tick heard = [&](float seconds) {
+        tick(seconds);
+        got += lines.print();
+    };
+    const bool story = host::runSession("story", heard);
+    got += lines.print();
     host::timeline("template-java", std::to_string(got) + " Java calls received during the story");
     if (!story) return fail("the story session failed");
     if (java.count("TDCCTalkingDataGA.onEvent") + java.count("TDCCMission.onBegin") +

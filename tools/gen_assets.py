@@ -338,9 +338,10 @@ def main():
     story = companion("gen_story_assets")
     if story:
         story.generate(out)
-    parkour = companion("gen_parkour_assets")
-    if parkour:
-        parkour.write(out)
+    for name in ("gen_parkour_assets", "gen_minigame_games"):
+        game = companion(name)
+        if game:
+            game.write(out)
 
 
 if __name__ == "__main__":

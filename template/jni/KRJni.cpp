@@ -445,11 +445,21 @@ void cancelLocalNotificationJNI(int a)
     krjni::callVoid(krjni::cancelLocalNotificationJNI, a);
 }
 
+namespace {
+// Truncated toward zero; out of range stops at the ends of int, NaN is 0.
+int truncated(float value)
+{
+    if (!(value == value)) return 0;
+    if (value >= 2147483647.0f) return INT_MAX;
+    if (value <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(value);
+}
+}  // namespace
+
 long long boundsOfTextsJNI(const char* text, const char* font, float size, float width, float height)
 {
     // The width and height travel truncated to whole numbers.
-    return krjni::callLong(krjni::boundsOfTextsJNI, text, font, size, static_cast<int>(width),
-                           static_cast<int>(height));
+    return krjni::callLong(krjni::boundsOfTextsJNI, text, font, size, truncated(width), truncated(height));
 }
 
 void open4488qUrlJNI()

@@ -6,11 +6,16 @@
 // Without Java nothing is sent.
 #include <map>
 #include <string>
+#include <vector>
+
+#include "template/jni/KRJniCall.h"
 
 class TDCCTalkingDataGA {
 public:
     static void onStart(const char* appId, const char* channel);
     static void onEvent(const char* name, const std::map<std::string, std::string>& params);
+    // Every Java method of the four wrapper classes, for a check against the Java side.
+    static const std::vector<krjni::Method>& javaMethods();
 };
 
 class TDCCAccount {

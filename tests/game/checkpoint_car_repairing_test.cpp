@@ -98,6 +98,12 @@ TEST_F(CarRepairing, WholeLevelFromTheBonnetToTheWin)
     EXPECT_TRUE(find("chegai_close")->isVisible()) << "the flap closed again";
     EXPECT_FALSE(find("YouXiangPanel")->isVisible());
     EXPECT_EQ(effects("sound/crowd_happy.mp3"), 1u);
+
+    // Ended: a late drop changes nothing and no arrow waits.
+    const std::size_t done = level()->getDoneNodes().size();
+    level()->toolMatch(701, find("luosi1"));
+    EXPECT_EQ(level()->getDoneNodes().size(), done);
+    EXPECT_EQ(level()->getTapArrow(), nullptr);
 }
 
 TEST_F(CarRepairing, ScrewsWiresAndWaterGoInTheirOrder)

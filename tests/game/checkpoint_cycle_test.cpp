@@ -188,7 +188,6 @@ TEST_F(CheckpointCycle, StargazingNightOfTheSecondRoleSkipsTheRatingScreen)
     rating(true);
     qv::CheckpointBase* cp = open(2008);
     ASSERT_NE(cp, nullptr);
-    EXPECT_EQ(cp->getLevelLayer(), nullptr) << "its level is not written yet";
     leaveIntro();
     cp->finishGame(true);
     continueToButtons();

@@ -9,6 +9,7 @@
 #include "Game/GameDefine.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "support/checkpoint_env.h"
 
 namespace {
@@ -228,6 +229,46 @@ TEST_F(WashCar, ScrewsAndTyresGoInTheirOrder)
     EXPECT_FALSE(level()->getHasNewTyres());
     EXPECT_TRUE(tray->getDragNode(512)->getBEnable());
     EXPECT_FALSE(checkpoint()->isFinished());
+}
+
+TEST_F(WashCar, AReplayStartsCleanWithNothingLeftOnTheTray)
+{
+    ASSERT_NE(open(1016), nullptr);
+    eng::ui::Button* more = checkpoint()->commonUILayer->getMoreButton();
+    const float moreY = more->getPositionY();
+    leaveIntro();
+    wait(4.6f);
+    level()->refreshBackSpaData(2, false);
+    wait(1.5f);
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    ASSERT_NE(tray->getDragNode(506), nullptr);
+    const std::string chainImage = "Images/ui/xc/icon/xc_icon_506_d.png";
+    auto chainsOnTray = [&] {
+        int n = 0;
+        for (eng::Node* child : tray->getToolsPanel()->getChildren()) {
+            auto* sprite = dynamic_cast<eng::Sprite*>(child);
+            n += sprite != nullptr && sprite->getTextureFileName() == chainImage;
+        }
+        return n;
+    };
+    level()->pickTool(506);  // the chain is laid on the tray while it is held
+    EXPECT_EQ(chainsOnTray(), 1);
+    checkpoint()->finishGame(true);
+    wait(1.1f);
+    ASSERT_TRUE(eng::input::tapNode("Button_next"));
+    wait(2.5f);
+    ASSERT_TRUE(eng::input::tapNode("spineRetry"));
+    EXPECT_EQ(chainsOnTray(), 0) << "the old level took its chain with it";
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->getStatus(), 0);
+    EXPECT_FALSE(level()->isEnded());
+    leaveIntro();
+    wait(4.6f);
+    EXPECT_FLOAT_EQ(more->getPositionY(), moreY + 75 * qv::scale) << "moved up once, not twice";
+    EXPECT_EQ(level()->getStatus(), 1);
+    EXPECT_TRUE(level()->getDoneNodes().empty());
+    ASSERT_NE(tray->getDragNode(501), nullptr);
+    EXPECT_TRUE(tray->getDragNode(501)->getBEnable());
 }
 
 }  // namespace

@@ -17,17 +17,8 @@ protected:
     // A stand-in game scene over a stand-in menu scene, with the display at z 3.
     MiniGameCommomBgLayer* openGame(bool showTimer, int seconds)
     {
-        eng::Scene* menu = eng::Scene::create();
-        menu->setName("menu");
-        eng::Director::getInstance()->runWithScene(menu);
-        step();
-        eng::Scene* game = eng::Scene::create();
-        game->setName("game");
         MiniGameCommomBgLayer* hud = MiniGameCommomBgLayer::creatUILayer(showTimer, seconds);
-        game->addChild(hud, 3);
-        eng::Director::getInstance()->pushScene(game);
-        step();
-        MiniGameService::getInstance()->setGlobleGameId(2);
+        openStandInGame(hud, 3);
         return hud;
     }
     static std::string runningName() { return running() ? running()->getName() : std::string(); }

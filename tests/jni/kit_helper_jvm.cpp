@@ -7,12 +7,15 @@
 #include <thread>
 
 #include "JvmHarness.h"
+#include "engine/JniHelper.h"
 #include "promokit/core/runtime/DeviceInfoManager.h"
 #include "promokit/core/runtime/FileManager.h"
 #include "promokit/core/runtime/JniHelper.h"
 #include "promokit/core/runtime/KitJavaMethods.h"
 #include "promokit/core/runtime/Localization.h"
 #include "promokit/core/runtime/UserDefaultManager.h"
+#include "template/jni/KRJniCall.h"
+#include "template/jni/TDCCTalkingDataGA.h"
 
 namespace {
 
@@ -30,8 +33,8 @@ protected:
     void TearDown() override { jvmtest::setContext(true); }
 };
 
-// Every Java method the kit looks up exists, with that signature, in the stand-ins; every
-// native method the stand-ins declare is exported by the library.
+// Every Java method the kit and the template look up exists, with that signature, in the
+// stand-ins; every native method the stand-ins declare is exported by the library.
 TEST_F(KitHelperJvm, EveryLookedUpMethodAndEveryNativeResolves)
 {
     for (const tolvane::JavaMethod& m : api::staticMethods()) {
@@ -46,12 +49,24 @@ TEST_F(KitHelperJvm, EveryLookedUpMethodAndEveryNativeResolves)
             << m.className << "." << m.methodName << m.signature;
         if (info.classID != nullptr) info.env->DeleteLocalRef(info.classID);
     }
+    // The template's helpers find their methods through the engine's look-up.
+    std::vector<krjni::Method> templateMethods = krjni::methods();
+    for (const krjni::Method& m : TDCCTalkingDataGA::javaMethods()) templateMethods.push_back(m);
+    EXPECT_EQ(templateMethods.size(), 109u + 9u);
+    for (const krjni::Method& m : templateMethods) {
+        eng::JniMethodInfo info;
+        EXPECT_TRUE(eng::JniHelper::getStaticMethodInfo(info, m.className, m.name, m.signature))
+            << m.className << "." << m.name << m.signature;
+        if (info.classID != nullptr) info.env->DeleteLocalRef(info.classID);
+    }
     const std::vector<std::string> exports =
         jvmtest::exportNames({"com/marpo/qelvogameshow/QelvoGameShow", "com/marpo/qelvogameshow/QelvoUserTrack",
                               "com/marpo/qelvogameshow/QelvoSta", "com/marpo/qelvogameshow/TLHelper",
                               "com/marpo/qelvogameshow/TLScreenShower", "com/marpo/qelvogameshow/TLStickeeShower",
-                              "com/marpo/qelvogameshow/TLBannerShower", "com/marpo/qelvogameshow/TLMoreShower"});
-    EXPECT_FALSE(exports.empty());
+                              "com/marpo/qelvogameshow/TLBannerShower", "com/marpo/qelvogameshow/TLMoreShower",
+                              "com/velmora/qelvo/template/KRJni", "com/velmora/qelvo/template/AppConfig",
+                              "com/velmora/qelvo/template/PubShareService"});
+    EXPECT_GE(exports.size(), 21u + 23u + 1u);
     for (const std::string& name : exports) {
         EXPECT_TRUE(jvmtest::libraryExports(name)) << name;
     }

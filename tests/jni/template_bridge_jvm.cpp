@@ -3,12 +3,12 @@
 // throwing method, a null text and a missing VM class give the neutral answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "JvmHarness.h"
-#include "engine/JniHelper.h"
 #include "template/jni/KRJni.h"
 #include "template/jni/KRJniCall.h"
 
@@ -260,6 +260,18 @@ TEST_F(TemplateBridgeJvm, AThrowingJavaMethodGivesTheNeutralAnswerAndLeavesNoExc
     EXPECT_EQ(boundsOfTextsJNI("a", "b", 1, 2, 3), 0);
 }
 
+TEST_F(TemplateBridgeJvm, TextBoundsTruncateOutOfRangeSizesToTheEndsOfInt)
+{
+    jvmtest::answerInt("KRJni.boundsOfTexts", 0);
+    jvmtest::forget("KRJni.boundsOfTexts");
+    boundsOfTextsJNI("a", "b", 1, 1e20f, std::nanf(""));
+    boundsOfTextsJNI("a", "b", 1, -1e20f, -7.9f);
+    EXPECT_EQ(jvmtest::arg("KRJni.boundsOfTexts", 0, 3), std::optional<std::string>("2147483647"));
+    EXPECT_EQ(jvmtest::arg("KRJni.boundsOfTexts", 0, 4), std::optional<std::string>("0"));
+    EXPECT_EQ(jvmtest::arg("KRJni.boundsOfTexts", 1, 3), std::optional<std::string>("-2147483648"));
+    EXPECT_EQ(jvmtest::arg("KRJni.boundsOfTexts", 1, 4), std::optional<std::string>("-7"));
+}
+
 TEST_F(TemplateBridgeJvm, NullAndMissingTextsBecomeEmptyAndUnicodeSurvivesBothWays)
 {
     jvmtest::answerNull("KRJni.getCountryCode");
@@ -295,25 +307,6 @@ TEST_F(TemplateBridgeJvm, HelpersInALoopKeepNoLocalReferences)
     }
     EXPECT_LT(left, 16);
     EXPECT_LT(peak, 24);
-}
-
-// Every method the helpers look up exists in the Java class with that very signature.
-TEST_F(TemplateBridgeJvm, EveryLookedUpMethodResolvesInTheJavaClass)
-{
-    for (const krjni::Method& m : krjni::methods()) {
-        eng::JniMethodInfo info;
-        EXPECT_TRUE(eng::JniHelper::getStaticMethodInfo(info, krjni::kClassPath, m.name, m.signature))
-            << m.name << m.signature;
-        if (info.classID != nullptr) info.env->DeleteLocalRef(info.classID);
-    }
-    // And every native method of the template's Java classes is exported by the library.
-    const std::vector<std::string> exports =
-        jvmtest::exportNames({"com/velmora/qelvo/template/KRJni", "com/velmora/qelvo/template/AppConfig",
-                              "com/velmora/qelvo/template/PubShareService"});
-    EXPECT_EQ(exports.size(), 21u + 23u + 1u);
-    for (const std::string& name : exports) {
-        EXPECT_TRUE(jvmtest::libraryExports(name)) << name;
-    }
 }
 
 }  // namespace

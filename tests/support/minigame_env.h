@@ -38,6 +38,25 @@ protected:
         MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", setting);
     }
 
+    // A stand-in game scene ("game", with the given layer when there is one) pushed over a
+    // stand-in menu scene ("menu"), card memory's id playing.
+    static eng::Scene* openStandInGame(eng::Node* layer = nullptr, int z = 0)
+    {
+        eng::Scene* game = eng::Scene::create();
+        game->setName("game");
+        if (layer != nullptr) game->addChild(layer, z);
+        game->retain();  // across the menu's first frame, which drains the pool
+        eng::Scene* menu = eng::Scene::create();
+        menu->setName("menu");
+        eng::Director::getInstance()->runWithScene(menu);
+        step();
+        eng::Director::getInstance()->pushScene(game);
+        game->release();
+        step();
+        MiniGameService::getInstance()->setGlobleGameId(2);
+        return game;
+    }
+
     static int stored(const std::string& key, int def = 0)
     {
         return MiniGameService::getInstance()->getIntegerForKey(key, def);

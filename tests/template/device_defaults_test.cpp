@@ -101,6 +101,17 @@ TEST_F(DeviceDefaults, SafeAreaIsZeroAndJavaQueriesAreNeutral)
     EXPECT_EQ(KRSpread::getAppVersion(), "");
 }
 
+TEST_F(DeviceDefaults, HelpersWithoutAJavaVMAnswerNeutrallyAndStillNoteTheirCalls)
+{
+    EXPECT_EQ(getCurrentFriendGamesTypeJNI(), 0);
+    EXPECT_EQ(getZonePassTimeJNI(), 0);
+    EXPECT_EQ(boundsOfTextsJNI("a", "b", 1, 2, 3), 0);
+    EXPECT_EQ(getAdHeightJNI(), 0.0f);
+    EXPECT_FALSE(isRewardedVideoReadyJNI());
+    EXPECT_EQ(currentCountryCodeJNI(), "");
+    EXPECT_EQ(KRJavaCallLog::count("getZonePassTime"), 1u);
+}
+
 TEST_F(DeviceDefaults, AddToScreenStoresItsMarkWithoutJava)
 {
     KRSpread::addToScreen();

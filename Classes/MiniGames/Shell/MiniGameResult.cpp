@@ -253,8 +253,9 @@ void MiniGameResult::buildLayer()
     service->addMedalExp(gameId, coins);
     const float after = service->getNowExpPercent(gameId);
     levelUp = std::floor(after) > std::floor(before);
-    startPercent = static_cast<int>((before - std::floor(before)) * 100);
-    endPercent = static_cast<int>((after - std::floor(after)) * 100);
+    // A hair added before truncating keeps 1.8 from showing as 79 percent.
+    startPercent = std::min(99, static_cast<int>((before - std::floor(before)) * 100 + 1e-3f));
+    endPercent = std::min(99, static_cast<int>((after - std::floor(after)) * 100 + 1e-3f));
 
     popLayer->setOpacity(196);
     if (eng::Sprite* bg = spriteOn(popLayer, "ui_bg.png", eng::Vec2(W / 2, 0))) bg->setAnchorPoint(eng::Vec2(0.5f, 0));

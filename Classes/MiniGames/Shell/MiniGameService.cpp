@@ -7,9 +7,11 @@
 
 #include "Game/GameDefine.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
+#include "MiniGames/Sorting/MiniGameSortingScene.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -114,7 +116,9 @@ bool MiniGameService::hasGameScene(int id)
 eng::Scene* MiniGameService::createGameScene(int id)
 {
     switch (id) {
+        case 1: return MiniGameFindDiffScene::scene();
         case 2: return MiniGameCardMemoryLayer::scene();
+        case 3: return MiniGameSortingScene::scene();
         case 9: eng::log("黑白快还没有加入"); return nullptr;
         case 10: eng::log("2048还没有加入"); return nullptr;
         default: return nullptr;

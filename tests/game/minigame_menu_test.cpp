@@ -1,0 +1,221 @@
+// The mini-game menu's grid (rows, top row first, taps against drags) and its count-up of
+// won diamonds, and the box, prop and price pop-ups.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameMainPage.h"
+#include "MiniGames/Shell/MiniGamePopups.h"
+#include "engine/eng.h"
+#include "support/minigame_env.h"
+#include "template/services/GameDiamondService.h"
+
+namespace {
+
+using minigame_test::MiniGameScreens;
+
+// A grid owner with plain cells that count their taps.
+struct StubGrid : MiniGameScrollViewDelegate {
+    int count = 9;
+    std::vector<int> taps;
+    int numberOfCellInScrollView(MiniGameScrollView*) override { return count; }
+    int numberOfCellInARow(MiniGameScrollView*) override { return 2; }
+    eng::Size sizeOfCellInScrollView(MiniGameScrollView*) override { return eng::Size(152, 152); }
+    eng::MenuItem* itemInScrollViewAtIndex(MiniGameScrollView*, int index) override
+    {
+        auto* cell = eng::MenuItemImage::create("MiniGames/UICommon/gbar1.png", "MiniGames/UICommon/gbar2.png",
+                                                [this, index](eng::Ref*) { taps.push_back(index); });
+        cell->setName("cell" + std::to_string(index));
+        return cell;
+    }
+};
+
+class MiniGameMenu : public MiniGameScreens {
+protected:
+    MiniGameScrollView* grid(StubGrid& stub)
+    {
+        eng::Scene* scene = runBlankScene();
+        eng::Node* host = eng::Node::create();
+        scene->addChild(host);
+        eng::Layer* layer = MiniGameScrollView::showPopupScrollViewWithDelegate(&stub, host);
+        step();
+        return layer ? dynamic_cast<MiniGameScrollView*>(layer->getChildByName("MiniGameScrollView")) : nullptr;
+    }
+    static eng::Vec2 centreOf(eng::Node* n)
+    {
+        return n->convertToWorldSpace(eng::Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2));
+    }
+    static void drag(const eng::Vec2& from, float dy)
+    {
+        eng::input::touchBegan(0, from);
+        eng::input::touchMoved(0, from + eng::Vec2(0, dy));
+        eng::input::touchEnded(0, from + eng::Vec2(0, dy));
+    }
+};
+
+TEST_F(MiniGameMenu, NineGamesGiveFiveRowsWithTheTopRowShownFirst)
+{
+    StubGrid stub;
+    MiniGameScrollView* view = grid(stub);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isTouchable());
+    const eng::Size container = view->getContainer()->getContentSize();
+    EXPECT_FLOAT_EQ(container.height, 6 * 152);  // five rows and one spare
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->getViewSize().height - container.height);
+    std::set<float> rows;
+    for (int i = 0; i < 9; ++i)
+        rows.insert(view->getContainer()->findDescendantByName("cell" + std::to_string(i))->getPositionY());
+    EXPECT_EQ(rows.size(), 5u);
+    // The first cell's top edge is on screen, the last row is below the window.
+    eng::Node* first = view->getContainer()->findDescendantByName("cell0");
+    EXPECT_GT(centreOf(first).y, 240);
+    EXPECT_LT(centreOf(view->getContainer()->findDescendantByName("cell8")).y, 0);
+}
+
+TEST_F(MiniGameMenu, ASmallDragStillTapsACellALargerOneOnlyScrolls)
+{
+    StubGrid stub;
+    MiniGameScrollView* view = grid(stub);
+    ASSERT_NE(view, nullptr);
+    eng::Node* cell = view->getContainer()->findDescendantByName("cell0");
+    drag(centreOf(cell), 3 * sizeScale);
+    EXPECT_EQ(stub.taps, std::vector<int>{0});
+    const float before = view->getContentOffset().y;
+    drag(centreOf(cell), 6 * sizeScale);
+    EXPECT_EQ(stub.taps.size(), 1u);
+    EXPECT_NE(view->getContentOffset().y, before);
+}
+
+TEST_F(MiniGameMenu, AGridThatFitsItsViewStillTakesTaps)
+{
+    StubGrid stub;
+    stub.count = 1;
+    MiniGameScrollView* view = grid(stub);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isTouchable());
+    eng::Node* cell = view->getContainer()->findDescendantByName("cell0");
+    eng::input::tap(centreOf(cell));
+    eng::input::tap(centreOf(cell));
+    EXPECT_EQ(stub.taps, (std::vector<int>{0, 0}));
+}
+
+TEST_F(MiniGameMenu, FortyFiveWonDiamondsCountUpTwoAtATime)
+{
+    eng::Director::getInstance()->runWithScene(MiniGameMainPage::scene());
+    step(2);
+    auto* page = layerOf<MiniGameMainPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->getShownBalance(), 20);
+    // The round was played and paid (as the result's quit does), then the menu comes back.
+    eng::Director::getInstance()->pushScene(eng::Scene::create());
+    step();
+    MiniGameService::getInstance()->setGlobleGameId(2);
+    MiniGameService::getInstance()->setGetCoin(45);
+    GameDiamondService::getInstance()->addDiamond(45);
+    eng::Director::getInstance()->popScene();
+    step();
+    std::vector<int> shown;
+    for (int frame = 0; frame < 180; ++frame) {
+        step();
+        if (shown.empty() || shown.back() != page->getShownBalance()) shown.push_back(page->getShownBalance());
+    }
+    ASSERT_EQ(shown.size(), 24u);  // 20, then 23 ticks
+    EXPECT_EQ(shown[1], 22);
+    EXPECT_EQ(shown[22], 64);
+    EXPECT_EQ(shown.back(), 65);
+    EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 0);
+    EXPECT_FALSE(find("flyingCoin")->isVisible());
+}
+
+TEST_F(MiniGameMenu, OneBoxAlwaysWinsAndDoneWaitsForTheShowing)
+{
+    eng::Scene* base = runBlankScene();
+    (void)base;
+    eng::Director::getInstance()->pushScene(eng::Scene::create());
+    step();
+    MiniGamePropInfo* prop = MiniGamePropInfo::create();
+    prop->setPicName("MiniGames/UICommon/gem1.png");
+    prop->setKeyName("PROP_SHIELD");
+    MiniGameService::getInstance()->setTargetModeInfo(prop);
+    eng::Director::getInstance()->pushScene(MiniGameBoxScene::scene(1));
+    step();
+    auto* box = layerOf<MiniGameBoxScene>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getWinningTag(), 10);
+    ASSERT_TRUE(eng::input::tapNode("box0"));
+    EXPECT_TRUE(box->getIsWin());
+    step(61);
+    EXPECT_EQ(box->getBoxPhase(), 3);
+    EXPECT_TRUE(MiniGameService::getInstance()->getBoolForKey("PROP_SHIELD", false));
+    box->DoneProcess(nullptr);  // too early
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 3u);
+    step(120);
+    EXPECT_EQ(box->getBoxPhase(), 4);
+    box->DoneProcess(nullptr);
+    box->DoneProcess(nullptr);
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 1u);  // a win pops twice
+    MiniGameService::getInstance()->setTargetModeInfo(nullptr);
+}
+
+TEST_F(MiniGameMenu, ThreeBoxesDrawTheirWinnerAmongThem)
+{
+    std::set<int> winners;
+    for (int i = 0; i < 60; ++i) {
+        MiniGameBoxScene* box = MiniGameBoxScene::create(3);
+        ASSERT_NE(box, nullptr);
+        winners.insert(box->getWinningTag());
+    }
+    EXPECT_EQ(winners, (std::set<int>{10, 11, 12}));
+}
+
+struct CountingBuyer : MiniGamePurchaseFinishedDelegate {
+    int finished = 0;
+    void purchaseFinished(eng::Node*) override { ++finished; }
+};
+
+TEST_F(MiniGameMenu, UnlockSpendsExactlyThePriceOnceAndOnlyWhenAffordable)
+{
+    eng::Scene* scene = runBlankScene();
+    CountingBuyer buyer;
+    scene->addChild(MiniGamePurchasePopLayer::scene(300, &buyer), 50);
+    step();
+    auto* dear = layerOf<MiniGamePurchasePopLayer>();
+    ASSERT_NE(dear, nullptr);
+    EXPECT_EQ(dear->getBalance(), 20);
+    EXPECT_FALSE(dear->getUnlockButton()->isEnabled());
+    dear->onUnlock(nullptr);
+    EXPECT_EQ(buyer.finished, 0);
+    ASSERT_TRUE(eng::input::tapNode("purchaseCloseButton"));
+    step();
+    EXPECT_EQ(find("MiniGamePurchasePopLayer"), nullptr);
+
+    scene->addChild(MiniGamePurchasePopLayer::scene(5, &buyer), 50);
+    step();
+    ASSERT_TRUE(eng::input::tapNode("purchaseUnlockButton"));
+    eng::input::tapNode("purchaseUnlockButton");
+    step();
+    EXPECT_EQ(buyer.finished, 1);
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 15);
+    EXPECT_EQ(find("MiniGamePurchasePopLayer"), nullptr);
+}
+
+TEST_F(MiniGameMenu, ThePropPopUpsUseOpensTheMenu)
+{
+    runBlankScene();
+    MiniGamePropInfo* prop = MiniGamePropInfo::create();
+    eng::Director::getInstance()->pushScene(MiniGameCommomPopLayer::scene(prop));
+    step();
+    EXPECT_EQ(MiniGameService::getInstance()->getTargetModeInfo(), prop);
+    ASSERT_TRUE(eng::input::tapNode("propUseButton"));
+    eng::input::tapNode("propUseButton");
+    step();
+    EXPECT_EQ(running()->getName(), "MiniGameMainPage");
+    EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 3u);
+    MiniGameService::getInstance()->setTargetModeInfo(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The end of a mini-game round: the pay-out rule, the result screen's buttons and its
+// crediting, the medal level-up ceremony and its bonus.
+#include <gtest/gtest.h>
+
+#include "MiniGames/Shell/MiniGameResult.h"
+#include "engine/eng.h"
+#include "support/minigame_env.h"
+#include "template/services/GameDiamondService.h"
+
+namespace {
+
+using minigame_test::MiniGameScreens;
+
+TEST(MiniGamePayOut, FollowsTheCapAndTheMaxScore)
+{
+    struct {
+        int maxMoney, maxScore, score, coins;
+    } cases[] = {
+        {30, 20, 10, 15}, {30, 20, 7, 10}, {30, 20, 25, 30}, {30, 20, 20, 30},  // share, truncated, cap
+        {30, 0, 5, 30},   {30, 0, 0, 0},   {30, -4, 3, 30},                     // no max score
+        {30, 20, 0, 0},   {30, 20, -6, 0}, {0, 20, 10, 0},   {5, 60, 59, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MiniGameResult::payOut(c.maxMoney, c.maxScore, c.score), c.coins)
+            << c.maxMoney << "/" << c.maxScore << " score " << c.score;
+    }
+}
+
+TEST(MiniGamePayOut, TrophiesAndFontsHaveTheirNames)
+{
+    EXPECT_STREQ(MiniGameResult::trophyName(2), "COPPER");
+    EXPECT_STREQ(MiniGameResult::trophyName(3), "SLIVER");
+    EXPECT_STREQ(MiniGameResult::trophyName(4), "  GOLD");
+    EXPECT_STREQ(MiniGameResult::trophyName(5), "RAINBOW");
+    EXPECT_EQ(getFont("Impact"), "Impact.ttf");
+    EXPECT_EQ(getFont("LHF Bell Boy"), "LHF_Bell_Boy.ttf");
+    EXPECT_EQ(getFont("MicrosoftNewTaiLue-Bold"), "NTAILUB.TTF");
+    EXPECT_EQ(getFont("Berlin Sans FB Demi"), "");
+}
+
+class MiniGameResultScreen : public MiniGameScreens {
+protected:
+    MiniGameResult* showResult(int score, int coins)
+    {
+        openStandInGame();
+        MiniGameResult::showResult(score, coins, score);
+        step();
+        return layerOf<MiniGameResult>();
+    }
+    static int diamonds() { return GameDiamondService::getInstance()->getDiamondCount(); }
+    static std::string runningName() { return running() ? running()->getName() : std::string(); }
+};
+
+TEST_F(MiniGameResultScreen, QuitCreditsOnceAndOnlyFromThe32ndFrame)
+{
+    MiniGameResult* result = showResult(30, 3);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(stored("GAME_TWO_HIGHSCORE_PLAY_NUM"), 1);
+    step(29);  // 30 frames in all
+    result->Quit(nullptr);
+    step();
+    EXPECT_EQ(runningName(), "game");
+    EXPECT_EQ(diamonds(), 20);
+    step(1);
+    result->Quit(nullptr);  // the 32nd frame
+    result->Quit(nullptr);
+    EXPECT_TRUE(result->isCredited());
+    EXPECT_EQ(diamonds(), 23);
+    step();
+    EXPECT_EQ(runningName(), "menu");
+    EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 3);
+    EXPECT_EQ(diamonds(), 23);
+}
+
+TEST_F(MiniGameResultScreen, ANegativeScoreShowsZeroAndPaysNothing)
+{
+    MiniGameResult* result = showResult(-5, -2);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getShownScore(), 0);
+    EXPECT_EQ(result->getCoins(), 0);
+    auto* label = dynamic_cast<MiniGameImageLabelSprite*>(find("resultScore"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getText(), "0");
+    EXPECT_EQ(stored("game2nowexp"), 0);
+}
+
+TEST_F(MiniGameResultScreen, ALevelUpPaysItsBonusWithTheCoinsOnce)
+{
+    MiniGameService::getInstance()->setIntegerForKey("game2nowexp", 8);  // 2 short of the first medal
+    MiniGameResult* result = showResult(30, 12);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isLevelUp());
+    EXPECT_EQ(result->getStartPercent(), 80);
+    wait(0.8f);  // the bar fills to 100
+    ASSERT_NE(result->getCeremonyLayer(), nullptr);
+    EXPECT_FALSE(result->isTapAllowed());
+    EXPECT_TRUE(eng::input::tapNode("ceremonyContinue"));  // too early: nothing
+    EXPECT_NE(result->getCeremonyLayer(), nullptr);
+    wait(1.6f);
+    EXPECT_TRUE(result->isTapAllowed());
+    EXPECT_EQ(result->getCoins(), 62);
+    EXPECT_EQ(diamonds(), 82);
+    auto* name = dynamic_cast<eng::Label*>(find("trophyName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "COPPER TROPHY!");
+    ASSERT_TRUE(eng::input::tapNode("ceremonyContinue"));
+    step();
+    EXPECT_EQ(result->getCeremonyLayer(), nullptr);
+    wait(1.7f);
+    EXPECT_FLOAT_EQ(result->getMedalBar()->getPercentage(), result->getEndPercent());
+    ASSERT_TRUE(eng::input::tapNode("resultQuitButton"));
+    step();
+    EXPECT_EQ(diamonds(), 82);
+    EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 62);
+}
+
+}  // namespace
