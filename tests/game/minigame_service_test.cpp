@@ -238,6 +238,7 @@ TEST_F(MiniGameBlocks, ASelfDismissingPopLayerLeavesOnTheFirstTapWithItsBackgrou
     EXPECT_EQ(bg->getParent(), scene);
     scene->addChild(pop);
     pop->retain();
+    bg->retain();
     step();
     eng::input::tap(eng::Vec2(10, 10));
     step();
@@ -245,6 +246,7 @@ TEST_F(MiniGameBlocks, ASelfDismissingPopLayerLeavesOnTheFirstTapWithItsBackgrou
     EXPECT_EQ(pop->getParent(), nullptr);
     EXPECT_EQ(bg->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+    bg->release();
     pop->release();
 }
 
