@@ -12,6 +12,7 @@
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
+#include "MiniGames/Sorting/MiniGameSortingScene.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -116,6 +117,7 @@ const std::map<int, eng::Scene* (*)()>& gameScenes()
     static const std::map<int, eng::Scene* (*)()> scenes = {
         {1, &MiniGameFindDiffScene::scene},
         {2, &MiniGameCardMemoryLayer::scene},
+        {3, &MiniGameSortingScene::scene},
     };
     return scenes;
 }
