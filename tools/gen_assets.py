@@ -338,7 +338,7 @@ def main():
     story = companion("gen_story_assets")
     if story:
         story.generate(out)
-    for name in ("gen_parkour_assets", "gen_findiff_assets"):
+    for name in ("gen_parkour_assets", "gen_minigame_games"):
         game = companion(name)
         if game:
             game.write(out)

@@ -2,6 +2,7 @@
 // family member comes to the box and asks for two foods, one or two pieces each, the asked
 // food is dragged into the box, the second set of foods comes for the last two members, and
 // the box closes for the win; a seeded round replays; and the drops the level refuses.
+#include <algorithm>
 #include <cstdlib>
 
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
@@ -136,6 +137,32 @@ TEST_F(PrepareFood, DropsWhileAFoodFliesOrOfOtherToolsAreIgnored)
     EXPECT_FALSE(l->isBusy());
     EXPECT_EQ(l->getOfferedFoods().size(), offered);
     EXPECT_EQ(l->getRemainingCount(), count);
+}
+
+TEST_F(PrepareFood, AnotherOfferedFoodCountsAPieceAndLeavesTheSetWhenItsCountRunsOut)
+{
+    startPlay();
+    const int askedId = asked();
+    ASSERT_NE(askedId, 0);
+    qv::PrepareFoodLayer* l = level();
+    const std::vector<std::int32_t> before = l->getOfferedFoods();
+    const int other = before[1];
+    const int count = l->getRemainingCount();
+    checkpoint()->toolsBarLayer->setFunctionHeartBeat(other, nullptr, true);
+    drag(tool(other), find("SpriteBoxBG"));
+    wait(1.05f);
+    if (count == 2) {
+        EXPECT_EQ(l->getRemainingCount(), 1) << "a piece counted";
+        EXPECT_EQ(l->getOfferedFoods(), before);
+        drag(tool(other), find("SpriteBoxBG"));
+        wait(1.05f);
+    }
+    const std::vector<std::int32_t> after = l->getOfferedFoods();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(std::count(after.begin(), after.end(), other), 0) << "the delivered food left the set";
+    EXPECT_EQ(after.front(), askedId) << "the member asks for the first entry again";
+    EXPECT_GT(l->getRemainingCount(), 0);
+    EXPECT_TRUE(tool(other)->bBusy) << "its last piece locked it";
 }
 
 }  // namespace

@@ -119,4 +119,25 @@ TEST_F(TakeTheStove, AScrewIsDrivenOnceAndTheOthersWithTheSameTool)
     EXPECT_EQ(eng::AudioEngine::getInstance()->activeEffectCount(), 0u);
 }
 
+TEST_F(TakeTheStove, StepsKeepTheScrewCountAndAReplayStartsAtNone)
+{
+    startPlay();
+    level()->changeStep(2);
+    wait(1.5f);
+    checkpoint()->toolsBarLayer->setFunctionHeartBeat(607, nullptr, true);
+    driveScrews();
+    EXPECT_EQ(level()->getScrewCount(), 3);
+    wait(1.5f);
+    EXPECT_EQ(level()->getStepId(), 3);
+    level()->changeStep(2);
+    EXPECT_EQ(level()->getScrewCount(), 3) << "a step change keeps the count";
+    qv::CheckpointBase* cp = checkpoint();
+    cp->restartGame();
+    step(2);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->getScrewCount(), 0);
+    EXPECT_TRUE(level()->getDoneNodes().empty());
+    EXPECT_EQ(level()->getStepId(), 0);
+}
+
 }  // namespace

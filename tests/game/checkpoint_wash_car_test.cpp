@@ -233,7 +233,11 @@ TEST_F(WashCar, ScrewsAndTyresGoInTheirOrder)
 
 TEST_F(WashCar, AReplayStartsCleanWithNothingLeftOnTheTray)
 {
-    startPlay();
+    ASSERT_NE(open(1016), nullptr);
+    eng::ui::Button* more = checkpoint()->commonUILayer->getMoreButton();
+    const float moreY = more->getPositionY();
+    leaveIntro();
+    wait(4.6f);
     level()->refreshBackSpaData(2, false);
     wait(1.5f);
     qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
@@ -260,6 +264,7 @@ TEST_F(WashCar, AReplayStartsCleanWithNothingLeftOnTheTray)
     EXPECT_FALSE(level()->isEnded());
     leaveIntro();
     wait(4.6f);
+    EXPECT_FLOAT_EQ(more->getPositionY(), moreY + 75 * qv::scale) << "moved up once, not twice";
     EXPECT_EQ(level()->getStatus(), 1);
     EXPECT_TRUE(level()->getDoneNodes().empty());
     ASSERT_NE(tray->getDragNode(501), nullptr);

@@ -6,14 +6,15 @@
 #include <map>
 #include <vector>
 
-#include "Game/MiniGameEntry.h"
 #include "Game/SceneManager.h"
 #include "Game/Scenes/StartScene.h"
+#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "engine/eng.h"
+#include "extension/utils/QVCSLoader.h"
 #include "support/minigame_env.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameDiamondService.h"
@@ -104,7 +105,10 @@ TEST_F(MiniGameFlow, ACardMemoryRoundFromTheStartSceneToThePayOut)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(runningName(), "MiniGameMainPage");
     // Only the games that exist are listed, however many the catalogue makes visible.
-    EXPECT_EQ(menu->getGameIds(), std::vector<int>{2});
+    ASSERT_FALSE(menu->getGameIds().empty());
+    EXPECT_EQ(menu->getGameIds().front(), 2);  // the packaged table puts card memory first
+    for (int id : menu->getGameIds()) EXPECT_TRUE(MiniGameService::hasGameScene(id)) << id;
+    EXPECT_EQ(menu->getCells().size(), menu->getGameIds().size());
     EXPECT_EQ(menu->getShownBalance(), 20);  // a fresh player's diamonds
     EXPECT_EQ(MiniGameService::getInstance()->getMiniGameLocation(), "");
 
@@ -151,8 +155,7 @@ TEST_F(MiniGameFlow, ACardMemoryRoundFromTheStartSceneToThePayOut)
     EXPECT_EQ(menu->getShownBalance(), 24);
     EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 0);
     EXPECT_EQ(stored("game2nowexp"), 4);
-    ASSERT_EQ(menu->getCells().size(), 1u);
-    EXPECT_NE(menu->getCells()[0]->getChildByTag(100), nullptr);  // the medal
+    for (eng::MenuItemSprite* cell : menu->getCells()) EXPECT_NE(cell->getChildByTag(100), nullptr);  // medals
 
     // The close button pops the menu after the banner delay, back to the start scene.
     ASSERT_TRUE(eng::input::tapNode("closeMenuButton"));
@@ -178,16 +181,74 @@ TEST_F(MiniGameFlow, TheCountDownNeverStartsARoundThatWasLeft)
     game->release();
 }
 
+TEST_F(MiniGameFlow, RestartFromThePauseDealsAFreshRound)
+{
+    openMenu();
+    MiniGameCardMemoryLayer* game = startCardMemory();
+    ASSERT_NE(game, nullptr);
+    step(240);
+    ASSERT_TRUE(eng::input::tapNode("pauseButton"));
+    step();
+    ASSERT_EQ(runningName(), "MiniGamePause");
+    ASSERT_TRUE(eng::input::tapNode("restartButton"));
+    eng::input::tapNode("restartButton");
+    step();
+    EXPECT_EQ(runningName(), "MiniGameCardMemory");
+    EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 3u);  // start, menu, game
+    auto* fresh = layerOf<MiniGameCardMemoryLayer>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getGameState(), -1);  // a new count-down
+    EXPECT_EQ(MiniGameCardMemoryLayer::score, 60);
+}
+
+TEST_F(MiniGameFlow, TheReminderOfAGameNeverPlayedShowsABestOfZero)
+{
+    openMenu();
+    ASSERT_TRUE(eng::input::tapNode("gameCell2"));
+    step();
+    auto* reminder = layerOf<MiniGameReminder>();
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_NE(reminder->getHighScoreLabel(), nullptr);
+    EXPECT_EQ(reminder->getHighScoreLabel()->getText(), "0");
+    EXPECT_EQ(MiniGameService::getInstance()->getTargetScore(), 50);  // card memory's free-play target
+}
+
+struct Starter : MiniGameTapLayerFinishedDelegate {
+    int starts = 0;
+    void goStart() override { ++starts; }
+};
+
+TEST_F(MiniGameFlow, TheTapLayerStartsOnTheFrameAfterTheFirstTouch)
+{
+    eng::Scene* scene = runBlankScene();
+    Starter starter;
+    scene->addChild(MiniGameTapLayer::scene(&starter), 10);
+    step(30);
+    EXPECT_EQ(starter.starts, 0);
+    eng::input::tap(eng::Vec2(30, 30));
+    eng::input::tap(eng::Vec2(40, 40));
+    EXPECT_EQ(starter.starts, 0);
+    step();
+    EXPECT_EQ(starter.starts, 1);
+    EXPECT_EQ(find("MiniGameTapLayer")->getChildrenCount(), 0u);
+    step(10);
+    EXPECT_EQ(starter.starts, 1);
+}
+
 TEST_F(MiniGameFlow, TheCheckpointTopBarSetsTheBannerPlacementBeforeOpeningTheMenu)
 {
     openStartScene();
-    const qv::MiniGameEntry& entry = qv::MiniGameEntry::get();
-    ASSERT_TRUE(entry.setMiniGameLocation && entry.createMenuScene);
-    entry.setMiniGameLocation("MiniGameToTask");
+    auto* bar = dynamic_cast<qv::NewCommonUILayer*>(qv::QVCSLoader::createNode("Ccs/CommonUI/NewCommonUILayer.csb"));
+    ASSERT_NE(bar, nullptr);
+    running()->addChild(bar);
+    step();
+    bar->miniGameCallback(nullptr);
     EXPECT_EQ(MiniGameService::getInstance()->getMiniGameLocation(), "MiniGameToTask");
-    eng::Director::getInstance()->pushScene(entry.createMenuScene());
     step(2);
     EXPECT_EQ(runningName(), "MiniGameMainPage");
+    ASSERT_TRUE(eng::input::tapNode("closeMenuButton"));
+    wait(0.7f);
+    EXPECT_EQ(runningName(), "StartScene");
 }
 
 TEST_F(MiniGameFlow, AGameWithoutASceneIsNotListedAndItsReminderStays)

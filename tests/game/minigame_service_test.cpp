@@ -157,6 +157,7 @@ TEST_F(MiniGameMedals, TargetModeLevelTablesOfAnySizeAnswer)
 TEST_F(MiniGameEnv, ScenesAreBuiltOnlyForGamesThatExist)
 {
     MiniGameService* s = MiniGameService::getInstance();
+    EXPECT_TRUE(MiniGameService::hasGameScene(2));
     for (int id : {0, 9, 10, 12, 13, -1}) {
         EXPECT_EQ(s->createGameScene(id), nullptr) << id;
         EXPECT_FALSE(MiniGameService::hasGameScene(id)) << id;
@@ -238,6 +239,7 @@ TEST_F(MiniGameBlocks, ASelfDismissingPopLayerLeavesOnTheFirstTapWithItsBackgrou
     EXPECT_EQ(bg->getParent(), scene);
     scene->addChild(pop);
     pop->retain();
+    bg->retain();
     step();
     eng::input::tap(eng::Vec2(10, 10));
     step();
@@ -245,6 +247,7 @@ TEST_F(MiniGameBlocks, ASelfDismissingPopLayerLeavesOnTheFirstTapWithItsBackgrou
     EXPECT_EQ(pop->getParent(), nullptr);
     EXPECT_EQ(bg->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+    bg->release();
     pop->release();
 }
 

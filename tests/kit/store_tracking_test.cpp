@@ -250,6 +250,8 @@ TEST_F(TrackingStoreTest, EveryKindOfFailedUploadKeepsItsRowsAndTheNextCycleSend
         writeEvents(prefix, 3);
         uploadAndWait();
         EXPECT_EQ(1u, actions().size());
+        // The batch's rows are marked pending again by the store's write queue, after the cycle.
+        pumpUntil([] { return rows("status = 1") == 3; }, 5.0);
         EXPECT_EQ(3, rows("status = 1")) << "the batch is pending again";
         EXPECT_FALSE(store()->isUploading()) << "a failure never leaves the cycle running";
 

@@ -1,6 +1,7 @@
 #include "Game/Checkpoint/CheckpointLookups.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/DataTable/DataManager.h"
@@ -107,6 +108,43 @@ void fillTray(ToolsBarLayer* tray, DragToRectToolDelegateHelper* delegate, const
 int firstTool(const std::vector<std::string>& ids)
 {
     return ids.empty() ? 0 : std::atoi(ids.front().c_str());
+}
+
+TopBarButtons::~TopBarButtons()
+{
+    for (Kept* kept : {&more, &mini}) {
+        if (kept->button != nullptr) kept->button->release();
+    }
+}
+
+void TopBarButtons::keep(CheckpointBase* checkpoint)
+{
+    for (Kept* kept : {&more, &mini}) {
+        if (kept->button != nullptr) kept->button->release();
+    }
+    NewCommonUILayer* bar = checkpoint != nullptr ? checkpoint->commonUILayer : nullptr;
+    more = Kept();
+    mini = Kept();
+    if (bar == nullptr) return;
+    for (auto entry : {std::make_pair(&more, static_cast<eng::Node*>(bar->getMoreButton())),
+                       std::make_pair(&mini, static_cast<eng::Node*>(bar->getMiniGameButton()))}) {
+        if (entry.second == nullptr) continue;
+        entry.first->button = entry.second;
+        entry.first->position = entry.second->getPosition();
+        entry.first->visible = entry.second->isVisible();
+        entry.second->retain();
+    }
+}
+
+void TopBarButtons::restore()
+{
+    for (Kept* kept : {&more, &mini}) {
+        if (kept->button == nullptr) continue;
+        kept->button->setPosition(kept->position);
+        kept->button->setVisible(kept->visible);
+        kept->button->release();
+        kept->button = nullptr;
+    }
 }
 
 void raiseMoreButton(CheckpointBase* checkpoint, eng::Node* level)

@@ -48,6 +48,28 @@ void fillTray(ToolsBarLayer* tray, DragToRectToolDelegateHelper* delegate, const
               const std::function<void()>& entered);
 // The first of the decimal ids, 0 when there is none.
 int firstTool(const std::vector<std::string>& ids);
+// The top bar's more and mini-game buttons as a level found them. A level that moves or hides
+// them keeps them when it opens and puts them back when it leaves, so a replay starts from the
+// bar as it was.
+class TopBarButtons {
+public:
+    TopBarButtons() = default;
+    TopBarButtons(const TopBarButtons&) = delete;
+    TopBarButtons& operator=(const TopBarButtons&) = delete;
+    ~TopBarButtons();
+    void keep(CheckpointBase* checkpoint);
+    void restore();
+
+private:
+    struct Kept {
+        eng::Node* button = nullptr;
+        eng::Vec2 position;
+        bool visible = true;
+    };
+    Kept more;
+    Kept mini;
+};
+
 // The top-bar room that the car and barbecue levels make at game start: the more button up
 // by 75 points, the mini-game button just above it at the level's right edge.
 void raiseMoreButton(CheckpointBase* checkpoint, eng::Node* level);

@@ -28,6 +28,18 @@ MiniGamePopLayer* MiniGamePopLayer::create(std::initializer_list<eng::Node*> nod
     return layer;
 }
 
+MiniGamePopLayer::~MiniGamePopLayer()
+{
+    eng::safeRelease(backgroundSprite);
+}
+
+void MiniGamePopLayer::setBackgroundSprite(eng::Sprite* sprite)
+{
+    if (sprite) sprite->retain();
+    eng::safeRelease(backgroundSprite);
+    backgroundSprite = sprite;
+}
+
 bool MiniGamePopLayer::init()
 {
     if (!eng::LayerColor::initWithColor(eng::Color4B(0, 0, 0, 0))) return false;
@@ -55,7 +67,7 @@ MiniGamePopLayer* MiniGamePopLayer::create(const char* backgroundImage, eng::Nod
     const eng::Size d = kMiniGameSizeDevice;
     if (backgroundImage != nullptr) {
         if (eng::Sprite* bg = eng::Sprite::create(backgroundImage)) {
-            layer->backgroundSprite = bg;
+            layer->setBackgroundSprite(bg);
             if (scene != nullptr) {
                 const eng::Size w = eng::Director::getInstance()->getWinSize();
                 bg->setPosition(eng::Vec2(w.width / 2, w.height / 2));
@@ -124,7 +136,10 @@ void MiniGamePopLayer::removeFromParent()
     // The background may hang on another scene; it leaves first, while the layer still lives.
     eng::Sprite* bg = backgroundSprite;
     backgroundSprite = nullptr;
-    if (bg != nullptr && bg->getParent() != nullptr && bg->getParent() != this) bg->removeFromParent();
+    if (bg != nullptr) {
+        if (bg->getParent() != nullptr && bg->getParent() != this) bg->removeFromParent();
+        bg->release();
+    }
     if (getParent() != nullptr) eng::Node::removeFromParent();
 }
 

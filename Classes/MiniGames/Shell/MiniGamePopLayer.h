@@ -34,11 +34,13 @@ public:
                                     const char* leftNormal, const char* leftPressed, const char* rightNormal,
                                     const char* rightPressed, const char* iconImage);
 
+    ~MiniGamePopLayer() override;
     bool init() override;
     bool initWithNodes(std::initializer_list<eng::Node*> nodes);
 
     virtual eng::Sprite* getBackgroundSprite() const { return backgroundSprite; }
-    virtual void setBackgroundSprite(eng::Sprite* sprite) { backgroundSprite = sprite; }
+    // Held (retained) until the layer leaves, so it can leave with the layer from wherever it hangs.
+    virtual void setBackgroundSprite(eng::Sprite* sprite);
     virtual eng::Rect getTouchFrame() const { return touchFrame; }
     virtual void setTouchFrame(const eng::Rect& r) { touchFrame = r; }
     virtual eng::Rect getUnTouchFrame() const { return unTouchFrame; }

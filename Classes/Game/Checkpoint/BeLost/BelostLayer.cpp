@@ -72,6 +72,7 @@ eng::Node* BelostLayer::getTarget(int piece)
 void BelostLayer::initAndOpen(CheckpointBase* owner)
 {
     checkpoint = owner;
+    topBar.keep(owner);
     if (eng::Node* bg = checkpoint::need(this, "SpriteBG", kSourcePath, "initAndOpen", 75)) {
         QVUIHelper::getInstance()->fixNodeToFullScreen(bg);
     }
@@ -98,6 +99,7 @@ void BelostLayer::onEnter()
 
 void BelostLayer::onExit()
 {
+    topBar.restore();
     eng::Layer::onExit();
     for (eng::EventListenerCustom** listener : {&videoListener, &gameStartListener}) {
         if (*listener != nullptr) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -63,6 +64,7 @@ private:
     void releaseLoosePieces();
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;  // put back when the level leaves
     eng::EventListenerCustom* gameStartListener = nullptr;
     eng::EventListenerCustom* videoListener = nullptr;
     int pieceCount = 8;

@@ -81,6 +81,7 @@ void CarRepairingLayer::initAndOpen(CheckpointBase* owner)
     delete dragDelegate;
     dragDelegate = new CarRepairingLayerDragDelegate(this);
     checkpoint = owner;
+    topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     status = 0;
     stepData = nullptr;
@@ -98,6 +99,7 @@ void CarRepairingLayer::onEnter()
 
 void CarRepairingLayer::onExit()
 {
+    topBar.restore();
     eng::Layer::onExit();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);

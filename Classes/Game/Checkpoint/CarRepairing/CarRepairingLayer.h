@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -96,6 +97,7 @@ private:
     eng::Node* node(const std::string& name);
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;  // put back when the level leaves
     ToolsBarLayer* toolsBar = nullptr;
     CarRepairingLayerDragDelegate* dragDelegate = nullptr;
     CarRepairingData* stepData = nullptr;

@@ -161,6 +161,7 @@ void MakeHammockLayer::initAndOpen(CheckpointBase* owner)
     delete dragDelegate;
     dragDelegate = new MakeHammockLayerDragDelegate(this);
     checkpoint = owner;
+    topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     eventDispatcher = getEventDispatcher();
     status = 0;
@@ -185,6 +186,7 @@ void MakeHammockLayer::onEnter()
 
 void MakeHammockLayer::onExit()
 {
+    topBar.restore();
     eng::Layer::onExit();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -125,6 +126,7 @@ private:
     bool over() const;
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;  // put back when the level leaves
     ToolsBarLayer* toolsBar = nullptr;
     int status = 0;
     int touchPhase = 1;

@@ -88,6 +88,7 @@ void StargazingLayer::initAndOpen(CheckpointBase* owner)
     delete dragDelegate;
     dragDelegate = new StargazingLayerDragDelegate(this);
     checkpoint = owner;
+    topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     status = 0;
     stepData = nullptr;
@@ -105,6 +106,7 @@ void StargazingLayer::onEnter()
 
 void StargazingLayer::onExit()
 {
+    topBar.restore();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;

@@ -4,6 +4,7 @@
 // the viewfinder, an arrow points to the star, and once the star is inside the viewfinder
 // the zoom slider is released; pulling it to the star's zoom mark shows the star's picture.
 // After the fourth star the level is won. No timer, no way to lose.
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "engine/WidgetsMore.h"
@@ -91,6 +92,7 @@ private:
     bool over() const;
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;  // put back when the level leaves
     ToolsBarLayer* toolsBar = nullptr;
     int status = 0;
     StargazingData* stepData = nullptr;

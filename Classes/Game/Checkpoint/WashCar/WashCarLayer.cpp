@@ -87,6 +87,7 @@ void WashCarLayer::initAndOpen(CheckpointBase* owner)
     delete dragDelegate;
     dragDelegate = new WashCarLayerDragDelegate(this);
     checkpoint = owner;
+    topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     status = 0;
     stepData = nullptr;
@@ -112,6 +113,7 @@ void WashCarLayer::onEnter()
 
 void WashCarLayer::onExit()
 {
+    topBar.restore();
     eng::Layer::onExit();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);

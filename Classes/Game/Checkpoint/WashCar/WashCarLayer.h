@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -16,9 +17,11 @@
 #include "extension/utils/QVReader.h"
 
 namespace eng {
+class Event;
 class EventCustom;
 class EventListenerCustom;
 class Sprite;
+class Touch;
 }  // namespace eng
 
 namespace qv {
@@ -64,6 +67,10 @@ public:
     void toolMatch(int id, eng::Node* endNode);
     void toolMove(int) {}
     void resetTool(int id, float duration);
+    // The layer takes no touches of its own.
+    virtual bool TouchBegan(eng::Touch*, eng::Event*) { return false; }
+    virtual void TouchMoved(eng::Touch*, eng::Event*) {}
+    virtual void TouchEnded(eng::Touch*, eng::Event*) {}
 
     // The rectangle, in the icon's parent space, in which a spot tool counts its targets
     // (501 to 504 and 507); an empty one for the other tools.
@@ -108,6 +115,7 @@ private:
     eng::Node* node(const std::string& name, int line);
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;  // put back when the level leaves
     ToolsBarLayer* toolsBar = nullptr;
     WashCarLayerDragDelegate* dragDelegate = nullptr;
     WashCarData* stepData = nullptr;

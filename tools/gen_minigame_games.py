@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Writes the sample pictures of the mini-games beyond card memory under assets/MiniGames/,
+one function per game, sized for the 320 x 480 design frame. Called by gen_assets.py."""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_checkpoint_assets import png  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def find_differences(out):
+    base = "MiniGames/FindDifferences/"
+    size = 50  # a 4 x 4 grid with its gaps fits the design width
+    for n in range(1, 25):
+        png(out, base + "a%d.png" % n, size, size, (40 + 8 * n, 120 + 4 * (n % 3), 200 - 6 * n, 255))
+    png(out, base + "select1.png", size + 6, size + 6, (220, 40, 40, 255))
+    png(out, base + "select2.png", size + 6, size + 6, (40, 200, 60, 255))
+
+
+def sorting(out):
+    base = "MiniGames/Sorting/"
+    for n in range(1, 17):
+        png(out, base + "d%d.png" % n, 40, 40, (30 + 12 * n, 200 - 10 * n, 90 + 5 * n, 255))
+    png(out, base + "kuang.png", 80, 200, (120, 90, 60, 255))
+    png(out, base + "xiangzi.png", 70, 60, (160, 110, 60, 255))
+
+
+def write(out):
+    find_differences(out)
+    sorting(out)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
+    write(ap.parse_args().out)
+
+
+if __name__ == "__main__":
+    main()
