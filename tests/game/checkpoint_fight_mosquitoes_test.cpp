@@ -35,11 +35,11 @@ protected:
     static int clearShot()
     {
         for (int n = 1; n <= 6; ++n) {
-            if (!mosquito(n)->isTouchEnabled()) continue;
+            if (mosquito(n) == nullptr || !mosquito(n)->isTouchEnabled()) continue;
             bool covered = false;
             for (int other = 1; other <= 6; ++other) {
                 eng::ui::Button* m = mosquito(other);
-                covered |= other != n && m->isTouchEnabled() && m->hitTest(worldCentre(mosquito(n)));
+                covered |= other != n && m != nullptr && m->isTouchEnabled() && m->hitTest(worldCentre(mosquito(n)));
             }
             if (!covered) return n;
         }
@@ -170,6 +170,23 @@ TEST_F(FightMosquitoes, MosquitoesFlyBelowTheTimerAndTheBoard)
         }
         if (level()->isEnded()) break;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightMosquitoes, AFieldWithFewerMosquitoesIsWonWhenTheyAreAllHit)
+{
+    ASSERT_TRUE(enter(kCheckpoint));
+    find("Button_6")->removeFromParent();
+    ASSERT_TRUE(waitForCountDown());
+    step();
+    hitUntil(5);
+    EXPECT_TRUE(level()->isEnded());
+    EXPECT_TRUE(eng::logContains("mosquitoes: 6 wanted, only 5 exist"));
+    ASSERT_TRUE(waitForResult(1.5f));
+    EXPECT_TRUE(won());
 }
 
 }  // namespace

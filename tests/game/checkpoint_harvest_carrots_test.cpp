@@ -147,3 +147,26 @@ TEST_F(HarvestCarrots, TrapAndRottenCarrotsAreFourDifferentHoles)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HarvestCarrots, AFieldWithFewerGoodCarrotsIsWonWhenTheyAreAllPulled)
+{
+    ASSERT_TRUE(enter(kCheckpoint));
+    for (int n = 1; n <= 6; ++n) find("Button" + std::to_string(n))->removeFromParent();
+    level()->StartGame();
+    int good = 0;
+    for (int n = 7; n <= 16; ++n) {
+        const auto& bad = level()->getBadHoles();
+        if (n == level()->getTrapHole() || std::find(bad.begin(), bad.end(), n) != bad.end()) continue;
+        ++good;
+        pull(n);
+    }
+    ASSERT_LT(good, 10);
+    EXPECT_EQ(level()->getHarvestCount(), good);
+    EXPECT_TRUE(level()->isEnded());
+    EXPECT_TRUE(congratulationShown());
+    EXPECT_TRUE(won());
+}
+
+}  // namespace

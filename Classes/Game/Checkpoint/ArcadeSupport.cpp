@@ -106,6 +106,13 @@ void timelineThen(eng::Node* target, const std::string& layoutPath, const std::s
     timeline->play(name, false);
 }
 
+int reachable(int wanted, int available, const char* what)
+{
+    if (available >= wanted) return wanted;
+    eng::log("%s: %d wanted, only %d exist", what, wanted, available);
+    return available > 0 ? available : 0;
+}
+
 long seedClock()
 {
     const std::function<long()>& clock = clockSource();

@@ -32,6 +32,10 @@ void framesForever(eng::Node* node, const std::string& prefix, int first, int la
 void timelineThen(eng::Node* target, const std::string& layoutPath, const std::string& name,
                   const std::function<void()>& then);
 
+// How many of `wanted` targets a level asks for when only `available` exist (logged when
+// fewer): a win never waits for targets the layout lacks.
+int reachable(int wanted, int available, const char* what);
+
 // The current time in seconds that seeds the levels' draws. Tests and the host replace the
 // clock so that a round replays; an empty clock puts the wall clock back.
 long seedClock();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "Game/GameDefine.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
@@ -108,21 +109,31 @@ void MiniGameService::setFloatForKey(const std::string& key, float value)
     store()->flush();
 }
 
+namespace {
+// The scene of every built game by catalogue id: the one list both the factory and the menu's
+// filter read, so a game added here is listed and started alike.
+const std::map<int, eng::Scene* (*)()>& gameScenes()
+{
+    static const std::map<int, eng::Scene* (*)()> scenes = {
+        {1, &MiniGameFindDiffScene::scene},
+        {2, &MiniGameCardMemoryLayer::scene},
+        {3, &MiniGameSortingScene::scene},
+    };
+    return scenes;
+}
+}  // namespace
+
 bool MiniGameService::hasGameScene(int id)
 {
-    return id == 2;
+    return gameScenes().count(id) != 0;
 }
 
 eng::Scene* MiniGameService::createGameScene(int id)
 {
-    switch (id) {
-        case 1: return MiniGameFindDiffScene::scene();
-        case 2: return MiniGameCardMemoryLayer::scene();
-        case 3: return MiniGameSortingScene::scene();
-        case 9: eng::log("黑白快还没有加入"); return nullptr;
-        case 10: eng::log("2048还没有加入"); return nullptr;
-        default: return nullptr;
-    }
+    if (id == 9) eng::log("黑白快还没有加入");
+    if (id == 10) eng::log("2048还没有加入");
+    auto it = gameScenes().find(id);
+    return it == gameScenes().end() ? nullptr : it->second();
 }
 
 bool MiniGameService::targetModeAndReachTheGoal(int score)

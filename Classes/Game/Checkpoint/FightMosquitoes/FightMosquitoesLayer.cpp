@@ -121,10 +121,12 @@ void FightMosquitoesLayer::startGame()
     if (auto* counter = dynamic_cast<eng::Sprite*>(arcade::need(this, "curNum", kSourcePath, "startGame", 125))) {
         counter->setTexture(counterImage(0));
     }
+    int found = 0;
     for (int n = 1; n <= kMosquitoes; ++n) {
         auto* button = dynamic_cast<eng::ui::Button*>(
             arcade::need(this, "Button_" + std::to_string(n), kSourcePath, "startGame", 130));
         if (button == nullptr) continue;
+        ++found;
         button->setVisible(true);
         button->setTouchEnabled(true);
         QVSkeletonAnimation* spine = QVSkeletonAnimation::createWithFile(std::string(kSpine) + ".json",
@@ -142,6 +144,7 @@ void FightMosquitoesLayer::startGame()
         RandomMove(button, 3);
         button->addClickEventListener([this, n](eng::Ref*) { onClickButton(n); });
     }
+    hitTarget = arcade::reachable(kMosquitoes, found, "mosquitoes");
     SoundManager::getInstance()->playSound("sound/mosquito.mp3", 1);
     if (timerBar != nullptr) timerBar->setPercent(100);
     schedule([this](float dt) { Countdown(dt); }, 0.2f, kTimer);
@@ -234,7 +237,7 @@ void FightMosquitoesLayer::onClickButton(int number)
     if (auto* counter = dynamic_cast<eng::Sprite*>(arcade::seek(this, "curNum"))) {
         counter->setTexture(counterImage(hitCount));
     }
-    if (hitCount >= kMosquitoes) finish(true);
+    if (hitTarget > 0 && hitCount >= hitTarget) finish(true);
 }
 
 }  // namespace qv

@@ -52,6 +52,7 @@ private:
     eng::Node* background = nullptr;
     eng::ui::LoadingBar* timerBar = nullptr;
     int hitCount = 0;
+    int hitTarget = 0;  // the mosquitoes the layout has, at most six
     bool ended = false;
     eng::EventListenerCustom* gameStartListener = nullptr;
     eng::EventListenerCustom* countDownListener = nullptr;

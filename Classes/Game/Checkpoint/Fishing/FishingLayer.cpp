@@ -143,10 +143,7 @@ void FishingLayer::initUIElements()
     if (pufferButton != nullptr) catchables[kPuffer] = pufferButton;
     if (turtleButton != nullptr) catchables[kTurtle] = turtleButton;
     if (crabButton != nullptr) catchables[kCrab] = crabButton;
-    if (static_cast<int>(catchables.size()) < kTarget) {
-        eng::log("only %d catchables for %d catches: the level cannot be won", static_cast<int>(catchables.size()),
-                 kTarget);
-    }
+    catchTarget = arcade::reachable(kTarget, static_cast<int>(catchables.size()), "catches");
 }
 
 void FishingLayer::onEnter()
@@ -312,7 +309,7 @@ void FishingLayer::windUp()
         ++catchCount;
         if (countLabel != nullptr) countLabel->setString(std::to_string(catchCount) + "/6");
     }
-    if (catchCount < kTarget) {
+    if (catchCount < catchTarget || catchTarget == 0) {
         hookBack = false;
         hookBusy = false;
         startSwingHook();

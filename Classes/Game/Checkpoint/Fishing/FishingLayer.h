@@ -69,6 +69,7 @@ private:
     bool ended = false;
     bool playing = false;  // the count-down is over: taps cast
     int catchCount = 0;
+    int catchTarget = 6;  // the catchables the layout has, at most six
     eng::Node* background = nullptr;
     eng::Node* fishLine = nullptr;
     eng::Node* fishHook = nullptr;

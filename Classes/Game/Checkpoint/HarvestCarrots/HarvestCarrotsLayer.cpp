@@ -86,10 +86,12 @@ void HarvestCarrotsLayer::onExit()
 void HarvestCarrotsLayer::StartGame()
 {
     arcade::seedDraws();
+    std::vector<int> found;
     for (int n = 1; n <= kHoles; ++n) {
         auto* button = dynamic_cast<eng::ui::Button*>(
             arcade::need(this, arcade::numbered("Button", n), kSourcePath, "StartGame", 95));
         if (button == nullptr) continue;
+        found.push_back(n);
         button->addClickEventListener([this, n](eng::Ref*) { onClickButton(n); });
         button->setTouchEnabled(true);
     }
@@ -105,6 +107,11 @@ void HarvestCarrotsLayer::StartGame()
     }
     trapHole = drawn[0] + 1;
     badHoles = {drawn[1] + 1, drawn[2] + 1, drawn[3] + 1};
+    int good = 0;
+    for (int n : found) {
+        good += n != trapHole && std::find(badHoles.begin(), badHoles.end(), n) == badHoles.end();
+    }
+    harvestTarget = arcade::reachable(kToWin, good, "good carrots");
     schedule([this](float dt) { spriteYZAction(dt); }, 8.0f, kWiggle);
 }
 
@@ -182,7 +189,7 @@ void HarvestCarrotsLayer::onClickButton(int number)
     if (auto* text = dynamic_cast<eng::ui::Text*>(arcade::seek(this, "curText"))) {
         text->setString(std::to_string(harvestCount));
     }
-    if (harvestCount < kToWin) return;
+    if (harvestCount < harvestTarget) return;
     ended = true;
     unschedule(kWiggle);
     setTouch(arcade::seek(this, "uiPanel"), true);

@@ -51,6 +51,7 @@ private:
     int trapHole = 0;
     std::vector<int> badHoles;
     int harvestCount = 0;
+    int harvestTarget = 10;  // the good carrots the layout has, at most ten
     bool ended = false;
     eng::EventListenerCustom* gameStartListener = nullptr;
 };
