@@ -9,6 +9,7 @@
 #include "Game/GameDefine.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
+#include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
@@ -118,6 +119,7 @@ const std::map<int, eng::Scene* (*)()>& gameScenes()
         {1, &MiniGameFindDiffScene::scene},
         {2, &MiniGameCardMemoryLayer::scene},
         {3, &MiniGameSortingScene::scene},
+        {11, &MiniGameJumpLadderScene::scene},
     };
     return scenes;
 }
