@@ -12,6 +12,7 @@
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
 #include "MiniGames/Sorting/MiniGameSortingScene.h"
+#include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -119,6 +120,7 @@ eng::Scene* MiniGameService::createGameScene(int id)
         case 1: return MiniGameFindDiffScene::scene();
         case 2: return MiniGameCardMemoryLayer::scene();
         case 3: return MiniGameSortingScene::scene();
+        case 4: return MiniGameWhackBooLayer::scene();
         case 9: eng::log("黑白快还没有加入"); return nullptr;
         case 10: eng::log("2048还没有加入"); return nullptr;
         default: return nullptr;
