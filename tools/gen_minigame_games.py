@@ -44,10 +44,29 @@ def whack(out):
     png(out, base + "s.png", 14, 20, (255, 255, 255, 255))
 
 
+def jump_ladder(out):
+    base = "MiniGames/JumpLadder/"
+    png(out, base + "beijing.png", 320, 480, (120, 180, 230, 255))
+    png(out, base + "zhongjing.png", 320, 200, (90, 160, 90, 255))
+    for n in range(1, 6):
+        png(out, base + "yun%d.png" % n, 56, 30, (250, 250, 250 - 30 * (n == 5), 255))
+    png(out, base + "zd.png", 20, 20, (30, 30, 30, 255))
+    for n in range(1, 11):
+        png(out, base + "daoju%d.png" % n, 20, 20, (200, 20 * n, 60, 255))
+    for n in range(1, 7):
+        png(out, base + "beidaoju%d.png" % n, 40, 40, (180, 200, 30 * n, 255))
+    for n in range(1, 5):
+        png(out, base + "ren%d.png" % n, 30, 40, (220, 120, 40 + 30 * n, 255))
+        png(out, base + "anniu%d.png" % n, 80, 50, (60 + 40 * n, 90, 160, 255))
+    for n in range(1, 4):
+        png(out, base + "baozha_%d.png" % n, 50, 50, (250, 120 + 40 * n, 30, 255))
+
+
 def write(out):
     find_differences(out)
     sorting(out)
     whack(out)
+    jump_ladder(out)
 
 
 def main():

@@ -223,4 +223,22 @@ TEST_F(MakeHammock, HooksGoFirstThenSecondAndAMissingInfoRowIsSkipped)
     EXPECT_TRUE(platform::androidLogContains(eng::kAssertLogTag, "MakeHammockLayer function:animalClick"));
 }
 
+TEST_F(MakeHammock, AnAnimationOfNoFramesNeverLeavesTheLevelBusy)
+{
+    startPlay();
+    qv::MakeHammockLayer* l = level();
+    qv::MakeHammockInfoData* row =
+        qv::DataManager::getInstance()->getMakeHammockInfoDataTable()->getMakeHammockInfoData(
+            l->getInfoRowId("vine_5"));
+    ASSERT_NE(row, nullptr);
+    row->setCount_2(0);
+    eng::input::tap(worldPosition(find("vine_5")));
+    wait(0.2f);  // the tap picture, then no frames to wait for
+    EXPECT_FALSE(l->getBusy());
+    EXPECT_EQ(l->getFoundCount(), 1);
+    EXPECT_FALSE(find("vine_5")->isVisible());
+    tapThing("vine_6");
+    EXPECT_EQ(l->getFoundCount(), 2) << "the next find works as usual";
+}
+
 }  // namespace

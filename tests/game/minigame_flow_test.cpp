@@ -105,7 +105,10 @@ TEST_F(MiniGameFlow, ACardMemoryRoundFromTheStartSceneToThePayOut)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(runningName(), "MiniGameMainPage");
     // Only the games that exist are listed, however many the catalogue makes visible.
-    EXPECT_EQ(menu->getGameIds(), std::vector<int>{2});
+    ASSERT_FALSE(menu->getGameIds().empty());
+    EXPECT_EQ(menu->getGameIds().front(), 2);  // the packaged table puts card memory first
+    for (int id : menu->getGameIds()) EXPECT_TRUE(MiniGameService::hasGameScene(id)) << id;
+    EXPECT_EQ(menu->getCells().size(), menu->getGameIds().size());
     EXPECT_EQ(menu->getShownBalance(), 20);  // a fresh player's diamonds
     EXPECT_EQ(MiniGameService::getInstance()->getMiniGameLocation(), "");
 
@@ -152,8 +155,7 @@ TEST_F(MiniGameFlow, ACardMemoryRoundFromTheStartSceneToThePayOut)
     EXPECT_EQ(menu->getShownBalance(), 24);
     EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 0);
     EXPECT_EQ(stored("game2nowexp"), 4);
-    ASSERT_EQ(menu->getCells().size(), 1u);
-    EXPECT_NE(menu->getCells()[0]->getChildByTag(100), nullptr);  // the medal
+    for (eng::MenuItemSprite* cell : menu->getCells()) EXPECT_NE(cell->getChildByTag(100), nullptr);  // medals
 
     // The close button pops the menu after the banner delay, back to the start scene.
     ASSERT_TRUE(eng::input::tapNode("closeMenuButton"));

@@ -157,6 +157,7 @@ TEST_F(MiniGameMedals, TargetModeLevelTablesOfAnySizeAnswer)
 TEST_F(MiniGameEnv, ScenesAreBuiltOnlyForGamesThatExist)
 {
     MiniGameService* s = MiniGameService::getInstance();
+    EXPECT_TRUE(MiniGameService::hasGameScene(2));
     for (int id : {0, 9, 10, 12, 13, -1}) {
         EXPECT_EQ(s->createGameScene(id), nullptr) << id;
         EXPECT_FALSE(MiniGameService::hasGameScene(id)) << id;

@@ -35,8 +35,9 @@ protected:
     // Loads the catalogue from a table text written as a packaged file.
     void loadCatalogue(const std::string& csv, const MiniGameSetting& setting = MiniGameSetting())
     {
-        asset("GameData/MiniGameInfo.csv", csv);
-        MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", setting);
+        // By full path, so the table is read also where the packaged assets are the sample ones.
+        const std::string path = assets.write("GameData/MiniGameInfo.csv", csv);
+        MiniGameData::getInstance()->initGame(path.c_str(), setting);
     }
 
     // A stand-in game scene ("game", with the given layer when there is one) pushed over a

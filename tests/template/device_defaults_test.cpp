@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Trace.h"
+#include "promokit/stores/QelvoSta.h"
 #include "support/foundation_env.h"
 #include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
@@ -155,9 +156,9 @@ TEST_F(DeviceDefaults, LevelGetterDefaultsToOneAndTokensNameIdAndLevel)
     KRAnalytics::setLevelGetter([] { return 7; });
     EXPECT_EQ(KRAnalytics::getLevelGetter()(), 7);
     EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(7), 3), "{\"id\":7,\"level\":3}");
-    // The kit's statistics name level -1 by the level after the last passed one (the first
-    // level, 1, for a fresh player).
-    EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(14), -1), "{\"id\":14,\"level\":1}");
+    // Level -1 is the kit statistics' to name: the level after the last passed one.
+    EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(14), -1),
+              tolvane::Singleton<tolvane::QelvoSta>::getInstance()->getToken(14, -1));
     KRAnalytics::setLevelGetter(nullptr);
 }
 

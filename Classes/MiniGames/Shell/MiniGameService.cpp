@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "Game/GameDefine.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
+#include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
@@ -109,22 +111,33 @@ void MiniGameService::setFloatForKey(const std::string& key, float value)
     store()->flush();
 }
 
+namespace {
+// The scene of every built game by catalogue id: the one list both the factory and the menu's
+// filter read, so a game added here is listed and started alike.
+const std::map<int, eng::Scene* (*)()>& gameScenes()
+{
+    static const std::map<int, eng::Scene* (*)()> scenes = {
+        {1, &MiniGameFindDiffScene::scene},
+        {2, &MiniGameCardMemoryLayer::scene},
+        {3, &MiniGameSortingScene::scene},
+        {4, &MiniGameWhackBooLayer::scene},
+        {11, &MiniGameJumpLadderScene::scene},
+    };
+    return scenes;
+}
+}  // namespace
+
 bool MiniGameService::hasGameScene(int id)
 {
-    return id == 2;
+    return gameScenes().count(id) != 0;
 }
 
 eng::Scene* MiniGameService::createGameScene(int id)
 {
-    switch (id) {
-        case 1: return MiniGameFindDiffScene::scene();
-        case 2: return MiniGameCardMemoryLayer::scene();
-        case 3: return MiniGameSortingScene::scene();
-        case 4: return MiniGameWhackBooLayer::scene();
-        case 9: eng::log("黑白快还没有加入"); return nullptr;
-        case 10: eng::log("2048还没有加入"); return nullptr;
-        default: return nullptr;
-    }
+    if (id == 9) eng::log("黑白快还没有加入");
+    if (id == 10) eng::log("2048还没有加入");
+    auto it = gameScenes().find(id);
+    return it == gameScenes().end() ? nullptr : it->second();
 }
 
 bool MiniGameService::targetModeAndReachTheGoal(int score)
