@@ -117,11 +117,8 @@ namespace {
 const std::map<int, eng::Scene* (*)()>& gameScenes()
 {
     static const std::map<int, eng::Scene* (*)()> scenes = {
-        {1, &MiniGameFindDiffScene::scene},
-        {2, &MiniGameCardMemoryLayer::scene},
-        {3, &MiniGameSortingScene::scene},
-        {4, &MiniGameWhackBooLayer::scene},
-        {11, &MiniGameJumpLadderScene::scene},
+        {1, &MiniGameFindDiffScene::scene}, {2, &MiniGameCardMemoryLayer::scene},  {3, &MiniGameSortingScene::scene},
+        {4, &MiniGameWhackBooLayer::scene}, {11, &MiniGameJumpLadderScene::scene},
     };
     return scenes;
 }
