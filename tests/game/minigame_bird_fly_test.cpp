@@ -235,7 +235,6 @@ TEST_F(BirdFly, OnTheStartUpWindowTheRoundStillEnds)
 {
     // The desktop start-up frame, 900 x 640, shows the design width 320 with no border:
     // the window is lower than the game's frame, so the spawn heights invert.
-    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
     view->setFrameSize(900, 640);
     view->setDesignResolutionSize(320, 320 * 640 / 900.0f, eng::ResolutionPolicy::NO_BORDER);
     open();
