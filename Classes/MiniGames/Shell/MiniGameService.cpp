@@ -10,6 +10,7 @@
 #include "MiniGames/BirdFly/MiniGameBirdFlyScene.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
+#include "MiniGames/Fishing/MiniGameFishingScene.h"
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
@@ -118,8 +119,9 @@ namespace {
 const std::map<int, eng::Scene* (*)()>& gameScenes()
 {
     static const std::map<int, eng::Scene* (*)()> scenes = {
-        {1, &MiniGameFindDiffScene::scene}, {2, &MiniGameCardMemoryLayer::scene}, {3, &MiniGameSortingScene::scene},
-        {4, &MiniGameWhackBooLayer::scene}, {6, &MiniGameBirdFlyScene::scene},    {11, &MiniGameJumpLadderScene::scene},
+        {1, &MiniGameFindDiffScene::scene},    {2, &MiniGameCardMemoryLayer::scene}, {3, &MiniGameSortingScene::scene},
+        {4, &MiniGameWhackBooLayer::scene},    {6, &MiniGameBirdFlyScene::scene},    {7, &MiniGameFishingScene::scene},
+        {11, &MiniGameJumpLadderScene::scene},
     };
     return scenes;
 }
