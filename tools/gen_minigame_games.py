@@ -28,6 +28,22 @@ def sorting(out):
     png(out, base + "xiangzi.png", 70, 60, (160, 110, 60, 255))
 
 
+def whack(out):
+    base = "MiniGames/WhackBoo/"
+    png(out, base + "dong2.png", 90, 50, (70, 50, 30, 255))
+    png(out, base + "dong1.png", 90, 24, (110, 80, 50, 255))
+    items = {"coins1.png": (240, 200, 40), "coinsx2.png": (250, 160, 20), "coins2.png": (120, 180, 240),
+             "time.png": (60, 200, 90), "bomb.png": (40, 40, 40), "boom.png": (240, 90, 30)}
+    for name, rgb in sorted(items.items()):
+        png(out, base + name, 60, 60, rgb + (255,))
+    for d in range(10):
+        png(out, base + "h_%d.png" % d, 14, 20, (255, 240, 120, 255))
+        png(out, base + "%d.png" % d, 14, 20, (255, 255, 255, 255))
+    png(out, base + "jia.png", 14, 20, (120, 255, 120, 255))
+    png(out, base + "jian.png", 14, 20, (255, 120, 120, 255))
+    png(out, base + "s.png", 14, 20, (255, 255, 255, 255))
+
+
 def jump_ladder(out):
     base = "MiniGames/JumpLadder/"
     png(out, base + "beijing.png", 320, 480, (120, 180, 230, 255))
@@ -49,6 +65,7 @@ def jump_ladder(out):
 def write(out):
     find_differences(out)
     sorting(out)
+    whack(out)
     jump_ladder(out)
 
 

@@ -14,6 +14,7 @@
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
 #include "MiniGames/Sorting/MiniGameSortingScene.h"
+#include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -116,10 +117,8 @@ namespace {
 const std::map<int, eng::Scene* (*)()>& gameScenes()
 {
     static const std::map<int, eng::Scene* (*)()> scenes = {
-        {1, &MiniGameFindDiffScene::scene},
-        {2, &MiniGameCardMemoryLayer::scene},
-        {3, &MiniGameSortingScene::scene},
-        {11, &MiniGameJumpLadderScene::scene},
+        {1, &MiniGameFindDiffScene::scene}, {2, &MiniGameCardMemoryLayer::scene},  {3, &MiniGameSortingScene::scene},
+        {4, &MiniGameWhackBooLayer::scene}, {11, &MiniGameJumpLadderScene::scene},
     };
     return scenes;
 }
