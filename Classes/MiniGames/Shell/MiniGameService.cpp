@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/BirdFly/MiniGameBirdFlyScene.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
@@ -117,8 +118,8 @@ namespace {
 const std::map<int, eng::Scene* (*)()>& gameScenes()
 {
     static const std::map<int, eng::Scene* (*)()> scenes = {
-        {1, &MiniGameFindDiffScene::scene}, {2, &MiniGameCardMemoryLayer::scene},  {3, &MiniGameSortingScene::scene},
-        {4, &MiniGameWhackBooLayer::scene}, {11, &MiniGameJumpLadderScene::scene},
+        {1, &MiniGameFindDiffScene::scene}, {2, &MiniGameCardMemoryLayer::scene}, {3, &MiniGameSortingScene::scene},
+        {4, &MiniGameWhackBooLayer::scene}, {6, &MiniGameBirdFlyScene::scene},    {11, &MiniGameJumpLadderScene::scene},
     };
     return scenes;
 }
