@@ -44,6 +44,19 @@ def whack(out):
     png(out, base + "s.png", 14, 20, (255, 255, 255, 255))
 
 
+def brick_breaker(out):
+    base = "MiniGames/BreakOut/"
+    png(out, base + "bj.png", 320, 480, (30, 40, 70, 255))
+    for n in range(1, 6):
+        png(out, base + "zhuankuai%d.png" % n, 24, 12, (60 + 35 * n, 200 - 30 * n, 90 + 20 * n, 255))
+    png(out, base + "hengtiao.png", 60, 10, (230, 230, 230, 255))
+    png(out, base + "tiao.png", 40, 6, (150, 150, 160, 255))
+    png(out, base + "qiu.png", 10, 10, (250, 250, 200, 255))
+    png(out, base + "daoju3.png", 16, 16, (80, 220, 80, 255))
+    png(out, base + "daoju1.png", 16, 16, (220, 80, 80, 255))
+    png(out, base + "daoju2.png", 12, 24, (240, 140, 40, 255))
+
+
 def jump_ladder(out):
     base = "MiniGames/JumpLadder/"
     png(out, base + "beijing.png", 320, 480, (120, 180, 230, 255))
@@ -88,6 +101,7 @@ def write(out):
     find_differences(out)
     sorting(out)
     whack(out)
+    brick_breaker(out)
     jump_ladder(out)
     bird_fly(out)
 
