@@ -4,7 +4,8 @@
 # and fails when any of them fails. Sourced by the stages:
 #   sanitize_run <label> <thread|address> <build dir> <program>...
 # Extra sanitizer options come from the caller's TSAN_OPTIONS, ASAN_OPTIONS, LSAN_OPTIONS and
-# UBSAN_OPTIONS.
+# UBSAN_OPTIONS. Programs named in SANITIZE_JVM_PROGRAMS (space-separated) start a Java VM:
+# they run one test per process and get SANITIZE_JVM_ASAN_OPTIONS added to ASAN_OPTIONS.
 
 sanitize_run() {
   local label=$1 mode=$2 build
@@ -29,8 +30,19 @@ sanitize_run() {
   rm -rf "$logs" && mkdir -p "$logs"
   printf '%s\n' "${programs[@]}" | xargs -P "$(nproc)" -I{} bash -c '
     exe="$1/tests/$2"; log="$3/$2.log"
-    (cd "$1" && timeout 300 "$exe" --gtest_brief=1 </dev/null >"$log" 2>&1)
-    rc=$?
+    case " ${SANITIZE_JVM_PROGRAMS:-} " in
+      *" $2 "*)
+        # One Java VM per process, and the facade keeps process-wide state: each test of a
+        # JVM program runs in a process of its own, as under CTest.
+        export ASAN_OPTIONS="$ASAN_OPTIONS ${SANITIZE_JVM_ASAN_OPTIONS:-}"
+        : >"$log"; rc=0
+        for t in $(cd "$1" && "$exe" --gtest_list_tests | awk "/^[^ ]/ {s = \$1} /^  / {print s \$1}"); do
+          (cd "$1" && timeout 300 "$exe" --gtest_brief=1 --gtest_filter="$t" </dev/null >>"$log" 2>&1) || rc=$?
+        done ;;
+      *)
+        (cd "$1" && timeout 300 "$exe" --gtest_brief=1 </dev/null >"$log" 2>&1)
+        rc=$? ;;
+    esac
     # Some kernels map memory where ThreadSanitizer cannot start; retry without address
     # randomisation.
     if [ $rc -ne 0 ] && grep -q "unexpected memory mapping" "$log" && command -v setarch >/dev/null; then
