@@ -13,6 +13,7 @@
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/jni/JSBCommonFunctions.h"
+#include "template/screens/DiamondAlertNode.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/GameDiamondService.h"
@@ -108,7 +109,9 @@ void NewCommonUILayer::moreCallback(eng::Ref*)
 void NewCommonUILayer::buyDiamondCallback(eng::Ref*)
 {
     checkpoint::playTouchSound();
-    // The diamond dialog opens here once the template's dialog node exists.
+    if (qv::PopoverContentNode* alert = DiamondAlertNode::create()) {
+        qv::PopoverLayer::createWithContentNode(alert)->show();
+    }
 }
 
 int NewCommonUILayer::flyingDiamonds(int difference)
