@@ -20,11 +20,15 @@
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
 #include "template/jni/KRJni.h"
+#include "template/screens/ADGetBonusNode.h"
+#include "template/screens/CommonAlertNode.h"
 #include "template/screens/DailyBonus.h"
 #include "template/screens/DiamondAlertNode.h"
+#include "template/screens/DropDiamondNode.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
 #include "template/ui/PopoverLayer.h"
+#include "template/ui/QVCSLoader.h"
 #include "template/ui/QVUIHelper.h"
 
 namespace {
@@ -253,6 +257,106 @@ TEST_F(TemplateScreensJvm, DiamondAlertOffersAVideoOrTheMiniGames)
     EXPECT_NE(eng::Director::getInstance()->getRunningScene(), scene);
     wait(1.0f);
     EXPECT_TRUE(popovers().empty());
+}
+
+// The falling diamond: 3 s after entry it falls from the window's top onto its place; a tap
+// confirms, the video plays through Java and pays 30 once; the reward event puts it back at
+// the top and it falls again. With the video gone before OK it only falls again. Off the
+// stage it no longer listens.
+TEST_F(TemplateScreensJvm, DropDiamondFallsAndPaysItsVideoOnce)
+{
+    auto* drop = dynamic_cast<DropDiamondNode*>(qv::QVCSLoader::createNode(DropDiamondNode::kLayoutFile));
+    ASSERT_NE(drop, nullptr);
+    drop->setPosition(eng::Vec2(160, 200));
+    scene->addChild(drop);
+    step();
+    const float top = eng::Director::getInstance()->getWinSize().height;
+    EXPECT_FLOAT_EQ(drop->getPositionY(), top);
+    wait(2.5f);
+    EXPECT_FLOAT_EQ(drop->getPositionY(), top);
+    wait(2.0f);
+    EXPECT_NEAR(drop->getPositionY(), 200.0f, 0.01f);
+
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    jvmtest::answerInt("KRJni.dismissKind", 1);
+    tap(drop, "diamondButton");
+    auto* alert = shownContent<CommonAlertNode>();
+    ASSERT_NE(alert, nullptr);
+    wait(0.5f);
+    EXPECT_EQ(dynamic_cast<eng::ui::Text*>(qv::QVUIHelper::getInstance()->seekNodeByName(alert, "Text_1"))->getString(),
+              "Watch a short video and earn free gems");
+    tap(alert, "okButton");
+    EXPECT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 1);
+    step();
+    EXPECT_EQ(diamonds(), 50);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("onCreateDiamondAnimation");
+    EXPECT_FLOAT_EQ(drop->getPositionY(), top);
+    wait(4.5f);
+    EXPECT_NEAR(drop->getPositionY(), 200.0f, 0.01f);
+    EXPECT_EQ(diamonds(), 50);
+
+    tap(drop, "diamondButton");
+    wait(0.5f);
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", false);
+    tap(shownContent<CommonAlertNode>(), "okButton");
+    EXPECT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 1);
+    wait(3.2f);
+    EXPECT_LT(drop->getPositionY(), top);
+    EXPECT_GT(drop->getPositionY(), 200.0f);  // falling again
+    wait(1.5f);
+
+    drop->retain();
+    drop->removeFromParent();
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("onCreateDiamondAnimation");
+    EXPECT_NEAR(drop->getPositionY(), 200.0f, 0.01f);
+    drop->release();
+    step();
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("onCreateDiamondAnimation");
+}
+
+// The get-bonus button: a tap confirms, the video plays and pays 30 once and the button hides;
+// the video gone before OK leaves it visible; with no video at the tap, the reward service's
+// message. Its owner's reload pops it in once, however often it is called.
+TEST_F(TemplateScreensJvm, GetBonusButtonPaysItsVideoOnceAndHides)
+{
+    auto* bonus = dynamic_cast<ADGetBonusNode*>(qv::QVCSLoader::createNode(ADGetBonusNode::kLayoutFile));
+    ASSERT_NE(bonus, nullptr);
+    bonus->setPosition(eng::Vec2(160, 240));
+    scene->addChild(bonus);
+    step();
+    bonus->reload();
+    bonus->reload();
+    wait(3.1f);
+    EXPECT_LT(bonus->getScale(), 1.0f);  // popping in
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(bonus->getScale(), 1.0f);
+    wait(3.0f);
+    EXPECT_FLOAT_EQ(bonus->getScale(), 1.0f);  // one check only
+
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    tap(bonus, "bonusButton");
+    wait(0.5f);
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", false);
+    tap(shownContent<CommonAlertNode>(), "okButton");
+    EXPECT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 0);
+    EXPECT_TRUE(bonus->isVisible());
+    wait(1.0f);
+
+    tap(bonus, "bonusButton");
+    ASSERT_EQ(eng::messageBoxRecords().size(), 1u);
+    EXPECT_EQ(eng::messageBoxRecords()[0].message, "Sorry! No free offers at this time, check back later!");
+    EXPECT_TRUE(popovers().empty());
+
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    jvmtest::answerInt("KRJni.dismissKind", 1);
+    tap(bonus, "bonusButton");
+    wait(0.5f);
+    tap(shownContent<CommonAlertNode>(), "okButton");
+    EXPECT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 1);
+    EXPECT_FALSE(bonus->isVisible());
+    step();
+    wait(1.0f);
+    EXPECT_EQ(diamonds(), 50);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ CarRepairingLayer::~CarRepairingLayer()
     if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
         toolsBar->setDragToRectToolDelegate(nullptr);
     }
+    eng::safeRelease(toolsBar);
     delete dragDelegate;
 }
 
@@ -82,7 +83,10 @@ void CarRepairingLayer::initAndOpen(CheckpointBase* owner)
     dragDelegate = new CarRepairingLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
+    // Kept until this layer goes: a scene torn down unplayed may free the tray first.
+    eng::safeRelease(toolsBar);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
+    if (toolsBar != nullptr) toolsBar->retain();
     status = 0;
     stepData = nullptr;
     ended = false;
