@@ -9,7 +9,7 @@
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
 #include "engine/Widgets.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/nodes/GameHooks.h"
 #include "template/nodes/TemplateNode.h"
 #include "template/screens/DailyBonus.h"

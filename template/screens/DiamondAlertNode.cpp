@@ -3,7 +3,7 @@
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "engine/Widgets.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/nodes/GameHooks.h"
 #include "template/nodes/TemplateNode.h"
 #include "template/services/GameRewardService.h"

@@ -62,7 +62,7 @@ CarRepairingLayer::~CarRepairingLayer()
     if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
         toolsBar->setDragToRectToolDelegate(nullptr);
     }
-    eng::safeRelease(toolsBar);
+    if (toolsBar != nullptr) toolsBar->release();
     delete dragDelegate;
 }
 
@@ -83,8 +83,9 @@ void CarRepairingLayer::initAndOpen(CheckpointBase* owner)
     dragDelegate = new CarRepairingLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
-    // Kept until this layer goes: a scene torn down unplayed may free the tray first.
-    eng::safeRelease(toolsBar);
+    // Held, so the destructor can still hand the tray's delegate back when the checkpoint and
+    // its tray were freed first.
+    if (toolsBar != nullptr) toolsBar->release();
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     if (toolsBar != nullptr) toolsBar->retain();
     status = 0;

@@ -12,7 +12,7 @@
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/screens/DiamondAlertNode.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameAnalyticsService.h"
@@ -112,12 +112,6 @@ void NewCommonUILayer::buyDiamondCallback(eng::Ref*)
     if (qv::PopoverContentNode* alert = DiamondAlertNode::create()) {
         qv::PopoverLayer::createWithContentNode(alert)->show();
     }
-}
-
-int NewCommonUILayer::flyingDiamonds(int difference)
-{
-    if (difference <= 0) return 0;
-    return (difference < 30 ? difference : 30) + 1;
 }
 
 float NewCommonUILayer::flyingInterval(int difference)
