@@ -92,7 +92,6 @@ private:
     Scene* next_ = nullptr;
     std::vector<Scene*> stack_;
     bool sendCleanup_ = false;
-    int pendingKind_ = -1;
     Node* notification_ = nullptr;
     GLView* view_ = nullptr;
     Scheduler* scheduler_;

@@ -11,6 +11,7 @@ public:
     // nullptr without a sprite. The content size is the sprite's.
     static ProgressTimer* create(Sprite* sprite);
     ~ProgressTimer() override;
+    using Node::init;
     bool init(Sprite* sprite);
 
     Sprite* getSprite() const { return sprite_; }

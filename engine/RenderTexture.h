@@ -10,6 +10,7 @@ namespace eng {
 class RenderTexture : public Node {
 public:
     static RenderTexture* create(int width, int height);
+    using Node::init;
     bool init(int width, int height);
     void begin() { ++begins_; }
     void beginWithClear(float, float, float, float) { begin(); }

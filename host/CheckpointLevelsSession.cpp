@@ -35,7 +35,7 @@ struct Level {
     // Buttons the player taps when they show.
     std::vector<const char*> buttons;
     // The level's own gesture when no tool is to be dragged; true when it did one.
-    std::function<bool(eng::Node* level, const host::Tick& tick)> gesture;
+    std::function<bool(eng::Node* level, const host::Tick& tick)> gesture = nullptr;
 };
 
 bool fail(const Level& level, const std::string& why)

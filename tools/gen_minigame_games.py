@@ -28,9 +28,68 @@ def sorting(out):
     png(out, base + "xiangzi.png", 70, 60, (160, 110, 60, 255))
 
 
+def whack(out):
+    base = "MiniGames/WhackBoo/"
+    png(out, base + "dong2.png", 90, 50, (70, 50, 30, 255))
+    png(out, base + "dong1.png", 90, 24, (110, 80, 50, 255))
+    items = {"coins1.png": (240, 200, 40), "coinsx2.png": (250, 160, 20), "coins2.png": (120, 180, 240),
+             "time.png": (60, 200, 90), "bomb.png": (40, 40, 40), "boom.png": (240, 90, 30)}
+    for name, rgb in sorted(items.items()):
+        png(out, base + name, 60, 60, rgb + (255,))
+    for d in range(10):
+        png(out, base + "h_%d.png" % d, 14, 20, (255, 240, 120, 255))
+        png(out, base + "%d.png" % d, 14, 20, (255, 255, 255, 255))
+    png(out, base + "jia.png", 14, 20, (120, 255, 120, 255))
+    png(out, base + "jian.png", 14, 20, (255, 120, 120, 255))
+    png(out, base + "s.png", 14, 20, (255, 255, 255, 255))
+
+
+def jump_ladder(out):
+    base = "MiniGames/JumpLadder/"
+    png(out, base + "beijing.png", 320, 480, (120, 180, 230, 255))
+    png(out, base + "zhongjing.png", 320, 200, (90, 160, 90, 255))
+    for n in range(1, 6):
+        png(out, base + "yun%d.png" % n, 56, 30, (250, 250, 250 - 30 * (n == 5), 255))
+    png(out, base + "zd.png", 20, 20, (30, 30, 30, 255))
+    for n in range(1, 11):
+        png(out, base + "daoju%d.png" % n, 20, 20, (200, 20 * n, 60, 255))
+    for n in range(1, 7):
+        png(out, base + "beidaoju%d.png" % n, 40, 40, (180, 200, 30 * n, 255))
+    for n in range(1, 5):
+        png(out, base + "ren%d.png" % n, 30, 40, (220, 120, 40 + 30 * n, 255))
+        png(out, base + "anniu%d.png" % n, 80, 50, (60 + 40 * n, 90, 160, 255))
+    for n in range(1, 4):
+        png(out, base + "baozha_%d.png" % n, 50, 50, (250, 120 + 40 * n, 30, 255))
+
+
+def bird_fly(out):
+    base = "MiniGames/BirdFly/"
+    png(out, base + "beijing.png", 320, 480, (130, 190, 240, 255))
+    png(out, base + "qianjing.png", 64, 40, (80, 150, 60, 255))
+    for n in range(1, 5):
+        png(out, base + "n%d.png" % n, 30, 24, (240, 200 - 30 * n, 40, 255))
+    png(out, base + "xin.png", 20, 20, (250, 220, 40, 255))
+    png(out, base + "qiqiu1.png", 20, 26, (250, 250, 250, 255))
+    png(out, base + "qiqiu2.png", 20, 26, (30, 30, 30, 255))
+    png(out, base + "xian1.png", 2, 20, (200, 200, 200, 255))
+    png(out, base + "xian2.png", 2, 20, (60, 60, 60, 255))
+    png(out, base + "wuyun.png", 50, 30, (90, 90, 110, 255))
+    for name in ("add1", "add3", "reduce3"):
+        png(out, base + name + ".png", 24, 14, (250, 120 if name == "reduce3" else 230, 60, 255))
+    png(out, base + "dian1.png", 30, 30, (250, 250, 120, 255))
+    png(out, base + "dian2.png", 30, 30, (250, 250, 200, 255))
+    for n in range(1, 4):
+        png(out, base + "yun%d.png" % n, 60, 30, (245, 245, 250 - 10 * n, 255))
+    for n in range(3, 6):
+        png(out, base + "bj%d.png" % n, 80, 60, (70 + 20 * n, 140, 80, 255))
+
+
 def write(out):
     find_differences(out)
     sorting(out)
+    whack(out)
+    jump_ladder(out)
+    bird_fly(out)
 
 
 def main():

@@ -18,6 +18,7 @@ constexpr float kAppConfigRestartInterval = 90.0f;
 // The kit's remote app configuration, as the game reads it.
 class AppConfigManager : public Singleton<AppConfigManager> {
 public:
+    virtual ~AppConfigManager() = default;
     // The configuration in force: an unchanging snapshot that a reader on any thread keeps as
     // long as it likes, while a newer configuration replaces the manager's one as a whole.
     virtual std::shared_ptr<const AppConfigItem> getAppConfigItem() const;

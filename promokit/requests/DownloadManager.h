@@ -40,7 +40,7 @@ public:
     using AvailabilityCheck = std::function<bool(const T&)>;
 
     DownloadManager();
-    ~DownloadManager();
+    virtual ~DownloadManager();
     DownloadManager(const DownloadManager&) = delete;
     DownloadManager& operator=(const DownloadManager&) = delete;
 

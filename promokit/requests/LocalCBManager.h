@@ -25,6 +25,7 @@ constexpr int kLocalCBImageBatch = 65535;
 // operation but startLocalCB may be called from any thread.
 class LocalCBManager : public Singleton<LocalCBManager> {
 public:
+    virtual ~LocalCBManager() = default;
     // A request cycle for the list `version` (kit main thread). A version that is not a plain
     // file name is refused with a "TLError_ServerReturnError" report and nothing is requested.
     void startLocalCB(const std::string& version);

@@ -44,17 +44,16 @@ const Kind kUserTrack{"track/event", "User Track", "User Track Request"};
 const Kind kAppConfig{"", "AppConfig", "AppConfig Request"};
 const Kind kLocalCB{"", "LocalCB", "LocalCB Request"};
 
-// Reply handler of the JSON and gzip kinds. The init reply is good whenever the exchange is;
-// every other body is read by its reply class.
+// Reply handler of the JSON and gzip kinds: every body is read by its reply class. The init
+// reader takes any body but the server's refusal, so a refused init keeps the gate closed.
 template <class Reply>
-transfer::ReplyHandler jsonReplyHandler(const Kind& kind, bool readBody, WebManager::ReplyCallback callback,
-                                        double sent)
+transfer::ReplyHandler jsonReplyHandler(const Kind& kind, WebManager::ReplyCallback callback, double sent)
 {
-    return [kind, readBody, callback = std::move(callback), sent](const transfer::Reply& r) {
+    return [kind, callback = std::move(callback), sent](const transfer::Reply& r) {
         Reply item;
         if (r.succeeded) {
             RequestTimes::reportSince(kind.timeName, sent);
-            item.setSuccess(readBody ? item.deserialize(r.body) : true);
+            item.setSuccess(item.deserialize(r.body));
         } else {
             transfer::reportNetworkFailure(kind.errorEvent, r.code);
         }
@@ -63,13 +62,13 @@ transfer::ReplyHandler jsonReplyHandler(const Kind& kind, bool readBody, WebMana
 }
 
 template <class Reply>
-void sendJson(const Kind& kind, const Serializable& record, bool readBody, WebManager::ReplyCallback callback)
+void sendJson(const Kind& kind, const Serializable& record, WebManager::ReplyCallback callback)
 {
     std::string text = record.serialize();
     std::vector<char> body(text.begin(), text.end());
     double sent = RequestTimes::now();
     transfer::send(transfer::Method::Post, kitEndpoints().kitServer + kind.path, std::move(body), {},
-                   jsonReplyHandler<Reply>(kind, readBody, std::move(callback), sent));
+                   jsonReplyHandler<Reply>(kind, std::move(callback), sent));
 }
 
 template <class Reply>
@@ -85,7 +84,7 @@ void sendGzip(const Kind& kind, const Serializable& record, WebManager::ReplyCal
     std::vector<char> body(packed.begin(), packed.end());
     double sent = RequestTimes::now();
     transfer::send(transfer::Method::Post, kitEndpoints().kitServer + kind.path, std::move(body), std::move(headers),
-                   jsonReplyHandler<Reply>(kind, true, std::move(callback), sent));
+                   jsonReplyHandler<Reply>(kind, std::move(callback), sent));
 }
 
 // GET of a configuration file, revalidated with the tag of its last whole reply. A new tag is
@@ -124,63 +123,63 @@ void sendConfig(const Kind& kind, const std::string& url, WebManager::ConfigRepl
 
 void WebManager::sendInitRequest(const TracedItemInit& record, ReplyCallback callback)
 {
-    sendJson<RespondItemInit>(kInit, record, false, std::move(callback));
+    sendJson<RespondItemInit>(kInit, record, std::move(callback));
 }
 void WebManager::sendScreenStartRequest(const TracedItemScreenStart& record, ReplyCallback callback)
 {
-    sendJson<RespondItemScreenStart>(kScreenStart, record, true, std::move(callback));
+    sendJson<RespondItemScreenStart>(kScreenStart, record, std::move(callback));
 }
 void WebManager::sendStickeeStartRequest(const TracedItemStickeeStart& record, ReplyCallback callback)
 {
-    sendJson<RespondItemStickeeStart>(kStickeeStart, record, true, std::move(callback));
+    sendJson<RespondItemStickeeStart>(kStickeeStart, record, std::move(callback));
 }
 void WebManager::sendAlertStartRequest(const TracedItemAlertStart& record, ReplyCallback callback)
 {
-    sendJson<RespondItemAlertStart>(kAlertStart, record, true, std::move(callback));
+    sendJson<RespondItemAlertStart>(kAlertStart, record, std::move(callback));
 }
 void WebManager::sendBannerStartRequest(const TracedItemBannerStart& record, ReplyCallback callback)
 {
-    sendJson<RespondItemBannerStart>(kBannerStart, record, true, std::move(callback));
+    sendJson<RespondItemBannerStart>(kBannerStart, record, std::move(callback));
 }
 void WebManager::sendNativeStartRequest(const TracedItemNativeStart& record, ReplyCallback callback)
 {
-    sendJson<RespondItemNativeStart>(kNativeStart, record, true, std::move(callback));
+    sendJson<RespondItemNativeStart>(kNativeStart, record, std::move(callback));
 }
 void WebManager::sendScreenCatchRequest(const TracedItemScreenCatch& record, ReplyCallback callback)
 {
-    sendJson<RespondItemScreenCatch>(kScreenCatch, record, true, std::move(callback));
+    sendJson<RespondItemScreenCatch>(kScreenCatch, record, std::move(callback));
 }
 void WebManager::sendStickeeCatchRequest(const TracedItemStickeeCatch& record, ReplyCallback callback)
 {
-    sendJson<RespondItemStickeeCatch>(kStickeeCatch, record, true, std::move(callback));
+    sendJson<RespondItemStickeeCatch>(kStickeeCatch, record, std::move(callback));
 }
 void WebManager::sendAlertCatchRequest(const TracedItemAlertCatch& record, ReplyCallback callback)
 {
-    sendJson<RespondItemAlertCatch>(kAlertCatch, record, true, std::move(callback));
+    sendJson<RespondItemAlertCatch>(kAlertCatch, record, std::move(callback));
 }
 void WebManager::sendBannerCatchRequest(const TracedItemBannerCatch& record, ReplyCallback callback)
 {
-    sendJson<RespondItemBannerCatch>(kBannerCatch, record, true, std::move(callback));
+    sendJson<RespondItemBannerCatch>(kBannerCatch, record, std::move(callback));
 }
 void WebManager::sendNativeCatchRequest(const TracedItemNativeCatch& record, ReplyCallback callback)
 {
-    sendJson<RespondItemNativeCatch>(kNativeCatch, record, true, std::move(callback));
+    sendJson<RespondItemNativeCatch>(kNativeCatch, record, std::move(callback));
 }
 void WebManager::sendMoreRequest(const TracedItemMore& record, ReplyCallback callback)
 {
-    sendJson<RespondItemMore>(kMore, record, true, std::move(callback));
+    sendJson<RespondItemMore>(kMore, record, std::move(callback));
 }
 void WebManager::sendMarkRequest(const TracedItemMark& record, ReplyCallback callback)
 {
-    sendJson<RespondItemMark>(kMark, record, true, std::move(callback));
+    sendJson<RespondItemMark>(kMark, record, std::move(callback));
 }
 void WebManager::sendShowRequest(const TracedItemShowGroup& record, ReplyCallback callback)
 {
-    sendJson<RespondItemShow>(kShow, record, true, std::move(callback));
+    sendJson<RespondItemShow>(kShow, record, std::move(callback));
 }
 void WebManager::sendClickRequest(const TracedItemClickGroup& record, ReplyCallback callback)
 {
-    sendJson<RespondItemClick>(kClick, record, true, std::move(callback));
+    sendJson<RespondItemClick>(kClick, record, std::move(callback));
 }
 void WebManager::sendActionRequest(const TracedItemActionGroup& record, ReplyCallback callback)
 {

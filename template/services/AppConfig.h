@@ -30,6 +30,7 @@ struct AppConfigAnswers {
 class AppConfig {
 public:
     static AppConfig* getInstance();
+    virtual ~AppConfig() = default;
 
     virtual bool getIsStartInterstitial();
     virtual bool getIsStickee();

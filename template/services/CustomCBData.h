@@ -5,6 +5,13 @@
 
 class CustomCBData {
 public:
+    CustomCBData() = default;
+    CustomCBData(const CustomCBData&) = default;
+    CustomCBData(CustomCBData&&) = default;
+    CustomCBData& operator=(const CustomCBData&) = default;
+    CustomCBData& operator=(CustomCBData&&) = default;
+    virtual ~CustomCBData() = default;
+
     int theId = -1;
     std::string name;
     std::string description;

@@ -32,7 +32,7 @@ protected:
     KRFacebookDelegate() = default;
     KRFacebookDelegate(const KRFacebookDelegate&) = default;
     KRFacebookDelegate& operator=(const KRFacebookDelegate&) = default;
-    ~KRFacebookDelegate();
+    virtual ~KRFacebookDelegate();
 };
 
 class KRFacebook {

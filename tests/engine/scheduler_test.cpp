@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "a long step catches up every missed interval", 0.1f, kRepeatForever, 0, 0.35f, 1, {1, 1, 1}},
                       TimingCase{"catch-up stops at the repeat count", 0.1f, 1, 0, 1.0f, 3, {1, 1}},
                       TimingCase{"0.3 s once at 60 fps fires in step 18", 0, 0, 0.3f, 1 / 60.f, 40, {18}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 class SchedulerTest : public EngineTest {};
 

@@ -163,7 +163,9 @@ TEST_F(TimelineTest, AHugeJumpFiresItsEventsInOrderAndEndsAtOnce)
     std::vector<std::string> fired;
     jump->setFrameEventCallback([&](const std::string& name, int frame) {
         fired.push_back(name + "@" + std::to_string(frame));
-        if (name == "late") EXPECT_NEAR(arrow->getRotation(), 90 * (1e9 / 2147483647.0), 0.01);
+        if (name == "late") {
+            EXPECT_NEAR(arrow->getRotation(), 90 * (1e9 / 2147483647.0), 0.01);
+        }
     });
     jump->gotoFrameAndPlay(0, std::numeric_limits<int>::max(), false);
     steps(1);

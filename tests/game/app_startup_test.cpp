@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
             "IPhone", eng::Platform::OS_IPHONE, {640, 1136}, {640, 960}, 2.0f, {640, 1136}, {"hd", "hd/Extensions"}},
         DeviceCase{
             "IPad", eng::Platform::OS_IPAD, {1536, 2048}, {768, 1024}, 2.0f, {768, 1024}, {"hd", "hd/Extensions"}}),
-    [](const ::testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DeviceCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Startup, StartHandlerPreparesTheGameAndAsksForTheStartScene)
 {

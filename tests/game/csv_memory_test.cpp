@@ -13,6 +13,12 @@ namespace {
 std::atomic<long long> g_live{0};
 }
 
+// The replaced operators pair malloc with free; gcc sees only operator new returning the
+// pointer that reaches free once both are inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t n)
 {
     void* p = std::malloc(n ? n : 1);

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"EmptyQuotedCell", "\"\",z", {"", "z"}},
                       CellCase{"Utf8PassesThrough", "任务,ミッション", {"任务", "ミッション"}},
                       CellCase{"EmptyLineHasNoCells", "", {}}),
-    [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CellCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CsvText, CarriageReturnLineEndsReadLikePlainNewlines)
 {

@@ -58,44 +58,44 @@ protected:
 TEST_F(MiniGameMenu, NineGamesGiveFiveRowsWithTheTopRowShownFirst)
 {
     StubGrid stub;
-    MiniGameScrollView* view = grid(stub);
-    ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->isTouchable());
-    const eng::Size container = view->getContainer()->getContentSize();
+    MiniGameScrollView* scroll = grid(stub);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isTouchable());
+    const eng::Size container = scroll->getContainer()->getContentSize();
     EXPECT_FLOAT_EQ(container.height, 6 * 152);  // five rows and one spare
-    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->getViewSize().height - container.height);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().y, scroll->getViewSize().height - container.height);
     std::set<float> rows;
     for (int i = 0; i < 9; ++i)
-        rows.insert(view->getContainer()->findDescendantByName("cell" + std::to_string(i))->getPositionY());
+        rows.insert(scroll->getContainer()->findDescendantByName("cell" + std::to_string(i))->getPositionY());
     EXPECT_EQ(rows.size(), 5u);
     // The first cell's top edge is on screen, the last row is below the window.
-    eng::Node* first = view->getContainer()->findDescendantByName("cell0");
+    eng::Node* first = scroll->getContainer()->findDescendantByName("cell0");
     EXPECT_GT(centreOf(first).y, 240);
-    EXPECT_LT(centreOf(view->getContainer()->findDescendantByName("cell8")).y, 0);
+    EXPECT_LT(centreOf(scroll->getContainer()->findDescendantByName("cell8")).y, 0);
 }
 
 TEST_F(MiniGameMenu, ASmallDragStillTapsACellALargerOneOnlyScrolls)
 {
     StubGrid stub;
-    MiniGameScrollView* view = grid(stub);
-    ASSERT_NE(view, nullptr);
-    eng::Node* cell = view->getContainer()->findDescendantByName("cell0");
+    MiniGameScrollView* scroll = grid(stub);
+    ASSERT_NE(scroll, nullptr);
+    eng::Node* cell = scroll->getContainer()->findDescendantByName("cell0");
     drag(centreOf(cell), 3 * sizeScale);
     EXPECT_EQ(stub.taps, std::vector<int>{0});
-    const float before = view->getContentOffset().y;
+    const float before = scroll->getContentOffset().y;
     drag(centreOf(cell), 6 * sizeScale);
     EXPECT_EQ(stub.taps.size(), 1u);
-    EXPECT_NE(view->getContentOffset().y, before);
+    EXPECT_NE(scroll->getContentOffset().y, before);
 }
 
 TEST_F(MiniGameMenu, AGridThatFitsItsViewStillTakesTaps)
 {
     StubGrid stub;
     stub.count = 1;
-    MiniGameScrollView* view = grid(stub);
-    ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->isTouchable());
-    eng::Node* cell = view->getContainer()->findDescendantByName("cell0");
+    MiniGameScrollView* scroll = grid(stub);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->isTouchable());
+    eng::Node* cell = scroll->getContainer()->findDescendantByName("cell0");
     eng::input::tap(centreOf(cell));
     eng::input::tap(centreOf(cell));
     EXPECT_EQ(stub.taps, (std::vector<int>{0, 0}));

@@ -115,3 +115,72 @@ TEST_F(MiniGameResultScreen, ALevelUpPaysItsBonusWithTheCoinsOnce)
 }
 
 }  // namespace
+
+namespace {
+
+class MiniGameRules : public MiniGameResultScreen {
+protected:
+    void rules(bool firstReward, bool dayFirst)
+    {
+        MiniGameSetting setting;
+        setting.isFirstReward = firstReward;
+        setting.isDayFirst = dayFirst;
+        loadCatalogue(
+            "order,gameId,maxDiamond,maxScore,firstRewardBonus,firstRewardTarget,visible,dayFirstRewardDivided\n"
+            "1,2,5,60,3,10,1,1.5\n",
+            setting);
+    }
+};
+
+TEST_F(MiniGameRules, TheFirstRewardIsPaidOnceForAPayingRoundAtTheTarget)
+{
+    rules(true, false);
+    struct {
+        int score, coins, shown;
+    } rounds[] = {{9, 4, 4}, {30, 0, 0}, {30, 2, 5}, {60, 5, 5}};  // below target, nothing won, paid, once
+    for (const auto& r : rounds) {
+        MiniGameResult* result = showResult(r.score, r.coins);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->getCoins(), r.shown) << r.score << "/" << r.coins;
+    }
+    EXPECT_TRUE(MiniGameService::getInstance()->getBoolForKey("GAME_TWO_HIGHSCORE_FIRST_REWARD", false));
+}
+
+TEST_F(MiniGameRules, TheFirstRoundOfADayIsMultipliedOnce)
+{
+    rules(false, true);
+    MiniGameService::getInstance()->setIntegerForKey("GAME_TWO_HIGHSCORE_FIRST_DAY", 20260101);
+    MiniGameResult* first = showResult(30, 5);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getCoins(), 7);  // 5 x 1.5, truncated
+    EXPECT_EQ(stored("GAME_TWO_HIGHSCORE_FIRST_DAY"), MiniGameService::getDayNumber());
+    MiniGameResult* second = showResult(30, 5);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getCoins(), 5);
+}
+
+TEST_F(MiniGameRules, MenuIconsShowTheLockAndTheRewardBadge)
+{
+    MiniGameSetting setting;
+    setting.isLevelLock = true;
+    setting.isFirstReward = true;
+    loadCatalogue("order,gameId,needLevel,firstRewardBonus,visible\n1,2,30,3,1\n2,1,1,3,1\n", setting);
+    MiniGameData::getInstance()->setCurrentLevel(25);
+    auto* locked = eng::MenuItemImage::create("MiniGames/UICommon/gbar1.png", "MiniGames/UICommon/gbar2.png");
+    MiniGameService::getInstance()->createIcon(locked, 2, false);
+    EXPECT_FALSE(locked->isEnabled());
+    ASSERT_NE(locked->getChildByName("levelLock"), nullptr);
+    EXPECT_EQ(locked->getChildByName("gameIcon")->getColor(), eng::Color3B(140, 140, 140));
+    EXPECT_EQ(locked->getChildByName("rewardBadge"), nullptr);
+    auto* open = eng::MenuItemImage::create("MiniGames/UICommon/gbar1.png", "MiniGames/UICommon/gbar2.png");
+    MiniGameService::getInstance()->createIcon(open, 1, false);
+    EXPECT_TRUE(open->isEnabled());
+    ASSERT_NE(open->getChildByName("rewardBadge"), nullptr);
+    EXPECT_TRUE(open->getChildByName("rewardBadge")->isVisible());
+    auto* plain = eng::MenuItemImage::create("MiniGames/UICommon/gbar1.png", "MiniGames/UICommon/gbar2.png");
+    MiniGameService::getInstance()->createIcon(plain, 1, true);  // the main icon: the picture only
+    EXPECT_NE(plain->getChildByName("gameIcon"), nullptr);
+    EXPECT_EQ(plain->getChildByName("rewardBadge"), nullptr);
+}
+
+}  // namespace

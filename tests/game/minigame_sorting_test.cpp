@@ -72,8 +72,12 @@ TEST_F(Sorting, RightSortsOpenTheBoxesAndScore)
         step(15);
         EXPECT_FALSE(game->getIsSorting());
         EXPECT_EQ(game->getScore(), sort);
-        if (sort == 6) EXPECT_TRUE(layer->getChildByTag(102)->isVisible());
-        if (sort == 12) EXPECT_TRUE(layer->getChildByTag(103)->isVisible());
+        if (sort == 6) {
+            EXPECT_TRUE(layer->getChildByTag(102)->isVisible());
+        }
+        if (sort == 12) {
+            EXPECT_TRUE(layer->getChildByTag(103)->isVisible());
+        }
     }
     EXPECT_EQ(game->getKindCount(), 4);
 

@@ -87,11 +87,11 @@ TEST_F(MissionTest, ProgressDecidesWhichMissionUnlocksAndWhereTheListScrolls)
             EXPECT_EQ(missionButton(i + 1)->isTouchEnabled(), i <= c.finished) << "mission " << i + 1;
         }
         wait(0.6f);
-        eng::ui::ScrollView* view = missions->getScrollView();
+        eng::ui::ScrollView* scroll = missions->getScrollView();
         if (c.percent < 0) {
-            EXPECT_NEAR(view->getScrolledPercentVertical(), 100, 0.01);
+            EXPECT_NEAR(scroll->getScrolledPercentVertical(), 100, 0.01);
         } else {
-            EXPECT_NEAR(view->getScrolledPercentVertical(), c.percent, 0.01);
+            EXPECT_NEAR(scroll->getScrolledPercentVertical(), c.percent, 0.01);
         }
     }
 }

@@ -110,7 +110,9 @@ TEST_F(TemplateAdsJvm, InterstitialNetworkFollowsTheRatesAndShowsAfterTheConfigu
         step(0.2f);
         if (*c.shown != '\0') {
             ASSERT_EQ(java(c.shown), 1);
-            if (*c.location != '\0') EXPECT_EQ(arg(c.shown, 0), c.location);
+            if (*c.location != '\0') {
+                EXPECT_EQ(arg(c.shown, 0), c.location);
+            }
         }
         const bool ownNetwork = std::string(c.shown) == "showQelvoInterstitialOnly" || !c.qelvo;
         EXPECT_EQ(java("willShowInterstitlal"), ownNetwork && c.adMobRate > 0 ? 1 : 0);

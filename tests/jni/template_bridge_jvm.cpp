@@ -228,7 +228,9 @@ TEST_F(TemplateBridgeJvm, EveryHelperReachesJavaWithItsArgumentsInOrderAndBrings
         for (std::size_t i = 0; i < row.javaArgs.size(); ++i) {
             EXPECT_EQ(jvmtest::arg(name, 0, static_cast<int>(i)).value_or("<null>"), row.javaArgs[i]) << "arg " << i;
         }
-        if (row.kind != Void) EXPECT_EQ(last, expectedAnswer(row.kind));
+        if (row.kind != Void) {
+            EXPECT_EQ(last, expectedAnswer(row.kind));
+        }
         // The call log notes the same call in Java's order.
         const auto calls = KRJavaCallLog::calls();
         ASSERT_FALSE(calls.empty());
@@ -249,7 +251,9 @@ TEST_F(TemplateBridgeJvm, AThrowingJavaMethodGivesTheNeutralAnswerAndLeavesNoExc
         row.call();
         EXPECT_EQ(jvmtest::count(name), 1);
         EXPECT_FALSE(jvmtest::env()->ExceptionCheck());
-        if (row.kind != Void) EXPECT_EQ(last, neutralAnswer(row.kind));
+        if (row.kind != Void) {
+            EXPECT_EQ(last, neutralAnswer(row.kind));
+        }
         jvmtest::setThrows(name, false);
     }
     jvmtest::setThrows("KRJni.boundsOfTexts", true);

@@ -1,5 +1,7 @@
 // The placement controller's init gate against the local kit server: held starts and the
 // order of their release, the 30 s init retry, later launches, restart callbacks on resume.
+#include <algorithm>
+
 #include "kit/place_support.h"
 
 namespace placetest {
@@ -125,6 +127,27 @@ TEST_F(GateTest, ARestartWhileTheGateIsClosedOnlyHoldsTheStart)
     advance(30.0f);
     ASSERT_TRUE(pumpUntil([&] { return aux->isInitDone(); }));
     EXPECT_EQ(sent(), (std::vector<std::string>{"Init", "Init", "AlertStart"}));
+}
+
+TEST_F(GateTest, AnInitTheServerRefusesKeepsTheGateClosedAndIsSentAgainAfterThirtySeconds)
+{
+    kit->script("init", {ok("{\"err\":\"unknown app\"}"), ok("{}")});
+    manager->startScreen();
+    manager->startInit();
+    ASSERT_TRUE(waitFor("init", 1));
+    ASSERT_TRUE(retryArmed("requestInit"));
+    EXPECT_FALSE(aux->isInitDone());
+    EXPECT_TRUE(UserDefaultManagerHost::host()->getBoolForKey("TolvaneInitFirstLoad", true));
+    EXPECT_EQ(sent(), std::vector<std::string>{"Init"});
+    const auto reports = env().errors.drain();
+    const testsupport::ErrorReport refusal{"TLError_ServerReturnError", "RespondItemInit", "unknown app"};
+    EXPECT_NE(std::find(reports.begin(), reports.end(), refusal), reports.end());
+
+    advance(30.0f);
+    ASSERT_TRUE(waitFor("init", 2));
+    ASSERT_TRUE(pumpUntil([&] { return aux->isInitDone(); }));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"Init", "Init", "ScreenStart"}));
+    EXPECT_FALSE(UserDefaultManagerHost::host()->getBoolForKey("TolvaneInitFirstLoad", true));
 }
 
 TEST_F(GateTest, EverySuccessfulInitReplySendsTheHeldStartsAgain)

@@ -233,6 +233,8 @@ TEST_F(WebManagerTest, ReplyBodiesDecideSuccessWhileTheTransferSucceeded)
     std::vector<Case> cases = {
         {"init ignores a malformed body", kindNamed("Init"), "{not json", true, nullptr},
         {"init ignores an empty body", kindNamed("Init"), "", true, nullptr},
+        {"server refusal in the init reply", kindNamed("Init"), R"({"err":"unknown app"})", false,
+         "TLError_ServerReturnError"},
         {"start body that is not JSON", kindNamed("ScreenStart"), "<html>", false, "TLError_JsonError"},
         {"server refusal in the start reply", kindNamed("ScreenStart"), R"({"err":"bad device"})", false,
          "TLError_ServerReturnError"},

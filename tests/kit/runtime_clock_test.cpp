@@ -127,8 +127,8 @@ TEST_P(RestartAfterPause, RunsOnlyWhenThePauseIsStrictlyLongerThanTheInterval)
 INSTANTIATE_TEST_SUITE_P(AppConfig90, RestartAfterPause,
                          ::testing::Values(RestartCase{"91 s", 91, true}, RestartCase{"exactly 90 s", 90, false},
                                            RestartCase{"30 s", 30, false}, RestartCase{"a day", 86400, true}),
-                         [](const ::testing::TestParamInfo<RestartCase>& info) {
-                             return "Paused" + std::to_string(static_cast<long>(info.param.pausedFor)) + "s";
+                         [](const ::testing::TestParamInfo<RestartCase>& testInfo) {
+                             return "Paused" + std::to_string(static_cast<long>(testInfo.param.pausedFor)) + "s";
                          });
 
 TEST(TimeManager, WakeWithoutPauseRunsNothingAndEveryWakeComparesWithTheLastPause)

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatus,
                          ::testing::Values(StatusCase{200, true}, StatusCase{201, true}, StatusCase{204, true},
                                            StatusCase{299, true}, StatusCase{400, false}, StatusCase{404, false},
                                            StatusCase{500, false}, StatusCase{503, false}),
-                         [](const ::testing::TestParamInfo<StatusCase>& info) {
-                             return "Status" + std::to_string(info.param.status);
+                         [](const ::testing::TestParamInfo<StatusCase>& testInfo) {
+                             return "Status" + std::to_string(testInfo.param.status);
                          });
 
 TEST_F(HttpClientTest, RevalidationAnswered304IsAFailureWithCode304)
@@ -273,7 +273,9 @@ TEST_P(HttpFault, TransportFailuresCarryLibcurlsCodeAndText)
 INSTANTIATE_TEST_SUITE_P(Faults, HttpFault,
                          ::testing::Values(FaultCase{"ClosedWithoutReply", MockReply::Fault::CloseWithoutReply, 52},
                                            FaultCase{"ResetMidBody", MockReply::Fault::ResetMidBody, 18}),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FaultCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST_F(HttpClientTest, RefusedConnectionOnAClosedLoopbackPort)
 {

@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerCounting,
                              TimerCase{"zero interval", 0.0f, {0.0f, 0.0f, 5.0f}, {0, 1, 1}},
                              TimerCase{"negative interval", -2.0f, {0.3f, 0.0f, 0.3f}, {0, 1, 1}},
                              TimerCase{"a long first step is not counted", 1.0f, {30.0f, 0.5f, 0.5f}, {0, 0, 1}}),
-                         [](const ::testing::TestParamInfo<TimerCase>& info) {
+                         [](const ::testing::TestParamInfo<TimerCase>& testInfo) {
                              std::string name;
-                             for (const char* p = info.param.what; *p; ++p) {
+                             for (const char* p = testInfo.param.what; *p; ++p) {
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              }
                              return name;

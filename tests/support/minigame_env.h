@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MiniGames/Shell/MiniGameData.h"
+#include "MiniGames/Shell/MiniGameResult.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "support/story_env.h"
 
@@ -74,6 +75,18 @@ protected:
         startEngine();
         MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", MiniGameSetting());
         MiniGameData::getInstance()->setCurrentLevel(25);
+    }
+
+    // From the game-over panel on screen: waits for its OK button, taps it and gives the
+    // result that follows (nullptr when a step is missing).
+    static MiniGameResult* okToResult()
+    {
+        MiniGameGameOver* over = layerOf<MiniGameGameOver>();
+        if (over == nullptr) return nullptr;
+        for (int i = 0; i < 240 && !over->getOkMenu()->isEnabled(); ++i) step();
+        if (!eng::input::tapNode("okButton")) return nullptr;
+        step();
+        return layerOf<MiniGameResult>();
     }
 };
 

@@ -231,10 +231,10 @@ void CheckpointBase::setCheckpointData(CheckpointData* row)
             opener = builtIn->second;
         }
     }
-    if (!opener) {
-        return;
+    if (opener) {
+        levelLayer = opener(this);
     }
-    levelLayer = opener(this);
+    // These levels need the whole screen: no stickee, with or without their level.
     if (levelId == 11 || levelId == 13 || levelId == 14) {
         KRADManager::showMCAdStickee(false, "", 0);
     }
@@ -335,8 +335,8 @@ void CheckpointBase::countdown()
         return;
     }
     countdownSkeleton = skeleton;
-    const eng::Size size = startGameLayer->getContentSize();
-    skeleton->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    const eng::Size layerSize = startGameLayer->getContentSize();
+    skeleton->setPosition(eng::Vec2(layerSize.width / 2, layerSize.height / 2));
     skeleton->setScaleX(startGameLayer->getScaleX());
     skeleton->setScaleY(startGameLayer->getScaleY());
     startGameLayer->addChild(skeleton);
@@ -387,11 +387,11 @@ void CheckpointBase::doneBtnCallBack(bool win)
     onDDMissionAnalytics(false, kStageStart);
     KRADManager::showBanner(false, true, "");
     if (commonUILayer != nullptr) commonUILayer->setVisible(false);
+    if (congratulationLayer != nullptr) congratulationLayer->setVisible(true);
+    KRADManager::showMCAdStickee(true, kDisplayInterface, KRSpread::getSafeAreaTop() == 0 ? 4 : 2);
     if (congratulationLayer == nullptr) {
         return;
     }
-    congratulationLayer->setVisible(true);
-    KRADManager::showMCAdStickee(true, kDisplayInterface, KRSpread::getSafeAreaTop() == 0 ? 4 : 2);
     congratulationLayer->setSpineShow(win);
     congratulationLayer->showDisplayLayer();
     congratulationLayer->setSpineName(checkpointData != nullptr ? checkpointData->getSpineName() : std::string());

@@ -211,11 +211,11 @@ eng::spine::SkeletonAnimation* DramaScene::makeSkeleton(const std::string& file,
     if (skeleton == nullptr || panel == nullptr) {
         return nullptr;
     }
-    const eng::Size& size = panel->getContentSize();
-    skeleton->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    const eng::Size& panelSize = panel->getContentSize();
+    skeleton->setPosition(eng::Vec2(panelSize.width / 2, panelSize.height / 2));
     panel->addChild(skeleton, z);
-    if (size.width > 0) {
-        const float fit = eng::Director::getInstance()->getWinSize().width / size.width;
+    if (panelSize.width > 0) {
+        const float fit = eng::Director::getInstance()->getWinSize().width / panelSize.width;
         if (panel->getScale() != fit) panel->setScale(fit);
     }
     return skeleton;
@@ -281,11 +281,11 @@ void DramaScene::playDrama(bool first)
     eng::Node* adPanel = QVUIHelper::getInstance()->seekNodeByName(this, "ADPanel");
     if (adPanel != nullptr && !adPanel->isVisible()) {
         KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(1000), -1));
-        const float adHeight = KRAD::getAdHeight();
-        adPanel->setContentSize(eng::Size(adPanel->getContentSize().width, adHeight));
+        const float bannerHeight = KRAD::getAdHeight();
+        adPanel->setContentSize(eng::Size(adPanel->getContentSize().width, bannerHeight));
         adPanel->setVisible(true);
         for (eng::Node* button : {static_cast<eng::Node*>(buttonSkip), static_cast<eng::Node*>(buttonHome)}) {
-            if (button) button->setPositionY(button->getPositionY() - adHeight);
+            if (button) button->setPositionY(button->getPositionY() - bannerHeight);
         }
     }
     afterText = false;

@@ -111,6 +111,7 @@ public:
     eng::Texture2D* getBackgroundTexture() const;
     float getLScale() const;
 
+    using eng::LayerColor::init;
     bool init(const eng::Color4B& colour) { return initWithColor(colour); }
     bool init(eng::Texture2D* texture) { return initWithTexture(texture); }
     bool init(const char* file) { return initWithFile(file); }

@@ -45,6 +45,7 @@ constexpr int kStopAll = -1;
 class MiniHeroSprite : public eng::Sprite {
 public:
     static MiniHeroSprite* create(HeroTypes type);
+    using eng::Sprite::init;
     virtual bool init(HeroTypes type);
     virtual void restart();
     // stopTag: kStopNothing, kStopAll, or the tag of one action to stop; except for

@@ -25,6 +25,7 @@ protected:
 class MiniObstacleSprite : public MiniPropSprite {
 public:
     static MiniObstacleSprite* create(MiniObstacleTypes kind);
+    using MiniPropSprite::init;
     bool init(MiniObstacleTypes kind);
     void RunPropAction(PropActions action) override;
     bool CollideWitchHero(MiniHeroSprite* car) override;
@@ -44,6 +45,7 @@ private:
 class MiniGamePropSprite : public MiniPropSprite {
 public:
     static MiniGamePropSprite* create(GamePropTypes kind);
+    using MiniPropSprite::init;
     bool init(GamePropTypes kind);
     void RunPropAction(PropActions action) override;
     bool CollideWitchHero(MiniHeroSprite* car) override;

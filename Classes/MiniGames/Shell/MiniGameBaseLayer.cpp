@@ -381,8 +381,8 @@ void MiniGamePause::Quit(eng::Ref*)
         director->popToRootScene();
         return;
     }
-    const MiniGameBean entry = MiniGameData::getInstance()->getMiniGameByID(gameId);
-    GameAnalyticsService::getInstance()->onMissionFailed(GAMissionTypeMiniGameFree, entry.getTrackName(), "Quit");
+    const MiniGameBean game = MiniGameData::getInstance()->getMiniGameByID(gameId);
+    GameAnalyticsService::getInstance()->onMissionFailed(GAMissionTypeMiniGameFree, game.getTrackName(), "Quit");
     director->popScene();
     director->popScene();
 }

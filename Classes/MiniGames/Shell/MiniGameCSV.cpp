@@ -257,7 +257,7 @@ std::string Value::describe(int depth) const
 
 // --- CSV
 
-CSV::CSV(const char* path) : path(path), fieldSeparator(","), columnCount(0) {}
+CSV::CSV(const char* file) : path(file), fieldSeparator(","), columnCount(0) {}
 
 void CSV::StringSplit(const std::string& text, std::vector<std::string>& parts, char delimiter)
 {

@@ -11,7 +11,7 @@
 class MiniGameBean {
 public:
     MiniGameBean() = default;
-    MiniGameBean(const char* key, const char* trackName) : key(key), trackName(trackName) {}
+    MiniGameBean(const char* keyName, const char* track) : key(keyName), trackName(track) {}
     MiniGameBean(const MiniGameBean&) = default;
     MiniGameBean(MiniGameBean&&) = default;
     MiniGameBean& operator=(const MiniGameBean&) = default;

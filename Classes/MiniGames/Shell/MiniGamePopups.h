@@ -18,6 +18,7 @@ public:
     static eng::Scene* scene(int boxCount);
     static MiniGameBoxScene* create(int boxCount);
     ~MiniGameBoxScene() override;
+    using MiniGameBaseLayer::init;
     bool init(int boxCount);
     void update(float dt) override;
     void OpenBox(eng::Ref* sender);
@@ -64,6 +65,7 @@ public:
     // A node holding the price pop-up at z 1.
     static eng::Node* scene(int price, MiniGamePurchaseFinishedDelegate* delegate);
     static MiniGamePurchasePopLayer* create(int price, MiniGamePurchaseFinishedDelegate* delegate);
+    using eng::Layer::init;
     bool init(int price, MiniGamePurchaseFinishedDelegate* delegate);
     void initInfo();
     void onClose(eng::Ref* sender);

@@ -109,8 +109,8 @@ void MiniGameReminder::buildContent()
                     title->setPosition(eng::Vec2(fs.width * 0.55f, fs.height * 0.75f));
                     best->addChild(title);
                 }
-                const MiniGameBean entry = MiniGameData::getInstance()->getMiniGameByID(gameId);
-                const int high = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
+                const MiniGameBean game = MiniGameData::getInstance()->getMiniGameByID(gameId);
+                const int high = MiniGameService::getInstance()->getIntegerForKey(game.getKey(), 0);
                 highScoreLabel = MiniGameImageLabelSprite::node();
                 highScoreLabel->mapDigits(common("whiteNumber_"), ".png");
                 highScoreLabel->setPosition(eng::Vec2(fs.width / 2, fs.height * 0.25f));
@@ -160,8 +160,8 @@ void MiniGameReminder::closeScene(float)
         GameAnalyticsService::getInstance()->onMissionBegin(GAMissionTypeMiniGameTarget,
                                                             service->getTargetModelLevelString());
     } else {
-        const MiniGameBean entry = MiniGameData::getInstance()->getMiniGameByID(gameId);
-        GameAnalyticsService::getInstance()->onMissionBegin(GAMissionTypeMiniGameFree, entry.getTrackName());
+        const MiniGameBean bean = MiniGameData::getInstance()->getMiniGameByID(gameId);
+        GameAnalyticsService::getInstance()->onMissionBegin(GAMissionTypeMiniGameFree, bean.getTrackName());
     }
     eng::Director::getInstance()->replaceScene(game);
     KRADManager::hideNativeAD();

@@ -45,6 +45,7 @@ public:
     // A node holding the count-down at z 1, for the game to add to its scene at z 10.
     static eng::Node* scene(MiniGameCountDownFinishedDelegate* delegate);
     static MiniGameCountDownLayer* create(MiniGameCountDownFinishedDelegate* delegate);
+    using eng::Layer::init;
     bool init(MiniGameCountDownFinishedDelegate* delegate);
     void close();
     void update(float dt) override;
@@ -66,6 +67,7 @@ class MiniGameTapLayer : public eng::Layer {
 public:
     static eng::Node* scene(MiniGameTapLayerFinishedDelegate* delegate);
     static MiniGameTapLayer* create(MiniGameTapLayerFinishedDelegate* delegate);
+    using eng::Layer::init;
     bool init(MiniGameTapLayerFinishedDelegate* delegate);
     void update(float dt) override;
     void close();

@@ -20,6 +20,7 @@ public:
     // A node holding the panel at z 1, for the game to add to its running scene at z 10.
     static eng::Node* scene(MiniGameGameOverDelegate* delegate);
     static MiniGameGameOver* create(MiniGameGameOverDelegate* delegate);
+    using eng::Layer::init;
     bool init(MiniGameGameOverDelegate* delegate);
     void onOk(eng::Ref* sender);
     // Enables the OK menu and shows the native ad (no screen calls it).

@@ -7,12 +7,15 @@
 #include <map>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/BirdFly/MiniGameBirdFlyScene.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
+#include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
 #include "MiniGames/Sorting/MiniGameSortingScene.h"
+#include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -115,9 +118,8 @@ namespace {
 const std::map<int, eng::Scene* (*)()>& gameScenes()
 {
     static const std::map<int, eng::Scene* (*)()> scenes = {
-        {1, &MiniGameFindDiffScene::scene},
-        {2, &MiniGameCardMemoryLayer::scene},
-        {3, &MiniGameSortingScene::scene},
+        {1, &MiniGameFindDiffScene::scene}, {2, &MiniGameCardMemoryLayer::scene}, {3, &MiniGameSortingScene::scene},
+        {4, &MiniGameWhackBooLayer::scene}, {6, &MiniGameBirdFlyScene::scene},    {11, &MiniGameJumpLadderScene::scene},
     };
     return scenes;
 }

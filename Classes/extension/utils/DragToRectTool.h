@@ -12,7 +12,7 @@ public:
     virtual void resetTool(int) {}
 
 protected:
-    ~DragToRectToolDelegate() = default;
+    virtual ~DragToRectToolDelegate() = default;
 };
 
 class DragToRectTool : public qv::AutoBackMovableGameTool {

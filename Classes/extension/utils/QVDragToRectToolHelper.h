@@ -15,6 +15,7 @@ class Node;
 // Implemented by each drag level (through its delegate class).
 class DragToRectToolDelegateHelper {
 public:
+    virtual ~DragToRectToolDelegateHelper() = default;
     virtual void pickTool(int) {}
     // endNode: the target reached, or null in end-rectangle matching.
     virtual void toolMatch(int no, eng::Node* endNode) = 0;

@@ -10,6 +10,7 @@ class AndroidDelegate : public QelvoGameShowDelegate {
 public:
     // The process's instance, made at library load and never deleted.
     static AndroidDelegate* getInstance();
+    virtual ~AndroidDelegate() = default;
 
     // A missing Java method lets interstitials show...
     bool shouldDisplayInterstitial() override;

@@ -153,8 +153,8 @@ void BBQLayer::initUIElements()
         completePanel->removeFromParent();
         toolsBar->addChild(completePanel);
         completePanel->release();
-        const eng::Size size = toolsBar->getContentSize();
-        completePanel->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+        const eng::Size barSize = toolsBar->getContentSize();
+        completePanel->setPosition(eng::Vec2(barSize.width / 2, barSize.height / 2));
     }
 }
 
@@ -209,8 +209,9 @@ void BBQLayer::fireUp()
     if (ended) return;
     eng::Node* panel = checkpoint::seek(this, "BBQPanle");
     if (eng::Node* burner = checkpoint::need(panel, "SpriteTan2", kSourcePath, "recvGameStartEvent", 197)) {
-        const eng::Size size = burner->getContentSize();
-        checkpoint::addParticle(burner, "Particles/fire02.plist", eng::Vec2(size.width / 2, 0.2f * size.height));
+        const eng::Size burnerSize = burner->getContentSize();
+        checkpoint::addParticle(burner, "Particles/fire02.plist",
+                                eng::Vec2(burnerSize.width / 2, 0.2f * burnerSize.height));
     }
     if (eng::Node* glow = checkpoint::need(this, "SpriteTan3", kSourcePath, "recvGameStartEvent", 201)) {
         glow->runAction(
@@ -257,8 +258,8 @@ void BBQLayer::addNewTools()
             continue;
         }
         food->setColor(eng::Color3B::BLACK);
-        const eng::Size size = helper->getContentSize();
-        food->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+        const eng::Size helperSize = helper->getContentSize();
+        food->setPosition(eng::Vec2(helperSize.width / 2, helperSize.height / 2));
         helper->getBaseNode()->addChild(food);
     }
     toolsBar->showFunctions([this] { showFunctionCallBack(); });
@@ -375,8 +376,8 @@ void BBQLayer::toolMatch(int id, eng::Node* endNode)
 void BBQLayer::FailedToSmoke(eng::Node* node)
 {
     if (node == nullptr) return;
-    const eng::Size size = node->getContentSize();
-    checkpoint::addParticle(node, "Particles/yan01.plist", eng::Vec2(size.width / 2, size.height));
+    const eng::Size nodeSize = node->getContentSize();
+    checkpoint::addParticle(node, "Particles/yan01.plist", eng::Vec2(nodeSize.width / 2, nodeSize.height));
 }
 
 void BBQLayer::layFood(int id, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -403,9 +404,9 @@ void BBQLayer::seasonFish(int id, QVDragToRectToolHelper* helper, eng::Node* end
     lock(helper);
     eng::Node* w = helper->getBaseNode();
     if (eng::Node* fish = layerNode("SpriteFish", 392)) {
-        const eng::Size size = fish->getContentSize();
-        const float side = id == 623 ? size.width / 5 : -size.width / 5;
-        const float up = KRSpread::getSafeAreaBottom() + size.height / 2 + w->getContentSize().height;
+        const eng::Size fishSize = fish->getContentSize();
+        const float side = id == 623 ? fishSize.width / 5 : -fishSize.width / 5;
+        const float up = KRSpread::getSafeAreaBottom() + fishSize.height / 2 + w->getContentSize().height;
         w->setPosition(inToolSpace(fish, eng::Vec2(side, up), w));
     }
     // Run after each pass of the shaker: the step changes once.
@@ -432,8 +433,8 @@ void BBQLayer::seasonFish(int id, QVDragToRectToolHelper* helper, eng::Node* end
                 return;
             }
             salt->setRotation(180);
-            const eng::Size size = w->getContentSize();
-            salt->setPosition(eng::Vec2(size.width / 2, size.height + salt->getContentSize().height / 2));
+            const eng::Size toolSize = w->getContentSize();
+            salt->setPosition(eng::Vec2(toolSize.width / 2, toolSize.height + salt->getContentSize().height / 2));
             w->addChild(salt);
             checkpoint::playFramesTimes(salt, 1.0f, kTool + "bbq_tool_salt_", 2, 3, ".png", 3, seasoned);
             fadeInFrom0(checkpoint::seek(this, "SpriteFishSeasoning"), 1.0f);
@@ -480,11 +481,11 @@ void BBQLayer::seasonMeatOrSkewer(int id, QVDragToRectToolHelper* helper, eng::N
     };
     eng::Node* food = layerNode(meat ? "SpriteMeat" : "SpriteSkewer", 458);
     if (food != nullptr) {
-        const eng::Size size = food->getContentSize();
+        const eng::Size foodSize = food->getContentSize();
         const float up = KRSpread::getSafeAreaBottom() + w->getContentSize().height / 2;
         w->setPosition(inToolSpace(food, eng::Vec2(0, up), w));
         w->runAction(eng::MoveTo::create(
-            1.0f, eng::Vec2(inToolSpace(food, eng::Vec2(size.width / 2, up), w).x, w->getPositionY())));
+            1.0f, eng::Vec2(inToolSpace(food, eng::Vec2(foodSize.width / 2, up), w).x, w->getPositionY())));
     }
     checkpoint::playFramesTimes(w, 1.0f, kTool + (meat ? "bbq_tool_skj_" : "bbq_tool_zr_"), 1, 2, ".png", 2, seasoned);
     fadeInFrom0(checkpoint::seek(this, meat ? "SpriteMeatSeasoning" : "SpriteSkewerSeasoning"), 1.0f);

@@ -313,8 +313,8 @@ void BelostLayer::runEnding()
              b->setPositionY(b->getPositionY() - 150 * qv::scale);
              b->runAction(eng::FadeIn::create(1.0f));
              if (eng::Sprite* nice = eng::Sprite::create("Images/ui/ml/camping_ml_ui_nice.png")) {
-                 const eng::Size size = b->getContentSize();
-                 nice->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+                 const eng::Size buttonSize = b->getContentSize();
+                 nice->setPosition(eng::Vec2(buttonSize.width / 2, buttonSize.height / 2));
                  b->addChild(nice);
              }
          }),
@@ -327,8 +327,8 @@ void BelostLayer::runEnding()
          }),
          eng::DelayTime::create(0.5f + 1.0f), eng::CallFunc::create([boardL] {
              if (boardL == nullptr || boardL->getParent() == nullptr) return;
-             const eng::Size size = boardL->getParent()->getContentSize();
-             boardL->runAction(eng::MoveTo::create(0.5f, eng::Vec2(size.width / 2, size.height / 2)));
+             const eng::Size parentSize = boardL->getParent()->getContentSize();
+             boardL->runAction(eng::MoveTo::create(0.5f, eng::Vec2(parentSize.width / 2, parentSize.height / 2)));
          }),
          eng::DelayTime::create(0.5f + 1.0f), eng::CallFunc::create([this] {
              if (checkpoint != nullptr) checkpoint->finishGame(true);
@@ -373,8 +373,8 @@ void BelostLayer::remind()
     eng::Node* piece = loosePieces.front();
     eng::Vec2 at = checkpoint::worldPosition(piece);
     at.y -= KRSpread::getSafeAreaBottom();
-    const eng::Size size = piece->getContentSize();
-    at += eng::Vec2(size.width / 3, size.height / 3);
+    const eng::Size pieceSize = piece->getContentSize();
+    at += eng::Vec2(pieceSize.width / 3, pieceSize.height / 3);
     remindArrow->setPosition(convertToNodeSpace(at));
 }
 

@@ -238,8 +238,8 @@ void CatchEarthwormLayer::startWave()
         animal->setTexture(animalStems[kind] + ".png");
         animal->setVisible(true);
         if (eng::Node* parent = animal->getParent()) {
-            const eng::Size size = parent->getContentSize();
-            animal->setPosition(eng::Vec2(size.width * 0.43f, size.height * 0.5f));
+            const eng::Size parentSize = parent->getContentSize();
+            animal->setPosition(eng::Vec2(parentSize.width * 0.43f, parentSize.height * 0.5f));
         }
         const float rise = 71.1f * qv::scale;
         animal->runAction(

@@ -238,8 +238,8 @@ void CatchFruitsLayer::update(float)
         if (item->getParent() == nullptr) continue;
         const eng::Vec2 at =
             basket->getParent()->convertToNodeSpace(item->getParent()->convertToWorldSpace(item->getPosition()));
-        const eng::Size size = item->getBoundingBox().size;
-        if (!eng::Rect(at.x - 20, at.y, size.width, size.height).intersectsRect(box)) continue;
+        const eng::Size itemSize = item->getBoundingBox().size;
+        if (!eng::Rect(at.x - 20, at.y, itemSize.width, itemSize.height).intersectsRect(box)) continue;
         item->stopAllActions();
         if (item->isVisible()) {
             item->setVisible(false);
@@ -318,8 +318,8 @@ void CatchFruitsLayer::playNumAction(bool good)
         assertLine(kSourcePath, "playNumAction", 300);
         return;
     }
-    const eng::Size size = basket->getContentSize();
-    number->setPosition(eng::Vec2(size.width * 0.5f, size.height + number->getContentSize().height / 2));
+    const eng::Size basketSize = basket->getContentSize();
+    number->setPosition(eng::Vec2(basketSize.width * 0.5f, basketSize.height + number->getContentSize().height / 2));
     basket->addChild(number);
     arcade::framesThen(number, prefix, first, first + 2, ".png", 0.6f, [this, number] { actionCallBack(number); });
 }

@@ -136,8 +136,8 @@ void FightMosquitoesLayer::startGame()
         } else {
             spine->setAnimation(0, "animation_dwz_fly", true);
             spine->setTag(kSpineTag);
-            const eng::Size size = button->getContentSize();
-            spine->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+            const eng::Size buttonSize = button->getContentSize();
+            spine->setPosition(eng::Vec2(buttonSize.width / 2, buttonSize.height / 2));
             button->addChild(spine);
             if (n % 2 == 1) spine->setScaleX(-1);
         }
@@ -155,7 +155,7 @@ void FightMosquitoesLayer::RandomMove(eng::Node* node, float duration)
     if (node == nullptr || ended) return;
     const int width = static_cast<int>(getContentSize().width);
     const int height = static_cast<int>(getContentSize().height);
-    const eng::Size size = node->getContentSize();
+    const eng::Size nodeSize = node->getContentSize();
     float adHeight = 0;  // without the top bar's banner strip the mosquitoes may fly up to it
     if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
         if (eng::Node* ad = arcade::seek(checkpoint->commonUILayer, "ADPanel")) adHeight = ad->getContentSize().height;
@@ -165,8 +165,9 @@ void FightMosquitoesLayer::RandomMove(eng::Node* node, float duration)
     eng::Node* board = arcade::seek(this, "JFB");
     const float top = height - adHeight * bgScale - (frame != nullptr ? frame->getContentSize().height : 0) -
                       (board != nullptr ? board->getContentSize().height : 0);
-    const int x = drawIn(static_cast<int>(size.width / 2), static_cast<int>(width - size.width / 2 + 20 * qv::scale));
-    const int y = drawIn(static_cast<int>(size.height / 2), static_cast<int>(top));
+    const int x =
+        drawIn(static_cast<int>(nodeSize.width / 2), static_cast<int>(width - nodeSize.width / 2 + 20 * qv::scale));
+    const int y = drawIn(static_cast<int>(nodeSize.height / 2), static_cast<int>(top));
     eng::log("RandomMove %d %d", x, y);
     node->runAction(
         eng::Sequence::create(eng::MoveTo::create(duration, eng::Vec2(static_cast<float>(x), static_cast<float>(y))),

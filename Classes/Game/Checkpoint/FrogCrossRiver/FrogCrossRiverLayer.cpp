@@ -150,8 +150,8 @@ void FrogCrossRiverLayer::jumpCallBack(eng::Node* target, bool intro)
     frog->stopAllActions();
     frog->setTexture(kNormal);
     if (target != nullptr) {
-        const eng::Size size = target->getContentSize();
-        reparent(frog, target, eng::Vec2(size.width / 2, size.height / 2));
+        const eng::Size targetSize = target->getContentSize();
+        reparent(frog, target, eng::Vec2(targetSize.width / 2, targetSize.height / 2));
     }
     frog->setVisible(true);
 }
@@ -176,9 +176,9 @@ void FrogCrossRiverLayer::randomInitLotusLeaf(int lane)
         leaf->addClickEventListener([this, leaf](eng::Ref*) { onClickLeaf(leaf, false); });
         leaf->setName(std::to_string(id));
         if (eng::Sprite* flower = eng::Sprite::create("Images/ui/qwgh/qwgh_hy_1.png")) {
-            const eng::Size size = leaf->getContentSize();
+            const eng::Size leafSize = leaf->getContentSize();
             flower->setName("SpriteHY");
-            flower->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+            flower->setPosition(eng::Vec2(leafSize.width / 2, leafSize.height / 2));
             leaf->addChild(flower);
         }
         leaf->setPosition(start->getPosition());

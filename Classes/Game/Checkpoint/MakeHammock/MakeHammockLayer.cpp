@@ -345,9 +345,9 @@ bool MakeHammockLayer::TouchBegan(eng::Touch* touch, eng::Event*, eng::Node* own
     eng::Node* picture = touchPhase == 1 ? forestBG : tentBG;
     if (owner == nullptr || picture == nullptr || over()) return false;
     const float s = forestBG != nullptr ? forestBG->getScaleX() : 1.0f;
-    const eng::Size size = owner->getBoundingBox().size * s;
+    const eng::Size boxSize = owner->getBoundingBox().size * s;
     const eng::Vec2 centre = checkpoint::worldPosition(owner);
-    const eng::Rect area(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    const eng::Rect area(centre.x - boxSize.width / 2, centre.y - boxSize.height / 2, boxSize.width, boxSize.height);
     if (area.containsPoint(touch->getLocation()) && owner != picture) {
         animalClick(owner);
         return false;
@@ -451,8 +451,8 @@ void MakeHammockLayer::findPlantCallBack()
         eng::Sprite* glow = eng::Sprite::create("Images/ui/common/framework/guang/ui_dj_s1.png");
         if (glow == nullptr) return;
         glow->setScale(0.6f);
-        const eng::Size size = slot->getContentSize();
-        glow->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+        const eng::Size slotSize = slot->getContentSize();
+        glow->setPosition(eng::Vec2(slotSize.width / 2, slotSize.height / 2));
         slot->addChild(glow);
         checkpoint::playFrames(glow, "Images/ui/common/framework/guang/ui_dj_s", 1, 4, ".png", 0.6f, false,
                                [glow] { glow->removeFromParent(); });
@@ -744,9 +744,9 @@ void MakeHammockLayer::toolMatch(int id, eng::Node* endNode)
             icon->stopAllActions();
             icon->setScale(1.0f);
             const eng::Size end = endNode->getContentSize();
-            const eng::Size size = icon->getContentSize();
+            const eng::Size iconSize = icon->getContentSize();
             icon->setPosition(checkpoint::positionIn(endNode, icon->getParent()) +
-                              eng::Vec2(-end.width / 2 + size.width / 2, -size.height / 2));
+                              eng::Vec2(-end.width / 2 + iconSize.width / 2, -iconSize.height / 2));
             icon->runAction(eng::Sequence::create(
                 eng::MoveBy::create(1.2f, eng::Vec2(end.width, 0)),
                 eng::CallFunc::create([this, helper, endNode] { daoMoveCallBack(helper, endNode); })));

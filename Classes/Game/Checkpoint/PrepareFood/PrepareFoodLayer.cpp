@@ -208,8 +208,8 @@ void PrepareFoodLayer::refreshFunctionID(int mode)
         talker =
             QVSkeletonAnimation::createWithFile(std::string(kTalk) + ".json", std::string(kTalk) + ".atlas", qv::scale);
         if (talker != nullptr) {
-            const eng::Size size = spriteBG->getContentSize();
-            talker->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+            const eng::Size bgSize = spriteBG->getContentSize();
+            talker->setPosition(eng::Vec2(bgSize.width / 2, bgSize.height / 2));
             spriteBG->addChild(talker);
         } else {
             eng::log("the family's skeleton %s is missing", kTalk);

@@ -337,9 +337,9 @@ void StargazingLayer::update(float)
     const eng::Vec2 m = joystick->getMoveDis();
     const eng::Vec2 at = starMap->getPosition();
     eng::Vec2 next(at.x - mapSpeed * m.x, at.y - mapSpeed * m.y);
-    const eng::Size size = starMap->getContentSize();
-    if (next.x < size.width / 6 - size.width || next.x > -size.width / 6) next.x = at.x;
-    if (next.y < size.height / 4 - size.height || next.y > -size.height / 4) next.y = at.y;
+    const eng::Size mapSize = starMap->getContentSize();
+    if (next.x < mapSize.width / 6 - mapSize.width || next.x > -mapSize.width / 6) next.x = at.x;
+    if (next.y < mapSize.height / 4 - mapSize.height || next.y > -mapSize.height / 4) next.y = at.y;
     starMap->setPosition(next);
     if (pointerArrow2 == nullptr) {
         pointerArrow2 = checkpoint::need(this, "findStarArrow_2", kSourcePath, "update", 352);
@@ -470,10 +470,10 @@ void StargazingLayer::starHideCallBack(float)
     eng::Node* finish = checkpoint::need(this, "FinishPanel", kSourcePath, "starHideCallBack", 477);
     if (finish == nullptr) return;
     finish->setVisible(true);
-    const eng::Size size = finish->getContentSize();
+    const eng::Size finishSize = finish->getContentSize();
     for (int k = 1; k <= 4; ++k) {
         if (eng::Node* part = checkpoint::seek(finish, "finish_xx_" + std::to_string(k))) {
-            part->setScale(size.width / (640 * qv::scale), size.height / (960 * qv::scale));
+            part->setScale(finishSize.width / (640 * qv::scale), finishSize.height / (960 * qv::scale));
         }
     }
 }

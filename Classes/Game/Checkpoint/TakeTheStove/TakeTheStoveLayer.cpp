@@ -182,8 +182,8 @@ void TakeTheStoveLayer::pickTool(int id)
         assertLine(kSourcePath, "pickTool", 178);
         return;
     }
-    const eng::Size size = icon->getContentSize();
-    flame->setPosition(eng::Vec2(0.05f * size.width, 0.35f * size.height));
+    const eng::Size iconSize = icon->getContentSize();
+    flame->setPosition(eng::Vec2(0.05f * iconSize.width, 0.35f * iconSize.height));
     icon->addChild(flame, 0, kFlameTag);
     checkpoint::playFrames(flame, std::string(kBbqTool) + "bbq_tool_hc_", 2, 4, ".png", 0.5f, true);
 }
@@ -280,9 +280,9 @@ void TakeTheStoveLayer::driveScrew(QVDragToRectToolHelper* helper, eng::Node* sc
     if (turned) {
         screw->stopAllActions();
         screw->runAction(eng::Spawn::create(eng::ScaleTo::create(1.0f, 0.75f), eng::RotateTo::create(1.0f, 720)));
-        const eng::Size size = icon->getContentSize();
+        const eng::Size iconSize = icon->getContentSize();
         icon->setPosition(checkpoint::positionIn(screw, icon->getParent()) +
-                          eng::Vec2(size.width / 2 - 20 * qv::scale, -size.height / 2 + 30 * qv::scale));
+                          eng::Vec2(iconSize.width / 2 - 20 * qv::scale, -iconSize.height / 2 + 30 * qv::scale));
         icon->runAction(eng::Sequence::create(eng::Repeat::create(QVShake::create(0.2f, 5), 5),
                                               eng::CallFunc::create([this, helper] {
                                                   if (ended) return;
@@ -355,8 +355,9 @@ void TakeTheStoveLayer::lightFire(QVDragToRectToolHelper* helper, eng::Node* end
         lit();
         return;
     }
-    const eng::Size size = burner->getContentSize();
-    checkpoint::addParticle(burner, "Particles/fire02.plist", eng::Vec2(0.5f * size.width, 0.2f * size.height));
+    const eng::Size burnerSize = burner->getContentSize();
+    checkpoint::addParticle(burner, "Particles/fire02.plist",
+                            eng::Vec2(0.5f * burnerSize.width, 0.2f * burnerSize.height));
     burner->runAction(eng::Sequence::create(eng::FadeIn::create(2.0f), eng::CallFunc::create(lit)));
 }
 

@@ -83,7 +83,7 @@ void WashBucketLayer::initAndOpen(CheckpointBase* owner)
     doneNodes.clear();
     stepData = nullptr;
 
-    auto need = [this](eng::Node* root, const std::string& name) {
+    auto need = [](eng::Node* root, const std::string& name) {
         return checkpoint::need(root, name, kSourcePath, "initAndOpen", 95);
     };
     spriteBG = need(this, "SpriteBG");

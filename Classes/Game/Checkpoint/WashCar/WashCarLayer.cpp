@@ -204,8 +204,8 @@ eng::Sprite* WashCarLayer::addEffect(eng::Node* icon, const std::string& image, 
         assertLine(kSourcePath, "pickTool", 226);
         return nullptr;
     }
-    const eng::Size size = icon->getContentSize();
-    effect->setPosition(eng::Vec2(size.width, size.height));
+    const eng::Size iconSize = icon->getContentSize();
+    effect->setPosition(eng::Vec2(iconSize.width, iconSize.height));
     icon->addChild(effect, 2);
     if (!prefix.empty()) checkpoint::playFrames(effect, prefix, 1, frames, ".png", seconds, true);
     return effect;

@@ -56,6 +56,7 @@ protected:
 class CPDropDownPopLayer : public CPHideTargetPopLayer {
 public:
     static CPDropDownPopLayer* create(float width, float height);
+    using CPHideTargetPopLayer::init;
     bool init(float width, float height) { return initWithWidthAndHeight(width, height); }
     void show(bool animated) override;
     void hide(bool animated, bool remove) override;
@@ -68,6 +69,7 @@ private:
 class CPPopUpPopLayer : public CPHideTargetPopLayer {
 public:
     static CPPopUpPopLayer* create(float width, float height);
+    using CPHideTargetPopLayer::init;
     bool init(float width, float height) { return initWithWidthAndHeight(width, height); }
     void show(bool animated) override;
     void hide(bool animated, bool remove) override;
@@ -77,6 +79,7 @@ public:
 class CPFadePopLayer : public CPHideTargetPopLayer {
 public:
     static CPFadePopLayer* create(float width, float height);
+    using CPHideTargetPopLayer::init;
     bool init(float width, float height) { return initWithWidthAndHeight(width, height); }
     void show(bool animated) override;
     void hide(bool animated, bool remove) override;

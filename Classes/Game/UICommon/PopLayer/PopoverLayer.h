@@ -33,6 +33,7 @@ public:
     static const int kDimLayerTag = -65535;
 
     static PopoverLayer* createWithContentNode(PopoverContentNode* content);
+    using eng::Layer::init;
     bool init(PopoverContentNode* content) { return initWithContentNode(content); }
     virtual bool initWithContentNode(PopoverContentNode* content);
     virtual PopoverContentNode* getContentNode() const { return contentNode; }

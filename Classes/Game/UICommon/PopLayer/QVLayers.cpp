@@ -94,11 +94,11 @@ QV_SCALE_ON(scaleOnRightBottom, scaleLayerToRightBottom)
 void BaseLayer::initAdLayer()
 {
     adHeight = KRAD::getAdHeight();
-    const eng::Size& size = getContentSize();
-    auto* band = eng::LayerColor::create(eng::Color4B(0, 0, 0, 255), size.width, adHeight);
+    const eng::Size& layerSize = getContentSize();
+    auto* band = eng::LayerColor::create(eng::Color4B(0, 0, 0, 255), layerSize.width, adHeight);
     band->ignoreAnchorPointForPosition(false);
     band->setAnchorPoint(eng::Vec2(0.5f, 1.0f));
-    band->setPosition(eng::Vec2(size.width / 2, size.height));
+    band->setPosition(eng::Vec2(layerSize.width / 2, layerSize.height));
     addChild(band, 999999);
 }
 

@@ -132,8 +132,8 @@ void TaskIntroLayer::setID(int taskIntroID)
                                                    : row->getRoleName() + " - " + row->getTaskName());
     }
     if (eng::Node* item = ui->seekNodeByName(this, "SpriteItemBG")) {
-        const eng::Size& size = getContentSize();
-        eng::Vec2 centre(size.width / 2, size.height / 2);
+        const eng::Size& layerSize = getContentSize();
+        eng::Vec2 centre(layerSize.width / 2, layerSize.height / 2);
         if (nativeAd) centre.y += qv::scale * 200;
         item->runAction(eng::Sequence::create(eng::EaseBackOut::create(eng::MoveTo::create(0.5f, centre)),
                                               eng::CallFunc::create([this] { startAction(); })));
@@ -220,9 +220,9 @@ void LabelTaskIntroLayer::initWithCSFile()
     const float top = KRSpread::getSafeAreaTop();
     if (top != 0) {
         if (eng::Node* panel = ui->seekNodeByName(this, "BGPanel")) {
-            eng::Size size = panel->getContentSize();
-            size.height += top + KRSpread::getSafeAreaBottom() + qv::scale * 40;
-            panel->setContentSize(size);
+            eng::Size panelSize = panel->getContentSize();
+            panelSize.height += top + KRSpread::getSafeAreaBottom() + qv::scale * 40;
+            panel->setContentSize(panelSize);
         }
     }
     backButton = ui->seekNodeByName(this, "BackButton");
@@ -278,14 +278,14 @@ void LabelTaskIntroLayer::setID(int checkpointID, std::function<void()> done)
 
     if (KRADManager::hasNativeAd(kNativeADLocationTaskIntro)) {
         if (eng::Node* native = QVUIHelper::getInstance()->seekNodeByName(this, "Native")) {
-            const eng::Size& size = native->getContentSize();
-            KRADManager::showNativeAD(native->getPositionX() - size.width / 2,
-                                      qv::scale * 20 + KRSpread::getSafeAreaBottom(), size.width, size.height,
-                                      kNativeADLocationTaskIntro, token(8, currentLevel()));
+            const eng::Size& nativeSize = native->getContentSize();
+            KRADManager::showNativeAD(native->getPositionX() - nativeSize.width / 2,
+                                      qv::scale * 20 + KRSpread::getSafeAreaBottom(), nativeSize.width,
+                                      nativeSize.height, kNativeADLocationTaskIntro, token(8, currentLevel()));
         }
     }
 
-    const eng::Size& size = getContentSize();
+    const eng::Size& layerSize = getContentSize();
     const eng::LanguageType lang = language();
     if (titleLabel == nullptr) {
         titleLabel = eng::Label::createWithTTF("", "Fonts/cn.ttf", qv::scale * 55);
@@ -300,7 +300,7 @@ void LabelTaskIntroLayer::setID(int checkpointID, std::function<void()> done)
     titleLabel->setScale(0);
     titleLabel->setTextColor(eng::Color4B(150, 255, 251, 255));
     titleLabel->enableOutline(eng::Color4B(0, 0, 0, 255), 5);
-    titleLabel->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.9f));
+    titleLabel->setPosition(eng::Vec2(layerSize.width * 0.5f, layerSize.height * 0.9f));
     if (lang == eng::LanguageType::JAPANESE) titleLabel->setSystemFontSize(qv::scale * 55);
 
     description = checkpoint->getTaskBewrite();
@@ -322,8 +322,8 @@ void LabelTaskIntroLayer::setID(int checkpointID, std::function<void()> done)
     descriptionLabel->setAnchorPoint(eng::Vec2(0.5f, 1.0f));
     descriptionLabel->enableOutline(eng::Color4B(0, 0, 0, 255), 4);
     descriptionLabel->setLineBreakWithoutSpace(true);
-    descriptionLabel->setDimensions(size.width - qv::scale * 120, 500);
-    descriptionLabel->setPosition(eng::Vec2(size.width * 0.5f, titleLabel->getPositionY() - qv::scale * 150));
+    descriptionLabel->setDimensions(layerSize.width - qv::scale * 120, 500);
+    descriptionLabel->setPosition(eng::Vec2(layerSize.width * 0.5f, titleLabel->getPositionY() - qv::scale * 150));
 
     for (eng::Node* button : {backButton, nextButton}) {
         if (button != nullptr && button->getScale() > 0.01f) button->setScale(0.01f);

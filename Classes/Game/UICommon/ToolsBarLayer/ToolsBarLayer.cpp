@@ -167,8 +167,8 @@ QVDragToRectToolHelper* ToolsBarLayer::addFunction(int id, eng::Node* root)
     QVDragToRectToolHelper* helper = createTool(id, row, toolsPanel, search);
     eng::Node* icon = helper->getBaseNode();
     const eng::Size winSize = eng::Director::getInstance()->getWinSize();
-    const eng::Size size = icon->getContentSize();
-    icon->setPosition(eng::Vec2(winSize.width + size.width, size.height / 2));
+    const eng::Size iconSize = icon->getContentSize();
+    icon->setPosition(eng::Vec2(winSize.width + iconSize.width, iconSize.height / 2));
     icon->setVisible(false);
     if (!tools.empty()) {
         icon->setColor(eng::Color3B::BLACK);
@@ -248,10 +248,10 @@ void ToolsBarLayer::removeFunctions(const std::function<void()>& callback)
         QVDragToRectToolHelper* helper = entry.second;
         helper->setBEnable(false);
         eng::Node* icon = helper->getBaseNode();
-        const eng::Size size = icon->getContentSize();
+        const eng::Size iconSize = icon->getContentSize();
         icon->runAction(
             eng::Sequence::create(eng::DelayTime::create(i * 0.1f),
-                                  eng::MoveTo::create(0.2f, eng::Vec2(-width - size.width, size.height / 2)),
+                                  eng::MoveTo::create(0.2f, eng::Vec2(-width - iconSize.width, iconSize.height / 2)),
                                   eng::CallFunc::create([this] { removeFinished(); })));
         ++i;
     }
@@ -301,7 +301,7 @@ QVDragToRectToolHelper* ToolsBarLayer::getDragNode(int id) const
     return it == tools.end() ? nullptr : it->second;
 }
 
-void ToolsBarLayer::addArrowAt(eng::Node* target, float scale)
+void ToolsBarLayer::addArrowAt(eng::Node* target, float arrowScale)
 {
     if (target == nullptr || arrowPanel == nullptr) {
         return;
@@ -310,7 +310,7 @@ void ToolsBarLayer::addArrowAt(eng::Node* target, float scale)
     eng::Sprite* arrow = checkpoint::createArrow();
     arrow->setAnchorPoint(eng::Vec2(0, 0));
     arrow->setName(target->getName());
-    arrow->setScale(scale);
+    arrow->setScale(arrowScale);
     arrowPanel->addChild(arrow);
     arrow->setPosition(toolsPanel->convertToNodeSpace(centre));
     checkpoint::playArrow(arrow);
@@ -329,8 +329,8 @@ void ToolsBarLayer::setFunctionHeartBeat(int id, eng::Node*, bool)
         sparkle->setAutoRemoveOnFinish(true);
         sparkle->setName(kBlinkStar);
         sparkle->setScale(2.0f);
-        const eng::Size size = icon->getContentSize();
-        sparkle->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+        const eng::Size iconSize = icon->getContentSize();
+        sparkle->setPosition(eng::Vec2(iconSize.width / 2, iconSize.height / 2));
         icon->addChild(sparkle);
     }
     helper->setBEnable(true);
@@ -410,14 +410,14 @@ std::string ToolsBarLayer::getToolsBarBGName() const
     return barBackground != nullptr ? barBackground->getTextureFileName() : std::string();
 }
 
-void ToolsBarLayer::enableWorldPanel(const eng::Size& size, float scale)
+void ToolsBarLayer::enableWorldPanel(const eng::Size& panelSize, float panelScale)
 {
     if (worldPanel == nullptr) {
         assertLine(kSourcePath, "enableWorldPanel", __LINE__);
         return;
     }
-    worldPanel->setContentSize(size);
-    worldPanel->setScale(scale);
+    worldPanel->setContentSize(panelSize);
+    worldPanel->setScale(panelScale);
     worldPanel->setVisible(true);
 }
 
@@ -522,16 +522,16 @@ void ToolsBarLayer::blinkStarCallBack(eng::Node* star)
     }
 }
 
-void ToolsBarLayer::scaleArrow(float scale)
+void ToolsBarLayer::scaleArrow(float arrowScale)
 {
     if (arrowPanel != nullptr) {
         for (eng::Node* arrow : arrowPanel->getChildren()) {
-            arrow->setScale(scale);
+            arrow->setScale(arrowScale);
         }
     }
     for (const auto* map : {&tools, &worldTools}) {
         for (const auto& entry : *map) {
-            entry.second->setArrowScale(scale);
+            entry.second->setArrowScale(arrowScale);
         }
     }
 }

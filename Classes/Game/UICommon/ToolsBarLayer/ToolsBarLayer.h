@@ -56,7 +56,7 @@ public:
 
     // The world panel: tools placed straight into the scene instead of the tray.
     // Sizes, scales and shows "WorldPanel" (an assertion line when the layout lacks it).
-    void enableWorldPanel(const eng::Size& size, float scale);
+    void enableWorldPanel(const eng::Size& panelSize, float panelScale);
     // A tool icon at `position` on the world panel, configured like a tray tool; none while
     // the panel is shown, without the panel or without the tool's row.
     QVDragToRectToolHelper* addFunctionToWorldPanel(int id, const eng::Vec2& position);
@@ -72,7 +72,7 @@ public:
     void removeBlinkStar(int id);
     void blinkStarCallBack(eng::Node* star);
     // Scale of every hint and direction arrow.
-    void scaleArrow(float scale);
+    void scaleArrow(float arrowScale);
     const std::map<int, QVDragToRectToolHelper*>& getWorldTools() const { return worldTools; }
     eng::Node* getWorldPanel() const { return worldPanel; }
 
@@ -93,7 +93,7 @@ private:
     QVDragToRectToolHelper* anyTool(int id) const;
     eng::Node* searchRoot() const;
     eng::Node* findUnder(eng::Node* root, const std::string& name) const;
-    void addArrowAt(eng::Node* target, float scale);
+    void addArrowAt(eng::Node* target, float arrowScale);
 
     DragToRectToolDelegateHelper* dragDelegate = nullptr;
     std::function<void()> enterFinishCallback;

@@ -176,7 +176,9 @@ void NewCommonUILayer::createDiamondCallback(float)
     }
     diamond->setOpacity(0);
     const float spread = 12.5f * sizeScale;
-    auto jitter = [spread] { return (static_cast<float>(std::rand()) / RAND_MAX * 2 - 1) * spread; };
+    auto jitter = [spread] {
+        return (static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX) * 2 - 1) * spread;
+    };
     panel->addChild(diamond);
     diamond->setPosition(from->getPosition() + eng::Vec2(jitter(), jitter()));
     const eng::Vec2 target = to != nullptr && to->getParent() != nullptr

@@ -40,10 +40,10 @@ void TransitionsLayer::initWithCSFile()
     }
     if (KRADManager::hasNativeAd(kNativeADLocationStartAnimation)) {
         if (eng::Node* native = ui->seekNodeByName(this, "Native")) {
-            const eng::Size& size = native->getContentSize();
-            KRADManager::showNativeAD(native->getPositionX() - size.width / 2,
-                                      qv::scale * 20 + KRSpread::getSafeAreaBottom(), size.width, size.height,
-                                      kNativeADLocationStartAnimation,
+            const eng::Size& nativeSize = native->getContentSize();
+            KRADManager::showNativeAD(native->getPositionX() - nativeSize.width / 2,
+                                      qv::scale * 20 + KRSpread::getSafeAreaBottom(), nativeSize.width,
+                                      nativeSize.height, kNativeADLocationStartAnimation,
                                       KRAnalytics::getToken(static_cast<QelvoTrackConst>(10), -1));
         }
     }
@@ -66,19 +66,19 @@ void TransitionsLayer::initWithCSFile()
         nextButton->setLocalZOrder(30);
     }
     if (panel != nullptr) {
-        const eng::Size& size = panel->getContentSize();
+        const eng::Size& panelSize = panel->getContentSize();
         const float bottom = KRSpread::getSafeAreaBottom();
         backgroundSkeleton = eng::spine::SkeletonAnimation::createWithJsonFile(
             "spine/animation_che_bg/animation_che_bg.json", "spine/animation_che_bg/animation_che_bg.atlas", qv::scale);
         if (backgroundSkeleton != nullptr) {
-            backgroundSkeleton->setPosition(eng::Vec2(size.width / 2, -bottom));
+            backgroundSkeleton->setPosition(eng::Vec2(panelSize.width / 2, -bottom));
             panel->addChild(backgroundSkeleton);
             backgroundSkeleton->addAnimation(0, "animation_che2", true);
         }
         vehicleSkeleton = eng::spine::SkeletonAnimation::createWithJsonFile(
             "spine/animation_che/animation_che.json", "spine/animation_che/animation_che.atlas", qv::scale);
         if (vehicleSkeleton != nullptr) {
-            vehicleSkeleton->setPosition(eng::Vec2(size.width / 2, size.height / 2 - bottom));
+            vehicleSkeleton->setPosition(eng::Vec2(panelSize.width / 2, panelSize.height / 2 - bottom));
             panel->addChild(vehicleSkeleton, 40);
             vehicleSkeleton->setAnimation(0, "che", true);
         }

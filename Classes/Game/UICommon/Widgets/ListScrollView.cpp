@@ -7,7 +7,7 @@
 
 namespace qv {
 
-UILayer* ListScrollView::showListScrollView(ListScrollViewInterface* data, const eng::Size& size)
+UILayer* ListScrollView::showListScrollView(ListScrollViewInterface* data, const eng::Size& viewSize)
 {
     UILayer* layer = UILayer::create();
     ListScrollView* list = ListScrollView::create();
@@ -16,7 +16,7 @@ UILayer* ListScrollView::showListScrollView(ListScrollViewInterface* data, const
     layer->setAnchorPoint(eng::Vec2(0, 0));
     layer->setPosition(0, 0);
     list->setBounceEnabled(true);
-    list->setContentSize(size);
+    list->setContentSize(viewSize);
     layer->addWidget(list);
     list->setInterface(data);
     list->setAnchorPoint(eng::Vec2(0, 0));
@@ -40,11 +40,11 @@ ListScrollView::~ListScrollView()
     eng::safeRelease(m_inner);
 }
 
-void ListScrollView::setInnerContainerSize(const eng::Size& size)
+void ListScrollView::setInnerContainerSize(const eng::Size& innerSize)
 {
     // The container is never smaller than the view; it starts scrolled to the top.
     eng::Size view = getContentSize();
-    eng::Size s(std::max(size.width, view.width), std::max(size.height, view.height));
+    eng::Size s(std::max(innerSize.width, view.width), std::max(innerSize.height, view.height));
     m_inner->setContentSize(s);
     m_inner->setPosition(0, view.height - s.height);
 }
