@@ -8,8 +8,10 @@
 
 #include "Game/GameDefine.h"
 #include "MiniGames/BirdFly/MiniGameBirdFlyScene.h"
+#include "MiniGames/BreakOut/MiniGameBreakOutScene.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
+#include "MiniGames/Fishing/MiniGameFishingScene.h"
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
@@ -118,8 +120,14 @@ namespace {
 const std::map<int, eng::Scene* (*)()>& gameScenes()
 {
     static const std::map<int, eng::Scene* (*)()> scenes = {
-        {1, &MiniGameFindDiffScene::scene}, {2, &MiniGameCardMemoryLayer::scene}, {3, &MiniGameSortingScene::scene},
-        {4, &MiniGameWhackBooLayer::scene}, {6, &MiniGameBirdFlyScene::scene},    {11, &MiniGameJumpLadderScene::scene},
+        {1, &MiniGameFindDiffScene::scene},     // odd picture out
+        {2, &MiniGameCardMemoryLayer::scene},   // card memory
+        {3, &MiniGameSortingScene::scene},      // sorting
+        {4, &MiniGameWhackBooLayer::scene},     // whack
+        {6, &MiniGameBirdFlyScene::scene},      // bird flight
+        {7, &MiniGameFishingScene::scene},      // fishing
+        {8, &MiniGameBreakOutScene::scene},     // brick breaker
+        {11, &MiniGameJumpLadderScene::scene},  // jump ladder
     };
     return scenes;
 }
