@@ -11,6 +11,7 @@
 #include "MiniGames/BreakOut/MiniGameBreakOutScene.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
+#include "MiniGames/Fishing/MiniGameFishingScene.h"
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
@@ -124,6 +125,7 @@ const std::map<int, eng::Scene* (*)()>& gameScenes()
         {3, &MiniGameSortingScene::scene},      // sorting
         {4, &MiniGameWhackBooLayer::scene},     // whack
         {6, &MiniGameBirdFlyScene::scene},      // bird flight
+        {7, &MiniGameFishingScene::scene},      // fishing
         {8, &MiniGameBreakOutScene::scene},     // brick breaker
         {11, &MiniGameJumpLadderScene::scene},  // jump ladder
     };

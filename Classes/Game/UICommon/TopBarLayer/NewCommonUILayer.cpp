@@ -12,7 +12,7 @@
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/GameDiamondService.h"
