@@ -15,7 +15,7 @@
 #include "engine/JniHelper.h"
 #include "engine/eng.h"
 #include "promokit/core/runtime/JniHelper.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/jni/TDGAJniHelper.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"

@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_checkpoint_assets import png  # noqa: E402
+from gen_story_assets import jpeg_header  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -97,6 +98,39 @@ def bird_fly(out):
         png(out, base + "bj%d.png" % n, 80, 60, (70 + 20 * n, 140, 80, 255))
 
 
+def fishing(out):
+    base = "MiniGames/Fishing/"
+    jpeg_header(out, base + "sea.jpg", 320, 340)
+    jpeg_header(out, base + "bg.jpg", 320, 150)
+    png(out, base + "chuan.png", 90, 50, (150, 100, 50, 255))
+    png(out, base + "xian.png", 2, 4, (240, 240, 240, 255))
+    png(out, base + "gou.png", 10, 14, (120, 120, 130, 255))
+    for n in range(1, 17):
+        w, h = (30, 16) if n <= 5 else (50, 26)  # small fish 1 to 5, big 6 to 16
+        png(out, base + "y%d.png" % n, w, h, (60 + 10 * n, 120, 220 - 8 * n, 255))
+    for g in (11, 12):
+        for k in range(1, 5):
+            png(out, base + "y%d_%d.png" % (g, k), 50, 26, (250, 200 + 10 * k, 40, 255))
+    for n in range(1, 4):
+        png(out, base + "beike%d.png" % n, 30, 20, (230, 180 + 20 * n, 200, 255))
+    png(out, base + "pao.png", 12, 12, (200, 230, 250, 255))
+    for name in ("j2", "j5", "j10", "j5s"):
+        png(out, base + name + ".png", 20, 14, (250, 240, 90, 255))
+
+
+def tilt_jump(out):
+    base = "MiniGames/Jump/"
+    for n in range(1, 6):
+        png(out, base + "dh%d.png" % n, 24, 30, (230, 90 + 25 * n, 60, 255))
+    png(out, base + "d10.png", 30, 8, (120, 80, 40, 255))
+    for n in range(1, 17):
+        png(out, base + "d%d.png" % n, 30, 8, (100 + 8 * n, 80, 40, 255))
+    for n in range(2, 5):
+        png(out, base + "yun%d.png" % n, 60, 30, (245, 245, 250, 255))
+    png(out, base + "bj1.png", 320, 480, (150, 200, 240, 255))
+    png(out, base + "bj3.png", 320, 480, (170, 215, 245, 255))
+
+
 def write(out):
     find_differences(out)
     sorting(out)
@@ -104,6 +138,8 @@ def write(out):
     brick_breaker(out)
     jump_ladder(out)
     bird_fly(out)
+    fishing(out)
+    tilt_jump(out)
 
 
 def main():

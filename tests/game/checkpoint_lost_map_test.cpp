@@ -7,7 +7,7 @@
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Sprite.h"
 #include "support/checkpoint_env.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/services/GameRewardService.h"
 #include "template/services/KRAnalytics.h"
 

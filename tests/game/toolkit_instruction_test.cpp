@@ -11,7 +11,7 @@
 #include "engine/Particles.h"
 #include "engine/Widgets.h"
 #include "support/toolkit_env.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/jni/KRJni.h"
 
 using toolkit_test::TempDir;

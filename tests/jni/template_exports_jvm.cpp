@@ -19,7 +19,7 @@
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameDiamondService.h"

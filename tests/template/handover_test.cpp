@@ -11,7 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "support/foundation_env.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
 

@@ -11,6 +11,8 @@
 #include "MiniGames/BreakOut/MiniGameBreakOutScene.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
+#include "MiniGames/Fishing/MiniGameFishingScene.h"
+#include "MiniGames/Jump/MiniGameJumpScene.h"
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
@@ -123,7 +125,9 @@ const std::map<int, eng::Scene* (*)()>& gameScenes()
         {2, &MiniGameCardMemoryLayer::scene},   // card memory
         {3, &MiniGameSortingScene::scene},      // sorting
         {4, &MiniGameWhackBooLayer::scene},     // whack
+        {5, &MiniGameJumpScene::scene},         // tilt jump
         {6, &MiniGameBirdFlyScene::scene},      // bird flight
+        {7, &MiniGameFishingScene::scene},      // fishing
         {8, &MiniGameBreakOutScene::scene},     // brick breaker
         {11, &MiniGameJumpLadderScene::scene},  // jump ladder
     };

@@ -26,11 +26,6 @@ void Utilities::createStorage()
     g_storageOpen = true;
 }
 
-bool Utilities::isStorageOpen()
-{
-    return g_storageOpen;
-}
-
 void Utilities::localStorageSetItem(const std::string& key, const std::string& value)
 {
     auto* store = eng::UserDefault::getInstance();

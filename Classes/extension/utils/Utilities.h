@@ -16,7 +16,6 @@ namespace qv {
 class Utilities {
 public:
     static void createStorage();
-    static bool isStorageOpen();
     // Stores the text and flushes the store.
     static void localStorageSetItem(const std::string& key, const std::string& value);
     // Empty when absent.

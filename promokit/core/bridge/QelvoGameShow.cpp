@@ -624,22 +624,3 @@ void QelvoGameShow::showMore(const std::string& location)
     shower->setAppMoreItems(items);
     shower->show();
 }
-
-void QelvoGameShow::resetForTesting()
-{
-    Lock l(state().mutex);
-    State& s = state();
-    s.delegate = nullptr;
-    s.interstitialLocation.clear();
-    s.startInterstitialLocation.clear();
-    s.stickeeLocation.clear();
-    s.bannerLocation.clear();
-    s.alertLocation.clear();
-    s.moreLocation.clear();
-    s.interstitialEnabled = true;
-    s.startPending = false;
-    s.startShownThisRun = false;
-    s.stickeePaused = false;
-    s.stickeeShowOnResume = false;
-    s.lastStickeePosition = kDefaultStickeePosition;
-}

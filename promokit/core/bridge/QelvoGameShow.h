@@ -89,7 +89,4 @@ public:
     static void cacheMore();
     static bool hasMore();
     static void showMore(const std::string& location);
-
-    // Tests: forget the delegate, the locations and the flags (the state a process starts with).
-    static void resetForTesting();
 };

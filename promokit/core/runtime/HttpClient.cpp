@@ -384,22 +384,10 @@ void HttpClient::setMaxBodyBytes(size_t bytes)
     core_->maxBody = bytes;
 }
 
-size_t HttpClient::getMaxBodyBytes() const
-{
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
-    return core_->maxBody;
-}
-
 void HttpClient::setMaxHeaderBytes(size_t bytes)
 {
     std::lock_guard<std::mutex> lock(core_->settingsMutex);
     core_->maxHeader = bytes;
-}
-
-size_t HttpClient::getMaxHeaderBytes() const
-{
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
-    return core_->maxHeader;
 }
 
 }  // namespace network

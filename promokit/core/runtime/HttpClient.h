@@ -132,9 +132,7 @@ public:
     void setSSLVerification(const std::string& caFile);
     std::string getSSLVerification() const;
     void setMaxBodyBytes(size_t bytes);
-    size_t getMaxBodyBytes() const;
     void setMaxHeaderBytes(size_t bytes);
-    size_t getMaxHeaderBytes() const;
 
 private:
     struct Core;  // shared with the request threads, which may outlive a test's client

@@ -19,7 +19,7 @@
 #include "engine/Widgets.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameRewardService.h"
 #include "template/services/KRAD.h"

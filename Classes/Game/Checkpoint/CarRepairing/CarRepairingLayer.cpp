@@ -62,6 +62,7 @@ CarRepairingLayer::~CarRepairingLayer()
     if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
         toolsBar->setDragToRectToolDelegate(nullptr);
     }
+    if (toolsBar != nullptr) toolsBar->release();
     delete dragDelegate;
 }
 
@@ -82,7 +83,11 @@ void CarRepairingLayer::initAndOpen(CheckpointBase* owner)
     dragDelegate = new CarRepairingLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
+    // Held, so the destructor can still hand the tray's delegate back when the checkpoint and
+    // its tray were freed first.
+    if (toolsBar != nullptr) toolsBar->release();
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
+    if (toolsBar != nullptr) toolsBar->retain();
     status = 0;
     stepData = nullptr;
     ended = false;

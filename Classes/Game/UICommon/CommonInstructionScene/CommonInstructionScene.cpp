@@ -10,7 +10,7 @@
 #include "engine/Widgets.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/KRADManager.h"
 

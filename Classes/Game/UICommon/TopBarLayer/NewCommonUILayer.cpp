@@ -12,7 +12,7 @@
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/GameDiamondService.h"
@@ -108,13 +108,7 @@ void NewCommonUILayer::moreCallback(eng::Ref*)
 void NewCommonUILayer::buyDiamondCallback(eng::Ref*)
 {
     checkpoint::playTouchSound();
-    // The diamond dialog opens here once the template's dialog node exists.
-}
-
-int NewCommonUILayer::flyingDiamonds(int difference)
-{
-    if (difference <= 0) return 0;
-    return (difference < 30 ? difference : 30) + 1;
+    // Only the sound: the template has no diamond dialog to open.
 }
 
 float NewCommonUILayer::flyingInterval(int difference)

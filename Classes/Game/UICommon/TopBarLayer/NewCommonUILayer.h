@@ -62,8 +62,7 @@ public:
     void delayCreateDiamond(float dt);
     void createDiamondCallback(float dt);
     void onRefreshDiamond(float dt);
-    // How many diamonds a difference flies and how far apart, in seconds.
-    static int flyingDiamonds(int difference);
+    // How far apart, in seconds, the diamonds of a difference fly.
     static float flyingInterval(int difference);
 
     void popAnimation();

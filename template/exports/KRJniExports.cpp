@@ -13,7 +13,7 @@
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "promokit/core/runtime/JniHelper.h"
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRApplication.h"
 #include "template/services/KRSocial.h"

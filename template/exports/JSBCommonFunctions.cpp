@@ -1,4 +1,4 @@
-#include "template/jni/JSBCommonFunctions.h"
+#include "template/exports/JSBCommonFunctions.h"
 
 #include <memory>
 
