@@ -109,7 +109,15 @@ protected:
     static void uploadAndWait()
     {
         store()->doAutoUpload();
+        waitForCycleEnd();
+    }
+
+    // Waits until no cycle runs and the worker has written what the last one left to write: a
+    // refused batch is marked pending again by a worker task queued as its cycle ends.
+    static void waitForCycleEnd()
+    {
         ASSERT_TRUE(pumpUntil([] { return !store()->isUploading(); }, 20.0));
+        ASSERT_TRUE(storetest::waitForWorker());
     }
 
     static std::vector<RecordedRequest> actions() { return server_->requestsTo("POST", "/app/action"); }
@@ -291,7 +299,7 @@ TEST_F(TrackingStoreTest, RowsWrittenWhileABatchIsInFlightAreNeitherDeletedNorRe
         writeEvents(prefix, 2, 3);
         // Another cycle while one runs starts nothing new.
         store()->doAutoUpload();
-        ASSERT_TRUE(pumpUntil([] { return !store()->isUploading(); }));
+        waitForCycleEnd();
         server_->on("POST", "/app/action", MockReply{});
         if (!serverTakesIt) {
             EXPECT_EQ(5, rows("status = 1"));
