@@ -118,6 +118,19 @@ def fishing(out):
         png(out, base + name + ".png", 20, 14, (250, 240, 90, 255))
 
 
+def tilt_jump(out):
+    base = "MiniGames/Jump/"
+    for n in range(1, 6):
+        png(out, base + "dh%d.png" % n, 24, 30, (230, 90 + 25 * n, 60, 255))
+    png(out, base + "d10.png", 30, 8, (120, 80, 40, 255))
+    for n in range(1, 17):
+        png(out, base + "d%d.png" % n, 30, 8, (100 + 8 * n, 80, 40, 255))
+    for n in range(2, 5):
+        png(out, base + "yun%d.png" % n, 60, 30, (245, 245, 250, 255))
+    png(out, base + "bj1.png", 320, 480, (150, 200, 240, 255))
+    png(out, base + "bj3.png", 320, 480, (170, 215, 245, 255))
+
+
 def write(out):
     find_differences(out)
     sorting(out)
@@ -126,6 +139,7 @@ def write(out):
     jump_ladder(out)
     bird_fly(out)
     fishing(out)
+    tilt_jump(out)
 
 
 def main():

@@ -55,7 +55,9 @@ TEST_F(GateTest, FirstLaunchHoldsStartsUntilInitSucceedsThenSendsThemInFixedOrde
     EXPECT_TRUE(tracking()->isStarted());
     EXPECT_FALSE(UserDefaultManagerHost::host()->getBoolForKey("TolvaneInitFirstLoad", true));
     EXPECT_FALSE(tolvane::Schedule::getInstance()->isScheduled("requestInit"));
-    // Each held start went out once, whatever the number of times it was asked for.
+    // Each held start went out once, whatever the number of times it was asked for. Each
+    // travels on a transfer thread of its own: the server may not have them all yet.
+    ASSERT_TRUE(pumpUntil([&] { return kit->count("start:screen") >= 1 && kit->count("more") >= 1; }));
     EXPECT_EQ(kit->count("start:screen"), 1u);
     EXPECT_EQ(kit->count("more"), 1u);
 

@@ -61,7 +61,7 @@ protected:
     void waitForConfigRequests(size_t n)
     {
         ASSERT_TRUE(pumpKitUntil([&] { return configRequests() >= n; })) << configRequests();
-        pumpKitFor(std::chrono::milliseconds(60));
+        ASSERT_TRUE(testsupport::waitForKitReplies());
     }
 
     testsupport::PlacementsEnv env;

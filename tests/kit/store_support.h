@@ -6,16 +6,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "promokit/core/runtime/AsyncTask.h"
 #include "promokit/core/runtime/Schedule.h"
 
 namespace storetest {
@@ -58,6 +61,15 @@ inline bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0)
 inline void pumpFor(double seconds)
 {
     pumpUntil([] { return false; }, seconds);
+}
+
+// Waits until the kit's worker has run every task queued before the call: a marker task queued
+// now completes only after them (one worker, tasks in queue order).
+inline bool waitForWorker(double seconds = 10.0)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    tolvane::addAsyncTask([] { return true; }, [done](bool) { done->store(true); });
+    return pumpUntil([done] { return done->load(); }, seconds);
 }
 
 // One integer the query answers, read through a connection of its own (-1 on failure).

@@ -109,7 +109,15 @@ protected:
     static void uploadAndWait()
     {
         store()->doAutoUpload();
+        waitForCycleEnd();
+    }
+
+    // Waits until no cycle runs and the worker has written what the last one left to write: a
+    // refused batch is marked pending again by a worker task queued as its cycle ends.
+    static void waitForCycleEnd()
+    {
         ASSERT_TRUE(pumpUntil([] { return !store()->isUploading(); }, 20.0));
+        ASSERT_TRUE(storetest::waitForWorker());
     }
 
     static std::vector<RecordedRequest> actions() { return server_->requestsTo("POST", "/app/action"); }
@@ -237,6 +245,8 @@ TEST_F(TrackingStoreTest, EveryKindOfFailedUploadKeepsItsRowsAndTheNextCycleSend
         {"not JSON", replyOf(200, "<html>oops"), 10},
         {"reset half-way through the body",
          replyOf(200, "{\"ok\":1,\"pad\":\"0123456789\"}", MockReply::Fault::ResetMidBody), 10},
+        // One byte announced, none sent: read as whole, the empty body would be an acceptance.
+        {"reset before any of the body", replyOf(200, "1", MockReply::Fault::ResetMidBody), 10},
         {"closed without a reply", replyOf(200, "{}", MockReply::Fault::CloseWithoutReply), 10},
         {"time-out", replyOf(200, "{}", MockReply::Fault::NeverAnswer), 1},
     };
@@ -253,6 +263,7 @@ TEST_F(TrackingStoreTest, EveryKindOfFailedUploadKeepsItsRowsAndTheNextCycleSend
         // The batch's rows are marked pending again by the store's write queue, after the cycle.
         pumpUntil([] { return rows("status = 1") == 3; }, 5.0);
         EXPECT_EQ(3, rows("status = 1")) << "the batch is pending again";
+        EXPECT_EQ(3, rows()) << "no row of a failed upload is deleted";
         EXPECT_FALSE(store()->isUploading()) << "a failure never leaves the cycle running";
 
         network::HttpClient::getInstance()->setTimeoutForRead(10);
@@ -291,7 +302,7 @@ TEST_F(TrackingStoreTest, RowsWrittenWhileABatchIsInFlightAreNeitherDeletedNorRe
         writeEvents(prefix, 2, 3);
         // Another cycle while one runs starts nothing new.
         store()->doAutoUpload();
-        ASSERT_TRUE(pumpUntil([] { return !store()->isUploading(); }));
+        waitForCycleEnd();
         server_->on("POST", "/app/action", MockReply{});
         if (!serverTakesIt) {
             EXPECT_EQ(5, rows("status = 1"));

@@ -40,6 +40,19 @@ void pumpKitFor(std::chrono::milliseconds duration)
     }
 }
 
+bool waitForKitReplies(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (!pumpKitUntil([] { return tolvane::network::HttpClient::transfersInFlight() == 0; }, left)) return false;
+        // A finished transfer has posted its reply; this runs it (it may send another request).
+        tolvane::Schedule::getInstance()->update(0.0f);
+    } while (tolvane::network::HttpClient::transfersInFlight() > 0);
+    return true;
+}
+
 void advanceKitTimers(float seconds)
 {
     tolvane::Schedule::getInstance()->update(0.0f);

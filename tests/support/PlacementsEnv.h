@@ -29,6 +29,9 @@ namespace testsupport {
 bool pumpKitUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 // Runs the kit main-thread queue for a while (to see that nothing more happens).
 void pumpKitFor(std::chrono::milliseconds duration);
+// Runs the kit main-thread queue until no transfer is in flight and the replies of all of them
+// (and of any request those replies sent) have been handled; false after the timeout.
+bool waitForKitReplies(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 // Moves the kit scheduler's timers on by `seconds` in one step (after a first zero step that
 // arms timers scheduled since the last update).
 void advanceKitTimers(float seconds);

@@ -247,6 +247,7 @@ void MiniGameBreakOutScene::AddBallToScene()
     ball->xSpeed = std::cos(ball->ballAngle) * dynamicValue(4);
     ball->ySpeed = std::sin(ball->ballAngle) * dynamicValue(4);
     addChild(ball, 2);
+    balls.push_back(ball);  // children for the whole round: lost balls are only hidden
     ++ballsMade;
     ++ballCount;
 }
@@ -279,24 +280,23 @@ void MiniGameBreakOutScene::InitBrickMatrix()
 
 Ball* MiniGameBreakOutScene::getBall(int index) const
 {
-    return dynamic_cast<Ball*>(getChildByTag(kFirstBallTag + index));
+    return index >= 0 && index < static_cast<int>(balls.size()) ? balls[static_cast<size_t>(index)] : nullptr;
 }
 
 PropElement* MiniGameBreakOutScene::getRocket() const
 {
-    return dynamic_cast<PropElement*>(getChildByTag(kRocketTag));
+    return rocket;
 }
 
-std::vector<Ball*> MiniGameBreakOutScene::ballsMeeting(const eng::Rect& box) const
+Ball* MiniGameBreakOutScene::ballMeeting(const eng::Rect& box, size_t& from) const
 {
-    std::vector<Ball*> met;
-    for (int i = 0; i < ballsMade; ++i) {
-        Ball* ball = getBall(i);
-        if (ball != nullptr && !ball->isLost && ball->getBoundingBox().intersectsRect(box)) {
-            met.push_back(ball);
+    for (; from < balls.size(); ++from) {
+        Ball* ball = balls[from];
+        if (!ball->isLost && ball->getBoundingBox().intersectsRect(box)) {
+            return balls[from++];
         }
     }
-    return met;
+    return nullptr;
 }
 
 void MiniGameBreakOutScene::SetBallPostion(Ball* ball)
@@ -332,7 +332,9 @@ void MiniGameBreakOutScene::plateStep(Plate* p)
     if (!playing()) {
         return;
     }
-    for (Ball* ball : ballsMeeting(p->getBoundingBox())) {
+    const eng::Rect box = p->getBoundingBox();
+    size_t from = 0;
+    while (Ball* ball = ballMeeting(box, from)) {
         if (ball->getPositionY() > p->getPositionY() + 0.5f * plateSize.height) {
             ball->ySpeed = -ball->ySpeed;
             ball->setPositionY(ball->getPositionY() + 0.1f * ballSize.height);
@@ -351,7 +353,8 @@ void MiniGameBreakOutScene::brickStep(Brick* brick)
         return;
     }
     const eng::Rect box = brick->getBoundingBox();
-    for (Ball* ball : ballsMeeting(box)) {
+    size_t from = 0;
+    if (Ball* ball = ballMeeting(box, from)) {
         if (std::fabs(ball->getPositionY() - brick->getPositionY()) > 0.5f * brickSize.height) {
             ball->ySpeed = -ball->ySpeed;
         } else {
@@ -361,7 +364,6 @@ void MiniGameBreakOutScene::brickStep(Brick* brick)
         breakBrick(brick);
         return;
     }
-    PropElement* rocket = getRocket();
     if (rocket != nullptr && rocket->rocketState == 2 && rocket->getBoundingBox().intersectsRect(box)) {
         breakBrick(brick);
     }
@@ -427,7 +429,7 @@ void MiniGameBreakOutScene::propStep(PropElement* prop)
         AddBallToScene();
         return;
     }
-    PropElement* rocket = PropElement::create(path("daoju2.png"), 3);
+    rocket = PropElement::create(path("daoju2.png"), 3);
     if (rocket == nullptr) {
         return;
     }
@@ -440,20 +442,21 @@ void MiniGameBreakOutScene::propStep(PropElement* prop)
     isRocketLoaded = true;
 }
 
-void MiniGameBreakOutScene::rocketStep(PropElement* rocket)
+void MiniGameBreakOutScene::rocketStep(PropElement* flying)
 {
     if (!playing()) {
         return;
     }
-    if (rocket->rocketState == 1) {
-        rocket->setPositionX(plate->getPositionX());
+    if (flying->rocketState == 1) {
+        flying->setPositionX(plate->getPositionX());
         return;
     }
-    rocket->setPositionY(rocket->getPositionY() + rocket->fallSpeed);
-    if (rocket->getPositionY() > topBound + 0.1f * kMiniGameSizeDevice.height) {
+    flying->setPositionY(flying->getPositionY() + flying->fallSpeed);
+    if (flying->getPositionY() > topBound + 0.1f * kMiniGameSizeDevice.height) {
         isRocketLoaded = false;
-        rocket->unscheduleUpdate();
-        leaveParentFromOwnHandler(rocket);
+        flying->unscheduleUpdate();
+        rocket = nullptr;
+        leaveParentFromOwnHandler(flying);
     }
 }
 
@@ -464,7 +467,6 @@ bool MiniGameBreakOutScene::onTouchBegan(eng::Touch* touch, eng::Event*)
     }
     const eng::Vec2 at = touch->getLocation();
     if (at.y > 0.3f * kMiniGameSizeDevice.height && isRocketLoaded) {
-        PropElement* rocket = getRocket();
         if (rocket != nullptr && rocket->rocketState == 1) {
             rocket->rocketState = 2;
         }

@@ -101,8 +101,9 @@ public:
 
 private:
     bool playing() const { return gameState == 0; }
-    // The balls in play whose box meets the box, in the order they were made.
-    std::vector<Ball*> ballsMeeting(const eng::Rect& box) const;
+    // The next ball in play from index `from` on whose box meets the box (nullptr when none);
+    // `from` moves past it.
+    Ball* ballMeeting(const eng::Rect& box, size_t& from) const;
     void dropProp(PropElement* prop, Brick* brick, int& left);
 
     MiniGameCommomBgLayer* hud = nullptr;
@@ -124,11 +125,13 @@ private:
     float plateLine = 0;
     PropElement* ballProp = nullptr;
     PropElement* rocketProp = nullptr;
+    std::vector<Ball*> balls;  // by tag order (tag 10 upward), children of the layer
     int ballsMade = 0;
     int ballCount = 0;
     int ballPropLeft = 3;
     int rocketPropLeft = 3;
     bool isRocketLoaded = false;
+    PropElement* rocket = nullptr;  // the rocket (tag 100), a child while it exists
     eng::Vec2 touchLast;
     eng::Vec2 touchNow;
 };

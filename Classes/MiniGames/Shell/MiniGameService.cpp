@@ -12,6 +12,7 @@
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
 #include "MiniGames/Fishing/MiniGameFishingScene.h"
+#include "MiniGames/Jump/MiniGameJumpScene.h"
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
@@ -124,6 +125,7 @@ const std::map<int, eng::Scene* (*)()>& gameScenes()
         {2, &MiniGameCardMemoryLayer::scene},   // card memory
         {3, &MiniGameSortingScene::scene},      // sorting
         {4, &MiniGameWhackBooLayer::scene},     // whack
+        {5, &MiniGameJumpScene::scene},         // tilt jump
         {6, &MiniGameBirdFlyScene::scene},      // bird flight
         {7, &MiniGameFishingScene::scene},      // fishing
         {8, &MiniGameBreakOutScene::scene},     // brick breaker
