@@ -1,14 +1,16 @@
 // The "minigame" session of camp_host: the mini-game menu opened from the start scene, card
 // memory chosen, started through its reminder and count-down and played by tapping pairs to
 // the game over, the result and its pay-out, then back to the menu, which counts the won
-// diamonds up. The diamond balance is shown before and after. Every tap goes through the
-// engine's touch injection.
+// diamonds up; then a round of whack and one of brick breaker the same way
+// (MiniGameRounds.cpp). The diamond balance is shown before and after. Every tap goes through
+// the engine's touch injection.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Game/SceneManager.h"
 #include "HostSession.h"
+#include "MiniGameRounds.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameResult.h"
@@ -102,6 +104,7 @@ bool playMiniGame(const host::Tick& tick)
     if (runningName() != "MiniGameMainPage") return fail("not back on the menu (running: " + runningName() + ")");
     host::timeline("minigame", "menu counter counted up to " + std::to_string(menu->getShownBalance()) +
                                    "; diamond balance after: " + balance() + " (before: " + before + ")");
+    if (!host::playWhackRound(tick) || !host::playBreakOutRound(tick)) return false;
     if (!tap("closeMenuButton")) return fail("no close button on the menu");
     tick(0.7f);
     if (runningName() != "StartScene") return fail("the menu did not close (running: " + runningName() + ")");

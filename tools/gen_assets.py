@@ -338,6 +338,10 @@ def main():
     story = companion("gen_story_assets")
     if story:
         story.generate(out)
+    # The app template's screens.
+    template = companion("gen_template_assets")
+    if template:
+        template.write(out)
     for name in ("gen_parkour_assets", "gen_minigame_games"):
         game = companion(name)
         if game:

@@ -19,7 +19,7 @@
 
 eng::Size kSizeDevice(320, 480);
 eng::Size kMiniGameSizeDevice(320, 480);
-float sizeScale = 1.0f;
+// sizeScale is defined by the template (template/ui/SizeScale.cpp), which scales its screens by it.
 
 namespace qv {
 eng::Size size(640, 960);

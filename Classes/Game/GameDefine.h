@@ -7,7 +7,7 @@
 // Device-class size and the mini-games' layout size (320 x 480 at load).
 extern eng::Size kSizeDevice;
 extern eng::Size kMiniGameSizeDevice;
-// 2.0 for the Apple classes, 1.0 otherwise.
+// 2.0 for the Apple classes, 1.0 otherwise (defined by the template, template/ui/SizeScale.h).
 extern float sizeScale;
 
 namespace qv {

@@ -129,6 +129,31 @@ TEST_F(MiniGameMenu, FortyFiveWonDiamondsCountUpTwoAtATime)
     EXPECT_FALSE(find("flyingCoin")->isVisible());
 }
 
+TEST_F(MiniGameMenu, TwoPaidRoundsInARowEachFlyTheirCoin)
+{
+    eng::Director::getInstance()->runWithScene(MiniGameMainPage::scene());
+    step(2);
+    auto* page = layerOf<MiniGameMainPage>();
+    ASSERT_NE(page, nullptr);
+    // The coin of the first round's cell moves to the second round's cell.
+    for (int id : {2, 4}) {
+        SCOPED_TRACE(id);
+        eng::Director::getInstance()->pushScene(eng::Scene::create());
+        step();
+        MiniGameService::getInstance()->setGlobleGameId(id);
+        MiniGameService::getInstance()->setGetCoin(4);
+        GameDiamondService::getInstance()->addDiamond(4);
+        eng::Director::getInstance()->popScene();
+        step();
+        eng::Node* coin = find("cellCoin");
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(coin->getParent()->getTag(), id);
+        step(120);
+        EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 0);
+    }
+    EXPECT_EQ(page->getShownBalance(), 28);
+}
+
 TEST_F(MiniGameMenu, OneBoxAlwaysWinsAndDoneWaitsForTheShowing)
 {
     eng::Scene* base = runBlankScene();

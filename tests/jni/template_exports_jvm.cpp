@@ -10,6 +10,7 @@
 
 #include "Classes/Game/Scenes/PNIAPScene.h"
 #include "JvmHarness.h"
+#include "TemplateJvmEnv.h"
 #include "engine/Audio.h"
 #include "engine/Boxed.h"
 #include "engine/Director.h"
@@ -34,21 +35,8 @@ class TemplateExportsJvm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        jvmtest::start();
-        jvmtest::resetCalls();
-        KRJavaCallLog::clear();
-        folder = std::filesystem::temp_directory_path() / ("tpl-exports-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        eng::Director::getInstance()->reset();
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        files->reset();
-        files->setWritablePath(folder.string() + "/");
-        files->setResourceRoot(std::string(CAMP_SOURCE_DIR) + "/assets");
-        eng::UserDefault::getInstance()->reload();
-        eng::AudioEngine::getInstance()->reset();
-        eng::NotificationCenter::getInstance()->reset();
+        folder = jvmtest::resetTemplateEngine("tpl-exports");
         AppConfig::resetHostAnswers();
-        GameRewardService::getInstance()->takePayout();  // no request armed from an earlier test
         listen(kWatchVideoFinishedEvent, &finished);
         listen(kOpenLinkerParamEvent, nullptr);
         listen(kReceivedRewardFromBee7Event, &bee7);

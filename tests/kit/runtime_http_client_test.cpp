@@ -277,6 +277,30 @@ INSTANTIATE_TEST_SUITE_P(Faults, HttpFault,
                              return std::string(testInfo.param.name);
                          });
 
+// An upload's reply cut short is a failure wherever the cut falls, also when none of the body
+// arrived: taken for a whole reply, that empty body would read as an accepted upload.
+TEST_F(HttpClientTest, APostReplyCutShortIsAFailureWhereverTheCutFalls)
+{
+    const std::vector<std::pair<const char*, std::string>> bodies = {
+        {"nothing of the body arrives", "1"},
+        {"half of an acknowledgement", "{\"ok\":1,\"pad\":\"0123456789\"}"},
+        {"half of a large body", std::string(300000, 'z')},
+    };
+    for (const auto& b : bodies) {
+        SCOPED_TRACE(b.first);
+        MockReply reply;
+        reply.body = b.second;
+        reply.fault = MockReply::Fault::ResetMidBody;
+        server.on("POST", "/app/action", reply);
+        auto response = exchange(makeRequest(HttpRequest::Type::POST, server.url("/app/action"), "{\"show\":[]}"));
+        ASSERT_TRUE(response);
+        EXPECT_FALSE(response->isSucceed());
+        EXPECT_EQ(response->getResponseCode(), 18) << response->getErrorBuffer();
+        EXPECT_NE(response->getErrorBuffer().find("remaining"), std::string::npos) << response->getErrorBuffer();
+        EXPECT_LE(response->getResponseData().size(), b.second.size() / 2);
+    }
+}
+
 TEST_F(HttpClientTest, RefusedConnectionOnAClosedLoopbackPort)
 {
     const int port = testsupport::closedLoopbackPort();

@@ -245,6 +245,8 @@ TEST_F(TrackingStoreTest, EveryKindOfFailedUploadKeepsItsRowsAndTheNextCycleSend
         {"not JSON", replyOf(200, "<html>oops"), 10},
         {"reset half-way through the body",
          replyOf(200, "{\"ok\":1,\"pad\":\"0123456789\"}", MockReply::Fault::ResetMidBody), 10},
+        // One byte announced, none sent: read as whole, the empty body would be an acceptance.
+        {"reset before any of the body", replyOf(200, "1", MockReply::Fault::ResetMidBody), 10},
         {"closed without a reply", replyOf(200, "{}", MockReply::Fault::CloseWithoutReply), 10},
         {"time-out", replyOf(200, "{}", MockReply::Fault::NeverAnswer), 1},
     };
@@ -261,6 +263,7 @@ TEST_F(TrackingStoreTest, EveryKindOfFailedUploadKeepsItsRowsAndTheNextCycleSend
         // The batch's rows are marked pending again by the store's write queue, after the cycle.
         pumpUntil([] { return rows("status = 1") == 3; }, 5.0);
         EXPECT_EQ(3, rows("status = 1")) << "the batch is pending again";
+        EXPECT_EQ(3, rows()) << "no row of a failed upload is deleted";
         EXPECT_FALSE(store()->isUploading()) << "a failure never leaves the cycle running";
 
         network::HttpClient::getInstance()->setTimeoutForRead(10);

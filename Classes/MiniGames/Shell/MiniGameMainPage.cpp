@@ -277,11 +277,15 @@ void MiniGameMainPage::onEnter()
             if (cellCoin) cellCoin->setName("cellCoin");
         }
         if (cellCoin != nullptr) {
+            // The coin moves from the last played cell: held across the move, which would
+            // otherwise free it on the second paid round.
+            cellCoin->retain();
             cellCoin->removeFromParent();
             cellCoin->setVisible(true);
             const eng::Size cs = played->getContentSize();
             cellCoin->setPosition(eng::Vec2(cs.width / 2, cs.height / 2));
             played->addChild(cellCoin, 9999);
+            cellCoin->release();
         }
         schedule([this](float d) { moveCoinToAim(d); }, 0.3f, "moveCoinToAim");
     } else {

@@ -13,6 +13,7 @@
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/exports/JSBCommonFunctions.h"
+#include "template/screens/DiamondAlertNode.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/GameDiamondService.h"
@@ -108,7 +109,9 @@ void NewCommonUILayer::moreCallback(eng::Ref*)
 void NewCommonUILayer::buyDiamondCallback(eng::Ref*)
 {
     checkpoint::playTouchSound();
-    // Only the sound: the template has no diamond dialog to open.
+    if (qv::PopoverContentNode* alert = DiamondAlertNode::create()) {
+        qv::PopoverLayer::createWithContentNode(alert)->show();
+    }
 }
 
 float NewCommonUILayer::flyingInterval(int difference)

@@ -1,4 +1,4 @@
-#include "Game/GameAssert.h"
+#include "template/ui/GameAssert.h"
 
 #include "engine/Log.h"
 #include "platform/AndroidLog.h"

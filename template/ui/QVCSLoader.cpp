@@ -1,9 +1,9 @@
-#include "extension/utils/QVCSLoader.h"
+#include "template/ui/QVCSLoader.h"
 
 #include "engine/Director.h"
 #include "engine/Layout.h"
-#include "extension/utils/QVCcsFileInit.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/QVCcsFileInit.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "Game/UICommon/PopLayer/NotificationScene.h"
+#include "template/ui/NotificationScene.h"
 
 #include "engine/Director.h"
 

@@ -1,4 +1,4 @@
-#include "extension/utils/QVUIHelper.h"
+#include "template/ui/QVUIHelper.h"
 
 #include <algorithm>
 #include <vector>

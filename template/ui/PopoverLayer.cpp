@@ -1,12 +1,12 @@
-#include "Game/UICommon/PopLayer/PopoverLayer.h"
+#include "template/ui/PopoverLayer.h"
 
 #include <algorithm>
 
-#include "Game/UICommon/PopLayer/NotificationScene.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Widgets.h"
 #include "template/services/KRAD.h"
+#include "template/ui/NotificationScene.h"
 
 namespace qv {
 

@@ -1,0 +1,3 @@
+#include "template/ui/SizeScale.h"
+
+float sizeScale = 1.0f;

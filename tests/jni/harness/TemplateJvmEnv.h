@@ -1,0 +1,41 @@
+#pragma once
+// A clean start for a template test inside the VM: recorded calls and answers forgotten, the
+// director reset, an empty writable folder of its own (the settings store read again from
+// it), the sample assets, no sounds or observers and no reward request armed.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "JvmHarness.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/NotificationCenter.h"
+#include "engine/UserDefault.h"
+#include "template/jni/KRJni.h"
+#include "template/services/GameRewardService.h"
+
+namespace jvmtest {
+
+inline std::filesystem::path resetTemplateEngine(const std::string& stem)
+{
+    start();
+    resetCalls();
+    KRJavaCallLog::clear();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    eng::Director::getInstance()->reset();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->reset();
+    files->setWritablePath(folder.string() + "/");
+    files->setResourceRoot(std::string(CAMP_SOURCE_DIR) + "/assets");
+    eng::UserDefault::getInstance()->reload();
+    eng::AudioEngine::getInstance()->reset();
+    eng::NotificationCenter::getInstance()->reset();
+    GameRewardService::getInstance()->takePayout();  // no request armed from an earlier test
+    return folder;
+}
+
+}  // namespace jvmtest
