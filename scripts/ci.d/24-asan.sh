@@ -2,7 +2,7 @@
 # AddressSanitizer stage, with UndefinedBehaviorSanitizer and leak checks: the engine stand-in
 # and the game's screens, levels and helpers hand nodes to each other, to actions and to
 # listeners through retain/release, and layers leave their parents from their own callbacks,
-# so every engine and game test program runs here.
+# so every engine and game test program runs here, with the template's screens.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/sanitize.sh
@@ -13,6 +13,9 @@ for f in tests/engine/*_test.cpp; do
 done
 for f in tests/game/*_test.cpp; do
   [ -e "$f" ] && programs+=("game_$(basename "$f" .cpp)")
+done
+for t in template_screens_test template_common_ui_test template_handbook_test; do
+  [ -e "tests/template/${t#template_}.cpp" ] && programs+=("$t")
 done
 
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/sanitizers/lsan.supp ${LSAN_OPTIONS:-}"

@@ -1,4 +1,4 @@
-#include "Game/DataTable/HCSVFile.h"
+#include "template/ui/HCSVFile.h"
 
 #include <cstring>
 #include <utility>
