@@ -4,7 +4,7 @@
 // wrapper and the kit as the load hook does on a device, and the session plays the reward
 // road (a screen asks for a rewarded video, Java shows it and reports it closed from its own
 // thread, the diamonds are credited and the event arrives), an interstitial and a banner, and
-// then the story session; each Java call that Java received is a line of the timeline.
+// the daily bonus, then the story session; each Java call that Java received is a line of the timeline.
 #include <jni.h>
 
 #include <map>
@@ -17,10 +17,12 @@
 #include "promokit/core/runtime/JniHelper.h"
 #include "template/exports/JSBCommonFunctions.h"
 #include "template/jni/TDGAJniHelper.h"
+#include "template/screens/DailyBonus.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
+#include "template/ui/PopoverLayer.h"
 
 namespace {
 
@@ -117,6 +119,27 @@ bool playTemplateJava(const host::Tick& tick)
     if (after != before + 30 || credited != 30) return fail("the video paid " + std::to_string(after - before));
     host::timeline("template-java",
                    "kWatchVideoFinishedEvent with 30; " + std::to_string(animations) + " diamond animation(s) started");
+
+    // The daily bonus: open on a fresh install (or a new day), its video watched through Java.
+    if (!qv::DailyBonusService::getInstance()->checkAndShowDailyBonus()) {
+        host::timeline("template-java", "daily bonus: already claimed today, not shown");
+    } else {
+        tick(0.5f);
+        const auto& popovers = qv::Singleton<QVPopoverManager>::getInstance()->getPopoverLayers();
+        auto* bonus = popovers.empty() ? nullptr : dynamic_cast<DailyBonusNode*>(popovers.back()->getContentNode());
+        if (bonus == nullptr) return fail("the daily bonus did not open");
+        const int was = GameDiamondService::getInstance()->getDiamondCount();
+        host::timeline("template-java",
+                       "daily bonus opens; the player watches its video; balance " + std::to_string(was));
+        bonus->wathcVideo(nullptr);
+        lines.print();
+        tick(1.0f / 60);
+        const int now = GameDiamondService::getInstance()->getDiamondCount();
+        tick(1.0f);
+        if (now != was + 30) return fail("the daily bonus paid " + std::to_string(now - was));
+        host::timeline("template-java", "daily bonus credited 30: balance " + std::to_string(now) +
+                                            "; claimed today, reminder in a day");
+    }
 
     // An interstitial chosen by the default rates, and the banner.
     java.answerBool("KRJni.hasChartboostOnly", true);
