@@ -58,6 +58,8 @@ def pictures(out):
             ("new.png", (30, 16), (250, 60, 60, 255)), ("bg.png", (W, H), (120, 170, 120, 255))]:
         png(out, PIC + rel, size[0], size[1], rgba)
     png(out, "ImagesExtension/adModule/dailyBonus/map_szq.png", 20, 20, (250, 60, 60, 255))
+    png(out, "extensions/adModule/adgetbonus/ui_getit_1.png", 60, 60, (240, 90, 160, 255))
+    png(out, "extensions/adModule/adgetbonus/ui_getit.png", 40, 20, (250, 250, 250, 255))
     for _, _, icon in SUB_GAMES:
         png(out, "ImagesExtension/handbook/%s.png" % icon, 60, 60, (100, 150, 200, 255))
 

@@ -29,3 +29,34 @@ private:
 };
 
 QV_DECLARE_READER(ADGetBonusNode)
+
+namespace qv {
+
+// The code-built get-bonus button: off screen on entry, it pops in at its place 1 s later;
+// a tap hides it and asks for the video at once.
+class QVAdGetBonusNode : public eng::Node {
+public:
+    enum DropType : int {};
+
+    static QVAdGetBonusNode* create();
+    bool init() override;
+    void onEnter() override;
+    virtual DropType getDropType() const { return dropType; }
+    virtual void setDropType(DropType type) { dropType = type; }
+    virtual eng::Vec2 getTargetPosition() const { return targetPosition; }
+    virtual void setTargetPosition(const eng::Vec2& p) { targetPosition = p; }
+
+    void reload();
+    // Back off screen, popping in again 1 s later (a hidden node stays hidden).
+    void redropDiamond();
+    void checkAndShowDropAnimation(float dt);
+    void diamondButtonCallback(eng::Ref* sender, int event);
+
+private:
+    DropType dropType{};
+    eng::Vec2 targetPosition;
+    eng::Vec2 startPosition;
+    bool firstEntry = false;
+};
+
+}  // namespace qv

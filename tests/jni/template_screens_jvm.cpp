@@ -359,4 +359,33 @@ TEST_F(TemplateScreensJvm, GetBonusButtonPaysItsVideoOnceAndHides)
     EXPECT_EQ(diamonds(), 50);
 }
 
+// The code-built get-bonus button: off screen at entry, popped in at its place 1 s later; a tap
+// hides it and plays the video at once, paying 30 once; a re-drop leaves it hidden.
+TEST_F(TemplateScreensJvm, CodeBuiltGetBonusPopsInAndHidesWhenTapped)
+{
+    qv::QVAdGetBonusNode* bonus = qv::QVAdGetBonusNode::create();
+    ASSERT_NE(bonus, nullptr);
+    bonus->setPosition(eng::Vec2(160, 100));
+    scene->addChild(bonus);
+    step();
+    EXPECT_GT(bonus->getPositionY(), eng::Director::getInstance()->getWinSize().height);
+    wait(1.7f);
+    EXPECT_FLOAT_EQ(bonus->getPositionY(), 100.0f);
+    EXPECT_FLOAT_EQ(bonus->getScale(), 1.0f);
+
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    jvmtest::answerInt("KRJni.dismissKind", 1);
+    ASSERT_FALSE(bonus->getChildren().empty());
+    const eng::Size size = bonus->getChildren()[0]->getContentSize();
+    eng::input::tap(bonus->getChildren()[0]->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    EXPECT_FALSE(bonus->isVisible());
+    EXPECT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 1);
+    step();
+    EXPECT_EQ(diamonds(), 50);
+    bonus->redropDiamond();
+    wait(1.7f);
+    EXPECT_FALSE(bonus->isVisible());
+    EXPECT_EQ(diamonds(), 50);
+}
+
 }  // namespace
