@@ -267,7 +267,8 @@ TEST(StoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
 
         Child writer({folder.path(), server.url("/"), "write", std::to_string(seed)});
         ASSERT_TRUE(writer.running());
-        ASSERT_TRUE(writer.readUntilFirstAcknowledgement(5000));
+        // A deadline, not a wait: it returns at the first acknowledgement (slow only under sanitizers).
+        ASSERT_TRUE(writer.readUntilFirstAcknowledgement(30000));
         writer.readFor(static_cast<int>(random() % 250));
         writer.kill();
         for (const auto& tag : writer.acknowledged("A")) {

@@ -38,20 +38,11 @@ Picture* Picture::create(const std::string& file)
 eng::Scene* MiniGameFindDiffScene::scene()
 {
     MiniGameFindDiffScene* layer = MiniGameFindDiffScene::create();
-    if (layer == nullptr) {
-        return nullptr;
+    eng::Scene* scene = composeTimedGameScene("MiniGameFindDiff", layer, MiniGameUtil::getUICommonPath("gamebg.jpg"),
+                                              20, layer != nullptr ? &layer->hud : nullptr);
+    if (scene != nullptr) {
+        layer->initCountDownLayer();
     }
-    eng::Scene* scene = eng::Scene::create();
-    scene->setName("MiniGameFindDiff");
-    if (MiniGameBgLayer* bg = MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath("gamebg.jpg"))) {
-        scene->addChild(bg, -2);
-    }
-    layer->hud = MiniGameCommomBgLayer::creatUILayer(true, 20);
-    if (layer->hud != nullptr) {
-        scene->addChild(layer->hud, 3);
-    }
-    scene->addChild(layer);
-    layer->initCountDownLayer();
     return scene;
 }
 

@@ -386,3 +386,25 @@ void MiniGamePause::Quit(eng::Ref*)
     director->popScene();
     director->popScene();
 }
+
+eng::Scene* composeTimedGameScene(const char* name, eng::Layer* game, const std::string& background, int seconds,
+                                  MiniGameCommomBgLayer** hud)
+{
+    if (game == nullptr) {
+        return nullptr;
+    }
+    eng::Scene* scene = eng::Scene::create();
+    scene->setName(name);
+    if (MiniGameBgLayer* bg = MiniGameBgLayer::layerWithFile(background)) {
+        scene->addChild(bg, -2);
+    }
+    MiniGameCommomBgLayer* display = MiniGameCommomBgLayer::creatUILayer(true, seconds);
+    if (display != nullptr) {
+        scene->addChild(display, 3);
+    }
+    if (hud != nullptr) {
+        *hud = display;
+    }
+    scene->addChild(game);
+    return scene;
+}

@@ -108,3 +108,8 @@ void leaveParentFromOwnHandler(eng::Node* node);
 // A named node holding the layer at z 1: the form in which panels join a running game scene.
 // nullptr without a layer.
 eng::Node* holdInNode(eng::Node* layer, const char* name);
+// The scene of a game with a clock: the background picture at z -2, the heads-up display showing
+// `seconds` at z 3 (handed back through `hud`) and the game layer at the default z. nullptr
+// without a game layer.
+eng::Scene* composeTimedGameScene(const char* name, eng::Layer* game, const std::string& background, int seconds,
+                                  MiniGameCommomBgLayer** hud);

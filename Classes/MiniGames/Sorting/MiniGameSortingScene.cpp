@@ -44,20 +44,11 @@ SortActor* SortActor::create(int kind)
 eng::Scene* MiniGameSortingScene::scene()
 {
     MiniGameSortingScene* layer = MiniGameSortingScene::create();
-    if (layer == nullptr) {
-        return nullptr;
+    eng::Scene* scene = composeTimedGameScene("MiniGameSorting", layer, MiniGameUtil::getUICommonPath("gamebg.jpg"), 20,
+                                              layer != nullptr ? &layer->hud : nullptr);
+    if (scene != nullptr) {
+        layer->initCountDownLayer();
     }
-    eng::Scene* scene = eng::Scene::create();
-    scene->setName("MiniGameSorting");
-    if (MiniGameBgLayer* bg = MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath("gamebg.jpg"))) {
-        scene->addChild(bg, -2);
-    }
-    layer->hud = MiniGameCommomBgLayer::creatUILayer(true, 20);
-    if (layer->hud != nullptr) {
-        scene->addChild(layer->hud, 3);
-    }
-    scene->addChild(layer);
-    layer->initCountDownLayer();
     return scene;
 }
 
