@@ -82,7 +82,7 @@ TEST_F(PrepareFishing, WholeCheckpointToTheWin)
     EXPECT_TRUE(find("SpriteFishingRod")->isVisible());
     EXPECT_FLOAT_EQ(find("SpriteFishingRod")->getScale(), 1.0f);
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(find("SpritePart221"))->getTextureFileName(),
-              "Images/ui/diaoyu/1zhunbei/zb_part_221_on.png");
+              "Images/ui/diaoyu/1zhunbei/zb_piece_221_on.png");
     EXPECT_EQ(l->getLineStart(), find("SpriteYGControl"));
     EXPECT_EQ(l->getLineTarget(), find("ButtonLine1"));
     EXPECT_TRUE(find("SpriteMoveHint")->isVisible()) << "the finger shows the way";

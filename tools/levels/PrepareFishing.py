@@ -18,7 +18,7 @@ ROD_PARTS = {224: ("SpritePart224", (60, 150)), 225: ("SpritePart225", (150, 165
 TARGETS = {tid: [name] for tid, (name, _) in list(TOP_PARTS.items()) + list(ROD_PARTS.items())}
 TARGETS[223] = []
 TARGETS[227] = []
-EXTRA = {tid: FISH + "zb_part_%d_on.png" % tid for tid in (220, 221, 222, 224, 225)}
+EXTRA = {tid: FISH + "zb_piece_%d_on.png" % tid for tid in (220, 221, 222, 224, 225)}
 STEPS = [(1, [220, 221, 222, 223]), (2, [224, 225, 226]), (3, [227])]
 
 
@@ -37,13 +37,13 @@ def level_layout():
         rod.append(sprite("SpriteLine%d" % k, FISH + "zb_line.png", ((x + px) / 2, (y + py) / 2)))
         rod.append(node("Button", "ButtonLine%d" % k, image=FISH + "zb_point.png", pressedImage=FISH + "zb_point.png",
                         position=[x, y]))
-    rod += [sprite(name, FISH + "zb_part.png", pos, visible=False) for _, (name, pos) in sorted(ROD_PARTS.items())]
+    rod += [sprite(name, FISH + "zb_piece.png", pos, visible=False) for _, (name, pos) in sorted(ROD_PARTS.items())]
     rod.append(sprite("SpriteMoveHint", FISH + "zb_finger.png", REEL))
     children = [
         sprite("SpriteBG", FISH + "zb_bg.png", (W / 2, H / 2)),
         node("Panel", "TouchPanel", size=[W, H], position=[0, 0]),
     ]
-    children += [sprite(name, FISH + "zb_part.png", pos, visible=False) for _, (name, pos) in sorted(TOP_PARTS.items())]
+    children += [sprite(name, FISH + "zb_piece.png", pos, visible=False) for _, (name, pos) in sorted(TOP_PARTS.items())]
     children += [
         sprite("SpriteFrameBG", FISH + "zb_frame.png", (160, 260), visible=False),
         sprite("SpriteFishingRod", FISH + "zb_rod.png", (160, 260), children=rod),
@@ -58,7 +58,7 @@ def button(name, image, pos):
 
 
 def pictures(out):
-    for rel, size, colour in [("zb_bg.png", (W, H), (120, 180, 220, 255)), ("zb_part.png", (40, 30), (160, 160, 170, 255)),
+    for rel, size, colour in [("zb_bg.png", (W, H), (120, 180, 220, 255)), ("zb_piece.png", (40, 30), (160, 160, 170, 255)),
                               ("zb_frame.png", (300, 200), (240, 230, 200, 255)), ("zb_rod.png", ROD_SIZE, (150, 110, 60, 255)),
                               ("zb_reel.png", (24, 24), (80, 80, 90, 255)), ("zb_line.png", (70, 4), (250, 250, 250, 255)),
                               ("zb_point.png", (16, 16), (250, 200, 60, 255)), ("zb_finger.png", (24, 30), (255, 220, 190, 255)),
