@@ -586,11 +586,7 @@ void MiniGameBirdFlyScene::update(float)
         GameTimeUpdate();
     }
     if (gameState == 1) {
-        if (getParent() != nullptr) {
-            if (eng::Node* over = MiniGameGameOver::scene(this)) {
-                getParent()->addChild(over, 10);
-            }
-        }
+        MiniGameGameOver::showOn(getParent(), this);
         gameState = 2;
         ++gameOvers;
     }

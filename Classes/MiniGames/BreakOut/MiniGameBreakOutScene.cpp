@@ -498,11 +498,7 @@ void MiniGameBreakOutScene::update(float)
         }
     }
     if (gameState == 1) {
-        if (getParent() != nullptr) {
-            if (eng::Node* over = MiniGameGameOver::scene(this)) {
-                getParent()->addChild(over, 10);
-            }
-        }
+        MiniGameGameOver::showOn(getParent(), this);
         gameState = 2;
     }
 }

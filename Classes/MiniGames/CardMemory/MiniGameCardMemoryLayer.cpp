@@ -195,9 +195,7 @@ void MiniGameCardMemoryLayer::initAllCardItem()
 
 void MiniGameCardMemoryLayer::initCountDownLayer()
 {
-    if (getParent() != nullptr) {
-        if (eng::Node* countDown = MiniGameCountDownLayer::scene(this)) getParent()->addChild(countDown, 10);
-    }
+    MiniGameCountDownLayer::showOn(getParent(), this);
     gameState = -1;
 }
 
@@ -237,9 +235,7 @@ void MiniGameCardMemoryLayer::update(float)
     if (hud != nullptr) hud->getScoreAndTimer(0, score);
     const bool reached = MiniGameService::getInstance()->targetModeAndReachTheGoal(score);
     if (score <= 0 || faceUp == 16 || reached) {
-        if (getParent() != nullptr) {
-            if (eng::Node* over = MiniGameGameOver::scene(this)) getParent()->addChild(over, 10);
-        }
+        MiniGameGameOver::showOn(getParent(), this);
         gameState = 1;
     }
 }

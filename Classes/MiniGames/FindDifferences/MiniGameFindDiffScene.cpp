@@ -89,11 +89,7 @@ void MiniGameFindDiffScene::onEnter()
 
 void MiniGameFindDiffScene::initCountDownLayer()
 {
-    if (getParent() != nullptr) {
-        if (eng::Node* countDown = MiniGameCountDownLayer::scene(this)) {
-            getParent()->addChild(countDown, 10);
-        }
-    }
+    MiniGameCountDownLayer::showOn(getParent(), this);
     gameState = -1;
 }
 
@@ -246,11 +242,7 @@ void MiniGameFindDiffScene::GameTimeUpdate()
     }
     const bool reached = MiniGameService::getInstance()->targetModeAndReachTheGoal(score);
     if (frameCount >= totalFrames || reached) {
-        if (getParent() != nullptr) {
-            if (eng::Node* over = MiniGameGameOver::scene(this)) {
-                getParent()->addChild(over, 10);
-            }
-        }
+        MiniGameGameOver::showOn(getParent(), this);
         gameState = 1;
         isPickLocked = false;
     }

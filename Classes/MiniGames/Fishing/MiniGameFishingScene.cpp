@@ -320,11 +320,7 @@ void MiniGameFishingScene::onEnter()
 
 void MiniGameFishingScene::initCountDownLayer()
 {
-    if (getParent() != nullptr) {
-        if (eng::Node* countDown = MiniGameCountDownLayer::scene(this)) {
-            getParent()->addChild(countDown, 10);
-        }
-    }
+    MiniGameCountDownLayer::showOn(getParent(), this);
     gameState = -1;
 }
 
@@ -545,11 +541,7 @@ void MiniGameFishingScene::GameTimeUpdate()
         hud->getScoreAndTimer((totalFrames - frameCount) / 60, score);
     }
     if (frameCount >= totalFrames || MiniGameService::getInstance()->targetModeAndReachTheGoal(score)) {
-        if (getParent() != nullptr) {
-            if (eng::Node* over = MiniGameGameOver::scene(this)) {
-                getParent()->addChild(over, 10);
-            }
-        }
+        MiniGameGameOver::showOn(getParent(), this);
         gameState = 1;
         stopSoundLagan();
     }

@@ -547,11 +547,7 @@ void MiniGameJumpScene::update(float)
         hud->getScoreAndTimer(0, score);
     }
     if (gameState == 1) {
-        if (getParent() != nullptr) {
-            if (eng::Node* over = MiniGameGameOver::scene(this)) {
-                getParent()->addChild(over, 10);
-            }
-        }
+        MiniGameGameOver::showOn(getParent(), this);
         gameState = 2;
         ++gameOvers;
     }

@@ -195,11 +195,7 @@ void MiniGameJumpLadderScene::onEnter()
 
 void MiniGameJumpLadderScene::initCountDownLayer()
 {
-    if (getParent() != nullptr) {
-        if (eng::Node* countDown = MiniGameCountDownLayer::scene(this)) {
-            getParent()->addChild(countDown, 10);
-        }
-    }
+    MiniGameCountDownLayer::showOn(getParent(), this);
     gameState = -1;
 }
 
@@ -417,11 +413,8 @@ void MiniGameJumpLadderScene::endGame()
     if (gameState == 1) {
         return;
     }
-    if (getParent() != nullptr) {
-        if (eng::Node* over = MiniGameGameOver::scene(this)) {
-            getParent()->addChild(over, 10);
-            ++gameOvers;
-        }
+    if (MiniGameGameOver::showOn(getParent(), this)) {
+        ++gameOvers;
     }
     gameState = 1;
 }

@@ -87,9 +87,7 @@ void MiniGameParkourScene::placeCarAtStart()
 
 void MiniGameParkourScene::initTapLayer()
 {
-    if (eng::Node* countDown = MiniGameCountDownLayer::scene(this)) {
-        addChild(countDown, 10);
-    }
+    MiniGameCountDownLayer::showOn(this, this);
 }
 
 void MiniGameParkourScene::goStart()
@@ -170,9 +168,7 @@ void MiniGameParkourScene::onTouchMoved(eng::Touch* touch, eng::Event*)
 
 void MiniGameParkourScene::GameOver(float)
 {
-    if (eng::Node* over = MiniGameGameOver::scene(this)) {
-        addChild(over, 10);
-    }
+    MiniGameGameOver::showOn(this, this);
 }
 
 void MiniGameParkourScene::ToResult()

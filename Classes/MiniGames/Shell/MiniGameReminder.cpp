@@ -174,6 +174,14 @@ eng::Node* MiniGameCountDownLayer::scene(MiniGameCountDownFinishedDelegate* dele
     return holdInNode(create(delegate), "MiniGameCountDown");
 }
 
+bool MiniGameCountDownLayer::showOn(eng::Node* parent, MiniGameCountDownFinishedDelegate* delegate)
+{
+    eng::Node* countDown = parent != nullptr ? scene(delegate) : nullptr;
+    if (countDown == nullptr) return false;
+    parent->addChild(countDown, 10);
+    return true;
+}
+
 MiniGameCountDownLayer* MiniGameCountDownLayer::create(MiniGameCountDownFinishedDelegate* delegate)
 {
     return eng::createObject<MiniGameCountDownLayer>(delegate);

@@ -44,6 +44,8 @@ class MiniGameCountDownLayer : public eng::Layer {
 public:
     // A node holding the count-down at z 1, for the game to add to its scene at z 10.
     static eng::Node* scene(MiniGameCountDownFinishedDelegate* delegate);
+    // The count-down added to a game's scene (`parent`) at z 10; false without a parent.
+    static bool showOn(eng::Node* parent, MiniGameCountDownFinishedDelegate* delegate);
     static MiniGameCountDownLayer* create(MiniGameCountDownFinishedDelegate* delegate);
     using eng::Layer::init;
     bool init(MiniGameCountDownFinishedDelegate* delegate);

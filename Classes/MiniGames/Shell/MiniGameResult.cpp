@@ -70,6 +70,14 @@ eng::Node* MiniGameGameOver::scene(MiniGameGameOverDelegate* delegate)
     return holdInNode(create(delegate), "MiniGameGameOver");
 }
 
+bool MiniGameGameOver::showOn(eng::Node* parent, MiniGameGameOverDelegate* delegate)
+{
+    eng::Node* over = parent != nullptr ? scene(delegate) : nullptr;
+    if (over == nullptr) return false;
+    parent->addChild(over, 10);
+    return true;
+}
+
 MiniGameGameOver* MiniGameGameOver::create(MiniGameGameOverDelegate* delegate)
 {
     return eng::createObject<MiniGameGameOver>(delegate);

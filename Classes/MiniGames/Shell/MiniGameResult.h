@@ -19,6 +19,8 @@ class MiniGameGameOver : public eng::Layer {
 public:
     // A node holding the panel at z 1, for the game to add to its running scene at z 10.
     static eng::Node* scene(MiniGameGameOverDelegate* delegate);
+    // The panel added to a game's scene (`parent`) at z 10; false without a parent.
+    static bool showOn(eng::Node* parent, MiniGameGameOverDelegate* delegate);
     static MiniGameGameOver* create(MiniGameGameOverDelegate* delegate);
     using eng::Layer::init;
     bool init(MiniGameGameOverDelegate* delegate);

@@ -113,11 +113,7 @@ void MiniGameSortingScene::onEnter()
 
 void MiniGameSortingScene::initCountDownLayer()
 {
-    if (getParent() != nullptr) {
-        if (eng::Node* countDown = MiniGameCountDownLayer::scene(this)) {
-            getParent()->addChild(countDown, 10);
-        }
-    }
+    MiniGameCountDownLayer::showOn(getParent(), this);
     gameState = -1;
 }
 
@@ -256,11 +252,7 @@ void MiniGameSortingScene::GameTimeUpdate()
     }
     const bool reached = MiniGameService::getInstance()->targetModeAndReachTheGoal(score);
     if (frameCount >= totalFrames || reached) {
-        if (getParent() != nullptr) {
-            if (eng::Node* over = MiniGameGameOver::scene(this)) {
-                getParent()->addChild(over, 10);
-            }
-        }
+        MiniGameGameOver::showOn(getParent(), this);
         gameState = 1;
         isSorting = false;
     }

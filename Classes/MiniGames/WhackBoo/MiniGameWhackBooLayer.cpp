@@ -150,11 +150,7 @@ void MiniGameWhackBooLayer::onEnter()
 
 void MiniGameWhackBooLayer::initCountDownLayer()
 {
-    if (getParent() != nullptr) {
-        if (eng::Node* countDown = MiniGameCountDownLayer::scene(this)) {
-            getParent()->addChild(countDown, 10);
-        }
-    }
+    MiniGameCountDownLayer::showOn(getParent(), this);
     gameState = -1;
 }
 
@@ -410,11 +406,7 @@ void MiniGameWhackBooLayer::update(float)
     }
     const bool reached = MiniGameService::getInstance()->targetModeAndReachTheGoal(score);
     if (seconds <= 0 || reached) {
-        if (getParent() != nullptr) {
-            if (eng::Node* over = MiniGameGameOver::scene(this)) {
-                getParent()->addChild(over, 10);
-            }
-        }
+        MiniGameGameOver::showOn(getParent(), this);
         gameState = 1;
     }
 }
