@@ -45,15 +45,6 @@ eng::Animation* frames(std::initializer_list<const char*> files, float delay)
     return animation;
 }
 
-// A frame animation that always takes its time, even with its pictures missing.
-eng::ActionInterval* play(eng::Animation* animation, float seconds)
-{
-    if (animation->getFrames().empty()) {
-        return eng::DelayTime::create(seconds);
-    }
-    return eng::Animate::create(animation);
-}
-
 int randomBetween(float low, float high)
 {
     return createRandomInt(static_cast<int>(low), static_cast<int>(high));
@@ -75,7 +66,8 @@ Bird* Bird::create(BirdFlyGameLayer* layer)
     }
     bird->flyLayer = layer;
     bird->bodySprite = spriteOf("n1.png");
-    bird->bodySprite->runAction(eng::RepeatForever::create(play(frames({"n1.png", "n2.png", "n3.png"}, 0.1f), 0.3f)));
+    bird->bodySprite->runAction(
+        eng::RepeatForever::create(playFramesOrWait(frames({"n1.png", "n2.png", "n3.png"}, 0.1f), 0.3f)));
     bird->addChild(bird->bodySprite);
     return bird;
 }
@@ -460,9 +452,9 @@ void BirdFlyGameLayer::stunBird()
     eng::Sprite* spark = spriteOf("dian1.png");
     spark->setPosition(bird->getPosition());
     addChild(spark, 2);
-    spark->runAction(
-        eng::Sequence::create(play(frames({"dian1.png", "dian2.png", "dian1.png", "dian2.png"}, 0.1f), 0.4f),
-                              eng::FadeOut::create(0.2f), eng::RemoveSelf::create()));
+    spark->runAction(eng::Sequence::create(
+        playFramesOrWait(frames({"dian1.png", "dian2.png", "dian1.png", "dian2.png"}, 0.1f), 0.4f),
+        eng::FadeOut::create(0.2f), eng::RemoveSelf::create()));
     bird->xSpeed = 0;
 }
 

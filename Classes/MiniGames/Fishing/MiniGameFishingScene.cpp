@@ -49,10 +49,7 @@ eng::ActionInterval* loopOf(std::initializer_list<std::string> files, float dela
         animation->addSpriteFrameWithFile(path(file));
     }
     animation->setDelayPerUnit(delay);
-    if (animation->getFrames().empty()) {
-        return eng::DelayTime::create(delay * static_cast<float>(files.size()));
-    }
-    return eng::Animate::create(animation);
+    return playFramesOrWait(animation, delay * static_cast<float>(files.size()));
 }
 
 // A uniform draw in [0, 1).

@@ -46,14 +46,6 @@ eng::Animation* frames(const char* stem, int count, float delay)
     return animation;
 }
 
-// A frame animation that always takes its time, even with its pictures missing.
-eng::FiniteTimeAction* play(eng::Animation* animation, float seconds)
-{
-    if (animation->getFrames().empty()) {
-        return eng::DelayTime::create(seconds);
-    }
-    return eng::Animate::create(animation);
-}
 }  // namespace
 
 // ---- a step
@@ -298,8 +290,8 @@ void MiniGameJumpLadderScene::jump(int stepsUp)
     runner->runAction(hop);
     eng::Animation* run = frames("ren", 4, 0.05f);
     run->setRestoreOriginalFrame(true);
-    runner->runAction(
-        eng::Sequence::create(play(run, 0.2f), eng::CallFunc::create([this, stepsUp] { jumpEnd(stepsUp); })));
+    runner->runAction(eng::Sequence::create(playFramesOrWait(run, 0.2f),
+                                            eng::CallFunc::create([this, stepsUp] { jumpEnd(stepsUp); })));
 }
 
 void MiniGameJumpLadderScene::moveBg(int stepsUp)
@@ -390,7 +382,7 @@ void MiniGameJumpLadderScene::propBombRunAction(LadderProp* step)
         blast->addSpriteFrameWithFile(path("baozha_" + std::to_string(i) + ".png"));
     }
     blast->setDelayPerUnit(0.1f);
-    boom->runAction(play(blast, 0.3f));
+    boom->runAction(playFramesOrWait(blast, 0.3f));
     eng::AudioEngine::getInstance()->playEffect(kBoomSound);
     isBombHit = true;
     bombFrames = 0;

@@ -408,3 +408,11 @@ eng::Scene* composeTimedGameScene(const char* name, eng::Layer* game, const std:
     scene->addChild(game);
     return scene;
 }
+
+eng::ActionInterval* playFramesOrWait(eng::Animation* animation, float seconds)
+{
+    if (animation == nullptr || animation->getFrames().empty()) {
+        return eng::DelayTime::create(seconds);
+    }
+    return eng::Animate::create(animation);
+}

@@ -6,6 +6,7 @@
 
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGamePopLayer.h"
+#include "engine/Actions.h"
 #include "engine/Menu.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -113,3 +114,6 @@ eng::Node* holdInNode(eng::Node* layer, const char* name);
 // without a game layer.
 eng::Scene* composeTimedGameScene(const char* name, eng::Layer* game, const std::string& background, int seconds,
                                   MiniGameCommomBgLayer** hud);
+// A frame animation that always takes its time: a plain wait of `seconds` when none of its
+// pictures loaded, so what follows it still runs.
+eng::ActionInterval* playFramesOrWait(eng::Animation* animation, float seconds);
