@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tpl_chest_screens  # noqa: E402
 from gen_checkpoint_assets import ROOT, W, H, button, node, png, sprite, write_bytes, write_json  # noqa: E402
 
 UI = "Ccs/Extension/UICommon/"
@@ -170,6 +171,7 @@ def write(out):
     drop_diamond(out)
     get_bonus(out)
     handbook(out)
+    tpl_chest_screens.write(out)
 
 
 if __name__ == "__main__":

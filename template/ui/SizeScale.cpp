@@ -1,3 +1,4 @@
 #include "template/ui/SizeScale.h"
 
 float sizeScale = 1.0f;
+eng::Size kSizeDevice(320, 480);
