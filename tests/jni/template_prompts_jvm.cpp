@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
+#include "template/screens/ChargingBoost.h"
 #include "template/screens/RatingBar.h"
 #include "template/services/AppConfig.h"
 #include "template/ui/NotificationScene.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace {
 
@@ -92,6 +96,34 @@ protected:
         for (int tag = 0; tag < 5; ++tag) lit.push_back(star(dialog, tag)->getChildByTag(10)->isVisible());
         return lit;
     }
+
+    // The next launch of the app: a new scene, the settings read again from the file.
+    void relaunch()
+    {
+        NotificationScene::getInstance()->removeAllChildren();
+        eng::Director::getInstance()->reset();
+        store()->reload();
+        jvmtest::clearCalls();
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        step();
+    }
+    // A screen layout placing the editor-made charging-boost node with the given tag.
+    ChargingBoostNode* placeChargingBoost(int tag)
+    {
+        const std::filesystem::path file = folder / "screen.csb";
+        std::ofstream(file) << R"({"type": "Layout", "version": 1, "root": {"type": "Node", "name": "screen",
+            "children": [{"type": "Node", "name": "boost", "position": [100, 100], "tag": )"
+                            << tag << R"(, "file": ")" << ChargingBoostNode::kLayoutFile << R"("}]}})";
+        eng::Node* screen = qv::QVCSLoader::createNode(file.string());
+        if (screen == nullptr) return nullptr;
+        auto* boost = dynamic_cast<ChargingBoostNode*>(qv::QVUIHelper::getInstance()->seekNodeByName(screen, "boost"));
+        scene->addChild(screen);
+        step();
+        return boost;
+    }
+    static int storedAlerts() { return store()->getIntegerForKey(kChargingBoostAutoTriggerTimesKey, 0); }
+    static int alerts() { return jvmtest::count("KRJni.showChargingBoostAlert"); }
 
     std::filesystem::path folder;
     eng::Scene* scene = nullptr;
@@ -246,6 +278,113 @@ TEST_F(TemplatePromptsJvm, RatingBoardArrivesAfterItsDelay)
     wait(0.3f);
     ASSERT_NE(ratingDialog(), nullptr);
     EXPECT_EQ(ratingDialog()->getBoard()->getScale(), 1.0f);
+}
+
+// ---- charging boost
+
+TEST_F(TemplatePromptsJvm, EditorChargingBoostOpensItsAlertThreeTimesOverLaunches)
+{
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", true);
+    for (int launch = 1; launch <= 5; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch));
+        relaunch();
+        EXPECT_EQ(ChargingBoostNode::getBoostAutoShow(), launch <= 3);
+        ChargingBoostNode* boost = placeChargingBoost(1);
+        ASSERT_NE(boost, nullptr);
+        EXPECT_TRUE(boost->isVisible());
+        EXPECT_TRUE(boost->getAutoTigger());
+        wait(0.7f);
+        EXPECT_EQ(alerts(), 0) << "not before 0.8 s";
+        wait(0.2f);
+        EXPECT_EQ(alerts(), launch <= 3 ? 1 : 0);
+        EXPECT_EQ(storedAlerts(), launch <= 3 ? launch : 3);
+        wait(2.0f);
+        EXPECT_EQ(alerts(), launch <= 3 ? 1 : 0) << "once per node";
+    }
+}
+
+TEST_F(TemplatePromptsJvm, CodeBuiltChargingBoostStoresFourAfterItsThirdAlert)
+{
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", true);
+    for (int launch = 1; launch <= 5; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch));
+        relaunch();
+        // A count of 3 still answers true until the next check stores 4.
+        EXPECT_EQ(qv::ChargingBoostNode::getBoostAutoShow(), launch <= 4);
+        qv::ChargingBoostNode* boost = qv::ChargingBoostNode::create(true);
+        ASSERT_NE(boost, nullptr);
+        EXPECT_TRUE(boost->hasAttentionAction());
+        scene->addChild(boost);
+        EXPECT_EQ(alerts(), launch <= 3 ? 1 : 0) << "checked as it arrives";
+        EXPECT_EQ(storedAlerts(), launch <= 3 ? launch : 4);
+        EXPECT_EQ(boost->hasAttentionAction(), launch > 3) << "an alert stops the attention action";
+        wait(3.0f);
+        EXPECT_EQ(alerts(), launch <= 3 ? 1 : 0);
+    }
+    EXPECT_FALSE(qv::ChargingBoostNode::getBoostAutoShow());
+}
+
+TEST_F(TemplatePromptsJvm, ChargingBoostTapAlertsAndSuppressesTheAutomaticOne)
+{
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", true);
+    ChargingBoostNode* boost = placeChargingBoost(1);
+    ASSERT_NE(boost, nullptr);
+    tap(qv::QVUIHelper::getInstance()->seekNodeByName(boost, "batteryButton"));
+    EXPECT_EQ(alerts(), 1);
+    wait(1.0f);
+    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(storedAlerts(), 0) << "a tap does not count";
+
+    qv::ChargingBoostNode* built = qv::ChargingBoostNode::create(false);
+    ASSERT_NE(built, nullptr);
+    built->setPosition(eng::Vec2(250, 300));
+    scene->addChild(built);
+    wait(0.5f);
+    EXPECT_EQ(alerts(), 1) << "no automatic alert when asked so";
+    tap(built->getIconHolder()->getChildren().front());
+    EXPECT_EQ(alerts(), 2);
+    EXPECT_FALSE(built->hasAttentionAction());
+    EXPECT_EQ(storedAlerts(), 0);
+}
+
+TEST_F(TemplatePromptsJvm, ChargingBoostStaysQuietWhenPlacedSoSwitchedOnOrUnsupported)
+{
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", true);
+    ChargingBoostNode* placed = placeChargingBoost(ChargingBoostNode::kNoAutoTriggerTag);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_FALSE(placed->getAutoTigger());
+    wait(2.0f);
+    EXPECT_EQ(alerts(), 0);
+
+    relaunch();
+    jvmtest::answerBool("KRJni.isChargingBoostOpen", true);
+    EXPECT_FALSE(ChargingBoostNode::getBoostAutoShow());
+    EXPECT_FALSE(qv::ChargingBoostNode::getBoostAutoShow());
+    ASSERT_NE(placeChargingBoost(1), nullptr);
+    qv::ChargingBoostNode* built = qv::ChargingBoostNode::create(true);
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->hasAttentionAction());
+    scene->addChild(built);
+    wait(2.0f);
+    EXPECT_EQ(alerts(), 0);
+    EXPECT_EQ(storedAlerts(), 0);
+
+    relaunch();
+    jvmtest::answerBool("KRJni.isChargingBoostOpen", false);
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", false);
+    ChargingBoostNode* hidden = placeChargingBoost(1);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    built = qv::ChargingBoostNode::create(true);
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->isVisible());
+    scene->addChild(built);
+    tap(qv::QVUIHelper::getInstance()->seekNodeByName(hidden, "batteryButton"));
+    built->showChargingBoostDialog(nullptr, 0);
+    wait(2.0f);
+    EXPECT_EQ(alerts(), 0) << "Java is not asked on an unsupported device";
+    EXPECT_FALSE(ChargingBoostNode::getBoostAutoShow());
+    EXPECT_FALSE(qv::ChargingBoostNode::getBoostAutoShow());
 }
 
 }  // namespace
