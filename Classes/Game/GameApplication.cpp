@@ -18,12 +18,11 @@
 #include "template/services/KRSpread.h"
 
 eng::Size kMiniGameSizeDevice(320, 480);
-// sizeScale and kSizeDevice are defined by the template (template/ui/SizeScale.cpp), which scales its
-// screens by them.
+// sizeScale, qv::scale and kSizeDevice are defined by the template (template/ui/SizeScale.cpp),
+// which scales its screens by them.
 
 namespace qv {
 eng::Size size(640, 960);
-float scale = 1.0f;
 }  // namespace qv
 
 bool willEnter = false;

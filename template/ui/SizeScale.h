@@ -6,3 +6,8 @@
 
 extern float sizeScale;
 extern eng::Size kSizeDevice;
+
+namespace qv {
+// sizeScale x 0.5 (written with it at start-up): offsets and paddings of overlay screens.
+extern float scale;
+}  // namespace qv
