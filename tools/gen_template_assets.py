@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_checkpoint_assets import ROOT, W, H, button, node, png, sprite, write_bytes, write_json  # noqa: E402
+import tpl_screens1b  # noqa: E402
 
 UI = "Ccs/Extension/UICommon/"
 AD = "Ccs/Extension/AdModule/"
@@ -170,6 +171,7 @@ def write(out):
     drop_diamond(out)
     get_bonus(out)
     handbook(out)
+    tpl_screens1b.write(out)
 
 
 if __name__ == "__main__":
