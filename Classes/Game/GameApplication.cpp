@@ -19,11 +19,11 @@
 
 eng::Size kSizeDevice(320, 480);
 eng::Size kMiniGameSizeDevice(320, 480);
-// sizeScale is defined by the template (template/ui/SizeScale.cpp), which scales its screens by it.
+// sizeScale and qv::scale are defined by the template (template/ui/SizeScale.cpp), which scales
+// its screens by them.
 
 namespace qv {
 eng::Size size(640, 960);
-float scale = 1.0f;
 }  // namespace qv
 
 bool willEnter = false;

@@ -1,0 +1,390 @@
+// The template's prompts played as a player would, with the template's Java stand-ins
+// answering: the rating dialog by star count, the friend-game icon at the screen edges and
+// the charging-boost button's automatic alerts across launches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "JvmHarness.h"
+#include "TemplateJvmEnv.h"
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Extensions.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "engine/Trace.h"
+#include "engine/UserDefault.h"
+#include "engine/Widgets.h"
+#include "template/screens/ChargingBoost.h"
+#include "template/screens/RatingBar.h"
+#include "template/services/AppConfig.h"
+#include "template/ui/NotificationScene.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
+
+namespace {
+
+class TemplatePromptsJvm : public ::testing::Test {
+protected:
+    void SetUp() override { fresh(); }
+    void TearDown() override { leave(); }
+
+    // A fresh install with the rating switch on and a plain scene running.
+    void fresh()
+    {
+        folder = jvmtest::resetTemplateEngine("tpl-prompts");
+        eng::messageBoxRecords().clear();
+        NotificationScene::getInstance()->removeAllChildren();
+        AppConfigAnswers answers;
+        answers.isRatingPage = true;
+        AppConfig::setHostAnswers(answers);
+        jvmtest::answerString("KRJni.getAppName", "Camp Adventure");
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        step();
+    }
+    void leave()
+    {
+        NotificationScene::getInstance()->removeAllChildren();
+        AppConfig::resetHostAnswers();
+        eng::Director::getInstance()->reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
+    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
+    static eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
+    static void tap(eng::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const eng::Size size = node->getContentSize();
+        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    }
+    // Analytics events Java received, in order.
+    static std::vector<std::string> events()
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < jvmtest::count("KRJni.flurryLogEventForApp"); ++i) {
+            names.push_back(jvmtest::arg("KRJni.flurryLogEventForApp", i, 0).value_or("<none>"));
+        }
+        return names;
+    }
+    static qv::RatingBarLayer* ratingDialog()
+    {
+        return dynamic_cast<qv::RatingBarLayer*>(
+            NotificationScene::getInstance()->getChildByTag(qv::RatingBarService::raingTag));
+    }
+    // Offers the rating and waits for the board to arrive; none when nothing was shown.
+    static qv::RatingBarLayer* openRating()
+    {
+        qv::RatingBarService::showRating(0);
+        wait(0.5f);
+        return ratingDialog();
+    }
+    static eng::Node* star(qv::RatingBarLayer* dialog, int tag)
+    {
+        return dialog->getStarMenu() != nullptr ? dialog->getStarMenu()->getChildByTag(tag) : nullptr;
+    }
+    static std::vector<bool> litStars(qv::RatingBarLayer* dialog)
+    {
+        std::vector<bool> lit;
+        for (int tag = 0; tag < 5; ++tag) lit.push_back(star(dialog, tag)->getChildByTag(10)->isVisible());
+        return lit;
+    }
+
+    // The next launch of the app: a new scene, the settings read again from the file.
+    void relaunch()
+    {
+        NotificationScene::getInstance()->removeAllChildren();
+        eng::Director::getInstance()->reset();
+        store()->reload();
+        jvmtest::clearCalls();
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        step();
+    }
+    // A screen layout placing the editor-made charging-boost node with the given tag.
+    ChargingBoostNode* placeChargingBoost(int tag)
+    {
+        const std::filesystem::path file = folder / "screen.csb";
+        std::ofstream(file) << R"({"type": "Layout", "version": 1, "root": {"type": "Node", "name": "screen",
+            "children": [{"type": "Node", "name": "boost", "position": [100, 100], "tag": )"
+                            << tag << R"(, "file": ")" << ChargingBoostNode::kLayoutFile << R"("}]}})";
+        eng::Node* screen = qv::QVCSLoader::createNode(file.string());
+        if (screen == nullptr) return nullptr;
+        auto* boost = dynamic_cast<ChargingBoostNode*>(qv::QVUIHelper::getInstance()->seekNodeByName(screen, "boost"));
+        scene->addChild(screen);
+        step();
+        return boost;
+    }
+    static int storedAlerts() { return store()->getIntegerForKey(kChargingBoostAutoTriggerTimesKey, 0); }
+    static int alerts() { return jvmtest::count("KRJni.showChargingBoostAlert"); }
+
+    std::filesystem::path folder;
+    eng::Scene* scene = nullptr;
+};
+
+// ---- rating prompt
+
+struct VoteCase {
+    int stars;  // 5: voted at once, without touching a star
+    bool thanks, storePage, mail;
+    const char* notNowStored;
+    const char* event;  // the one between the vote and "RD_VoteBtnClickOnReviewDialog", or ""
+};
+
+TEST_F(TemplatePromptsJvm, RatingVoteLeadsToThanksStorePageOrMailByStars)
+{
+    const VoteCase cases[] = {
+        {1, false, false, true, "", ""},
+        {2, false, false, true, "", ""},
+        {3, true, false, false, "1", "RD_ThirdStarsRecived"},
+        {4, false, true, false, "1", "RD_HighStarGotoAppStore"},
+        {5, false, true, false, "1", "RD_HighStarGotoAppStore"},
+    };
+    for (const VoteCase& c : cases) {
+        SCOPED_TRACE("stars " + std::to_string(c.stars));
+        fresh();
+        qv::RatingBarLayer* dialog = openRating();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(store()->getStringForKey(qv::kRatingShownKey), "1");
+        EXPECT_EQ(dialog->getRating(), 4);
+        if (c.stars < 5) {
+            tap(star(dialog, c.stars - 1));
+            EXPECT_EQ(dialog->getRating(), c.stars - 1);
+            std::vector<bool> expected;
+            for (int i = 0; i < 5; ++i) expected.push_back(i < c.stars);
+            EXPECT_EQ(litStars(dialog), expected);
+            EXPECT_TRUE(dialog->getRatingTextSprite()->isVisible());
+            EXPECT_EQ(dialog->getRatingTextSprite()->getTextureFileName(),
+                      "rating/ui_wz_" + std::to_string(c.stars + 1) + ".png");
+        }
+        jvmtest::clearCalls();
+        tap(dialog->getVoteButton());
+        step();
+        EXPECT_EQ(ratingDialog(), nullptr) << "the dialog leaves on a vote";
+
+        EXPECT_EQ(eng::messageBoxRecords().size(), c.thanks ? 1u : 0u);
+        if (c.thanks && !eng::messageBoxRecords().empty()) {
+            EXPECT_EQ(eng::messageBoxRecords()[0].message, "Thanks for you feedback on Camp Adventure!");
+            EXPECT_EQ(eng::messageBoxRecords()[0].title, "Thank You!");
+        }
+        EXPECT_EQ(jvmtest::count("KRJni.gotoRateApp"), c.storePage ? 1 : 0);
+        EXPECT_EQ(jvmtest::count("KRJni.sendRatingEmail"), c.mail ? 1 : 0);
+        std::vector<std::string> expectedEvents;
+        if (*c.event != '\0') expectedEvents.push_back(c.event);
+        expectedEvents.push_back("RD_VoteBtnClickOnReviewDialog");
+        EXPECT_EQ(events(), expectedEvents);
+        EXPECT_EQ(store()->getStringForKey(qv::kRatingNotNowKey), c.notNowStored);
+
+        // A later launch: asked again only while the player has not voted three stars or more.
+        store()->reload();
+        EXPECT_EQ(qv::RatingBarService::isNotNow(), c.stars < 3);
+        EXPECT_EQ(openRating() != nullptr, c.stars < 3);
+        leave();
+    }
+}
+
+TEST_F(TemplatePromptsJvm, RatingLaterStoresNothingButTheShowing)
+{
+    qv::RatingBarLayer* dialog = openRating();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(events(), std::vector<std::string>{"RD_ShowReviewDialog"});
+    tap(dialog->getLaterButton());
+    step();
+    EXPECT_EQ(ratingDialog(), nullptr);
+    EXPECT_EQ(events(), (std::vector<std::string>{"RD_ShowReviewDialog", "RD_LaterBtnClickOnReviewDialog"}));
+    EXPECT_EQ(store()->getStringForKey(qv::kRatingNotNowKey), "");
+    EXPECT_EQ(jvmtest::count("KRJni.gotoRateApp") + jvmtest::count("KRJni.sendRatingEmail"), 0);
+
+    // Offered only while never shown: not again; the plain offer keeps asking.
+    store()->reload();
+    qv::RatingBarService::showRating(false, 0);
+    step();
+    EXPECT_EQ(ratingDialog(), nullptr);
+    EXPECT_NE(openRating(), nullptr);
+}
+
+TEST_F(TemplatePromptsJvm, RatingSwitchedOffShowsAndStoresNothing)
+{
+    AppConfig::setHostAnswers(AppConfigAnswers{});
+    qv::RatingBarService::showRating(0);
+    qv::RatingBarService::showRating(true, 0);
+    step();
+    EXPECT_EQ(NotificationScene::getInstance()->getChildrenCount(), 0u);
+    EXPECT_EQ(store()->getStringForKey(qv::kRatingShownKey), "");
+    EXPECT_TRUE(events().empty());
+}
+
+TEST_F(TemplatePromptsJvm, RatingDialogOpensOnceAndTakesEveryTouch)
+{
+    int below = 0;
+    eng::ui::Button* button = eng::ui::Button::create("rating/ui_dbt.png");
+    ASSERT_NE(button, nullptr);
+    button->setPosition(eng::Vec2(20, 20));
+    button->addClickEventListener([&below](eng::Ref*) { ++below; });
+    scene->addChild(button);
+    step();
+    tap(button);
+    ASSERT_EQ(below, 1);
+
+    qv::RatingBarLayer* dialog = openRating();
+    ASSERT_NE(dialog, nullptr);
+    qv::RatingBarService::showRating(0);
+    step();
+    EXPECT_EQ(NotificationScene::getInstance()->getChildrenCount(), 1u);
+    EXPECT_EQ(ratingDialog(), dialog);
+    tap(button);
+    EXPECT_EQ(below, 1) << "the dialog swallows the touch";
+
+    // The fifth star is the rating already: nothing changes, the text stays hidden.
+    tap(star(dialog, 4));
+    EXPECT_EQ(dialog->getRating(), 4);
+    EXPECT_FALSE(dialog->getRatingTextSprite()->isVisible());
+    EXPECT_EQ(litStars(dialog), std::vector<bool>(5, true));
+    // A second tap on the same star changes nothing either.
+    tap(star(dialog, 1));
+    tap(star(dialog, 1));
+    EXPECT_EQ(litStars(dialog), (std::vector<bool>{true, true, false, false, false}));
+
+    qv::RatingBarService::closeRating();
+    step();
+    tap(button);
+    EXPECT_EQ(below, 2);
+}
+
+TEST_F(TemplatePromptsJvm, RatingBoardArrivesAfterItsDelay)
+{
+    qv::RatingBarService::showRating(1.0f);
+    step();
+    qv::RatingBarLayer* dialog = ratingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getBoard()->getScale(), 0.0f);
+    EXPECT_EQ(dialog->getOpacity(), 0);
+    wait(0.9f);
+    EXPECT_EQ(dialog->getBoard()->getScale(), 0.0f);
+    wait(0.5f);
+    EXPECT_EQ(dialog->getBoard()->getScale(), 1.0f);
+    EXPECT_EQ(dialog->getOpacity(), 100);
+    qv::RatingBarService::closeRating();
+
+    // 0.01 s or less: at once.
+    qv::RatingBarService::showRating(0.01f);
+    wait(0.3f);
+    ASSERT_NE(ratingDialog(), nullptr);
+    EXPECT_EQ(ratingDialog()->getBoard()->getScale(), 1.0f);
+}
+
+// ---- charging boost
+
+TEST_F(TemplatePromptsJvm, EditorChargingBoostOpensItsAlertThreeTimesOverLaunches)
+{
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", true);
+    for (int launch = 1; launch <= 5; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch));
+        relaunch();
+        EXPECT_EQ(ChargingBoostNode::getBoostAutoShow(), launch <= 3);
+        ChargingBoostNode* boost = placeChargingBoost(1);
+        ASSERT_NE(boost, nullptr);
+        EXPECT_TRUE(boost->isVisible());
+        EXPECT_TRUE(boost->getAutoTigger());
+        wait(0.7f);
+        EXPECT_EQ(alerts(), 0) << "not before 0.8 s";
+        wait(0.2f);
+        EXPECT_EQ(alerts(), launch <= 3 ? 1 : 0);
+        EXPECT_EQ(storedAlerts(), launch <= 3 ? launch : 3);
+        wait(2.0f);
+        EXPECT_EQ(alerts(), launch <= 3 ? 1 : 0) << "once per node";
+    }
+}
+
+TEST_F(TemplatePromptsJvm, CodeBuiltChargingBoostStoresFourAfterItsThirdAlert)
+{
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", true);
+    for (int launch = 1; launch <= 5; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch));
+        relaunch();
+        // A count of 3 still answers true until the next check stores 4.
+        EXPECT_EQ(qv::ChargingBoostNode::getBoostAutoShow(), launch <= 4);
+        qv::ChargingBoostNode* boost = qv::ChargingBoostNode::create(true);
+        ASSERT_NE(boost, nullptr);
+        EXPECT_TRUE(boost->hasAttentionAction());
+        scene->addChild(boost);
+        EXPECT_EQ(alerts(), launch <= 3 ? 1 : 0) << "checked as it arrives";
+        EXPECT_EQ(storedAlerts(), launch <= 3 ? launch : 4);
+        EXPECT_EQ(boost->hasAttentionAction(), launch > 3) << "an alert stops the attention action";
+        wait(3.0f);
+        EXPECT_EQ(alerts(), launch <= 3 ? 1 : 0);
+    }
+    EXPECT_FALSE(qv::ChargingBoostNode::getBoostAutoShow());
+}
+
+TEST_F(TemplatePromptsJvm, ChargingBoostTapAlertsAndSuppressesTheAutomaticOne)
+{
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", true);
+    ChargingBoostNode* boost = placeChargingBoost(1);
+    ASSERT_NE(boost, nullptr);
+    tap(qv::QVUIHelper::getInstance()->seekNodeByName(boost, "batteryButton"));
+    EXPECT_EQ(alerts(), 1);
+    wait(1.0f);
+    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(storedAlerts(), 0) << "a tap does not count";
+
+    qv::ChargingBoostNode* built = qv::ChargingBoostNode::create(false);
+    ASSERT_NE(built, nullptr);
+    built->setPosition(eng::Vec2(250, 300));
+    scene->addChild(built);
+    wait(0.5f);
+    EXPECT_EQ(alerts(), 1) << "no automatic alert when asked so";
+    tap(built->getIconHolder()->getChildren().front());
+    EXPECT_EQ(alerts(), 2);
+    EXPECT_FALSE(built->hasAttentionAction());
+    EXPECT_EQ(storedAlerts(), 0);
+}
+
+TEST_F(TemplatePromptsJvm, ChargingBoostStaysQuietWhenPlacedSoSwitchedOnOrUnsupported)
+{
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", true);
+    ChargingBoostNode* placed = placeChargingBoost(ChargingBoostNode::kNoAutoTriggerTag);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_FALSE(placed->getAutoTigger());
+    wait(2.0f);
+    EXPECT_EQ(alerts(), 0);
+
+    relaunch();
+    jvmtest::answerBool("KRJni.isChargingBoostOpen", true);
+    EXPECT_FALSE(ChargingBoostNode::getBoostAutoShow());
+    EXPECT_FALSE(qv::ChargingBoostNode::getBoostAutoShow());
+    ASSERT_NE(placeChargingBoost(1), nullptr);
+    qv::ChargingBoostNode* built = qv::ChargingBoostNode::create(true);
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->hasAttentionAction());
+    scene->addChild(built);
+    wait(2.0f);
+    EXPECT_EQ(alerts(), 0);
+    EXPECT_EQ(storedAlerts(), 0);
+
+    relaunch();
+    jvmtest::answerBool("KRJni.isChargingBoostOpen", false);
+    jvmtest::answerBool("KRJni.isSupportChargingBoost", false);
+    ChargingBoostNode* hidden = placeChargingBoost(1);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    built = qv::ChargingBoostNode::create(true);
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->isVisible());
+    scene->addChild(built);
+    tap(qv::QVUIHelper::getInstance()->seekNodeByName(hidden, "batteryButton"));
+    built->showChargingBoostDialog(nullptr, 0);
+    wait(2.0f);
+    EXPECT_EQ(alerts(), 0) << "Java is not asked on an unsupported device";
+    EXPECT_FALSE(ChargingBoostNode::getBoostAutoShow());
+    EXPECT_FALSE(qv::ChargingBoostNode::getBoostAutoShow());
+}
+
+}  // namespace
