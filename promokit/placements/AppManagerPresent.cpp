@@ -116,22 +116,22 @@ void AppManagerAux::openStorePage(const T& item, StoreJumpAction action)
 AppScreenItem AppManagerAux::currentScreenItem() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!screenDataArrived_) return AppScreenItemNull;
-    return choose(screenItems_, presentedScreenTags_, AppScreenItemNull);
+    if (!placement<AppScreenItem>().dataArrived) return AppScreenItemNull;
+    return choose(placement<AppScreenItem>().items, placement<AppScreenItem>().presentedTags, AppScreenItemNull);
 }
 
 AppAlertItem AppManagerAux::currentAlertItem() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!alertDataArrived_) return AppAlertItemNull;
-    return choose(alertItems_, presentedAlertTags_, AppAlertItemNull);
+    if (!placement<AppAlertItem>().dataArrived) return AppAlertItemNull;
+    return choose(placement<AppAlertItem>().items, placement<AppAlertItem>().presentedTags, AppAlertItemNull);
 }
 
 AppNativeItem AppManagerAux::currentNativeItem() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!nativeDataArrived_) return AppNativeItemNull;
-    return choose(nativeItems_, presentedNativeTags_, AppNativeItemNull);
+    if (!placement<AppNativeItem>().dataArrived) return AppNativeItemNull;
+    return choose(placement<AppNativeItem>().items, placement<AppNativeItem>().presentedTags, AppNativeItemNull);
 }
 
 AppAlertItem AppManagerAux::lastPresentedAlertItem() const
@@ -143,7 +143,7 @@ AppAlertItem AppManagerAux::lastPresentedAlertItem() const
 bool AppManagerAux::hasMore() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return !moreItems_.empty();
+    return !placement<AppMoreItem>().items.empty();
 }
 
 std::vector<AppMoreItem> AppManagerAux::sortedMoreItems() const
@@ -192,7 +192,7 @@ void AppManagerAux::setAppScreenIsPresented(const AppScreenItem& item)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        presentedScreenTags_.insert(item.getTag());
+        placement<AppScreenItem>().presentedTags.insert(item.getTag());
     }
     Singleton<DownloadManager<AppScreenItem>>::getInstance()->onAppPresented(item);
     checkAndRecatchScreen();
@@ -206,7 +206,7 @@ void AppManagerAux::setAppStickeeIsPresented(const AppStickeeItem& item)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        presentedStickeeTags_.insert(item.getTag());
+        placement<AppStickeeItem>().presentedTags.insert(item.getTag());
     }
     Singleton<DownloadManager<AppStickeeItem>>::getInstance()->onAppPresented(item);
     checkAndRecatchStickee();
@@ -220,7 +220,7 @@ void AppManagerAux::setAppAlertIsPresented(const AppAlertItem& item, bool mark)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         lastPresentedAlertItem_ = item;
-        if (mark) presentedAlertTags_.insert(item.getTag());
+        if (mark) placement<AppAlertItem>().presentedTags.insert(item.getTag());
     }
     if (mark) {
         Singleton<DownloadManager<AppAlertItem>>::getInstance()->onAppPresented(item);
@@ -235,7 +235,7 @@ void AppManagerAux::setAppBannerIsPresented(const AppBannerItem& item)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        presentedBannerTags_.insert(item.getTag());
+        placement<AppBannerItem>().presentedTags.insert(item.getTag());
     }
     Singleton<DownloadManager<AppBannerItem>>::getInstance()->onAppPresented(item);
     checkAndRecatchBanner();
@@ -248,7 +248,7 @@ void AppManagerAux::setAppNativeIsPresented(const AppNativeItem& item)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        presentedNativeTags_.insert(item.getTag());
+        placement<AppNativeItem>().presentedTags.insert(item.getTag());
     }
     Singleton<DownloadManager<AppNativeItem>>::getInstance()->onAppPresented(item);
     checkAndRecatchNative();
@@ -336,27 +336,32 @@ void AppManagerAux::setAppIsClicked(const AppMoreItem& item)
 
 void AppManagerAux::checkAndRecatchScreen()
 {
-    if (dropWhenUsedUp(mutex_, screenItems_, presentedScreenTags_)) requestScreenCatch();
+    if (dropWhenUsedUp(mutex_, placement<AppScreenItem>().items, placement<AppScreenItem>().presentedTags))
+        requestScreenCatch();
 }
 
 void AppManagerAux::checkAndRecatchStickee()
 {
-    if (dropWhenUsedUp(mutex_, stickeeItems_, presentedStickeeTags_)) requestStickeeCatch();
+    if (dropWhenUsedUp(mutex_, placement<AppStickeeItem>().items, placement<AppStickeeItem>().presentedTags))
+        requestStickeeCatch();
 }
 
 void AppManagerAux::checkAndRecatchAlert()
 {
-    if (dropWhenUsedUp(mutex_, alertItems_, presentedAlertTags_)) requestAlertCatch();
+    if (dropWhenUsedUp(mutex_, placement<AppAlertItem>().items, placement<AppAlertItem>().presentedTags))
+        requestAlertCatch();
 }
 
 void AppManagerAux::checkAndRecatchBanner()
 {
-    if (dropWhenUsedUp(mutex_, bannerItems_, presentedBannerTags_)) requestBannerCatch();
+    if (dropWhenUsedUp(mutex_, placement<AppBannerItem>().items, placement<AppBannerItem>().presentedTags))
+        requestBannerCatch();
 }
 
 void AppManagerAux::checkAndRecatchNative()
 {
-    if (dropWhenUsedUp(mutex_, nativeItems_, presentedNativeTags_)) requestNativeCatch();
+    if (dropWhenUsedUp(mutex_, placement<AppNativeItem>().items, placement<AppNativeItem>().presentedTags))
+        requestNativeCatch();
 }
 
 // ---- Banner rotation ----
@@ -397,7 +402,8 @@ void AppManagerAux::checkAndShowBanner()
         AppBannerItem pick;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            pick = choose(bannerItems_, presentedBannerTags_, AppBannerItemNull);
+            pick =
+                choose(placement<AppBannerItem>().items, placement<AppBannerItem>().presentedTags, AppBannerItemNull);
         }
         if (pick.getPackage().empty()) {
             armTimer(kBannerTimer, kNothingShowableRetry, &AppManagerAux::checkAndShowBanner);
@@ -454,8 +460,8 @@ void AppManagerAux::checkAndShowStickee()
     std::function<void(const AppStickeeItem&)> willDisplay;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!autoShowStickee_.load() || !stickeeDataArrived_) return;
-        pick = choose(stickeeItems_, presentedStickeeTags_, AppStickeeItemNull);
+        if (!autoShowStickee_.load() || !placement<AppStickeeItem>().dataArrived) return;
+        pick = choose(placement<AppStickeeItem>().items, placement<AppStickeeItem>().presentedTags, AppStickeeItemNull);
         switchTime = stickeeSwitchTime_;
         willDisplay = stickeeWillDisplayCallback_;
     }
