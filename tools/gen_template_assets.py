@@ -18,6 +18,7 @@ from gen_checkpoint_assets import ROOT, W, H, button, node, png, sprite, write_b
 import tpl_prompts  # noqa: E402
 import tpl_screens2b  # noqa: E402
 import tpl_screens2d  # noqa: E402
+import tpl_screens1b  # noqa: E402
 
 UI = "Ccs/Extension/UICommon/"
 AD = "Ccs/Extension/AdModule/"
@@ -177,6 +178,7 @@ def write(out):
     tpl_prompts.write(out)
     tpl_screens2b.write(out)
     tpl_screens2d.write(out)
+    tpl_screens1b.write(out)
     tpl_chest_screens.write(out)
 
 

@@ -230,6 +230,15 @@ private:
     void requestStart();
     template <class Item>
     void requestCatch();
+    // The kind's choice (screen, alert and native), presented and clicked reports and re-catch.
+    template <class Item>
+    Item current() const;
+    template <class Item>
+    void presented(const Item& item, bool mark);
+    template <class Item>
+    void clicked(const Item& item);
+    template <class Item>
+    void recatch();
     // Tags from the device clock, each list above every earlier one.
     template <class T>
     void tagItems(std::vector<T>& items);

@@ -527,6 +527,13 @@ void AppManagerAux::onMoreReply(const RespondItemMore& reply)
     takeTrackInterval(reply.getTrackInterval());
 }
 
+// The re-catch of the presentation half sends these.
+template void AppManagerAux::requestCatch<AppScreenItem>();
+template void AppManagerAux::requestCatch<AppStickeeItem>();
+template void AppManagerAux::requestCatch<AppAlertItem>();
+template void AppManagerAux::requestCatch<AppBannerItem>();
+template void AppManagerAux::requestCatch<AppNativeItem>();
+
 // ---- Installed-app marks ----
 
 template <class T>
