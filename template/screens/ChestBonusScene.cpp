@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "template/jni/KRJni.h"
 #include "template/nodes/TemplateNode.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameDiamondService.h"
@@ -97,6 +98,7 @@ bool ChestBonusScene::init()
 {
     if (!eng::Layer::init()) return false;
     qv::fillSafeArea(this);  // as the game's base scene
+    setKeypadEnabled(true);
     designSize = kSizeDevice;
     const float adHeight = KRAD::getAdHeight();
     const float w = getContentSize().width;
@@ -193,6 +195,13 @@ void ChestBonusScene::onExit()
     for (eng::EventListenerCustom** listener : {&rewardListener, &diamondListener}) {
         if (*listener != nullptr) dispatcher->removeEventListener(*listener);
         *listener = nullptr;
+    }
+}
+
+void ChestBonusScene::onKeyReleased(eng::KeyCode code, eng::Event*)
+{
+    if (code == eng::KeyCode::KEY_BACK || code == eng::KeyCode::KEY_BACKSPACE || code == eng::KeyCode::KEY_RETURN) {
+        showExitConfirmDlgJNI();
     }
 }
 

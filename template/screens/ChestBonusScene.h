@@ -6,12 +6,13 @@
 // the reward pictures show what was credited.
 //
 // The game's base scene sits above the template, so this layer does itself what the chest
-// needs of it: it fills the window's safe area and, while on stage, turns a paid diamond
-// video ("kWatchVideoFinishedEvent" after reward type 998 or 999) into
-// "onCreateDiamondAnimation".
+// needs of it: it fills the window's safe area, answers the back key with the platform's exit
+// dialog and, while on stage, turns a paid diamond video ("kWatchVideoFinishedEvent" after
+// reward type 998 or 999) into "onCreateDiamondAnimation".
 #include <map>
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 
 namespace eng {
@@ -46,6 +47,7 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
 
     virtual ChestBonusSceneDelegate* getDelegate() const { return delegate; }
     virtual void setDelegate(ChestBonusSceneDelegate* d) { delegate = d; }

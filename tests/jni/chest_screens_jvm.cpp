@@ -169,6 +169,9 @@ TEST_F(ChestScreensJvm, ChestVideoGoneWhenAskedLeavesTheChest)
     EXPECT_TRUE(chest->getWatchButton()->isVisible());
     EXPECT_EQ(shownAmount(chest), 0);
     EXPECT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 0);
+
+    eng::input::key(eng::KeyCode::KEY_BACK);  // as on every main screen: the exit dialog
+    EXPECT_EQ(jvmtest::count("KRJni.showExitConfirmDlg"), 1);
 }
 
 // A round of the find-the-key game: the stickee pauses a second after the layer shows, the
