@@ -24,6 +24,8 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 W, H = 320, 480
+# The template's celebration layer, embedded by the result screens as "FileNode_celebrate".
+CELEBRATE_LAYOUT = "Ccs/Extension/UICommon/CelebrateParticlesLayer/CelebrateParticlesLayer.csb"
 TENT = "Images/ui/dzp/tool/"
 ARROW = "Images/ui/common/framework/jiantou/ui_comon_framework_jiantou_%d.png"
 SPINE_NAMES = ["frogcrossriver", "buildtent", "catchearthworm", "makehammock", "catchfruits", "stargazing",
@@ -355,7 +357,7 @@ def congratulation(out):
         ]),
         button("Button_box", ui + "ui_more.png", (30, 440), "moreCallback"),
         button("Button_adplay", ui + "ui_4488q.png", (290, 440), "t4488qCallback", visible=False),
-        node("Node", "FileNode_celebrate", position=[160, 400], visible=False),
+        node("Node", "FileNode_celebrate", file=CELEBRATE_LAYOUT, position=[160, 400], visible=False),
     ]
     write_json(out, "Ccs/CommonUI/CongratulationLayer.csb",
                layout("CongratulationLayerReader", "CongratulationLayer", children, fps=60,
@@ -380,7 +382,7 @@ def display_interface(out):
         button("Button_box", ui + "ui_more.png", (30, 440), "moreCallback"),
         button("Button_adplay", ui + "ui_4488q.png", (290, 380), "t4488qCallback", visible=False),
         node("Panel", "AdPanel", size=[280, 180], position=[20, 160]),
-        node("Node", "FileNode_celebrate", position=[160, 400], visible=False),
+        node("Node", "FileNode_celebrate", file=CELEBRATE_LAYOUT, position=[160, 400], visible=False),
     ]
     write_json(out, "Ccs/CommonUI/DisplayInterface.csb",
                layout("DisplayInterfaceReader", "DisplayInterface", children, fps=60,

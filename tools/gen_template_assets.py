@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_checkpoint_assets import ROOT, W, H, button, node, png, sprite, write_bytes, write_json  # noqa: E402
 import tpl_prompts  # noqa: E402
 import tpl_screens2b  # noqa: E402
+import tpl_screens2d  # noqa: E402
 
 UI = "Ccs/Extension/UICommon/"
 AD = "Ccs/Extension/AdModule/"
@@ -174,6 +175,7 @@ def write(out):
     handbook(out)
     tpl_prompts.write(out)
     tpl_screens2b.write(out)
+    tpl_screens2d.write(out)
 
 
 if __name__ == "__main__":

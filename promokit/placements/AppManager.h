@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "promokit/core/runtime/Singleton.h"
@@ -16,16 +17,6 @@ namespace tolvane {
 
 class AppManager;
 class NativeShower;
-class RespondItemScreenStart;
-class RespondItemStickeeStart;
-class RespondItemAlertStart;
-class RespondItemBannerStart;
-class RespondItemNativeStart;
-class RespondItemScreenCatch;
-class RespondItemStickeeCatch;
-class RespondItemAlertCatch;
-class RespondItemBannerCatch;
-class RespondItemNativeCatch;
 class RespondItemMore;
 class RespondItem;
 
@@ -46,9 +37,24 @@ public:
 // native views (Android).
 using NativeBuilder = std::function<NativeShower*(const AppNativeItem&)>;
 
+// What the controller keeps for one placement kind; the kind's names, records and replies are
+// its PlacementKind (PlacementKinds.h). The more-games list uses only the list and the pending
+// start: it has no data flag and no presented tags.
+template <class Item>
+struct PlacementState {
+    using ItemType = Item;
+    // Under the controller's state lock.
+    std::vector<Item> items;
+    std::set<unsigned int> presentedTags;
+    bool dataArrived = false;
+    // Under the gate lock: asked for while the gate was closed (never cleared).
+    bool startPending = false;
+};
+
 // The placement controller's state and logic: when each placement's list is fetched, which
 // stored item is shown next, what a show or click sets off, installed-app marks, and the banner
-// and stickee rotations.
+// and stickee rotations. Each placement's behaviour is written once, over its item class; the
+// per-kind operations below pick the kind.
 //
 // Threads: everything that changes the state runs on the kit main thread (start operations,
 // replies, timers, presenter reports, rotations). The queries (current items, last alert, the
@@ -182,20 +188,57 @@ public:
 private:
     friend class AppManager;
 
+    using Request = void (AppManagerAux::*)();
+    using Placements =
+        std::tuple<PlacementState<AppScreenItem>, PlacementState<AppStickeeItem>, PlacementState<AppAlertItem>,
+                   PlacementState<AppBannerItem>, PlacementState<AppNativeItem>, PlacementState<AppMoreItem>>;
+
     AppManager& manager() const;
     void bind(AppManager* manager) { manager_ = manager; }
 
+    template <class Item>
+    PlacementState<Item>& placement()
+    {
+        return std::get<PlacementState<Item>>(placements_);
+    }
+    template <class Item>
+    const PlacementState<Item>& placement() const
+    {
+        return std::get<PlacementState<Item>>(placements_);
+    }
+    // Runs `fn` on every kind's state, in the kinds' order (Screen, Stickee, Alert, Banner,
+    // Native, More).
+    template <class Fn>
+    void forEachPlacement(Fn&& fn);
+
     std::function<void()> guarded(std::function<void()> fn) const;
-    void scheduleRetry(const std::string& name, float delay, void (AppManagerAux::*request)());
-    void armTimer(const std::string& name, float delay, void (AppManagerAux::*check)());
+    void scheduleRetry(const std::string& name, float delay, Request request);
+    void armTimer(const std::string& name, float delay, Request check);
     void releasePending();
     void noteRequest(const std::string& kind);
-    using Request = void (AppManagerAux::*)();
+
+    // A kind's start: at once with the gate open, else held; the kinds with a restart name also
+    // register their restart callback.
+    template <class Item>
+    void start();
+    template <class Item>
+    void startOrHold();
     // Starts the tracking store and sends the start request (the banner's also starts its rotation).
-    void sendStart(Request request, bool banner);
-    // Sends the start at once when the gate is open, else marks it pending.
-    void startPlacement(bool AppManagerAux::*pending, Request request, bool banner);
-    void startWithRestart(const char* name, float interval, bool AppManagerAux::*pending, Request request, bool banner);
+    template <class Item>
+    void startNow();
+    template <class Item>
+    void requestStart();
+    template <class Item>
+    void requestCatch();
+    // The kind's choice (screen, alert and native), presented and clicked reports and re-catch.
+    template <class Item>
+    Item current() const;
+    template <class Item>
+    void presented(const Item& item, bool mark);
+    template <class Item>
+    void clicked(const Item& item);
+    template <class Item>
+    void recatch();
     // Tags from the device clock, each list above every earlier one.
     template <class T>
     void tagItems(std::vector<T>& items);
@@ -208,26 +251,14 @@ private:
     void openStorePage(const T& item, StoreJumpAction action);
 
     void onInitReply(bool success);
-    void onScreenStartReply(const RespondItemScreenStart& reply);
-    void onStickeeStartReply(const RespondItemStickeeStart& reply);
-    void onAlertStartReply(const RespondItemAlertStart& reply);
-    void onBannerStartReply(const RespondItemBannerStart& reply);
-    void onNativeStartReply(const RespondItemNativeStart& reply);
-    void onScreenCatchReply(const RespondItemScreenCatch& reply);
-    void onStickeeCatchReply(const RespondItemStickeeCatch& reply);
-    void onAlertCatchReply(const RespondItemAlertCatch& reply);
-    void onBannerCatchReply(const RespondItemBannerCatch& reply);
-    void onNativeCatchReply(const RespondItemNativeCatch& reply);
+    // A start or catch reply of the five kinds with a list.
+    template <class Reply>
+    void onListReply(const Reply& reply);
+    // Stores the reply's list, tagged, with the kind's own settings, and hands it on (limiter,
+    // image downloads or the kind's own follow-up).
+    template <class Reply>
+    void storeList(const Reply& reply);
     void onMoreReply(const RespondItemMore& reply);
-    // Tags the reply's list, stores it as `list` under the lock (with `underLock`, the kind's own
-    // fields, in the same hold) and hands it to the kind's click limiter; returns the list.
-    template <class T, class Reply>
-    std::vector<T> adoptList(const Reply& reply, std::vector<T> AppManagerAux::*list,
-                             const std::function<void()>& underLock = {});
-    template <class Reply>
-    void storeScreenList(const Reply& reply);
-    template <class Reply>
-    std::vector<AppBannerItem> adoptBannerList(const Reply& reply);
     void runAlertDataCallback();
 
     AppManager* manager_ = nullptr;
@@ -237,41 +268,25 @@ private:
     std::atomic<bool> s3ConfigFirst_{false};
     // The gate and the pending starts change together (startInit may run on another thread).
     std::mutex gateMutex_;
-    bool screenStartPending_ = false;
-    bool stickeeStartPending_ = false;
-    bool alertStartPending_ = false;
-    bool bannerStartPending_ = false;
-    bool nativeStartPending_ = false;
-    bool moreStartPending_ = false;
 
-    // Guards the lists, the presented tags, the data flags, the last alert and the views.
+    // Guards the lists, the presented tags, the data flags, the kinds' own fields below, the
+    // last alert and the views.
     mutable std::mutex mutex_;
-    bool screenDataArrived_ = false;
-    std::vector<AppScreenItem> screenItems_;
-    std::set<unsigned int> presentedScreenTags_;
-    bool stickeeDataArrived_ = false;
-    std::vector<AppStickeeItem> stickeeItems_;
-    std::set<unsigned int> presentedStickeeTags_;
+    Placements placements_;
+    std::int64_t lastTag_ = 0;
+
+    // The kinds' own fields.
     float stickeeSwitchTime_ = 0.0f;
     std::atomic<bool> autoShowStickee_{false};
     std::function<void(const AppStickeeItem&)> stickeeWillDisplayCallback_;
     std::function<void()> stickeeWillCloseCallback_;
-    bool alertDataArrived_ = false;
-    std::vector<AppAlertItem> alertItems_;
-    std::set<unsigned int> presentedAlertTags_;
     std::function<void()> alertDataRespondCallback_;
     AppAlertItem lastPresentedAlertItem_;
     std::atomic<bool> bannerStarted_{false};
     std::atomic<bool> bannerShown_{false};
     float bannerRefreshInterval_ = kBannerRefreshInterval;
     std::int64_t bannerSwitchTime_ = 0;
-    std::vector<AppBannerItem> bannerItems_;
-    std::set<unsigned int> presentedBannerTags_;
-    bool nativeDataArrived_ = false;
-    std::vector<AppNativeItem> nativeItems_;
-    std::set<unsigned int> presentedNativeTags_;
-    std::vector<AppMoreItem> moreItems_;
-    std::int64_t lastTag_ = 0;
+
     std::shared_ptr<BannerPresenter> bannerPresenter_;
     NativeBuilder nativeBuilder_;
     std::function<void(const std::string&)> requestObserver_;

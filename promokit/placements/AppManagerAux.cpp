@@ -1,6 +1,8 @@
 // The placement controller's state, its init gate, the start and catch cycle of every
 // placement and the installed-app marks.
 #include <algorithm>
+#include <array>
+#include <type_traits>
 
 #include "promokit/core/runtime/DeviceInfoManager.h"
 #include "promokit/core/runtime/KitClock.h"
@@ -11,6 +13,7 @@
 #include "promokit/model/TracedItems.h"
 #include "promokit/placements/AppManager.h"
 #include "promokit/placements/AppMethodManager.h"
+#include "promokit/placements/PlacementKinds.h"
 #include "promokit/requests/DownloadManager.h"
 #include "promokit/requests/KitTransfer.h"
 #include "promokit/requests/WebManager.h"
@@ -27,35 +30,6 @@ const AppAlertItem AppManagerAux::AppAlertItemNull;
 namespace {
 
 const char* const kInitFirstLoad = "TolvaneInitFirstLoad";
-const char* const kScreenFirstLoad = "TolvaneScreenFirstLoad";
-const char* const kStickeeFirstLoad = "TolvaneStickeeFirstLoad";
-const char* const kAlertFirstLoad = "TolvaneAlertFirstLoad";
-const char* const kBannerFirstLoad = "TolvaneBannerFirstLoad";
-const char* const kNativeFirstLoad = "TolvaneNativeFirstLoad";
-
-// Every timer a controller may arm; a controller that goes away cancels them.
-const char* const kTimerNames[] = {
-    "requestInit",
-    "requestScreenStart",
-    "requestStickeeStart",
-    "requestAlertStart",
-    "requestBannerStart",
-    "requestNativeStart",
-    "requestMore",
-    "requestScreenCatch",
-    "requestStickeeCatch",
-    "requestAlertCatch",
-    "requestBannerCatch",
-    "requestNativeCatch",
-    "requestMark_ScreenCatch",
-    "requestMark_StickeeCatch",
-    "requestMark_AlertCatch",
-    "requestMark_BannerCatch",
-    "requestMark_NativeCatch",
-    "requestMark_MoreCatch",
-    "checkAndShowBanner",
-    "checkAndShowStickee",
-};
 
 // Keeps the item it is given; stands in for the banner view until the facade installs one.
 class HeldBannerPresenter : public BannerPresenter {
@@ -140,13 +114,27 @@ void downloadImages(int cache, const std::vector<T>& items)
     images->setApps(items);
 }
 
-// The device fields every start, catch and more-games request carries.
-template <class Record>
-void setDeviceFields(Record& record, DeviceInfoManager* d)
+// Fills a kind's start (Start) or catch record with what the device answers now.
+template <class Item, bool Start, class Record>
+void fillRecord(Record& record, bool s3ConfigFirst)
 {
+    using Kind = PlacementKind<Item>;
+    DeviceInfoManager* d = device();
     record.setDeviceId(d->getDeviceId());
     record.setPackage(d->getPackageName());
     record.setCountry(d->getCountry());
+    if constexpr (Start && Kind::kFirstLoad != nullptr) {
+        record.setDeviceType(d->getDeviceType());
+        record.setFirstStart(firstLoad(Kind::kFirstLoad));
+        record.setPlatform(d->getPlatform());
+    }
+    if constexpr (Kind::kGeometry) {
+        record.setDeviceWidth(d->getDeviceWidth());
+        record.setDeviceHeight(d->getDeviceHeight());
+        record.setDirection(d->getDeviceDirection());
+        record.setS3ConfigFirst(s3ConfigFirst);
+    }
+    if constexpr (Kind::kLanguage) record.setLanguage(d->getLanguage());
 }
 
 }  // namespace
@@ -154,18 +142,33 @@ void setDeviceFields(Record& record, DeviceInfoManager* d)
 AppManagerAux::AppManagerAux()
     : alive_(std::make_shared<int>(0)), bannerPresenter_(std::make_shared<HeldBannerPresenter>())
 {
-    installLimiter<AppScreenItem>();
-    installLimiter<AppStickeeItem>();
-    installLimiter<AppAlertItem>();
-    installLimiter<AppBannerItem>();
-    installLimiter<AppNativeItem>();
+    forEachPlacement([](auto& state) {
+        using Item = typename std::decay_t<decltype(state)>::ItemType;
+        if constexpr (!std::is_same<Item, AppMoreItem>::value) installLimiter<Item>();
+    });
     installLimiter<LocalCBItem>();
 }
 
 AppManagerAux::~AppManagerAux()
 {
     alive_.reset();
-    for (const char* name : kTimerNames) Schedule::getInstance()->unschedule(name);
+    // Every timer this controller may have armed.
+    Schedule* timers = Schedule::getInstance();
+    timers->unschedule("requestInit");
+    forEachPlacement([timers](auto& state) {
+        using Kind = PlacementKind<typename std::decay_t<decltype(state)>::ItemType>;
+        timers->unschedule(std::string("request") + Kind::kStart);
+        timers->unschedule(std::string("requestMark_") + Kind::kCatch);
+        if (Kind::kRestart != nullptr) timers->unschedule(std::string("request") + Kind::kCatch);
+    });
+    timers->unschedule("checkAndShowBanner");
+    timers->unschedule("checkAndShowStickee");
+}
+
+template <class Fn>
+void AppManagerAux::forEachPlacement(Fn&& fn)
+{
+    std::apply([&fn](auto&... state) { (fn(state), ...); }, placements_);
 }
 
 AppManager& AppManagerAux::manager() const
@@ -262,313 +265,237 @@ void AppManagerAux::onInitReply(bool success)
 
 void AppManagerAux::releasePending()
 {
-    bool screen, stickee, alert, banner, native, more;
+    // Read together under the gate lock, then sent in the kinds' order.
+    std::array<bool, std::tuple_size<Placements>::value> pending{};
     {
         std::lock_guard<std::mutex> lock(gateMutex_);
-        screen = screenStartPending_;
-        stickee = stickeeStartPending_;
-        alert = alertStartPending_;
-        banner = bannerStartPending_;
-        native = nativeStartPending_;
-        more = moreStartPending_;
+        std::size_t kind = 0;
+        forEachPlacement([&](const auto& state) { pending[kind++] = state.startPending; });
     }
-    if (screen) sendStart(&AppManagerAux::requestScreenStart, false);
-    if (stickee) sendStart(&AppManagerAux::requestStickeeStart, false);
-    if (alert) sendStart(&AppManagerAux::requestAlertStart, false);
-    if (banner) sendStart(&AppManagerAux::requestBannerStart, true);
-    if (native) sendStart(&AppManagerAux::requestNativeStart, false);
-    if (more) sendStart(&AppManagerAux::requestMore, false);
+    std::size_t kind = 0;
+    forEachPlacement([&](auto& state) {
+        using Item = typename std::decay_t<decltype(state)>::ItemType;
+        if (pending[kind++]) startNow<Item>();
+    });
 }
 
-void AppManagerAux::sendStart(Request request, bool banner)
+template <class Item>
+void AppManagerAux::startNow()
 {
-    if (banner) bannerStarted_.store(true);
+    if constexpr (std::is_same<Item, AppBannerItem>::value) bannerStarted_.store(true);
     tracking()->start();
-    (this->*request)();
+    requestStart<Item>();
 }
 
-void AppManagerAux::startPlacement(bool AppManagerAux::*pending, Request request, bool banner)
+template <class Item>
+void AppManagerAux::startOrHold()
 {
     bool open;
     {
         std::lock_guard<std::mutex> lock(gateMutex_);
         open = initDone_.load();
-        if (!open) this->*pending = true;
+        if (!open) placement<Item>().startPending = true;
     }
-    if (open) sendStart(request, banner);
+    if (open) startNow<Item>();
 }
 
-void AppManagerAux::startWithRestart(const char* name, float interval, bool AppManagerAux::*pending, Request request,
-                                     bool banner)
+template <class Item>
+void AppManagerAux::start()
 {
-    startPlacement(pending, request, banner);
-    clock()->setRestartCallback(
-        name, interval, guarded([this, pending, request, banner] { startPlacement(pending, request, banner); }));
+    using Kind = PlacementKind<Item>;
+    startOrHold<Item>();
+    if constexpr (Kind::kRestart != nullptr) {
+        clock()->setRestartCallback(Kind::kRestart, Kind::kRestartInterval, guarded([this] { startOrHold<Item>(); }));
+    }
 }
 
 void AppManagerAux::startScreen()
 {
-    startWithRestart("Screen", kScreenRestartInterval, &AppManagerAux::screenStartPending_,
-                     &AppManagerAux::requestScreenStart, false);
+    start<AppScreenItem>();
 }
 
 void AppManagerAux::startStickee()
 {
-    startWithRestart("Stickee", kStickeeRestartInterval, &AppManagerAux::stickeeStartPending_,
-                     &AppManagerAux::requestStickeeStart, false);
+    start<AppStickeeItem>();
 }
 
 void AppManagerAux::startAlert()
 {
-    startWithRestart("Alert", kAlertRestartInterval, &AppManagerAux::alertStartPending_,
-                     &AppManagerAux::requestAlertStart, false);
+    start<AppAlertItem>();
 }
 
 void AppManagerAux::startBanner()
 {
-    startWithRestart("Banner", kBannerRestartInterval, &AppManagerAux::bannerStartPending_,
-                     &AppManagerAux::requestBannerStart, true);
+    start<AppBannerItem>();
 }
 
 void AppManagerAux::startNative()
 {
-    startWithRestart("Native", kNativeRestartInterval, &AppManagerAux::nativeStartPending_,
-                     &AppManagerAux::requestNativeStart, false);
+    start<AppNativeItem>();
 }
 
 void AppManagerAux::startMore()
 {
-    startPlacement(&AppManagerAux::moreStartPending_, &AppManagerAux::requestMore, false);
+    start<AppMoreItem>();
 }
 
 // ---- Requests ----
 
+template <class Item>
+void AppManagerAux::requestStart()
+{
+    using Kind = PlacementKind<Item>;
+    noteRequest(Kind::kStart);
+    typename Kind::StartRecord record;
+    fillRecord<Item, true>(record, s3ConfigFirst_.load());
+    if constexpr (std::is_same<Item, AppMoreItem>::value) {
+        (web()->*Kind::kSendStart)(record, replyTo(&AppManagerAux::onMoreReply));
+    } else {
+        (web()->*Kind::kSendStart)(record, replyTo(&AppManagerAux::onListReply<typename Kind::StartReply>));
+    }
+}
+
+template <class Item>
+void AppManagerAux::requestCatch()
+{
+    using Kind = PlacementKind<Item>;
+    noteRequest(Kind::kCatch);
+    typename Kind::CatchRecord record;
+    fillRecord<Item, false>(record, s3ConfigFirst_.load());
+    (web()->*Kind::kSendCatch)(record, replyTo(&AppManagerAux::onListReply<typename Kind::CatchReply>));
+}
+
 void AppManagerAux::requestScreenStart()
 {
-    noteRequest("ScreenStart");
-    DeviceInfoManager* d = device();
-    TracedItemScreenStart record;
-    setDeviceFields(record, d);
-    record.setDeviceType(d->getDeviceType());
-    record.setDeviceWidth(d->getDeviceWidth());
-    record.setDeviceHeight(d->getDeviceHeight());
-    record.setDirection(d->getDeviceDirection());
-    record.setFirstStart(firstLoad(kScreenFirstLoad));
-    record.setPlatform(d->getPlatform());
-    record.setS3ConfigFirst(s3ConfigFirst_.load());
-    web()->sendScreenStartRequest(record, replyTo(&AppManagerAux::onScreenStartReply));
+    requestStart<AppScreenItem>();
 }
 
 void AppManagerAux::requestStickeeStart()
 {
-    noteRequest("StickeeStart");
-    DeviceInfoManager* d = device();
-    TracedItemStickeeStart record;
-    setDeviceFields(record, d);
-    record.setDeviceType(d->getDeviceType());
-    record.setFirstStart(firstLoad(kStickeeFirstLoad));
-    record.setPlatform(d->getPlatform());
-    web()->sendStickeeStartRequest(record, replyTo(&AppManagerAux::onStickeeStartReply));
+    requestStart<AppStickeeItem>();
 }
 
 void AppManagerAux::requestAlertStart()
 {
-    noteRequest("AlertStart");
-    DeviceInfoManager* d = device();
-    TracedItemAlertStart record;
-    setDeviceFields(record, d);
-    record.setDeviceType(d->getDeviceType());
-    record.setFirstStart(firstLoad(kAlertFirstLoad));
-    record.setPlatform(d->getPlatform());
-    record.setLanguage(d->getLanguage());
-    web()->sendAlertStartRequest(record, replyTo(&AppManagerAux::onAlertStartReply));
+    requestStart<AppAlertItem>();
 }
 
 void AppManagerAux::requestBannerStart()
 {
-    noteRequest("BannerStart");
-    DeviceInfoManager* d = device();
-    TracedItemBannerStart record;
-    setDeviceFields(record, d);
-    record.setDeviceType(d->getDeviceType());
-    record.setFirstStart(firstLoad(kBannerFirstLoad));
-    record.setPlatform(d->getPlatform());
-    record.setLanguage(d->getLanguage());
-    web()->sendBannerStartRequest(record, replyTo(&AppManagerAux::onBannerStartReply));
+    requestStart<AppBannerItem>();
 }
 
 void AppManagerAux::requestNativeStart()
 {
-    noteRequest("NativeStart");
-    DeviceInfoManager* d = device();
-    TracedItemNativeStart record;
-    setDeviceFields(record, d);
-    record.setDeviceType(d->getDeviceType());
-    record.setFirstStart(firstLoad(kNativeFirstLoad));
-    record.setPlatform(d->getPlatform());
-    record.setLanguage(d->getLanguage());
-    web()->sendNativeStartRequest(record, replyTo(&AppManagerAux::onNativeStartReply));
+    requestStart<AppNativeItem>();
 }
 
 void AppManagerAux::requestMore()
 {
-    noteRequest("More");
-    DeviceInfoManager* d = device();
-    TracedItemMore record;
-    setDeviceFields(record, d);
-    record.setLanguage(d->getLanguage());
-    web()->sendMoreRequest(record, replyTo(&AppManagerAux::onMoreReply));
+    requestStart<AppMoreItem>();
 }
 
 void AppManagerAux::requestScreenCatch()
 {
-    noteRequest("ScreenCatch");
-    DeviceInfoManager* d = device();
-    TracedItemScreenCatch record;
-    setDeviceFields(record, d);
-    record.setDeviceWidth(d->getDeviceWidth());
-    record.setDeviceHeight(d->getDeviceHeight());
-    record.setDirection(d->getDeviceDirection());
-    record.setS3ConfigFirst(s3ConfigFirst_.load());
-    web()->sendScreenCatchRequest(record, replyTo(&AppManagerAux::onScreenCatchReply));
+    requestCatch<AppScreenItem>();
 }
 
 void AppManagerAux::requestStickeeCatch()
 {
-    noteRequest("StickeeCatch");
-    DeviceInfoManager* d = device();
-    TracedItemStickeeCatch record;
-    setDeviceFields(record, d);
-    web()->sendStickeeCatchRequest(record, replyTo(&AppManagerAux::onStickeeCatchReply));
+    requestCatch<AppStickeeItem>();
 }
 
 void AppManagerAux::requestAlertCatch()
 {
-    noteRequest("AlertCatch");
-    DeviceInfoManager* d = device();
-    TracedItemAlertCatch record;
-    setDeviceFields(record, d);
-    record.setLanguage(d->getLanguage());
-    web()->sendAlertCatchRequest(record, replyTo(&AppManagerAux::onAlertCatchReply));
+    requestCatch<AppAlertItem>();
 }
 
 void AppManagerAux::requestBannerCatch()
 {
-    noteRequest("BannerCatch");
-    DeviceInfoManager* d = device();
-    TracedItemBannerCatch record;
-    setDeviceFields(record, d);
-    record.setLanguage(d->getLanguage());
-    web()->sendBannerCatchRequest(record, replyTo(&AppManagerAux::onBannerCatchReply));
+    requestCatch<AppBannerItem>();
 }
 
 void AppManagerAux::requestNativeCatch()
 {
-    noteRequest("NativeCatch");
-    DeviceInfoManager* d = device();
-    TracedItemNativeCatch record;
-    setDeviceFields(record, d);
-    record.setLanguage(d->getLanguage());
-    web()->sendNativeCatchRequest(record, replyTo(&AppManagerAux::onNativeCatchReply));
+    requestCatch<AppNativeItem>();
 }
 
 // ---- Replies ----
 
-template <class T, class Reply>
-std::vector<T> AppManagerAux::adoptList(const Reply& reply, std::vector<T> AppManagerAux::*list,
-                                        const std::function<void()>& underLock)
+// A start reply stores the first-launch flag, the data flag, the server time and the restart
+// interval before it looks at the list; a catch reply stores nothing unless it brings items, and
+// then only the server time and the list.
+template <class Reply>
+void AppManagerAux::onListReply(const Reply& reply)
 {
-    std::vector<T> items = reply.getApps();
-    tagItems(items);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        this->*list = items;
-        if (underLock) underLock();
+    using Item = typename Reply::ItemType;
+    using Kind = PlacementKind<Item>;
+    constexpr bool isStart = std::is_same<Reply, typename Kind::StartReply>::value;
+    if (!reply.getSuccess()) {
+        if constexpr (isStart) {
+            scheduleRetry(std::string("request") + Kind::kStart, kStartRetryInterval,
+                          &AppManagerAux::requestStart<Item>);
+        } else {
+            scheduleRetry(std::string("request") + Kind::kCatch, kCatchRetryInterval,
+                          &AppManagerAux::requestCatch<Item>);
+        }
+        return;
     }
-    takeMethodAndGroup<T>(reply, items);
-    return items;
+    if constexpr (isStart) {
+        storeNotFirstLoad(Kind::kFirstLoad);
+        // The banner's rotation has gates of its own and reads no data flag.
+        if constexpr (!std::is_same<Item, AppBannerItem>::value) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            placement<Item>().dataArrived = true;
+        }
+        clock()->setServerTime(reply.getTime());
+        clock()->setRestartTimeInterval(Kind::kRestart, static_cast<float>(reply.getRestartInterval()));
+    }
+    requestInstalledMark(
+        reply.getInstalledApps(), [this] { requestCatch<Item>(); }, Kind::kCatch);
+    if (reply.getApps().empty()) return;
+    if constexpr (!isStart) clock()->setServerTime(reply.getTime());
+    storeList(reply);
+    if constexpr (isStart) {
+        if constexpr (std::is_same<Item, AppStickeeItem>::value) checkAndShowStickee();
+        takeTrackInterval(reply.getTrackInterval());
+        if constexpr (std::is_same<Item, AppBannerItem>::value) checkAndShowBanner();
+    }
 }
 
 template <class Reply>
-void AppManagerAux::storeScreenList(const Reply& reply)
+void AppManagerAux::storeList(const Reply& reply)
 {
-    manager().setIsCheckEnable(reply.getCheckEnable());
-    manager().setDownloadMode(reply.getDownloadMode());
-    const std::vector<AppScreenItem> items = adoptList(reply, &AppManagerAux::screenItems_);
-    if (reply.getStoreMode() == StoreMode::WithoutImage && device()->getOSName() == "ios") {
-        preloadAppScreenItem();
+    using Item = typename Reply::ItemType;
+    constexpr bool screen = std::is_same<Item, AppScreenItem>::value;
+    if constexpr (screen) {
+        manager().setIsCheckEnable(reply.getCheckEnable());
+        manager().setDownloadMode(reply.getDownloadMode());
+    }
+    std::vector<Item> items = reply.getApps();
+    tagItems(items);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        placement<Item>().items = items;
+        if constexpr (std::is_same<Reply, RespondItemStickeeStart>::value) stickeeSwitchTime_ = reply.getSwitchTime();
+        if constexpr (std::is_same<Item, AppBannerItem>::value) {
+            // Zero or less would rotate every frame: keep the interval in force.
+            if (reply.getRefreshInterval() > 0) bannerRefreshInterval_ = static_cast<float>(reply.getRefreshInterval());
+        }
+    }
+    takeMethodAndGroup<Item>(reply, items);
+    if constexpr (screen) {
+        if (reply.getStoreMode() == StoreMode::WithoutImage && device()->getOSName() == "ios") {
+            preloadAppScreenItem();
+        } else {
+            downloadImages(reply.getCache(), items);
+        }
+        manager().setStartFullShowMode(reply.getStartFullShowMode());
+    } else if constexpr (std::is_same<Item, AppAlertItem>::value) {
+        runAlertDataCallback();
     } else {
         downloadImages(reply.getCache(), items);
     }
-    manager().setStartFullShowMode(reply.getStartFullShowMode());
-}
-
-void AppManagerAux::onScreenStartReply(const RespondItemScreenStart& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestScreenStart", kStartRetryInterval, &AppManagerAux::requestScreenStart);
-        return;
-    }
-    storeNotFirstLoad(kScreenFirstLoad);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        screenDataArrived_ = true;
-    }
-    clock()->setServerTime(reply.getTime());
-    clock()->setRestartTimeInterval("Screen", static_cast<float>(reply.getRestartInterval()));
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestScreenCatch(); }, "ScreenCatch");
-    if (reply.getApps().empty()) return;
-    storeScreenList(reply);
-    takeTrackInterval(reply.getTrackInterval());
-}
-
-void AppManagerAux::onScreenCatchReply(const RespondItemScreenCatch& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestScreenCatch", kCatchRetryInterval, &AppManagerAux::requestScreenCatch);
-        return;
-    }
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestScreenCatch(); }, "ScreenCatch");
-    if (reply.getApps().empty()) return;
-    clock()->setServerTime(reply.getTime());
-    storeScreenList(reply);
-}
-
-void AppManagerAux::onStickeeStartReply(const RespondItemStickeeStart& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestStickeeStart", kStartRetryInterval, &AppManagerAux::requestStickeeStart);
-        return;
-    }
-    storeNotFirstLoad(kStickeeFirstLoad);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stickeeDataArrived_ = true;
-    }
-    clock()->setServerTime(reply.getTime());
-    clock()->setRestartTimeInterval("Stickee", static_cast<float>(reply.getRestartInterval()));
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestStickeeCatch(); }, "StickeeCatch");
-    if (reply.getApps().empty()) return;
-    downloadImages(reply.getCache(), adoptList(reply, &AppManagerAux::stickeeItems_,
-                                               [&] { stickeeSwitchTime_ = reply.getSwitchTime(); }));
-    checkAndShowStickee();
-    takeTrackInterval(reply.getTrackInterval());
-}
-
-void AppManagerAux::onStickeeCatchReply(const RespondItemStickeeCatch& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestStickeeCatch", kCatchRetryInterval, &AppManagerAux::requestStickeeCatch);
-        return;
-    }
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestStickeeCatch(); }, "StickeeCatch");
-    if (reply.getApps().empty()) return;
-    clock()->setServerTime(reply.getTime());
-    downloadImages(reply.getCache(), adoptList(reply, &AppManagerAux::stickeeItems_));
 }
 
 void AppManagerAux::runAlertDataCallback()
@@ -581,115 +508,6 @@ void AppManagerAux::runAlertDataCallback()
     if (callback) callback();
 }
 
-void AppManagerAux::onAlertStartReply(const RespondItemAlertStart& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestAlertStart", kStartRetryInterval, &AppManagerAux::requestAlertStart);
-        return;
-    }
-    storeNotFirstLoad(kAlertFirstLoad);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        alertDataArrived_ = true;
-    }
-    clock()->setServerTime(reply.getTime());
-    clock()->setRestartTimeInterval("Alert", static_cast<float>(reply.getRestartInterval()));
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestAlertCatch(); }, "AlertCatch");
-    if (reply.getApps().empty()) return;
-    adoptList(reply, &AppManagerAux::alertItems_);
-    runAlertDataCallback();
-    takeTrackInterval(reply.getTrackInterval());
-}
-
-void AppManagerAux::onAlertCatchReply(const RespondItemAlertCatch& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestAlertCatch", kCatchRetryInterval, &AppManagerAux::requestAlertCatch);
-        return;
-    }
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestAlertCatch(); }, "AlertCatch");
-    if (reply.getApps().empty()) return;
-    clock()->setServerTime(reply.getTime());
-    adoptList(reply, &AppManagerAux::alertItems_);
-    runAlertDataCallback();
-}
-
-template <class Reply>
-std::vector<AppBannerItem> AppManagerAux::adoptBannerList(const Reply& reply)
-{
-    return adoptList(reply, &AppManagerAux::bannerItems_, [&] {
-        // Zero or less would rotate every frame: keep the interval in force.
-        if (reply.getRefreshInterval() > 0) {
-            bannerRefreshInterval_ = static_cast<float>(reply.getRefreshInterval());
-        }
-    });
-}
-
-void AppManagerAux::onBannerStartReply(const RespondItemBannerStart& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestBannerStart", kStartRetryInterval, &AppManagerAux::requestBannerStart);
-        return;
-    }
-    storeNotFirstLoad(kBannerFirstLoad);
-    clock()->setServerTime(reply.getTime());
-    clock()->setRestartTimeInterval("Banner", static_cast<float>(reply.getRestartInterval()));
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestBannerCatch(); }, "BannerCatch");
-    if (reply.getApps().empty()) return;
-    downloadImages(reply.getCache(), adoptBannerList(reply));
-    takeTrackInterval(reply.getTrackInterval());
-    checkAndShowBanner();
-}
-
-void AppManagerAux::onBannerCatchReply(const RespondItemBannerCatch& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestBannerCatch", kCatchRetryInterval, &AppManagerAux::requestBannerCatch);
-        return;
-    }
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestBannerCatch(); }, "BannerCatch");
-    if (reply.getApps().empty()) return;
-    clock()->setServerTime(reply.getTime());
-    downloadImages(reply.getCache(), adoptBannerList(reply));
-}
-
-void AppManagerAux::onNativeStartReply(const RespondItemNativeStart& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestNativeStart", kStartRetryInterval, &AppManagerAux::requestNativeStart);
-        return;
-    }
-    storeNotFirstLoad(kNativeFirstLoad);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        nativeDataArrived_ = true;
-    }
-    clock()->setServerTime(reply.getTime());
-    clock()->setRestartTimeInterval("Native", static_cast<float>(reply.getRestartInterval()));
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestNativeCatch(); }, "NativeCatch");
-    if (reply.getApps().empty()) return;
-    downloadImages(reply.getCache(), adoptList(reply, &AppManagerAux::nativeItems_));
-    takeTrackInterval(reply.getTrackInterval());
-}
-
-void AppManagerAux::onNativeCatchReply(const RespondItemNativeCatch& reply)
-{
-    if (!reply.getSuccess()) {
-        scheduleRetry("requestNativeCatch", kCatchRetryInterval, &AppManagerAux::requestNativeCatch);
-        return;
-    }
-    requestInstalledMark(
-        reply.getInstalledApps(), [this] { requestNativeCatch(); }, "NativeCatch");
-    if (reply.getApps().empty()) return;
-    clock()->setServerTime(reply.getTime());
-    downloadImages(reply.getCache(), adoptList(reply, &AppManagerAux::nativeItems_));
-}
-
 void AppManagerAux::onMoreReply(const RespondItemMore& reply)
 {
     if (!reply.getSuccess()) {
@@ -698,16 +516,23 @@ void AppManagerAux::onMoreReply(const RespondItemMore& reply)
     }
     clock()->setServerTime(reply.getTime());
     requestInstalledMark(
-        reply.getInstalledApps(), [] {}, "MoreCatch");
+        reply.getInstalledApps(), [] {}, PlacementKind<AppMoreItem>::kCatch);
     if (reply.getApps().empty()) return;
     std::vector<AppMoreItem> items = reply.getApps();
     tagItems(items);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        moreItems_ = items;
+        placement<AppMoreItem>().items = items;
     }
     takeTrackInterval(reply.getTrackInterval());
 }
+
+// The re-catch of the presentation half sends these.
+template void AppManagerAux::requestCatch<AppScreenItem>();
+template void AppManagerAux::requestCatch<AppStickeeItem>();
+template void AppManagerAux::requestCatch<AppAlertItem>();
+template void AppManagerAux::requestCatch<AppBannerItem>();
+template void AppManagerAux::requestCatch<AppNativeItem>();
 
 // ---- Installed-app marks ----
 
@@ -790,12 +615,12 @@ void AppManagerAux::setNativeBuilder(NativeBuilder builder)
         std::lock_guard<std::mutex> lock(mutex_); \
         return member;                            \
     }
-TOLVANE_STATE_COPY(std::vector<AppScreenItem>, screenItems, screenItems_)
-TOLVANE_STATE_COPY(std::vector<AppStickeeItem>, stickeeItems, stickeeItems_)
-TOLVANE_STATE_COPY(std::vector<AppAlertItem>, alertItems, alertItems_)
-TOLVANE_STATE_COPY(std::vector<AppBannerItem>, bannerItems, bannerItems_)
-TOLVANE_STATE_COPY(std::vector<AppNativeItem>, nativeItems, nativeItems_)
-TOLVANE_STATE_COPY(std::vector<AppMoreItem>, moreItems, moreItems_)
+TOLVANE_STATE_COPY(std::vector<AppScreenItem>, screenItems, placement<AppScreenItem>().items)
+TOLVANE_STATE_COPY(std::vector<AppStickeeItem>, stickeeItems, placement<AppStickeeItem>().items)
+TOLVANE_STATE_COPY(std::vector<AppAlertItem>, alertItems, placement<AppAlertItem>().items)
+TOLVANE_STATE_COPY(std::vector<AppBannerItem>, bannerItems, placement<AppBannerItem>().items)
+TOLVANE_STATE_COPY(std::vector<AppNativeItem>, nativeItems, placement<AppNativeItem>().items)
+TOLVANE_STATE_COPY(std::vector<AppMoreItem>, moreItems, placement<AppMoreItem>().items)
 TOLVANE_STATE_COPY(float, bannerRefreshInterval, bannerRefreshInterval_)
 TOLVANE_STATE_COPY(std::int64_t, bannerSwitchTime, bannerSwitchTime_)
 TOLVANE_STATE_COPY(float, stickeeSwitchTime, stickeeSwitchTime_)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <type_traits>
 
 #include "promokit/core/runtime/DeviceInfoManager.h"
 #include "promokit/core/runtime/KitClock.h"
@@ -13,6 +14,7 @@
 #include "promokit/placements/AppManager.h"
 #include "promokit/placements/AppMethodManager.h"
 #include "promokit/placements/PlacementChoice.h"
+#include "promokit/placements/PlacementKinds.h"
 #include "promokit/requests/DownloadManager.h"
 #include "promokit/stores/TrackManager.h"
 
@@ -61,9 +63,12 @@ float methodOf()
     return Singleton<AppMethodManager<T>>::getInstance()->getMethod();
 }
 
-Mode screenMode(const AppScreenItem& item)
+// A kind's show or click event for one of its items.
+template <class Event, class Item>
+Event eventFor(const Item& item)
 {
-    return item.getFrame() == FrameType::StartFull ? Mode::ScreenFull : Mode::Screen;
+    using Kind = PlacementKind<Item>;
+    return makeEvent<Event>(Kind::mode(item), item.getPackage(), methodOf<Item>(), Kind::frame(item));
 }
 
 void preloadWhenAsked(const std::string& package, const std::string& storeURL, StoreJumpAction action)
@@ -71,24 +76,25 @@ void preloadWhenAsked(const std::string& package, const std::string& storeURL, S
     if (action == StoreJumpAction::Preload) device()->preloadStoreURL(package, storeURL);
 }
 
-template <class T>
-T choose(const std::vector<T>& items, const std::set<unsigned int>& presented, const T& none)
+// The first showable item of the kind's list, or its null item. The caller holds the state lock.
+template <class Item>
+Item choose(const PlacementState<Item>& state)
 {
-    const T* found = placement::firstShowable(items, presented);
-    return found != nullptr ? *found : none;
+    const Item* found = placement::firstShowable(state.items, state.presentedTags);
+    return found != nullptr ? *found : PlacementKind<Item>::none();
 }
 
 // True when nothing of the list may be shown any more; then the list and its marks are gone.
 // Takes the state lock, which guards both.
-template <class T>
-bool dropWhenUsedUp(std::mutex& stateMutex, std::vector<T>& items, std::set<unsigned int>& presented)
+template <class Item>
+bool dropWhenUsedUp(std::mutex& stateMutex, PlacementState<Item>& state)
 {
     std::lock_guard<std::mutex> lock(stateMutex);
-    for (const T& item : items) {
-        if (placement::stillOffered(item, presented)) return false;
+    for (const Item& item : state.items) {
+        if (placement::stillOffered(item, state.presentedTags)) return false;
     }
-    presented.clear();
-    items.clear();
+    state.presentedTags.clear();
+    state.items.clear();
     return true;
 }
 
@@ -113,25 +119,29 @@ void AppManagerAux::openStorePage(const T& item, StoreJumpAction action)
 
 // ---- Choice ----
 
-AppScreenItem AppManagerAux::currentScreenItem() const
+// Screen, alert and native: nothing until the kind's first list arrived.
+template <class Item>
+Item AppManagerAux::current() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!screenDataArrived_) return AppScreenItemNull;
-    return choose(screenItems_, presentedScreenTags_, AppScreenItemNull);
+    const PlacementState<Item>& state = placement<Item>();
+    if (!state.dataArrived) return PlacementKind<Item>::none();
+    return choose(state);
+}
+
+AppScreenItem AppManagerAux::currentScreenItem() const
+{
+    return current<AppScreenItem>();
 }
 
 AppAlertItem AppManagerAux::currentAlertItem() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!alertDataArrived_) return AppAlertItemNull;
-    return choose(alertItems_, presentedAlertTags_, AppAlertItemNull);
+    return current<AppAlertItem>();
 }
 
 AppNativeItem AppManagerAux::currentNativeItem() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!nativeDataArrived_) return AppNativeItemNull;
-    return choose(nativeItems_, presentedNativeTags_, AppNativeItemNull);
+    return current<AppNativeItem>();
 }
 
 AppAlertItem AppManagerAux::lastPresentedAlertItem() const
@@ -143,7 +153,7 @@ AppAlertItem AppManagerAux::lastPresentedAlertItem() const
 bool AppManagerAux::hasMore() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return !moreItems_.empty();
+    return !placement<AppMoreItem>().items.empty();
 }
 
 std::vector<AppMoreItem> AppManagerAux::sortedMoreItems() const
@@ -186,77 +196,130 @@ void AppManagerAux::setAlertDataRespondCallback(const std::function<void()>& cal
     alertDataRespondCallback_ = callback;
 }
 
-// ---- Presented reports ----
+// ---- Presented and clicked reports, re-catch ----
 
-void AppManagerAux::setAppScreenIsPresented(const AppScreenItem& item)
+// `mark` false (an alert shown without being used up) leaves the tag, the image downloads and
+// the re-catch alone; the show event is stored all the same.
+template <class Item>
+void AppManagerAux::presented(const Item& item, bool mark)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        presentedScreenTags_.insert(item.getTag());
+        if constexpr (std::is_same<Item, AppAlertItem>::value) lastPresentedAlertItem_ = item;
+        if (mark) placement<Item>().presentedTags.insert(item.getTag());
     }
-    Singleton<DownloadManager<AppScreenItem>>::getInstance()->onAppPresented(item);
-    checkAndRecatchScreen();
-    tracking()->trackShow(makeEvent<TracedItemShowSingle>(screenMode(item), item.getPackage(),
-                                                          methodOf<AppScreenItem>(), item.getFrame()));
-    if (item.getStoreMode() == StoreMode::WithoutImage && placement::deviceIsIOS()) return;
+    if (mark) {
+        Singleton<DownloadManager<Item>>::getInstance()->onAppPresented(item);
+        recatch<Item>();
+    }
+    tracking()->trackShow(eventFor<TracedItemShowSingle>(item));
+    if constexpr (std::is_same<Item, AppScreenItem>::value) {
+        // Sent to the store without its picture: nothing to preload on iOS.
+        if (item.getStoreMode() == StoreMode::WithoutImage && placement::deviceIsIOS()) return;
+    }
     preloadWhenAsked(item.getPackage(), item.getStoreURL(), item.getStoreJumpAction());
+}
+
+template <class Item>
+void AppManagerAux::clicked(const Item& reported)
+{
+    // A copy: the stickee rotation below hands the next item to the view, which may be where the
+    // caller's reference points.
+    const Item item = reported;
+    Singleton<AppMethodManager<Item>>::getInstance()->appOnClick(item);
+    recatch<Item>();
+    tracking()->trackClick(eventFor<TracedItemClickSingle>(item));
+    // The stickee moves on at once.
+    if constexpr (std::is_same<Item, AppStickeeItem>::value) checkAndShowStickee();
+    if constexpr (std::is_same<Item, AppScreenItem>::value) {
+        if (manager().getDownloadMode() == DownloadMode::NoStorePage) return;
+    }
+    openStorePage(item, item.getStoreJumpAction());
+}
+
+template <class Item>
+void AppManagerAux::recatch()
+{
+    if (dropWhenUsedUp(mutex_, placement<Item>())) requestCatch<Item>();
+}
+
+void AppManagerAux::setAppScreenIsPresented(const AppScreenItem& item)
+{
+    presented(item, true);
 }
 
 void AppManagerAux::setAppStickeeIsPresented(const AppStickeeItem& item)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        presentedStickeeTags_.insert(item.getTag());
-    }
-    Singleton<DownloadManager<AppStickeeItem>>::getInstance()->onAppPresented(item);
-    checkAndRecatchStickee();
-    tracking()->trackShow(makeEvent<TracedItemShowSingle>(Mode::Stickee, item.getPackage(), methodOf<AppStickeeItem>(),
-                                                          FrameType::Default));
-    preloadWhenAsked(item.getPackage(), item.getStoreURL(), item.getStoreJumpAction());
+    presented(item, true);
 }
 
 void AppManagerAux::setAppAlertIsPresented(const AppAlertItem& item, bool mark)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        lastPresentedAlertItem_ = item;
-        if (mark) presentedAlertTags_.insert(item.getTag());
-    }
-    if (mark) {
-        Singleton<DownloadManager<AppAlertItem>>::getInstance()->onAppPresented(item);
-        checkAndRecatchAlert();
-    }
-    tracking()->trackShow(
-        makeEvent<TracedItemShowSingle>(Mode::Popup, item.getPackage(), methodOf<AppAlertItem>(), FrameType::Default));
-    preloadWhenAsked(item.getPackage(), item.getStoreURL(), item.getStoreJumpAction());
+    presented(item, mark);
 }
 
 void AppManagerAux::setAppBannerIsPresented(const AppBannerItem& item)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        presentedBannerTags_.insert(item.getTag());
-    }
-    Singleton<DownloadManager<AppBannerItem>>::getInstance()->onAppPresented(item);
-    checkAndRecatchBanner();
-    tracking()->trackShow(makeEvent<TracedItemShowSingle>(Mode::Banner, item.getPackage(), methodOf<AppBannerItem>(),
-                                                          FrameType::Default));
-    preloadWhenAsked(item.getPackage(), item.getStoreURL(), item.getStoreJumpAction());
+    presented(item, true);
 }
 
 void AppManagerAux::setAppNativeIsPresented(const AppNativeItem& item)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        presentedNativeTags_.insert(item.getTag());
-    }
-    Singleton<DownloadManager<AppNativeItem>>::getInstance()->onAppPresented(item);
-    checkAndRecatchNative();
-    tracking()->trackShow(makeEvent<TracedItemShowSingle>(Mode::Native, item.getPackage(), methodOf<AppNativeItem>(),
-                                                          FrameType::Default));
-    preloadWhenAsked(item.getPackage(), item.getStoreURL(), item.getStoreJumpAction());
+    presented(item, true);
 }
 
+void AppManagerAux::setAppScreenIsClicked(const AppScreenItem& item)
+{
+    clicked(item);
+}
+
+void AppManagerAux::setAppStickeeIsClicked(const AppStickeeItem& item)
+{
+    clicked(item);
+}
+
+void AppManagerAux::setAppAlertIsClicked(const AppAlertItem& item)
+{
+    clicked(item);
+}
+
+void AppManagerAux::setAppBannerIsClicked(const AppBannerItem& item)
+{
+    clicked(item);
+}
+
+void AppManagerAux::setAppNativeIsClicked(const AppNativeItem& item)
+{
+    clicked(item);
+}
+
+void AppManagerAux::checkAndRecatchScreen()
+{
+    recatch<AppScreenItem>();
+}
+
+void AppManagerAux::checkAndRecatchStickee()
+{
+    recatch<AppStickeeItem>();
+}
+
+void AppManagerAux::checkAndRecatchAlert()
+{
+    recatch<AppAlertItem>();
+}
+
+void AppManagerAux::checkAndRecatchBanner()
+{
+    recatch<AppBannerItem>();
+}
+
+void AppManagerAux::checkAndRecatchNative()
+{
+    recatch<AppNativeItem>();
+}
+
+// The more-games list has no presented tags, no image downloads and no re-catch; its events
+// carry the stickee limiter's method.
 void AppManagerAux::setMoreItemsIsPresented(const std::vector<AppMoreItem>& items)
 {
     std::vector<TracedItemShowSingle> events;
@@ -271,92 +334,12 @@ void AppManagerAux::setMoreItemsIsPresented(const std::vector<AppMoreItem>& item
     requestMore();
 }
 
-// ---- Click reports ----
-
-void AppManagerAux::setAppScreenIsClicked(const AppScreenItem& item)
-{
-    Singleton<AppMethodManager<AppScreenItem>>::getInstance()->appOnClick(item);
-    checkAndRecatchScreen();
-    tracking()->trackClick(makeEvent<TracedItemClickSingle>(screenMode(item), item.getPackage(),
-                                                            methodOf<AppScreenItem>(), item.getFrame()));
-    if (manager().getDownloadMode() != DownloadMode::NoStorePage) {
-        openStorePage(item, item.getStoreJumpAction());
-    }
-}
-
-void AppManagerAux::setAppStickeeIsClicked(const AppStickeeItem& clicked)
-{
-    // A copy: the rotation below hands the next item to the view, which may be where the
-    // caller's reference points.
-    const AppStickeeItem item = clicked;
-    Singleton<AppMethodManager<AppStickeeItem>>::getInstance()->appOnClick(item);
-    checkAndRecatchStickee();
-    tracking()->trackClick(makeEvent<TracedItemClickSingle>(Mode::Stickee, item.getPackage(),
-                                                            methodOf<AppStickeeItem>(), FrameType::Default));
-    checkAndShowStickee();
-    openStorePage(item, item.getStoreJumpAction());
-}
-
-void AppManagerAux::setAppAlertIsClicked(const AppAlertItem& item)
-{
-    Singleton<AppMethodManager<AppAlertItem>>::getInstance()->appOnClick(item);
-    checkAndRecatchAlert();
-    tracking()->trackClick(
-        makeEvent<TracedItemClickSingle>(Mode::Popup, item.getPackage(), methodOf<AppAlertItem>(), FrameType::Default));
-    openStorePage(item, item.getStoreJumpAction());
-}
-
-void AppManagerAux::setAppBannerIsClicked(const AppBannerItem& item)
-{
-    Singleton<AppMethodManager<AppBannerItem>>::getInstance()->appOnClick(item);
-    checkAndRecatchBanner();
-    tracking()->trackClick(makeEvent<TracedItemClickSingle>(Mode::Banner, item.getPackage(), methodOf<AppBannerItem>(),
-                                                            FrameType::Default));
-    openStorePage(item, item.getStoreJumpAction());
-}
-
-void AppManagerAux::setAppNativeIsClicked(const AppNativeItem& item)
-{
-    Singleton<AppMethodManager<AppNativeItem>>::getInstance()->appOnClick(item);
-    checkAndRecatchNative();
-    tracking()->trackClick(makeEvent<TracedItemClickSingle>(Mode::Native, item.getPackage(), methodOf<AppNativeItem>(),
-                                                            FrameType::Default));
-    openStorePage(item, item.getStoreJumpAction());
-}
-
 void AppManagerAux::setAppIsClicked(const AppMoreItem& item)
 {
     Singleton<AppMethodManager<AppMoreItem>>::getInstance()->appOnClick(item);
     tracking()->trackClick(makeEvent<TracedItemClickSingle>(Mode::More, item.getPackage(), methodOf<AppStickeeItem>(),
                                                             FrameType::Default));
     openStorePage(item, StoreJumpAction::Default);
-}
-
-// ---- Re-catch ----
-
-void AppManagerAux::checkAndRecatchScreen()
-{
-    if (dropWhenUsedUp(mutex_, screenItems_, presentedScreenTags_)) requestScreenCatch();
-}
-
-void AppManagerAux::checkAndRecatchStickee()
-{
-    if (dropWhenUsedUp(mutex_, stickeeItems_, presentedStickeeTags_)) requestStickeeCatch();
-}
-
-void AppManagerAux::checkAndRecatchAlert()
-{
-    if (dropWhenUsedUp(mutex_, alertItems_, presentedAlertTags_)) requestAlertCatch();
-}
-
-void AppManagerAux::checkAndRecatchBanner()
-{
-    if (dropWhenUsedUp(mutex_, bannerItems_, presentedBannerTags_)) requestBannerCatch();
-}
-
-void AppManagerAux::checkAndRecatchNative()
-{
-    if (dropWhenUsedUp(mutex_, nativeItems_, presentedNativeTags_)) requestNativeCatch();
 }
 
 // ---- Banner rotation ----
@@ -397,7 +380,7 @@ void AppManagerAux::checkAndShowBanner()
         AppBannerItem pick;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            pick = choose(bannerItems_, presentedBannerTags_, AppBannerItemNull);
+            pick = choose(placement<AppBannerItem>());
         }
         if (pick.getPackage().empty()) {
             armTimer(kBannerTimer, kNothingShowableRetry, &AppManagerAux::checkAndShowBanner);
@@ -454,8 +437,8 @@ void AppManagerAux::checkAndShowStickee()
     std::function<void(const AppStickeeItem&)> willDisplay;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!autoShowStickee_.load() || !stickeeDataArrived_) return;
-        pick = choose(stickeeItems_, presentedStickeeTags_, AppStickeeItemNull);
+        if (!autoShowStickee_.load() || !placement<AppStickeeItem>().dataArrived) return;
+        pick = choose(placement<AppStickeeItem>());
         switchTime = stickeeSwitchTime_;
         willDisplay = stickeeWillDisplayCallback_;
     }

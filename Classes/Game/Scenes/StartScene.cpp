@@ -32,6 +32,7 @@
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
 #include "template/jni/KRJni.h"
+#include "template/nodes/PN4488qSprite.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/KRADManager.h"
@@ -186,8 +187,18 @@ void StartScene::onTimelineFrame(const std::string& name)
         glow->runAction(
             eng::RepeatForever::create(eng::Sequence::create(eng::FadeIn::create(1.5f), eng::FadeOut::create(1.5f))));
     }
-    // "4488qActionEnd" decorates the promotion button with the template's animated logo,
-    // which this platform's template does not provide.
+    if (name == "4488qActionEnd") {
+        eng::Node* promotion = qv::QVUIHelper::getInstance()->seekNodeByName(this, "Button4488q");
+        if (promotion == nullptr) {
+            return;
+        }
+        const eng::Size& size = promotion->getContentSize();
+        if (PN4488qSprite* logo = PN4488qSprite::create(0, size.width * 0.6f, 0.6f)) {
+            logo->setScale(0.7f);
+            logo->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+            promotion->addChild(logo);
+        }
+    }
 }
 
 void StartScene::onEnter()

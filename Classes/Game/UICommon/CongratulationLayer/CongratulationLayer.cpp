@@ -7,12 +7,13 @@
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
-#include "engine/Particles.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVSkeletonAnimation.h"
 #include "extension/utils/QVUIHelper.h"
+#include "template/nodes/CelebrateParticlesLayer.h"
+#include "template/nodes/PN4488qSprite.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -118,22 +119,27 @@ void CongratulationLayer::showDisplayLayer()
                                                 eng::DelayTime::create(1.0f), eng::FadeIn::create(0.5f),
                                                 eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f))));
                                         }
-                                        // The promotion-brand logo joins the brand button once the template's logo node
-                                        // exists.
+                                        addBrandLogo();
                                     }),
                                     eng::DelayTime::create(1.0f), eng::CallFunc::create([tapButton] {
                                         if (tapButton != nullptr) tapButton->setTouchEnabled(true);
                                     })));
     if (spineShow) {
-        if (eng::Node* celebrate = find(this, "FileNode_celebrate")) {
+        if (auto* celebrate = dynamic_cast<CelebrateParticlesLayer*>(find(this, "FileNode_celebrate"))) {
             celebrate->setVisible(true);
-            for (eng::Node* child : celebrate->getChildren()) {
-                if (auto* particles = dynamic_cast<eng::ParticleSystem*>(child)) {
-                    particles->resetSystem();
-                }
-            }
+            celebrate->play();
         }
     }
+}
+
+void CongratulationLayer::addBrandLogo()
+{
+    auto* brand = dynamic_cast<eng::ui::Button*>(find(this, "Button_adplay"));
+    if (brand == nullptr || !AppConfig::getInstance()->getGameFunctionSettingBool("4488qButton", false) ||
+        brand->getChildByTag(kBrandLogoTag) != nullptr) {
+        return;
+    }
+    if (PN4488qSprite* logo = PN4488qSprite::addToBrandButton(brand)) logo->setTag(kBrandLogoTag);
 }
 
 void CongratulationLayer::nextCallback(eng::Ref*)

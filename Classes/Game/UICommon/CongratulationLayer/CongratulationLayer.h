@@ -16,6 +16,9 @@ namespace qv {
 
 class CongratulationLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
+    // Tag of the brand logo on "Button_adplay": a second showing adds no second logo.
+    static constexpr int kBrandLogoTag = 99;
+
     ENG_CREATE_FUNC(CongratulationLayer)
     std::function<void(eng::Ref*, eng::ui::TouchEventType)> onLocateTouchCallback(const std::string& name) override;
     std::function<void(eng::Ref*)> onLocateClickCallback(const std::string& name) override;
@@ -52,6 +55,8 @@ public:
     static std::string resultAnimation(bool won, const std::string& spineName, int languageCode);
 
 private:
+    void addBrandLogo();
+
     eng::ui::Button* nextButton = nullptr;
     eng::ui::Button* shareButton = nullptr;
     eng::ui::Button* restartButton = nullptr;

@@ -3,11 +3,12 @@
 #include "Game/Checkpoint/CheckpointActions.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
-#include "engine/Particles.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVUIHelper.h"
+#include "template/nodes/CelebrateParticlesLayer.h"
+#include "template/nodes/PN4488qSprite.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -78,16 +79,22 @@ void DisplayInterface::showDisplayLayer(bool top)
                                             runAction(timeline);
                                             timeline->play(top ? "next_top" : "DisplayAct", false);
                                         }
+                                        if (!top) addBrandLogo();
                                     }),
                                     eng::DelayTime::create(1.0f), eng::CallFunc::create([shown] {
                                         requestInterstitial();
                                         if (shown != nullptr) shown->setTouchEnabled(true);
                                     })));
-    if (eng::Node* celebrate = find(this, "FileNode_celebrate")) {
+    if (auto* celebrate = dynamic_cast<CelebrateParticlesLayer*>(find(this, "FileNode_celebrate"))) {
         celebrate->setVisible(true);
-        for (eng::Node* child : celebrate->getChildren()) {
-            if (auto* particles = dynamic_cast<eng::ParticleSystem*>(child)) particles->resetSystem();
-        }
+        celebrate->play();
+    }
+}
+
+void DisplayInterface::addBrandLogo()
+{
+    if (AppConfig::getInstance()->getGameFunctionSettingBool("4488qButton", false)) {
+        PN4488qSprite::addToBrandButton(dynamic_cast<eng::ui::Button*>(find(this, "Button_adplay")));
     }
 }
 

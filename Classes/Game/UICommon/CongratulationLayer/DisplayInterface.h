@@ -31,6 +31,8 @@ public:
     void t4488qCallback(eng::Ref* sender);
 
 private:
+    void addBrandLogo();
+
     eng::ui::Button* nextButton = nullptr;
     eng::ui::Button* shareButton = nullptr;
     eng::ui::Button* topNextButton = nullptr;
