@@ -13,10 +13,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tpl_chest_screens  # noqa: E402
 from gen_checkpoint_assets import ROOT, W, H, button, node, png, sprite, write_bytes, write_json  # noqa: E402
 import tpl_prompts  # noqa: E402
 import tpl_screens2b  # noqa: E402
 import tpl_screens2d  # noqa: E402
+import tpl_screens1b  # noqa: E402
 
 UI = "Ccs/Extension/UICommon/"
 AD = "Ccs/Extension/AdModule/"
@@ -176,6 +178,8 @@ def write(out):
     tpl_prompts.write(out)
     tpl_screens2b.write(out)
     tpl_screens2d.write(out)
+    tpl_screens1b.write(out)
+    tpl_chest_screens.write(out)
 
 
 if __name__ == "__main__":

@@ -17,10 +17,9 @@
 #include "template/services/KRAD.h"
 #include "template/services/KRSpread.h"
 
-eng::Size kSizeDevice(320, 480);
 eng::Size kMiniGameSizeDevice(320, 480);
-// sizeScale and qv::scale are defined by the template (template/ui/SizeScale.cpp), which scales
-// its screens by them.
+// sizeScale, qv::scale and kSizeDevice are defined by the template (template/ui/SizeScale.cpp),
+// which scales its screens by them.
 
 namespace qv {
 eng::Size size(640, 960);

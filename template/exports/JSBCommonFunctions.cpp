@@ -1,5 +1,6 @@
 #include "template/exports/JSBCommonFunctions.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/Audio.h"
@@ -41,6 +42,7 @@ void JSBCommonFunctions::videoDismiss(int kind)
     GameRewardService* rewards = GameRewardService::getInstance();
     const int type = static_cast<int>(rewards->getCurrentRewardType());
     // One pay-out per request: a second dismissal, or one with no request, pays nothing.
+    const std::function<void()> screenCredit = rewards->takeDismissalCredit();
     if (!rewards->takePayout() || (kind != 1 && kind != 2)) return;
     if (type == 998 || type == 999) {
         const int amount = kind == 1 ? 30 : 5;
@@ -49,6 +51,8 @@ void JSBCommonFunctions::videoDismiss(int kind)
         }
     } else if (type == 1 || type == 2) {
         postLater(kWatchVideoFinishedEvent, 0.3f, 0);
+    } else if (screenCredit) {
+        screenCredit();  // a type paid by its own screen (997)
     }
 }
 

@@ -22,7 +22,8 @@ public:
     void videoWillShow();
     // Resumes the sound (kind 1 or less, or whenever videoWillShow paused it) and pays the
     // request's reward once: 998 and 999 credit 30 (kind 1) or 5 (kind 2) diamonds at once and
-    // post "kWatchVideoFinishedEvent" with the amount 0.3 s later; 1 and 2 post it with 0.
+    // post "kWatchVideoFinishedEvent" with the amount 0.3 s later; 1 and 2 post it with 0; any
+    // other type runs the requesting screen's own credit, if it set one.
     void videoDismiss(int kind);
     // Credits the amount (more than 0) and posts "kWatchVideoFinishedEvent" 0.3 s later.
     void receivedRewardFromBee7(int amount);

@@ -1,7 +1,11 @@
 #include "template/nodes/TemplateNode.h"
 
 #include "engine/Audio.h"
+#include "engine/Director.h"
 #include "engine/Timeline.h"
+#include "template/services/GameDiamondService.h"
+#include "template/services/GameRewardService.h"
+#include "template/ui/CPPopLayer.h"
 #include "template/ui/GameAssert.h"
 #include "template/ui/PopoverLayer.h"
 #include "template/ui/QVUIHelper.h"
@@ -64,6 +68,41 @@ void showInPopover(PopoverContentNode* content)
 {
     if (content == nullptr) return;
     if (PopoverLayer* layer = PopoverLayer::createWithContentNode(content)) layer->show();
+}
+
+eng::Vec2 startAboveWindow(eng::Node* node, float above)
+{
+    eng::Node* parent = node->getParent();
+    eng::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    world.y = eng::Director::getInstance()->getWinSize().height + above;
+    return parent != nullptr ? parent->convertToNodeSpace(world) : world;
+}
+
+WendaroDraw::CPPopUpPopLayer* popUpLayer(eng::Node* content)
+{
+    if (content == nullptr) return nullptr;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    WendaroDraw::CPPopUpPopLayer* layer = WendaroDraw::CPPopUpPopLayer::create(win.width, win.height);
+    if (layer == nullptr) return nullptr;
+    layer->setSubNode(content);
+    layer->ignoreAnchorPointForPosition(false);
+    layer->setAnchorPoint(eng::Vec2(0, 0));
+    layer->setPosition(eng::Vec2(0, 0));
+    return layer;
+}
+
+void dismissPopUp(WendaroDraw::CPPopUpPopLayer*& layer)
+{
+    if (layer == nullptr) return;
+    WendaroDraw::CPPopUpPopLayer* leaving = layer;
+    layer = nullptr;
+    leaving->hide(true, true);
+}
+
+void creditOnDismissal(int amount)
+{
+    GameRewardService::getInstance()->setDismissalCredit(
+        [amount] { GameDiamondService::getInstance()->addDiamond(amount); });
 }
 
 }  // namespace tpl

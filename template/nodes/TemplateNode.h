@@ -12,6 +12,9 @@
 namespace eng {
 class ActionTimeline;
 }
+namespace WendaroDraw {
+class CPPopUpPopLayer;
+}
 
 namespace qv {
 
@@ -63,6 +66,22 @@ void playDismissSound();
 
 // Wraps the content in a new popover layer and shows it; none shows nothing.
 void showInPopover(PopoverContentNode* content);
+
+// The point straight above the node's position at the world height of the window's top edge
+// plus `above`, in its parent's coordinates: where a dropping node starts.
+eng::Vec2 startAboveWindow(eng::Node* node, float above);
+
+// The code-built screens' pop-up: a window-sized pop-up pop layer holding the content, anchored
+// and placed at (0, 0), not yet added or shown; none when the content is none.
+WendaroDraw::CPPopUpPopLayer* popUpLayer(eng::Node* content);
+// Hides a remembered pop-up animated, removes it and forgets it.
+void dismissPopUp(WendaroDraw::CPPopUpPopLayer*& layer);
+
+// What the older code-built screens show for a watched video.
+const int kShownVideoDiamonds = 30;
+// For a reward type the dismissal does not pay: this request's watched video credits the
+// amount, once, through the diamond service. Call after requesting, before the video shows.
+void creditOnDismissal(int amount);
 
 }  // namespace tpl
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "template/screens/ADGetBonusNode.h"
 
 #include "engine/Actions.h"
-#include "engine/Director.h"
 #include "engine/Extensions.h"
 #include "engine/Sprite.h"
 #include "template/nodes/TemplateNode.h"
@@ -126,10 +125,7 @@ void QVAdGetBonusNode::onEnter()
         eng::log("template: get-bonus picture %s is missing", kButtonImage);
     }
     targetPosition = getPosition();
-    eng::Node* parent = getParent();
-    eng::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(targetPosition) : targetPosition;
-    world.y = eng::Director::getInstance()->getWinSize().height + 50 * sizeScale;
-    startPosition = parent != nullptr ? parent->convertToNodeSpace(world) : world;
+    startPosition = tpl::startAboveWindow(this, 50 * sizeScale);
     setPosition(startPosition);
     reload();
 }

@@ -119,10 +119,15 @@ DailyBonusTitleIconNode* DailyBonusTitleIconNode::create()
 
 bool DailyBonusTitleIconNode::init()
 {
+    return initWithImage(kBadgeImage);
+}
+
+bool DailyBonusTitleIconNode::initWithImage(const char* image)
+{
     if (!eng::Node::init()) return false;
-    eng::Sprite* badge = eng::Sprite::create(kBadgeImage);
+    eng::Sprite* badge = eng::Sprite::create(image);
     if (badge == nullptr) {
-        eng::log("template: daily bonus badge %s is missing", kBadgeImage);
+        eng::log("template: daily bonus badge %s is missing", image);
         return false;
     }
     addChild(badge);
@@ -134,7 +139,7 @@ bool DailyBonusTitleIconNode::init()
         number->setColor(eng::Color3B(255, 255, 255));
         badge->addChild(number);
     }
-    auto* button = eng::ext::ControlButton::create(eng::ext::Scale9Sprite::create(kBadgeImage));
+    auto* button = eng::ext::ControlButton::create(eng::ext::Scale9Sprite::create(image));
     if (button != nullptr) {
         button->setOpacity(0);
         button->setPreferredSize(eng::Size(65 * sizeScale, 65 * sizeScale));

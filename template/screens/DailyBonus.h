@@ -57,8 +57,12 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void refreshShowingStatus(eng::Ref* object);
-    void checkAndShowDailyBonus(eng::Ref* sender, int event);
+    virtual void refreshShowingStatus(eng::Ref* object);
+    virtual void checkAndShowDailyBonus(eng::Ref* sender, int event);
+
+protected:
+    // The badge of that picture; false when the picture is missing.
+    bool initWithImage(const char* image);
 };
 
 class DailyBonusNode : public eng::LayoutCallbackOwner, public qv::QVCcsFileInit, public qv::PopoverContentNode {

@@ -40,6 +40,7 @@ void AppConfig::setHostAnswers(const AppConfigAnswers& given)
     made->setShowFriendGame(given.isFriendGame);
     made->setShowMoreGame(given.isMoreGame);
     made->setShowRatingPage(given.isRatingPage);
+    made->setShowRewardVideo(given.isRewardVideo);
     made->setGameFunctionSettingBool(given.bools);
     made->setGameFunctionSettingFloat(given.floats);
     made->setGameFunctionSettingString(given.strings);

@@ -22,6 +22,7 @@ struct AppConfigAnswers {
     bool isFriendGame = false;
     bool isMoreGame = false;
     bool isRatingPage = false;
+    bool isRewardVideo = false;
     std::map<std::string, bool> bools;
     std::map<std::string, float> floats;
     std::map<std::string, std::string> strings;

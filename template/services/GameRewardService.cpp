@@ -44,9 +44,17 @@ bool GameRewardService::takePayout()
     return was;
 }
 
+std::function<void()> GameRewardService::takeDismissalCredit()
+{
+    std::function<void()> credit;
+    credit.swap(dismissalCredit);
+    return credit;
+}
+
 void GameRewardService::requestReward(RewardType type, ChannelType channel, const std::string& placement,
                                       std::map<AdType, std::function<void()>> fallbacks)
 {
+    dismissalCredit = nullptr;
     currentRewardType = type;
     videoRewardType = type;
     armed = true;

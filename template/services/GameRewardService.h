@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "template/Singleton.h"
 
@@ -32,8 +33,15 @@ public:
     // The first dismissal after a request pays; this disarms and tells whether it was armed.
     bool takePayout();
 
+    // A screen asking for a type the dismissal does not pay (997) pays the amount it showed
+    // itself: its credit runs on that request's dismissal of a watched video. A new request
+    // drops a credit still pending.
+    void setDismissalCredit(std::function<void()> credit) { dismissalCredit = std::move(credit); }
+    std::function<void()> takeDismissalCredit();
+
 private:
     RewardType currentRewardType{};
     RewardType videoRewardType{};
     bool armed = false;
+    std::function<void()> dismissalCredit;
 };

@@ -1,6 +1,7 @@
 #include "template/ui/SizeScale.h"
 
 float sizeScale = 1.0f;
+eng::Size kSizeDevice(320, 480);
 
 namespace qv {
 float scale = 1.0f;

@@ -3,6 +3,7 @@
 // the charging-boost button's automatic alerts across launches.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Extensions.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -20,6 +22,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
 #include "template/screens/ChargingBoost.h"
+#include "template/screens/FriendGameAd.h"
 #include "template/screens/RatingBar.h"
 #include "template/services/AppConfig.h"
 #include "template/ui/NotificationScene.h"
@@ -122,6 +125,29 @@ protected:
         step();
         return boost;
     }
+    // Friend games and the stickee switched on in the configuration; Java's answers as given.
+    static void offer(int gameType, bool friendGameHasAd, bool stickeeReady)
+    {
+        AppConfigAnswers answers;
+        answers.isFriendGame = true;
+        answers.isStickee = true;
+        AppConfig::setHostAnswers(answers);
+        jvmtest::answerInt("KRJni.getCurrentFriendGamesType", gameType);
+        jvmtest::answerBool("KRJni.isFriendGamesHasAd", friendGameHasAd);
+        jvmtest::answerBool("KRJni.isStickeeReady", stickeeReady);
+    }
+    static qv::FriendGameAdLayer* friendLayer() { return qv::FriendGameAdService::getInstance()->getLayer(); }
+    static eng::Sprite* friendIcon() { return friendLayer() != nullptr ? friendLayer()->getAdIconSprite() : nullptr; }
+    // The stickee calls Java received, as "show,position".
+    static std::vector<std::string> stickeeCalls()
+    {
+        std::vector<std::string> calls;
+        for (int i = 0; i < jvmtest::count("KRJni.showMCAdStickee"); ++i) {
+            calls.push_back(jvmtest::arg("KRJni.showMCAdStickee", i, 0).value_or("?") + "," +
+                            jvmtest::arg("KRJni.showMCAdStickee", i, 1).value_or("?"));
+        }
+        return calls;
+    }
     static int storedAlerts() { return store()->getIntegerForKey(kChargingBoostAutoTriggerTimesKey, 0); }
     static int alerts() { return jvmtest::count("KRJni.showChargingBoostAlert"); }
 
@@ -192,7 +218,9 @@ TEST_F(TemplatePromptsJvm, RatingVoteLeadsToThanksStorePageOrMailByStars)
 
 TEST_F(TemplatePromptsJvm, RatingLaterStoresNothingButTheShowing)
 {
-    qv::RatingBarLayer* dialog = openRating();
+    qv::RatingBarService::showRating(false, 0);  // offered while never shown: a fresh install
+    wait(0.5f);
+    qv::RatingBarLayer* dialog = ratingDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(events(), std::vector<std::string>{"RD_ShowReviewDialog"});
     tap(dialog->getLaterButton());
@@ -278,6 +306,195 @@ TEST_F(TemplatePromptsJvm, RatingBoardArrivesAfterItsDelay)
     wait(0.3f);
     ASSERT_NE(ratingDialog(), nullptr);
     EXPECT_EQ(ratingDialog()->getBoard()->getScale(), 1.0f);
+}
+
+// ---- friend-game prompt
+
+struct EdgeCase {
+    int position;
+    bool right;
+    float height;  // of the layer's height
+};
+
+TEST_F(TemplatePromptsJvm, FriendGameIconSlidesInAndOutAtItsEdge)
+{
+    const EdgeCase cases[] = {{0, false, 0.2f}, {1, true, 0.2f}, {2, false, 0.5f}, {3, true, 0.5f},
+                              {4, false, 0.8f}, {5, true, 0.8f}, {6, false, 0.5f}, {40, false, 0.5f}};
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE("position " + std::to_string(c.position));
+        fresh();
+        offer(0, true, false);
+        qv::FriendGameAdService::getInstance()->showAD(true, c.position);
+        eng::Sprite* icon = friendIcon();
+        ASSERT_NE(icon, nullptr);
+        const eng::Size win = friendLayer()->getContentSize();
+        const int w = static_cast<int>(icon->getContentSize().width);
+        ASSERT_EQ(w, 64);
+        const float shownX = c.right ? win.width - 21 : 21;  // w / 3, integer
+        const float hiddenX = c.right ? win.width + 32 : -32;
+        EXPECT_EQ(friendLayer()->getStartPos(), eng::Vec2(shownX, c.height * win.height));
+        EXPECT_EQ(friendLayer()->getEndPos(), eng::Vec2(hiddenX, c.height * win.height));
+
+        // It waits 0.8 s unseen, then arrives through the four effect frames.
+        wait(0.7f);
+        EXPECT_FALSE(icon->isVisible());
+        wait(0.15f);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->getPosition(), friendLayer()->getStartPos());
+        EXPECT_EQ(icon->getTextureFileName(), "fgames/effect1.png");
+        wait(0.4f);
+        EXPECT_EQ(icon->getTextureFileName(), "fgames/game0_1.png");
+        wait(0.4f);
+        EXPECT_EQ(icon->getTextureFileName(), "fgames/game0_2.png");
+        EXPECT_TRUE(friendLayer()->getbShow());
+        EXPECT_EQ(stickeeCalls(), std::vector<std::string>{"false,0"}) << "the stickee hides while the icon shows";
+        EXPECT_EQ(events(), std::vector<std::string>{"WillShowAdGame:Baby Chef Kitchen"});
+
+        qv::FriendGameAdService::getInstance()->showAD(false, c.position);
+        EXPECT_EQ(icon->getTextureFileName(), "fgames/game0_1.png");
+        wait(0.5f);
+        EXPECT_FALSE(icon->isVisible());
+        EXPECT_EQ(icon->getPosition(), friendLayer()->getEndPos());
+        EXPECT_EQ(icon->getScale(), 1.0f);
+        EXPECT_FALSE(friendLayer()->getbShow());
+        leave();
+    }
+}
+
+TEST_F(TemplatePromptsJvm, FriendGameTapOpensTheGameOnce)
+{
+    offer(2, true, false);
+    qv::FriendGameAdService::getInstance()->showAD(true, 3);
+    wait(1.25f);
+    eng::Sprite* icon = friendIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getTextureFileName(), "fgames/game2_1.png");
+    wait(0.15f);
+    EXPECT_EQ(icon->getTextureFileName(), "fgames/game2_2.png");
+    wait(1.1f);  // the eight frames, then a 0.2 s pause on the last one
+    EXPECT_EQ(icon->getTextureFileName(), "fgames/game2_8.png");
+    wait(0.2f);
+    EXPECT_EQ(icon->getTextureFileName(), "fgames/game2_1.png");
+
+    jvmtest::clearCalls();
+    tap(friendLayer()->getButton());
+    EXPECT_EQ(jvmtest::count("KRJni.openFriendGamesAdType"), 1);
+    EXPECT_EQ(jvmtest::arg("KRJni.openFriendGamesAdType", 0, 0), std::optional<std::string>("2"));
+    EXPECT_EQ(events(), std::vector<std::string>{"ClickAdGame:Ocean Explorer"});
+    EXPECT_FALSE(friendLayer()->getbShow());
+    wait(0.5f);
+    EXPECT_FALSE(icon->isVisible());
+    tap(friendLayer()->getButton());
+    EXPECT_EQ(jvmtest::count("KRJni.openFriendGamesAdType"), 1) << "a hidden icon takes no tap";
+
+    // Shown again later, it comes back in.
+    qv::FriendGameAdService::getInstance()->showAD(true, 3);
+    wait(1.0f);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->getPosition(), friendLayer()->getStartPos());
+}
+
+TEST_F(TemplatePromptsJvm, FriendGamesOffOfferOnlyTheStickee)
+{
+    // Switched off in the configuration: Java's type is not asked, the game type is -1.
+    AppConfigAnswers answers;
+    answers.isStickee = true;
+    AppConfig::setHostAnswers(answers);
+    jvmtest::answerBool("KRJni.isFriendGamesHasAd", true);
+    jvmtest::answerBool("KRJni.isStickeeReady", false);
+    qv::FriendGameAdService::getInstance()->showAD(true, 2);
+    wait(2.0f);
+    ASSERT_NE(friendLayer(), nullptr);
+    EXPECT_EQ(friendIcon(), nullptr);
+    EXPECT_EQ(friendLayer()->getShowingAdType(), -1);
+    EXPECT_FALSE(friendLayer()->getbShow());
+    EXPECT_TRUE(stickeeCalls().empty());
+    EXPECT_TRUE(events().empty());
+
+    jvmtest::answerBool("KRJni.isStickeeReady", true);
+    qv::FriendGameAdService::getInstance()->showAD(true, 4);
+    EXPECT_EQ(friendLayer()->getShowingAdType(), 1);
+    EXPECT_EQ(stickeeCalls(), std::vector<std::string>{"true,4"});
+    qv::FriendGameAdService::getInstance()->showAD(false, 4);
+    EXPECT_EQ(stickeeCalls(), (std::vector<std::string>{"true,4", "false,4"}));
+    EXPECT_EQ(friendIcon(), nullptr);
+    EXPECT_EQ(jvmtest::count("KRJni.getCurrentFriendGamesType"), 0);
+
+    // Hiding while nothing shows asks Java nothing.
+    jvmtest::clearCalls();
+    qv::FriendGameAdService::getInstance()->showAD(false, 4);
+    EXPECT_TRUE(stickeeCalls().empty());
+}
+
+TEST_F(TemplatePromptsJvm, FriendGameSameOutcomeKeepsTheIconAndAnotherSwapsIt)
+{
+    offer(1, true, false);
+    qv::FriendGameAdService::getInstance()->showAD(true, 0);
+    wait(1.5f);
+    eng::Sprite* icon = friendIcon();
+    ASSERT_NE(icon, nullptr);
+    const std::string frame = icon->getTextureFileName();
+    qv::FriendGameAdService::getInstance()->showAD(true, 5);
+    step();
+    EXPECT_EQ(icon->getTextureFileName(), frame) << "unchanged: no new arrival";
+    EXPECT_EQ(icon->getPosition(), friendLayer()->getStartPos());
+    EXPECT_EQ(friendLayer()->getStartPos().y, 0.2f * friendLayer()->getContentSize().height);
+    EXPECT_EQ(events().size(), 1u);
+
+    // The friend game has no ad left, the stickee is ready: the icon leaves, the stickee shows.
+    jvmtest::clearCalls();
+    jvmtest::answerBool("KRJni.isFriendGamesHasAd", false);
+    jvmtest::answerBool("KRJni.isStickeeReady", true);
+    qv::FriendGameAdService::getInstance()->showAD(true, 5);
+    EXPECT_EQ(friendLayer()->getShowingAdType(), 1);
+    EXPECT_EQ(stickeeCalls(), std::vector<std::string>{"true,5"});
+    wait(0.5f);
+    EXPECT_FALSE(icon->isVisible());
+
+    // And back: the icon comes in, the stickee hides.
+    jvmtest::clearCalls();
+    jvmtest::answerBool("KRJni.isFriendGamesHasAd", true);
+    jvmtest::answerBool("KRJni.isStickeeReady", false);
+    qv::FriendGameAdService::getInstance()->showAD(true, 5);
+    EXPECT_EQ(friendLayer()->getShowingAdType(), 0);
+    EXPECT_EQ(stickeeCalls(), std::vector<std::string>{"false,0"});
+    wait(1.0f);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->getPosition().y, 0.8f * friendLayer()->getContentSize().height);
+}
+
+TEST_F(TemplatePromptsJvm, FriendGameWithoutItsPicturesShowsNothing)
+{
+    eng::FileUtils::getInstance()->setResourceRoot(folder.string());
+    offer(0, true, false);
+    qv::FriendGameAdService::getInstance()->showAD(true, 1);
+    wait(2.0f);
+    EXPECT_EQ(friendIcon(), nullptr);
+    EXPECT_TRUE(eng::logContains("template: friend-game picture fgames/game1_1.png is missing"));
+    EXPECT_TRUE(events().empty());
+    EXPECT_FALSE(friendLayer()->getbShow());
+    EXPECT_EQ(friendLayer()->getShowingAdType(), -1);
+
+    eng::FileUtils::getInstance()->setResourceRoot(std::string(CAMP_SOURCE_DIR) + "/assets");
+    qv::FriendGameAdService::getInstance()->showAD(true, 1);
+    wait(1.5f);
+    ASSERT_NE(friendIcon(), nullptr) << "a later showing tries again";
+    EXPECT_TRUE(friendIcon()->isVisible());
+}
+
+TEST_F(TemplatePromptsJvm, FriendGameWinsSevenTimesInTenOverTheStickee)
+{
+    offer(0, true, true);
+    srand48(20261231);
+    int friendGame = 0;
+    const int draws = 400;
+    for (int i = 0; i < draws; ++i) {
+        qv::FriendGameAdService::getInstance()->showAD(true, 1);
+        if (friendLayer()->getShowingAdType() == 0) ++friendGame;
+        qv::FriendGameAdService::getInstance()->showAD(false, 1);
+    }
+    EXPECT_GT(friendGame, draws * 6 / 10);
+    EXPECT_LT(friendGame, draws * 8 / 10);
 }
 
 // ---- charging boost

@@ -79,19 +79,7 @@ protected:
         const eng::Size size = node->getContentSize();
         eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
     }
-    static int reminders(const std::string& seconds)
-    {
-        int n = 0;
-        for (int i = 0; i < jvmtest::count("KRJni.setNotificationNew"); ++i) {
-            if (jvmtest::arg("KRJni.setNotificationNew", i, 0) == std::string("Time to get your daily bonus!") &&
-                jvmtest::arg("KRJni.setNotificationNew", i, 1) == std::string("TipsForDailyBonus") &&
-                jvmtest::arg("KRJni.setNotificationNew", i, 2) == seconds &&
-                jvmtest::arg("KRJni.setNotificationNew", i, 3) == std::string("1107")) {
-                ++n;
-            }
-        }
-        return n;
-    }
+    static int reminders(const std::string& seconds) { return jvmtest::dailyBonusReminders(seconds); }
     // Opens the daily bonus the way the start of a day does and waits for it to appear.
     DailyBonusNode* openDailyBonus()
     {

@@ -18,6 +18,7 @@
 #include "template/services/GameRewardService.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/SafeArea.h"
 
 extern eng::Size kSizeDevice;
 
@@ -58,13 +59,7 @@ bool PNIAPScene::init()
     if (!PNKeyPadScence::init()) {
         return false;
     }
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    setContentSize(eng::Size(win.width, win.height - KRSpread::getSafeAreaTop() - KRSpread::getSafeAreaBottom()));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(eng::Vec2(0, 0));
-    float top = 0, bottom = 0, left = 0, right = 0;
-    KRSpread::getSafeAreaInsets(top, bottom, left, right);
-    setPosition(eng::Vec2(left, bottom));
+    qv::fillSafeArea(this);
     shortcutLayer = nullptr;
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
     adBarLayer = eng::Layer::create();

@@ -35,7 +35,23 @@ inline std::filesystem::path resetTemplateEngine(const std::string& stem)
     eng::AudioEngine::getInstance()->reset();
     eng::NotificationCenter::getInstance()->reset();
     GameRewardService::getInstance()->takePayout();  // no request armed from an earlier test
+    GameRewardService::getInstance()->takeDismissalCredit();
     return folder;
+}
+
+// How many daily bonus reminders were scheduled with that delay (in seconds, as text).
+inline int dailyBonusReminders(const std::string& seconds)
+{
+    int n = 0;
+    for (int i = 0; i < count("KRJni.setNotificationNew"); ++i) {
+        if (arg("KRJni.setNotificationNew", i, 0) == std::string("Time to get your daily bonus!") &&
+            arg("KRJni.setNotificationNew", i, 1) == std::string("TipsForDailyBonus") &&
+            arg("KRJni.setNotificationNew", i, 2) == seconds &&
+            arg("KRJni.setNotificationNew", i, 3) == std::string("1107")) {
+            ++n;
+        }
+    }
+    return n;
 }
 
 }  // namespace jvmtest

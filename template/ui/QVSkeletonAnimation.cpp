@@ -1,4 +1,4 @@
-#include "extension/utils/QVSkeletonAnimation.h"
+#include "template/ui/QVSkeletonAnimation.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -1,4 +1,4 @@
-#include "Game/UICommon/PopLayer/CPPopLayer.h"
+#include "template/ui/CPPopLayer.h"
 
 #include "engine/Actions.h"
 #include "engine/Event.h"

@@ -1,0 +1,236 @@
+// The chest bonus and the find-the-key game played as a player would, with the template's Java
+// stand-ins answering: the chest's videos paid through Java and shown as credited, its double
+// mode, and the gift layer's stickee pause and interstitial.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "JvmHarness.h"
+#include "TemplateJvmEnv.h"
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Extensions.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+#include "template/screens/ChestBonusScene.h"
+#include "template/screens/GiftBoxLayer.h"
+#include "template/services/AppConfig.h"
+#include "template/services/GameDiamondService.h"
+#include "template/ui/QVUIHelper.h"
+
+namespace {
+
+class ChestScreensJvm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = jvmtest::resetTemplateEngine("tpl-chest");
+        AppConfig::resetHostAnswers();
+        base = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(base);
+        step();
+    }
+    void TearDown() override
+    {
+        AppConfig::resetHostAnswers();
+        eng::Director::getInstance()->reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
+    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
+    static int diamonds() { return GameDiamondService::getInstance()->getDiamondCount(); }
+    static void tap(eng::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->isVisible());
+        const eng::Size size = node->getContentSize();
+        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    }
+    // What the reward pictures on show add up to: "sz_1" shows 5, "sz_2" 30.
+    static int shownAmount(ChestBonusScene* chest)
+    {
+        int total = 0;
+        for (eng::Sprite* image : {chest->getFirstRewardImage(), chest->getSecondRewardImage()}) {
+            if (image == nullptr || !image->isVisible() || image->getScale() < 1.0f) continue;
+            const std::string path = image->getTexture()->getPath();
+            total += path.find("sz_2.png") != std::string::npos   ? 30
+                     : path.find("sz_1.png") != std::string::npos ? 5
+                                                                  : 0;
+        }
+        return total;
+    }
+    // Pushes a chest scene over the base scene and waits for its chest to fly in.
+    ChestBonusScene* openChest()
+    {
+        eng::Scene* scene = ChestBonusScene::scene();
+        if (scene == nullptr) return nullptr;
+        auto* chest = dynamic_cast<ChestBonusScene*>(scene->getChildByTag(1));
+        chest->setDelegate(&claims);
+        chest->setChestBonusTokens({{0, "ChestFirst"}, {1, "ChestSecond"}});
+        eng::Director::getInstance()->pushScene(scene);
+        step();
+        wait(1.1f);
+        return chest;
+    }
+
+    struct Claims : ChestBonusSceneDelegate {
+        void chestBonusClosed(int amount) override { told.push_back(amount); }
+        std::vector<int> told;
+    } claims;
+    std::filesystem::path folder;
+    eng::Scene* base = nullptr;
+};
+
+// One video: Java shows it with the chest's tokens and reports it watched; the 30 credited are
+// the 30 shown and claimed, and the claim goes back to the scene below.
+TEST_F(ChestScreensJvm, ChestRoundShowsWhatTheVideoCredited)
+{
+    struct Case {
+        int kind;
+        int credited;
+    };
+    for (const Case c : {Case{1, 30}, Case{2, 5}}) {
+        SetUp();
+        claims.told.clear();
+        jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+        jvmtest::answerInt("KRJni.dismissKind", c.kind);
+        ChestBonusScene* chest = openChest();
+        ASSERT_NE(chest, nullptr);
+        ASSERT_TRUE(chest->getWatchButton()->isVisible());
+        const int before = diamonds();
+        tap(chest->getWatchButton());
+        ASSERT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 1);
+        EXPECT_EQ(jvmtest::arg("KRJni.showRewardedVideo", 0, 0), std::string("ChestFirst"));
+        EXPECT_EQ(jvmtest::arg("KRJni.showRewardedVideo", 0, 1), std::string("ChestSecond"));
+        EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey(ChestBonusScene::kBalanceKey, -1), before);
+        wait(2.0f);  // the credit, the event 0.3 s later, the chest opening
+        EXPECT_EQ(diamonds(), before + c.credited);
+        EXPECT_EQ(chest->getClaimed(), c.credited);
+        EXPECT_EQ(shownAmount(chest), c.credited);
+        EXPECT_FALSE(chest->getDoubleButton()->isVisible());  // no video-only ad
+        tap(chest->getClaimButton());
+        step();
+        EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), base);
+        EXPECT_EQ(claims.told, std::vector<int>{c.credited});
+        EXPECT_EQ(diamonds(), before + c.credited);
+        TearDown();
+    }
+}
+
+// Double mode: the second video pays 5 after a first of 30; the pictures show 30 and 5 and the
+// claim is the 35 credited, not twice the first.
+TEST_F(ChestScreensJvm, ChestDoubleShowsWhatTheSecondVideoCredited)
+{
+    AppConfigAnswers answers;
+    answers.isRewardVideo = true;
+    AppConfig::setHostAnswers(answers);
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    jvmtest::answerBool("KRJni.isVideoOnlyReady", true);
+    jvmtest::answerInt("KRJni.dismissKind", 1);
+    ChestBonusScene* chest = openChest();
+    ASSERT_NE(chest, nullptr);
+    tap(chest->getWatchButton());
+    wait(2.0f);
+    EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(shownAmount(chest), 30);
+    ASSERT_TRUE(chest->getDoubleButton()->isVisible());
+    EXPECT_FALSE(chest->getClaimButton()->isVisible());
+
+    jvmtest::answerInt("KRJni.dismissKind", 2);
+    tap(chest->getDoubleButton());
+    EXPECT_EQ(chest->getMode(), 2);
+    EXPECT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 2);
+    wait(2.0f);
+    EXPECT_EQ(diamonds(), 55);
+    EXPECT_EQ(chest->getClaimed(), 35);
+    EXPECT_EQ(shownAmount(chest), 35);
+    EXPECT_TRUE(chest->getFirstRewardImage()->isVisible());
+    EXPECT_TRUE(chest->getSecondRewardImage()->isVisible());
+    tap(chest->getClaimButton());
+    step();
+    EXPECT_EQ(claims.told, std::vector<int>{35});
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), base);
+}
+
+// A video that is not ready when asked for leaves the chest as it was; nothing is credited.
+TEST_F(ChestScreensJvm, ChestVideoGoneWhenAskedLeavesTheChest)
+{
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    ChestBonusScene* chest = openChest();
+    ASSERT_NE(chest, nullptr);
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", false);
+    tap(chest->getWatchButton());
+    wait(2.0f);
+    EXPECT_EQ(diamonds(), 20);
+    EXPECT_TRUE(chest->getWatchButton()->isVisible());
+    EXPECT_EQ(shownAmount(chest), 0);
+    EXPECT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 0);
+}
+
+// A round of the find-the-key game: the stickee pauses a second after the layer shows, the
+// interstitial follows the round with the gift token after the configured delay, and closing
+// resumes the stickee.
+TEST_F(ChestScreensJvm, GiftRoundPausesTheStickeeAndShowsTheInterstitial)
+{
+    GiftBoxLayer* layer = GiftBoxLayer::nodeWithCSLoader();
+    ASSERT_NE(layer, nullptr);
+    layer->setRandomSeed(5);
+    layer->setGiftToken("GiftToken");
+    int hideEnds = 0;
+    layer->setHideEndCallback([&hideEnds] { ++hideEnds; });
+    base->addChild(layer);
+    step();
+    layer->show();
+    wait(0.9f);
+    EXPECT_EQ(jvmtest::count("KRJni.pauseMCAdStickee"), 0);
+    wait(0.2f);
+    EXPECT_EQ(jvmtest::count("KRJni.pauseMCAdStickee"), 1);
+
+    for (int i = 0; i < 600 && !layer->isInputEnabled(); ++i) step();
+    ASSERT_TRUE(layer->isInputEnabled());
+    eng::Node* box =
+        qv::QVUIHelper::getInstance()->seekNodeByName(layer, "circle")->getChildByTag(2)->getChildByName("box");
+    tap(box);
+    EXPECT_EQ(layer->getTries(), 1);
+    wait(0.9f);  // the key rises, the round's pop-up plays
+    EXPECT_EQ(jvmtest::count("KRJni.showInterstritialOnly"), 0);
+    wait(0.8f);
+    ASSERT_EQ(jvmtest::count("KRJni.showInterstritialOnly"), 1);
+    EXPECT_EQ(jvmtest::arg("KRJni.showInterstritialOnly", 0, 0), std::string("GiftToken"));
+
+    tap(qv::QVUIHelper::getInstance()->seekNodeByName(layer, layer->isFound() ? "doneButton" : "closeButton"));
+    wait(0.5f);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(hideEnds, 1);
+    EXPECT_EQ(jvmtest::count("KRJni.resumeMCAdStickee"), 1);
+}
+
+// Closing before the delayed pause: the pause never comes and the stickee is resumed, with or
+// without a hide-end callback.
+TEST_F(ChestScreensJvm, GiftClosedBeforeTheStickeePauseResumesIt)
+{
+    for (bool withCallback : {false, true}) {
+        SetUp();
+        GiftBoxLayer* layer = GiftBoxLayer::nodeWithCSLoader();
+        ASSERT_NE(layer, nullptr);
+        int hideEnds = 0;
+        if (withCallback) layer->setHideEndCallback([&hideEnds] { ++hideEnds; });
+        base->addChild(layer);
+        step();
+        layer->show();
+        wait(0.5f);
+        tap(qv::QVUIHelper::getInstance()->seekNodeByName(layer, "closeButton"));
+        wait(2.0f);
+        EXPECT_FALSE(layer->isVisible()) << withCallback;
+        EXPECT_EQ(jvmtest::count("KRJni.pauseMCAdStickee"), 0) << withCallback;
+        EXPECT_EQ(jvmtest::count("KRJni.resumeMCAdStickee"), 1) << withCallback;
+        EXPECT_EQ(hideEnds, withCallback ? 1 : 0);
+        TearDown();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// The chest and gift screens without a Java side: find-the-key rounds with seeded draws, the
+// chest bonus's five diamonds given when no video is ready and where its close leads, the
+// chest pop-up, and layouts that lack what the screens expect.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Extensions.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+#include "engine/Widgets.h"
+#include "engine/spine/SkeletonAnimation.h"
+#include "support/foundation_env.h"
+#include "template/screens/BoxLayer.h"
+#include "template/screens/ChestBonusScene.h"
+#include "template/screens/GiftBoxLayer.h"
+#include "template/services/GameDiamondService.h"
+#include "template/ui/QVSkeletonAnimation.h"
+#include "template/ui/QVUIHelper.h"
+
+namespace {
+
+class ChestScreens : public foundation_test::GameEnv {
+protected:
+    void SetUp() override
+    {
+        GameEnv::SetUp();
+        eng::FileUtils::getInstance()->setResourceRoot(foundation_test::sampleAssets());
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        step();
+    }
+
+    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
+    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
+    static eng::Node* seek(eng::Node* root, const std::string& name)
+    {
+        return qv::QVUIHelper::getInstance()->seekNodeByName(root, name);
+    }
+    static void tap(eng::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const eng::Size size = node->getContentSize();
+        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    }
+    static eng::Node* chestPart(GiftBoxLayer* layer, int tag, const char* part)
+    {
+        eng::Node* chest = seek(layer, "circle")->getChildByTag(tag);
+        return chest != nullptr ? chest->getChildByName(part) : nullptr;
+    }
+    static std::string imageOf(eng::Node* node)
+    {
+        auto* sprite = dynamic_cast<eng::Sprite*>(node);
+        return sprite != nullptr && sprite->getTexture() != nullptr ? sprite->getTexture()->getPath() : "";
+    }
+    static bool shows(eng::Node* node, const std::string& image)
+    {
+        const std::string path = imageOf(node);
+        return path.size() >= image.size() && path.compare(path.size() - image.size(), image.size(), image) == 0;
+    }
+    // Steps until the spin has stopped and a pick is taken; false after 10 s.
+    static bool waitForPick(GiftBoxLayer* layer)
+    {
+        for (int i = 0; i < 600 && !layer->isInputEnabled(); ++i) step();
+        return layer->isInputEnabled();
+    }
+    GiftBoxLayer* openGiftBox(std::uint64_t seed)
+    {
+        GiftBoxLayer* layer = GiftBoxLayer::nodeWithCSLoader();
+        if (layer == nullptr) return nullptr;
+        layer->setRandomSeed(seed);
+        layer->setDelegate(&delegate);
+        scene->addChild(layer);
+        step();
+        layer->show();
+        return layer;
+    }
+
+    struct Delegate : GiftBoxLayerDelegate {
+        void GiftBoxLayerComplete() override { ++completes; }
+        void GiftBoxLayerDone() override { ++dones; }
+        int completes = 0;
+        int dones = 0;
+    } delegate;
+    eng::Scene* scene = nullptr;
+};
+
+// The same seed gives the same draws, the key's first chest among them; every draw is below 1.
+TEST_F(ChestScreens, SeededGiftDrawsRepeat)
+{
+    for (std::uint64_t seed : {0ull, 1ull, 42ull, (1ull << 40) + 7}) {
+        std::vector<double> first, second;
+        int chosen[2] = {0, 0};
+        for (int run = 0; run < 2; ++run) {
+            GiftBoxLayer* layer = GiftBoxLayer::nodeWithCSLoader();
+            ASSERT_NE(layer, nullptr);
+            layer->setRandomSeed(seed);
+            scene->addChild(layer);
+            step();
+            chosen[run] = layer->getChosenChest();
+            for (int i = 0; i < 20; ++i) (run == 0 ? first : second).push_back(layer->nextRandom());
+            layer->removeFromParent();
+        }
+        EXPECT_EQ(first, second) << seed;
+        EXPECT_EQ(chosen[0], chosen[1]) << seed;
+        EXPECT_TRUE(chosen[0] == 1 || chosen[0] == 2) << seed;
+        for (double r : first) EXPECT_TRUE(r >= 0.0 && r < 1.0) << seed;
+    }
+    // Without a seed the clock seeds it; the key still starts in chest 1 or 2.
+    GiftBoxLayer* layer = GiftBoxLayer::nodeWithCSLoader();
+    scene->addChild(layer);
+    step();
+    EXPECT_TRUE(layer->getChosenChest() == 1 || layer->getChosenChest() == 2);
+}
+
+// Rounds played to the find over seeds: a miss puts the key in the chest after the picked one
+// (3 wraps to 1) and offers a retry, which drops the key there again before the spin; the third
+// pick always finds; done hides the layer and tells the delegate.
+TEST_F(ChestScreens, GiftRoundsFindTheKeyByTheThirdPick)
+{
+    int misses = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        delegate = Delegate();
+        GiftBoxLayer* layer = openGiftBox(seed);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_TRUE(layer->isVisible());
+        for (int pick = 1; pick <= 3 && !layer->isFound(); ++pick) {
+            ASSERT_TRUE(waitForPick(layer)) << seed;
+            const int picked = (pick + static_cast<int>(seed)) % 3 + 1;
+            tap(chestPart(layer, picked, "box"));
+            EXPECT_FALSE(layer->isInputEnabled());
+            EXPECT_EQ(layer->getTries(), pick);
+            wait(1.0f);
+            if (layer->isFound()) {
+                EXPECT_EQ(layer->getChosenChest(), picked);
+                EXPECT_TRUE(seek(layer, "doneButton")->isVisible());
+                EXPECT_FALSE(seek(layer, "closeButton")->isVisible());
+                break;
+            }
+            ++misses;
+            EXPECT_LT(pick, 3) << "the third pick finds the key";
+            EXPECT_EQ(layer->getChosenChest(), picked % 3 + 1);
+            EXPECT_TRUE(shows(chestPart(layer, layer->getChosenChest(), "box"), "xz3.png"));
+            EXPECT_TRUE(shows(chestPart(layer, picked, "box"), "xz2.png"));
+            EXPECT_TRUE(seek(layer, "retryButton")->isVisible());
+            EXPECT_FALSE(seek(layer, "doneButton")->isVisible());
+            tap(seek(layer, "retryButton"));
+            EXPECT_FALSE(seek(layer, "retryButton")->isVisible());
+            step();
+            EXPECT_TRUE(chestPart(layer, layer->getChosenChest(), "key")->isVisible());
+        }
+        EXPECT_TRUE(layer->isFound()) << seed;
+        EXPECT_EQ(delegate.completes, 1);
+        tap(seek(layer, "doneButton"));
+        EXPECT_EQ(delegate.dones, 1);
+        wait(0.5f);
+        EXPECT_FALSE(layer->isVisible());
+        tap(seek(layer, "doneButton"));  // hidden: its taps are paused
+        EXPECT_EQ(delegate.dones, 1);
+        layer->removeFromParent();
+    }
+    EXPECT_GT(misses, 0) << "no seed missed: the retry path went untested";
+}
+
+// A tap before the spin has stopped picks nothing.
+TEST_F(ChestScreens, GiftPickWaitsForTheSpin)
+{
+    GiftBoxLayer* layer = openGiftBox(3);
+    ASSERT_NE(layer, nullptr);
+    wait(1.0f);
+    tap(chestPart(layer, 1, "box"));
+    EXPECT_EQ(layer->getTries(), 0);
+    ASSERT_TRUE(waitForPick(layer));
+    tap(chestPart(layer, 1, "box"));
+    EXPECT_EQ(layer->getTries(), 1);
+}
+
+// A layout without the turntable, buttons or timeline: each missing node logs the assertion
+// line and its step is skipped; the round still reaches its pick and the layer still closes.
+TEST_F(ChestScreens, GiftLayoutLackingNodesSkipsThoseSteps)
+{
+    eng::FileUtils::getInstance()->setResourceRoot(assets.path());
+    asset(GiftBoxLayer::kLayoutFile, R"({"type": "Layout", "version": 1, "root": {"type": "Layer",
+        "customClass": "GiftBoxLayerReader", "name": "GiftBoxLayer", "children": []}})");
+    GiftBoxLayer* layer = GiftBoxLayer::nodeWithCSLoader();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    step();
+    EXPECT_TRUE(assertLogged("template/screens/GiftBoxLayer", "onEnter", 111));  // the first chest's box
+    layer->show();
+    EXPECT_TRUE(eng::logContains("template: no animation show"));
+    EXPECT_TRUE(layer->isInputEnabled());
+    layer->setText("Find it");
+    layer->setGiftTexture("ImagesExtension/adModule/guestChest/key.png");
+    layer->hide();
+    EXPECT_FALSE(layer->isVisible());
+
+    eng::FileUtils::getInstance()->setResourceRoot(assets.path() + "/none");
+    EXPECT_EQ(GiftBoxLayer::nodeWithCSLoader(), nullptr);
+    EXPECT_TRUE(
+        eng::logContains(std::string("template: layout ") + GiftBoxLayer::kLayoutFile + " could not be loaded"));
+}
+
+struct ChestDelegate : ChestBonusSceneDelegate {
+    void chestBonusClosed(int amount) override { claims.push_back(amount); }
+    std::vector<int> claims;
+};
+
+// No video ready: after the fly-in the chest gives five diamonds, credited here, shows the
+// five's picture and offers the claim; the claim goes back to the scene it was pushed over.
+TEST_F(ChestScreens, ChestWithoutVideoCreditsTheFiveItShowsAndPopsBack)
+{
+    eng::Scene* chestScene = ChestBonusScene::scene();
+    ASSERT_NE(chestScene, nullptr);
+    auto* chest = dynamic_cast<ChestBonusScene*>(chestScene->getChildByTag(1));
+    ASSERT_NE(chest, nullptr);
+    ChestDelegate claims;
+    chest->setDelegate(&claims);
+    eng::Director::getInstance()->pushScene(chestScene);
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), chestScene);
+    ASSERT_NE(chest->getChestSkeleton(), nullptr);
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 20);
+    wait(1.1f);  // the fly-in
+    EXPECT_EQ(chest->getMode(), 1);
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 25);
+    EXPECT_EQ(chest->getClaimed(), 5);
+    EXPECT_FALSE(chest->getWatchButton()->isVisible());
+    wait(1.0f);  // the opening
+    EXPECT_TRUE(chest->getFirstRewardImage()->isVisible());
+    EXPECT_TRUE(shows(chest->getFirstRewardImage(), "sz_1.png"));
+    EXPECT_FALSE(chest->getSecondRewardImage()->isVisible());
+    EXPECT_FALSE(chest->getDoubleButton()->isVisible());
+    ASSERT_TRUE(chest->getClaimButton()->isVisible());
+
+    tap(chest->getClaimButton());
+    tap(chest->getCloseButton());  // a second tap in the same frame pops nothing more
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), scene);
+    EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 1u);
+    EXPECT_EQ(claims.claims, std::vector<int>{5});
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 25);
+}
+
+// Run as the only scene, closing pops nothing: the game goes on, the delegate decides.
+TEST_F(ChestScreens, ChestAsTheOnlySceneIsNeverPopped)
+{
+    eng::Scene* chestScene = ChestBonusScene::scene();
+    auto* chest = dynamic_cast<ChestBonusScene*>(chestScene->getChildByTag(1));
+    ChestDelegate claims;
+    chest->setDelegate(&claims);
+    eng::Director::getInstance()->replaceScene(chestScene);
+    step();
+    tap(chest->getCloseButton());  // before anything was chosen: nobody is told
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), chestScene);
+    EXPECT_TRUE(claims.claims.empty());
+    EXPECT_TRUE(eng::logContains("chest bonus: no scene below to go back to"));
+    wait(3.0f);
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), chestScene);
+}
+
+// The chest pop-up: the closed chest shakes with its sound and offers its video button; opened,
+// the diamond shows the host's picture and the delegate hears it; an animated hide removes it.
+TEST_F(ChestScreens, BoxLayerShakesOpensAndLeaves)
+{
+    struct Opened : BoxLayerDelegate {
+        void boxLayerOpened(bool opened) override { heard.push_back(opened); }
+        std::vector<bool> heard;
+    } opened;
+    BoxLayer* box = BoxLayer::create();
+    ASSERT_NE(box, nullptr);
+    box->setBoxDelegate(&opened);
+    scene->addChild(box);
+    box->show(false);
+    ASSERT_NE(box->getOpenBoxBtn(), nullptr);
+    EXPECT_TRUE(box->getIsWatchVideo());
+    ASSERT_NE(box->getChestSkeleton(), nullptr);
+    wait(1.0f);
+    EXPECT_EQ(box->getChestSkeleton()->getCurrent(0)->animationName(), "chest_shake");
+    EXPECT_NE(box->getShakeSoundId(), 0u);
+    EXPECT_GE(eng::AudioEngine::getInstance()->countCalls("playEffect", "sound/chestShaking.mp3"), 1u);
+
+    box->setReward("ImagesExtension/adModule/guestChest/key.png");
+    box->show(true);
+    EXPECT_EQ(opened.heard, std::vector<bool>{true});
+    EXPECT_FALSE(box->getCloseBoxBtn()->isVisible());
+    ASSERT_NE(box->getDiamondSkeleton(), nullptr);
+    eng::spine::Attachment* key = box->getDiamondSkeleton()->getAttachment("diamond_1", "key/key");
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(QVSkeletonAnimation::regionOf(key), nullptr);
+    EXPECT_NE(QVSkeletonAnimation::regionOf(key)->page->texture->getPath().find("key.png"), std::string::npos);
+    box->stopShakeSound();
+    EXPECT_EQ(eng::AudioEngine::getInstance()->countCalls("stopEffect"), 1u);
+
+    box->hide(true, true);
+    wait(0.3f);
+    EXPECT_EQ(box->getParent(), scene);
+    wait(0.2f);
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+}  // namespace
