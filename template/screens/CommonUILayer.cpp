@@ -240,12 +240,7 @@ void CommonUILayer::miniGameCallback(eng::Ref*)
 void CommonUILayer::moreCallback(eng::Ref*)
 {
     qv::tpl::playTouchSound();
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("Sorry! No free offers at this time, check back later!", "Loading...");
-    }
+    qv::tpl::showMoreGames();
 }
 
 void CommonUILayer::buyDiamondCallback(eng::Ref*)

@@ -218,7 +218,9 @@ TEST_F(TemplatePromptsJvm, RatingVoteLeadsToThanksStorePageOrMailByStars)
 
 TEST_F(TemplatePromptsJvm, RatingLaterStoresNothingButTheShowing)
 {
-    qv::RatingBarLayer* dialog = openRating();
+    qv::RatingBarService::showRating(false, 0);  // offered while never shown: a fresh install
+    wait(0.5f);
+    qv::RatingBarLayer* dialog = ratingDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(events(), std::vector<std::string>{"RD_ShowReviewDialog"});
     tap(dialog->getLaterButton());

@@ -11,6 +11,7 @@
 #include "engine/Event.h"
 #include "engine/Extensions.h"
 #include "engine/FileUtils.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
@@ -207,6 +208,24 @@ TEST_F(ChestScreens, GiftLayoutLackingNodesSkipsThoseSteps)
         eng::logContains(std::string("template: layout ") + GiftBoxLayer::kLayoutFile + " could not be loaded"));
 }
 
+// The layout names the layer's reader: two loads give two layers from one reader; after a
+// purge a new reader serves the next load.
+TEST_F(ChestScreens, GiftLayoutIsMadeByItsRegisteredReader)
+{
+    eng::NodeReader* reader = GiftBoxLayerReader::getInstance();
+    GiftBoxLayer* first = GiftBoxLayer::nodeWithCSLoader();
+    GiftBoxLayer* second = GiftBoxLayer::nodeWithCSLoader();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(GiftBoxLayerReader::getInstance(), reader);
+    EXPECT_NE(seek(first, "circle"), seek(second, "circle"));
+    GiftBoxLayerReader::purge();
+    GiftBoxLayer* third = GiftBoxLayer::nodeWithCSLoader();
+    ASSERT_NE(third, nullptr);
+    EXPECT_NE(seek(third, "closeButton"), nullptr);
+}
+
 struct ChestDelegate : ChestBonusSceneDelegate {
     void chestBonusClosed(int amount) override { claims.push_back(amount); }
     std::vector<int> claims;
@@ -246,6 +265,36 @@ TEST_F(ChestScreens, ChestWithoutVideoCreditsTheFiveItShowsAndPopsBack)
     EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 1u);
     EXPECT_EQ(claims.claims, std::vector<int>{5});
     EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 25);
+}
+
+// The reward is what the balance grew by since the video was asked for: 30 and more is 30,
+// 5 to 29 is 5, 1 to 4 leaves the reward as it was, no growth is not this video yet.
+TEST_F(ChestScreens, ChestRewardFollowsTheBalanceGrowthSinceTheRequest)
+{
+    struct Case {
+        int grown;
+        int reward;  // after a first reward of 30
+    };
+    for (const Case c : {Case{0, 30}, Case{1, 30}, Case{4, 30}, Case{5, 5}, Case{29, 5}, Case{30, 30}, Case{75, 30}}) {
+        eng::Director::getInstance()->replaceScene(ChestBonusScene::scene());
+        step();
+        auto* chest = dynamic_cast<ChestBonusScene*>(eng::Director::getInstance()->getRunningScene()->getChildByTag(1));
+        ASSERT_NE(chest, nullptr);
+        wait(1.1f);  // the fly-in, then the five given without a video
+        ASSERT_EQ(chest->getAmount(), 5);
+        GameDiamondService* balance = GameDiamondService::getInstance();
+        chest->watchBtnClick(nullptr);  // no video here: only the request's balance is kept
+        balance->setDiamondCount(eng::UserDefault::getInstance()->getIntegerForKey(ChestBonusScene::kBalanceKey) + 30);
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("onCreateDiamondAnimation");
+        ASSERT_EQ(chest->getAmount(), 30);
+        chest->watchBtnClick(nullptr);
+        balance->setDiamondCount(balance->getDiamondCount() + c.grown);
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("onCreateDiamondAnimation");
+        EXPECT_EQ(chest->getAmount(), c.reward) << c.grown;
+        EXPECT_EQ(chest->getClaimed(), c.reward) << c.grown;
+        wait(1.0f);
+        EXPECT_TRUE(shows(chest->getFirstRewardImage(), c.reward == 30 ? "sz_2.png" : "sz_1.png")) << c.grown;
+    }
 }
 
 // Run as the only scene, closing pops nothing: the game goes on, the delegate decides.

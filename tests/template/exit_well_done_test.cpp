@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/FileUtils.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Widgets.h"
 #include "platform/AndroidLog.h"
@@ -74,6 +75,36 @@ protected:
 
     eng::Scene* scene = nullptr;
 };
+
+// Each of the four layouts makes its root through its class's one reader, a new node per
+// load; after a purge the next load makes a new reader and works as before.
+TEST_F(ExitWellDone, LayoutsMakeTheirClassThroughTheirReaders)
+{
+    struct Layout {
+        const char* reader;
+        const char* file;
+        bool exitNode;
+    };
+    for (const Layout& l : {Layout{"NativeExitNodeReader", NativeExitNode::kNativeLayoutFile, true},
+                            Layout{"NativeExitNodeReader", NativeExitNode::kCommonLayoutFile, true},
+                            Layout{"NativeWellDoneNodeReader", NativeWellDoneNode::kNativeLayoutFile, false},
+                            Layout{"NativeWellDoneNodeReader", NativeWellDoneNode::kCommonLayoutFile, false}}) {
+        SCOPED_TRACE(l.file);
+        eng::NodeReader* reader = eng::findLayoutReader(l.reader);
+        ASSERT_NE(reader, nullptr);
+        eng::Node* first = qv::QVCSLoader::createNode(l.file);
+        eng::Node* second = qv::QVCSLoader::createNode(l.file);
+        ASSERT_NE(first, nullptr);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(eng::findLayoutReader(l.reader), reader);
+        EXPECT_EQ(dynamic_cast<NativeExitNode*>(first) != nullptr, l.exitNode);
+        EXPECT_EQ(dynamic_cast<NativeWellDoneNode*>(second) != nullptr, !l.exitNode);
+    }
+    NativeExitNodeReader::purge();
+    NativeWellDoneNodeReader::purge();
+    EXPECT_NE(NativeExitNode::nodeWithCSLoader("TaskIntro"), nullptr);
+    EXPECT_NE(NativeWellDoneNode::nodeWithCSLoader("TaskIntro", 1), nullptr);
+}
 
 // Retry, quit and close each close the pop-up, after which another one may open; quit reports
 // the level as ended without passing before the host's quit runs, retry reports nothing.

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Extensions.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -89,6 +91,28 @@ TEST_F(TemplatePrompts, MissingPicturesOrLayoutShowNothing)
     EXPECT_EQ(NotificationScene::getInstance()->getChildrenCount(), 0u);
     EXPECT_TRUE(eng::logContains("template: rating picture rating/ui_dbt.png is missing"));
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(qv::kRatingShownKey, "absent"), "absent");
+}
+
+// The dialog leaves its overlay from inside its own button handlers; a desktop build has no
+// store page or mail, but the vote still counts.
+TEST_F(TemplatePrompts, RatingDialogClosesFromItsOwnButtons)
+{
+    useSamples();
+    for (bool vote : {false, true}) {
+        SCOPED_TRACE(vote ? "vote" : "later");
+        qv::RatingBarService::showRating(0);
+        eng::Director::getInstance()->advanceTime(0.5f);
+        auto* dialog = dynamic_cast<qv::RatingBarLayer*>(
+            NotificationScene::getInstance()->getChildByTag(qv::RatingBarService::raingTag));
+        ASSERT_NE(dialog, nullptr);
+        eng::Node* button = vote ? dialog->getVoteButton() : dialog->getLaterButton();
+        ASSERT_NE(button, nullptr);
+        const eng::Size size = button->getContentSize();
+        eng::input::tap(button->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+        step(2);
+        EXPECT_EQ(NotificationScene::getInstance()->getChildrenCount(), 0u);
+        EXPECT_EQ(qv::RatingBarService::isNotNow(), !vote);
+    }
 }
 
 }  // namespace
