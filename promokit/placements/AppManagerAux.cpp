@@ -156,13 +156,17 @@ AppManagerAux::~AppManagerAux()
     Schedule* timers = Schedule::getInstance();
     timers->unschedule("requestInit");
     forEachPlacement([timers](auto& state) {
-        using Kind = PlacementKind<typename std::decay_t<decltype(state)>::ItemType>;
+        using Item = typename std::decay_t<decltype(state)>::ItemType;
+        using Kind = PlacementKind<Item>;
         timers->unschedule(std::string("request") + Kind::kStart);
         timers->unschedule(std::string("requestMark_") + Kind::kCatch);
-        if (Kind::kRestart != nullptr) timers->unschedule(std::string("request") + Kind::kCatch);
+        // The more-games list has no catch request.
+        if constexpr (!std::is_same<Item, AppMoreItem>::value) {
+            timers->unschedule(std::string("request") + Kind::kCatch);
+        }
     });
-    timers->unschedule("checkAndShowBanner");
-    timers->unschedule("checkAndShowStickee");
+    timers->unschedule(kBannerTimer);
+    timers->unschedule(kStickeeTimer);
 }
 
 template <class Fn>

@@ -22,9 +22,6 @@ namespace tolvane {
 
 namespace {
 
-const char* const kBannerTimer = "checkAndShowBanner";
-const char* const kStickeeTimer = "checkAndShowStickee";
-
 DeviceInfoManager* device()
 {
     return DeviceInfoManager::getInstance();

@@ -22,6 +22,10 @@ namespace tolvane {
 template <class Item>
 struct PlacementKind;
 
+// Timers of the banner and stickee rotations.
+constexpr const char* kBannerTimer = "checkAndShowBanner";
+constexpr const char* kStickeeTimer = "checkAndShowStickee";
+
 // A kind whose events all carry one mode and the default frame.
 template <class Item, Mode kMode>
 struct OneModeKind {
