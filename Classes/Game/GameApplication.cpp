@@ -27,7 +27,6 @@ eng::Size size(640, 960);
 
 bool willEnter = false;
 
-const char* const kInstallShortcutAddToScreen = "INSTALL_SHORTCUT_ADD_TO_SCREEN";
 const char* const kInstallShortcutShowToScreen = "INSTALL_SHORTCUT_SHOW_TO_SCREEN";
 const char* const kInstallShortcutHideToScreen = "INSTALL_SHORTCUT_HIDE_TO_SCREEN";
 

@@ -43,7 +43,7 @@ private:
     WeakListener* listener = nullptr;
 };
 
-// Custom events of the home-screen shortcut.
+// Custom events of the home-screen shortcut (the add event is the base scene's, in the template).
 extern const char* const kInstallShortcutAddToScreen;   // "INSTALL_SHORTCUT_ADD_TO_SCREEN"
 extern const char* const kInstallShortcutShowToScreen;  // "INSTALL_SHORTCUT_SHOW_TO_SCREEN"
 extern const char* const kInstallShortcutHideToScreen;  // "INSTALL_SHORTCUT_HIDE_TO_SCREEN"

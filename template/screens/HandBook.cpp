@@ -201,7 +201,7 @@ std::function<void(eng::Ref*)> HandBookScene::onLocateClickCallback(const std::s
 
 void HandBookScene::onEnter()
 {
-    eng::Scene::onEnter();
+    PNIAPScene::onEnter();
     KRAD::showAD(false, true, 0);
     eng::AudioEngine::getInstance()->setBackgroundMusicVolume(0.8f);
     if (getOnEnterFirstLoad()) {
@@ -230,7 +230,7 @@ void HandBookScene::onEnter()
 
 void HandBookScene::onExit()
 {
-    eng::Scene::onExit();
+    PNIAPScene::onExit();
     HandBookService::getInstance()->cleanAllHandBookNode();
 }
 

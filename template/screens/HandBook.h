@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/TableView.h"
 #include "template/Singleton.h"
+#include "template/ui/PNIAPScene.h"
 #include "template/ui/QVCcsFileInit.h"
 #include "template/ui/QVReader.h"
 
@@ -83,7 +84,7 @@ private:
 
 class HandBookScene : public eng::LayoutCallbackOwner,
                       public qv::QVCcsFileInit,
-                      public eng::Scene,
+                      public PNIAPScene,
                       public eng::ext::TableViewDataSource,
                       public eng::ext::TableViewDelegate,
                       public HandBookNodeDelegate {

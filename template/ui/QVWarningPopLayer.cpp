@@ -1,9 +1,14 @@
 #include "template/ui/QVWarningPopLayer.h"
 
 #include "engine/Extensions.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "template/ui/SizeScale.h"
 
 namespace {
+
+const char* const kLabelFont = "Fonts/MicrosoftNewTaiLue-Bold.ttf";
+const eng::Color3B kLabelColour(227, 21, 21);
 
 eng::Sprite* centredFrame(eng::Layer* layer, const char* path)
 {
@@ -66,6 +71,61 @@ bool WarningFrameLayer::initFrame(const char* frameImage, const char* cancelImag
     cancelButton = frameButton(frame, cancelImage, cancelPressed, 0.93f, 0.93f, 10, noZoom);
     okButton = frameButton(frame, okImage, okPressed, 0.5f, 0.2f, 0, noZoom);
     return cancelButton != nullptr && okButton != nullptr;
+}
+
+bool WarningPopLayer::init()
+{
+    return initFrame("new/ui/ui_dbj_1.png", "new/ui/ui_gb_3.png", "new/ui/ui_gb_4.png", "new/ui/ui_ok_1.png",
+                     "new/ui/ui_ok_2.png", true);
+}
+
+void WarningPopLayer::addPicture(const char* path)
+{
+    if (eng::Sprite* picture = eng::Sprite::create(path)) {
+        const eng::Size& size = frame->getContentSize();
+        picture->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.65f));
+        frame->addChild(picture, 100);
+    }
+}
+
+void WarningPopLayer::addLabel(const std::string& text, float size, float fx)
+{
+    eng::Label* label = eng::Label::createWithTTF(text, kLabelFont, size, eng::Size::ZERO, eng::TextHAlignment::CENTER,
+                                                  eng::TextVAlignment::TOP);
+    if (label == nullptr) {
+        return;
+    }
+    label->setColor(kLabelColour);
+    const eng::Size& frameSize = frame->getContentSize();
+    label->setPosition(eng::Vec2(frameSize.width * fx, frameSize.height * 0.59f));
+    frame->addChild(label, 1);
+}
+
+void WarningPopLayer::setTitle(const std::string& text)
+{
+    addLabel(text, 20 * sizeScale, 0.5f);
+}
+
+void WarningPopLayer::setVideoTitle()
+{
+    addPicture("new/ui/ui_tkwz_3.png");
+    addLabel("50", 25 * sizeScale, 0.15f);
+}
+
+void WarningPopLayer::setPictureGet2()
+{
+    addPicture("new/ui/ui_tkwz_1.png");
+    addLabel("50", 25 * sizeScale, 0.15f);
+}
+
+void WarningPopLayer::setPictureVideo()
+{
+    addPicture("new/ui/ui_tkwz_2.png");
+}
+
+void WarningPopLayer::setPictureNotEnough()
+{
+    addPicture("new/ui/ui_jbuz_9.png");
 }
 
 namespace qv {

@@ -2,6 +2,8 @@
 // Code-built dialog frames: a framed picture with a close button in its top-right corner and
 // an OK button near its bottom. Callers put a frame into a pop-up pop layer and attach their
 // own actions to the buttons.
+#include <string>
+
 #include "engine/Node.h"
 
 namespace eng {
@@ -37,6 +39,23 @@ protected:
     eng::ext::ControlButton* cancelButton = nullptr;
     eng::ext::ControlButton* okButton = nullptr;
     eng::ext::ControlButton* increaseCoinsButton = nullptr;
+};
+
+// The game's dialog frame with its own pictures and red labels.
+class WarningPopLayer : public WarningFrameLayer {
+public:
+    ENG_CREATE_FUNC(WarningPopLayer)
+    bool init() override;
+
+    void setTitle(const std::string& text);
+    void setVideoTitle();
+    void setPictureVideo();
+    void setPictureNotEnough();
+    void setPictureGet2();
+
+private:
+    void addPicture(const char* path);
+    void addLabel(const std::string& text, float size, float fx);
 };
 
 namespace qv {

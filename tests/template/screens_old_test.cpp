@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
@@ -16,6 +17,7 @@
 #include "template/nodes/TemplateNode.h"
 #include "template/screens/DailyBonusOld.h"
 #include "template/screens/DropDiamondNode.h"
+#include "template/screens/HandBook.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
 #include "template/ui/CPPopLayer.h"
@@ -133,6 +135,33 @@ TEST_F(TemplateScreensOld, CodeBuiltDropUsesTheSizeScaleForItsStartAndSpeed)
     EXPECT_FLOAT_EQ(drop->getPositionY(), win + 100);
     wait(0.05f + (win + 60) / 600 + 0.05f);
     EXPECT_NEAR(drop->getPositionY(), 40.0f, 0.01f);
+}
+
+// The handbook's root is a base scene: on stage it turns a paid video's event into
+// "onCreateDiamondAnimation" for the nodes it holds, and stops listening when it leaves.
+TEST_F(TemplateScreensOld, TheHandbookIsABaseScene)
+{
+    eng::FileUtils::getInstance()->setResourceRoot(foundation_test::sampleAssets());
+    eng::Scene* holder = HandBookScene::scene();
+    ASSERT_FALSE(holder->getChildren().empty());
+    auto* handbook = dynamic_cast<PNIAPScene*>(holder->getChildren()[0]);
+    ASSERT_NE(handbook, nullptr);
+    int heard = 0;
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    eng::EventListenerCustom* listener =
+        events->addCustomEventListener("onCreateDiamondAnimation", [&heard](eng::EventCustom*) { ++heard; });
+    request(998);
+    events->dispatchCustomEvent("kWatchVideoFinishedEvent");
+    EXPECT_EQ(heard, 0);  // not on stage yet
+    eng::Director::getInstance()->pushScene(holder);
+    step();
+    events->dispatchCustomEvent("kWatchVideoFinishedEvent");
+    EXPECT_EQ(heard, 1);
+    eng::Director::getInstance()->popScene();
+    step();
+    events->dispatchCustomEvent("kWatchVideoFinishedEvent");
+    EXPECT_EQ(heard, 1);
+    events->removeEventListener(listener);
 }
 
 }  // namespace
