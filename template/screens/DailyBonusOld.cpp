@@ -180,6 +180,7 @@ bool DailyBonusPopoverNodeOld::init()
 
 void DailyBonusPopoverNodeOld::closeDailyBox(eng::Ref*, int)
 {
+    if (leaving) return;
     DailyBonusServiceAuxOld::scheduleReminder(3600);
     DailyBonusServiceAuxOld::setDailyBonusAlertNodeHasBeenShowed();
     postRefresh();
@@ -188,11 +189,13 @@ void DailyBonusPopoverNodeOld::closeDailyBox(eng::Ref*, int)
 
 void DailyBonusPopoverNodeOld::cancelVideo()
 {
+    leaving = true;
     qv::tpl::dismissPopUp(popUpLayer);
 }
 
 void DailyBonusPopoverNodeOld::wathcVideo(eng::Ref*, int)
 {
+    if (leaving) return;  // a second tap would ask for a second video
     cancelVideo();
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
     fallbacks[static_cast<GameRewardService::AdType>(0)] = [] {

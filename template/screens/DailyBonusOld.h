@@ -68,4 +68,5 @@ public:
 
 private:
     WendaroDraw::CPPopUpPopLayer* popUpLayer = nullptr;
+    bool leaving = false;  // closed or watched: its buttons take no second tap while it hides
 };

@@ -260,15 +260,17 @@ void DropDiamondNode::diamondButtonCallback(eng::Ref*, int)
     eng::ext::ControlButton* ok = warning->getOKButton();
     cancel->setVisible(true);
     ok->setVisible(true);
+    // The buttons act only while their warning is the remembered one: once a choice hides it,
+    // a second tap asks for no second video.
     const std::weak_ptr<int> alive = lifetime;
     cancel->addControlEventListener(
-        [this, alive](eng::Ref*, eng::ext::Control::EventType) {
-            if (!alive.expired()) cancelWatchVideo();
+        [this, alive, layer](eng::Ref*, eng::ext::Control::EventType) {
+            if (!alive.expired() && warningLayer == layer) cancelWatchVideo();
         },
         kTouchUpInside);
     ok->addControlEventListener(
-        [this, alive](eng::Ref*, eng::ext::Control::EventType) {
-            if (!alive.expired()) watchVideo();
+        [this, alive, layer](eng::Ref*, eng::ext::Control::EventType) {
+            if (!alive.expired() && warningLayer == layer) watchVideo();
         },
         kTouchUpInside);
     const char* const picture = static_cast<int>(dropType) == 0 ? "extensions/adModule/dropDiamond/ui_tkwz_1.png"

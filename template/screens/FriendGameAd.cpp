@@ -233,6 +233,8 @@ void FriendGameAdLayer::playAnimate()
 
 void FriendGameAdLayer::adBtnCallBack(eng::Ref*, int)
 {
+    // A leaving icon (tapped already, hidden, or giving way to the stickee) opens nothing.
+    if (!bShow || showingAdType != 0) return;
     KRSpread::openFriendGamesAdType(showingGameType);
     outSence();
     bShow = false;

@@ -14,7 +14,9 @@
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
 #include "template/jni/KRJni.h"
+#include "template/services/AppConfig.h"
 #include "template/services/GameRewardService.h"
+#include "template/ui/NotificationScene.h"
 
 namespace jvmtest {
 
@@ -37,6 +39,17 @@ inline std::filesystem::path resetTemplateEngine(const std::string& stem)
     GameRewardService::getInstance()->takePayout();  // no request armed from an earlier test
     GameRewardService::getInstance()->takeDismissalCredit();
     return folder;
+}
+
+// The end of such a test: the overlay emptied, the host's answers forgotten, the director reset
+// and the test's folder removed.
+inline void leaveTemplateEngine(const std::filesystem::path& folder)
+{
+    NotificationScene::getInstance()->removeAllChildren();
+    AppConfig::resetHostAnswers();
+    eng::Director::getInstance()->reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 // How many daily bonus reminders were scheduled with that delay (in seconds, as text).
