@@ -10,16 +10,13 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
-#include "template/jni/KRJni.h"
 #include "template/nodes/TemplateNode.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
-#include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRSpread.h"
 #include "template/ui/QVSkeletonAnimation.h"
-#include "template/ui/SafeArea.h"
 #include "template/ui/SizeScale.h"
 
 namespace {
@@ -96,11 +93,10 @@ ChestBonusScene::~ChestBonusScene()
 
 bool ChestBonusScene::init()
 {
-    if (!eng::Layer::init()) return false;
-    qv::fillSafeArea(this);  // as the game's base scene
-    setKeypadEnabled(true);
+    // The base scene sizes the layer to the safe area; a plain layer initialisation after it
+    // would size it back to the whole window.
+    if (!PNIAPScene::init()) return false;
     designSize = kSizeDevice;
-    const float adHeight = KRAD::getAdHeight();
     const float w = getContentSize().width;
     const float h = getContentSize().height;
 
@@ -177,32 +173,16 @@ eng::Sprite* ChestBonusScene::addRewardImage(const char* image)
 
 void ChestBonusScene::onEnter()
 {
-    eng::Layer::onEnter();
-    eng::EventDispatcher* dispatcher = getEventDispatcher();
-    rewardListener = dispatcher->addCustomEventListener("kWatchVideoFinishedEvent", [dispatcher](eng::EventCustom*) {
-        const int type = static_cast<int>(GameRewardService::getInstance()->getCurrentRewardType());
-        if (type == 998 || type == 999) dispatcher->dispatchCustomEvent("onCreateDiamondAnimation");
-    });
+    PNIAPScene::onEnter();
     if (chestSkeleton == nullptr) addChestSkeleton();  // a re-entry keeps the chest where it is
-    diamondListener = dispatcher->addCustomEventListener(
-        "onCreateDiamondAnimation", [this](eng::EventCustom* event) { newVideoDismissNext(event); });
+    diamondListener =
+        keepCustomListener("onCreateDiamondAnimation", [this](eng::EventCustom* event) { newVideoDismissNext(event); });
 }
 
 void ChestBonusScene::onExit()
 {
-    eng::Layer::onExit();
-    eng::EventDispatcher* dispatcher = getEventDispatcher();
-    for (eng::EventListenerCustom** listener : {&rewardListener, &diamondListener}) {
-        if (*listener != nullptr) dispatcher->removeEventListener(*listener);
-        *listener = nullptr;
-    }
-}
-
-void ChestBonusScene::onKeyReleased(eng::KeyCode code, eng::Event*)
-{
-    if (code == eng::KeyCode::KEY_BACK || code == eng::KeyCode::KEY_BACKSPACE || code == eng::KeyCode::KEY_RETURN) {
-        showExitConfirmDlgJNI();
-    }
+    PNIAPScene::onExit();
+    dropListener(diamondListener);
 }
 
 void ChestBonusScene::addChestSkeleton()

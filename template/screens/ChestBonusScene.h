@@ -5,19 +5,17 @@
 // by the reward service and the video export (or here, for the five given without a video);
 // the reward pictures show what was credited.
 //
-// The game's base scene sits above the template, so this layer does itself what the chest
-// needs of it: it fills the window's safe area, answers the back key with the platform's exit
-// dialog and, while on stage, turns a paid diamond video ("kWatchVideoFinishedEvent" after
-// reward type 998 or 999) into "onCreateDiamondAnimation".
+// A main screen: the base scene fills the safe area, answers the back key and, while on stage,
+// turns a paid diamond video into "onCreateDiamondAnimation", which refreshes the chest.
 #include <map>
 #include <string>
 
 #include "engine/Event.h"
 #include "engine/Node.h"
+#include "template/ui/PNIAPScene.h"
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 namespace ext {
 class ControlButton;
@@ -33,7 +31,7 @@ public:
     virtual void chestBonusClosed(int claimed) = 0;
 };
 
-class ChestBonusScene : public eng::Layer {
+class ChestBonusScene : public PNIAPScene {
 public:
     // Where the balance is kept when a video is asked for; the reward is what it grew by.
     static const char* const kBalanceKey;  // "chestGameDiamond"
@@ -47,14 +45,14 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
 
     virtual ChestBonusSceneDelegate* getDelegate() const { return delegate; }
     virtual void setDelegate(ChestBonusSceneDelegate* d) { delegate = d; }
     virtual std::map<int, std::string> getChestBonusTokens() const { return chestBonusTokens; }
     virtual void setChestBonusTokens(const std::map<int, std::string>& tokens) { chestBonusTokens = tokens; }
-    virtual void videoDismiss(int) {}
-    virtual void videoDismissNext(int kind);
+    // The chest follows the balance ("onCreateDiamondAnimation"), not the base's video notice.
+    void videoDismiss(int) override {}
+    void videoDismissNext(int kind) override;
 
     void watchBtnClick(eng::Ref* sender);
     void doubleBtnClick(eng::Ref* sender);
@@ -114,5 +112,4 @@ private:
     eng::Sprite* firstRewardImage = nullptr;
     eng::Sprite* secondRewardImage = nullptr;
     eng::EventListenerCustom* diamondListener = nullptr;
-    eng::EventListenerCustom* rewardListener = nullptr;
 };

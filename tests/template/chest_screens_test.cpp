@@ -13,6 +13,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
@@ -22,6 +23,7 @@
 #include "template/screens/ChestBonusScene.h"
 #include "template/screens/GiftBoxLayer.h"
 #include "template/services/GameDiamondService.h"
+#include "template/ui/PNIAPScene.h"
 #include "template/ui/QVSkeletonAnimation.h"
 #include "template/ui/QVUIHelper.h"
 
@@ -295,6 +297,53 @@ TEST_F(ChestScreens, ChestRewardFollowsTheBalanceGrowthSinceTheRequest)
         wait(1.0f);
         EXPECT_TRUE(shows(chest->getFirstRewardImage(), c.reward == 30 ? "sz_2.png" : "sz_1.png")) << c.grown;
     }
+}
+
+// The chest is a main screen: it fills the safe area, and a paid diamond video's finished event
+// reaches the chest through the base scene while it is on stage. The base's own video notice
+// (a refresh notification and a warning pop-up) is not the chest's: its videoDismiss does nothing.
+TEST_F(ChestScreens, ChestIsABaseSceneHearingThePaidVideoThroughIt)
+{
+    eng::Scene* chestScene = ChestBonusScene::scene();
+    auto* chest = dynamic_cast<ChestBonusScene*>(chestScene->getChildByTag(1));
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(dynamic_cast<PNIAPScene*>(chest), nullptr);
+    EXPECT_EQ(chest->getContentSize(), eng::Director::getInstance()->getWinSize());
+    EXPECT_EQ(chest->getAnchorPoint(), eng::Vec2(0, 0));
+    EXPECT_FALSE(chest->isIgnoreAnchorPointForPosition());
+
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    GameDiamondService* balance = GameDiamondService::getInstance();
+    chest->watchBtnClick(nullptr);  // asks for a 998 video; none here, only the balance is kept
+    balance->setDiamondCount(balance->getDiamondCount() + 30);
+    events->dispatchCustomEvent("kWatchVideoFinishedEvent");
+    EXPECT_EQ(chest->getAmount(), 0);  // not on stage yet
+
+    eng::Director::getInstance()->pushScene(chestScene);
+    step();
+    wait(1.1f);  // the fly-in, then the five given without a video
+    ASSERT_EQ(chest->getAmount(), 5);
+    chest->watchBtnClick(nullptr);
+    balance->setDiamondCount(balance->getDiamondCount() + 30);
+    events->dispatchCustomEvent("kWatchVideoFinishedEvent");
+    EXPECT_EQ(chest->getAmount(), 30);
+    EXPECT_EQ(chest->getClaimed(), 30);
+
+    int refreshes = 0;
+    int observer = 0;
+    eng::NotificationCenter::getInstance()->addObserver(
+        &observer, [&refreshes](eng::Ref*) { ++refreshes; }, "VIDEO_FINISHED_NEED_REFRESH_COINS");
+    chest->videoDismiss(1);
+    wait(1.0f);
+    eng::NotificationCenter::getInstance()->removeObserver(&observer, "VIDEO_FINISHED_NEED_REFRESH_COINS");
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(chest->getVideoWarningLayer(), nullptr);
+    EXPECT_EQ(chest->getAmount(), 30);
+    EXPECT_EQ(chest->getClaimed(), 30);
+
+    eng::Director::getInstance()->popScene();
+    step();
+    events->dispatchCustomEvent("kWatchVideoFinishedEvent");  // the chest, gone, no longer listens
 }
 
 // Run as the only scene, closing pops nothing: the game goes on, the delegate decides.
