@@ -43,11 +43,13 @@ void CommonAlertNode::show()
 
 void CommonAlertNode::hide()
 {
+    leaving = true;
     qv::tpl::playHiding(this, kLayoutFile, "hideAlert");
 }
 
 void CommonAlertNode::closeCallback(eng::Ref*)
 {
+    if (leaving) return;
     hide();
 }
 

@@ -34,6 +34,8 @@ public:
     void onEnter() override;
     void show() override;
     void hide() override;
+    // True once hide() has run: a host's OK handler does nothing on an alert already leaving.
+    bool isLeaving() const { return leaving; }
 
     void closeCallback(eng::Ref* sender);
 
@@ -41,6 +43,7 @@ private:
     eng::ui::Button* okButton = nullptr;
     eng::ui::Button* closeButton = nullptr;
     std::string body;
+    bool leaving = false;
 };
 
 QV_DECLARE_READER(CommonAlertNode)

@@ -213,11 +213,13 @@ void DailyBonusNode::show()
 
 void DailyBonusNode::hide()
 {
+    leaving = true;
     qv::tpl::playHiding(this, kLayoutFile, "animation2");
 }
 
 void DailyBonusNode::canceVideo(eng::Ref*)
 {
+    if (leaving) return;
     DailyBonusServiceAux::scheduleReminder(3600);
     DailyBonusServiceAux::setDailyBonusAlertNodeHasBeenShowed();
     postRefresh();
@@ -227,6 +229,7 @@ void DailyBonusNode::canceVideo(eng::Ref*)
 
 void DailyBonusNode::wathcVideo(eng::Ref*)
 {
+    if (leaving) return;
     hide();
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
     fallbacks[static_cast<GameRewardService::AdType>(2)] = [] {

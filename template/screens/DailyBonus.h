@@ -88,6 +88,7 @@ public:
 private:
     eng::ui::Button* canceButton = nullptr;
     eng::ui::Button* watchButton = nullptr;
+    bool leaving = false;  // hiding: its buttons take no second tap (a second video, or a claim undone)
 };
 
 QV_DECLARE_READER(DailyBonusNode)

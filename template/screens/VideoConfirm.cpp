@@ -19,6 +19,7 @@ void confirmRewardedVideo(eng::Ref* owner, const std::function<void()>& shown, c
         owner->retain();
         std::shared_ptr<eng::Ref> keep(owner, [](eng::Ref* r) { r->release(); });
         ok->addClickEventListener([alert, keep, shown, notReady](eng::Ref*) {
+            if (alert->isLeaving()) return;  // closed or confirmed already: no second video
             alert->hide();
             if (KRSpread::isCBVideoReady()) {
                 KRSpread::showCBVideo("", "");
