@@ -108,13 +108,6 @@ bool DailyBonusServiceAuxOld::getHaveDailyBonus()
     return today != claimed;
 }
 
-void DailyBonusServiceAuxOld::scheduleReminder(long seconds)
-{
-    if (qv::DailyBonusServiceOld::getInstance()->getShowNotification()) {
-        KRSpread::setNotification("Time to get your daily bonus!", seconds, "TipsForDailyBonus", 1107);
-    }
-}
-
 DailyBonusTitleIconNodeOld* DailyBonusTitleIconNodeOld::create()
 {
     return eng::createObject<DailyBonusTitleIconNodeOld>();

@@ -38,8 +38,7 @@ public:
     // "firstShowTime") and schedules a reminder a day away; no bonus on that day, afterwards
     // whenever today is not the claimed day.
     static bool getHaveDailyBonus();
-    // Schedules "Time to get your daily bonus!" while the older service's reminders are on.
-    static void scheduleReminder(long seconds);
+    // Its reminders are the current service's scheduleReminder: both read one stored switch.
 };
 
 // The older badge: the same badge with "extensions/commonui/map_szq.png", by the older

@@ -9,6 +9,7 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Extensions.h"
@@ -22,33 +23,23 @@
 
 namespace {
 
-class ChestScreensJvm : public ::testing::Test {
+class ChestScreensJvm : public jvmtest::TemplateScreenTest {
 protected:
+    ChestScreensJvm() : TemplateScreenTest("tpl-chest") {}
     void SetUp() override
     {
-        folder = jvmtest::resetTemplateEngine("tpl-chest");
+        startClean();
         AppConfig::resetHostAnswers();
-        base = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(base);
-        step();
-    }
-    void TearDown() override
-    {
-        AppConfig::resetHostAnswers();
-        eng::Director::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        runScene();
+        base = scene;
     }
 
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static int diamonds() { return GameDiamondService::getInstance()->getDiamondCount(); }
+    // Taps only a node on show.
     static void tap(eng::Node* node)
     {
         ASSERT_NE(node, nullptr);
         ASSERT_TRUE(node->isVisible());
-        const eng::Size size = node->getContentSize();
-        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+        tapCentre(node);
     }
     // What the reward pictures on show add up to: "sz_1" shows 5, "sz_2" 30.
     static int shownAmount(ChestBonusScene* chest)
@@ -66,12 +57,12 @@ protected:
     // Pushes a chest scene over the base scene and waits for its chest to fly in.
     ChestBonusScene* openChest()
     {
-        eng::Scene* scene = ChestBonusScene::scene();
-        if (scene == nullptr) return nullptr;
-        auto* chest = dynamic_cast<ChestBonusScene*>(scene->getChildByTag(1));
+        eng::Scene* pushed = ChestBonusScene::scene();
+        if (pushed == nullptr) return nullptr;
+        auto* chest = dynamic_cast<ChestBonusScene*>(pushed->getChildByTag(1));
         chest->setDelegate(&claims);
         chest->setChestBonusTokens({{0, "ChestFirst"}, {1, "ChestSecond"}});
-        eng::Director::getInstance()->pushScene(scene);
+        eng::Director::getInstance()->pushScene(pushed);
         step();
         wait(1.1f);
         return chest;
@@ -81,8 +72,7 @@ protected:
         void chestBonusClosed(int amount) override { told.push_back(amount); }
         std::vector<int> told;
     } claims;
-    std::filesystem::path folder;
-    eng::Scene* base = nullptr;
+    eng::Scene* base = nullptr;  // the scene the chest is pushed over
 };
 
 // One video: Java shows it with the chest's tokens and reports it watched; the 30 credited are

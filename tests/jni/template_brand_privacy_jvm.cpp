@@ -8,6 +8,7 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -20,30 +21,10 @@
 
 namespace {
 
-class BrandPrivacyJvm : public ::testing::Test {
+class BrandPrivacyJvm : public jvmtest::TemplateScreenTest {
 protected:
-    void SetUp() override
-    {
-        folder = jvmtest::resetTemplateEngine("tpl-brand");
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
-    }
-    void TearDown() override
-    {
-        AppConfig::resetHostAnswers();
-        eng::Director::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    BrandPrivacyJvm() : TemplateScreenTest("tpl-brand") {}
 
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static eng::Vec2 centreOf(eng::Node* node)
-    {
-        const eng::Size size = node->getContentSize();
-        return node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-    }
     static size_t touchSounds() { return eng::AudioEngine::getInstance()->countCalls("playEffect", "sound/touch.mp3"); }
     static void brandSwitchOn()
     {
@@ -51,9 +32,6 @@ protected:
         answers.bools = {{"4488qButton", true}};
         AppConfig::setHostAnswers(answers);
     }
-
-    std::filesystem::path folder;
-    eng::Scene* scene = nullptr;
 };
 
 TEST_F(BrandPrivacyJvm, PrivacyButtonOpensThePolicyThroughJava)

@@ -8,6 +8,7 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Director.h"
 #include "engine/Trace.h"
 #include "engine/Widgets.h"
@@ -20,25 +21,21 @@
 
 namespace {
 
-class TemplateDisplayJvm : public ::testing::Test {
+class TemplateDisplayJvm : public jvmtest::TemplateScreenTest {
 protected:
+    TemplateDisplayJvm() : TemplateScreenTest("tpl-display") {}
     void SetUp() override
     {
-        folder = jvmtest::resetTemplateEngine("tpl-display");
+        startClean();
         AppConfig::setHostAnswers(settings);
         KRADManager::seedRandom(5);
         eng::messageBoxRecords().clear();
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
+        runScene();
     }
     void TearDown() override
     {
         KRADManager::unseedRandom();
-        AppConfig::resetHostAnswers();
-        eng::Director::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        TemplateScreenTest::TearDown();
     }
     DisplayUILayer* load()
     {
@@ -46,8 +43,6 @@ protected:
         if (layer != nullptr) scene->addChild(layer);
         return layer;
     }
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
     static int java(const std::string& method) { return jvmtest::count("KRJni." + method); }
     static eng::Node* child(eng::Node* root, const std::string& name)
     {
@@ -55,8 +50,6 @@ protected:
     }
 
     AppConfigAnswers settings;
-    std::filesystem::path folder;
-    eng::Scene* scene = nullptr;
 };
 
 // Java supports the charging boost and it is not open: the button stays and, tapped, opens

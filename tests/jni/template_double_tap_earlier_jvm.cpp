@@ -10,11 +10,13 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
+#include "support/popover_env.h"
 #include "template/screens/ADGetBonusNode.h"
 #include "template/screens/CommonAlertNode.h"
 #include "template/screens/DailyBonus.h"
@@ -26,26 +28,20 @@
 
 namespace {
 
-class DoubleTapEarlierJvm : public ::testing::Test {
+using popover_test::popovers;
+
+class DoubleTapEarlierJvm : public jvmtest::TemplateScreenTest {
 protected:
+    DoubleTapEarlierJvm() : TemplateScreenTest("tpl-double-tap-earlier") {}
     void SetUp() override
     {
-        folder = jvmtest::resetTemplateEngine("tpl-double-tap-earlier");
+        startClean();
         eng::messageBoxRecords().clear();
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
+        runScene();
         jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
     }
     void TearDown() override { jvmtest::leaveTemplateEngine(folder); }
 
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
-    static const std::vector<qv::PopoverLayer*>& popovers()
-    {
-        return qv::Singleton<QVPopoverManager>::getInstance()->getPopoverLayers();
-    }
     // The content of the newest popover, once it has appeared.
     static eng::Node* shownContent()
     {
@@ -56,12 +52,8 @@ protected:
     {
         eng::Node* node = root != nullptr ? qv::QVUIHelper::getInstance()->seekNodeByName(root, name) : nullptr;
         ASSERT_NE(node, nullptr) << name;
-        const eng::Size size = node->getContentSize();
-        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+        eng::input::tap(centreOf(node));
     }
-
-    std::filesystem::path folder;
-    eng::Scene* scene = nullptr;
 };
 
 // Each pop-up, a first tap and a second one a frame later while it hides: what Java and the

@@ -10,6 +10,7 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Extensions.h"
@@ -25,30 +26,20 @@
 
 namespace {
 
-class DoubleTapJvm : public ::testing::Test {
+class DoubleTapJvm : public jvmtest::TemplateScreenTest {
 protected:
+    DoubleTapJvm() : TemplateScreenTest("tpl-double-tap") {}
     void SetUp() override
     {
-        folder = jvmtest::resetTemplateEngine("tpl-double-tap");
+        startClean();
         NotificationScene::getInstance()->removeAllChildren();
         eng::messageBoxRecords().clear();
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
+        runScene();
         jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
     }
     void TearDown() override { jvmtest::leaveTemplateEngine(folder); }
 
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
     static int videos() { return jvmtest::count("KRJni.showRewardedVideo"); }
-    static void tapCentre(eng::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const eng::Size size = node->getContentSize();
-        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
-    }
     // The older daily bonus opened on a day after its first one, bounced in; its close button
     // is the first of its control buttons, its watch button the second.
     static std::vector<eng::ext::ControlButton*> openOlderBonus()
@@ -71,10 +62,6 @@ protected:
         }
         return buttons;
     }
-    static int reminders(const std::string& seconds) { return jvmtest::dailyBonusReminders(seconds); }
-
-    std::filesystem::path folder;
-    eng::Scene* scene = nullptr;
 };
 
 // Watch, then a second tap on watch or close while the pop-up shrinks away: one video, one

@@ -10,6 +10,7 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Widgets.h"
@@ -30,33 +31,27 @@ using popover_test::popovers;
 using popover_test::shown;
 using popover_test::tap;
 
-class TemplatePopupsJvm : public ::testing::Test {
+class TemplatePopupsJvm : public jvmtest::TemplateScreenTest {
 protected:
+    TemplatePopupsJvm() : TemplateScreenTest("tpl-popups") {}
     void SetUp() override
     {
-        folder = jvmtest::resetTemplateEngine("tpl-popups");
+        startClean();
         closeLeftPopovers();
         settings.bools["isShow_NativeAD"] = true;
         AppConfig::setHostAnswers(settings);
         KRADManager::seedRandom(3);
         KRAnalytics::setLevelGetter([] { return 4; });
         jvmtest::answerBool("KRJni.hasNativeAD", true);
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
+        runScene();
     }
     void TearDown() override
     {
         closeLeftPopovers();
         KRAnalytics::setLevelGetter(nullptr);
         KRADManager::unseedRandom();
-        AppConfig::resetHostAnswers();
-        eng::Director::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        TemplateScreenTest::TearDown();
     }
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
     static int java(const std::string& method) { return jvmtest::count("KRJni." + method); }
     static std::string arg(const std::string& method, int position, int call = 0)
     {
@@ -85,8 +80,6 @@ protected:
     }
 
     AppConfigAnswers settings;
-    std::filesystem::path folder;
-    eng::Scene* scene = nullptr;
 };
 
 // The exit pop-up with a native ad: nothing asked of Java before its "showNative" frame; then

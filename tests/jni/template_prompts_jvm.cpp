@@ -11,6 +11,7 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Extensions.h"
@@ -31,43 +32,27 @@
 
 namespace {
 
-class TemplatePromptsJvm : public ::testing::Test {
+class TemplatePromptsJvm : public jvmtest::TemplateScreenTest {
 protected:
+    TemplatePromptsJvm() : TemplateScreenTest("tpl-prompts") {}
     void SetUp() override { fresh(); }
     void TearDown() override { leave(); }
 
     // A fresh install with the rating switch on and a plain scene running.
     void fresh()
     {
-        folder = jvmtest::resetTemplateEngine("tpl-prompts");
+        startClean();
         eng::messageBoxRecords().clear();
         NotificationScene::getInstance()->removeAllChildren();
         AppConfigAnswers answers;
         answers.isRatingPage = true;
         AppConfig::setHostAnswers(answers);
         jvmtest::answerString("KRJni.getAppName", "Camp Adventure");
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
+        runScene();
     }
-    void leave()
-    {
-        NotificationScene::getInstance()->removeAllChildren();
-        AppConfig::resetHostAnswers();
-        eng::Director::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void leave() { jvmtest::leaveTemplateEngine(folder); }
 
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
-    static void tap(eng::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const eng::Size size = node->getContentSize();
-        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
-    }
+    static void tap(eng::Node* node) { tapCentre(node); }
     // Analytics events Java received, in order.
     static std::vector<std::string> events()
     {
@@ -107,9 +92,7 @@ protected:
         eng::Director::getInstance()->reset();
         store()->reload();
         jvmtest::clearCalls();
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
+        runScene();
     }
     // A screen layout placing the editor-made charging-boost node with the given tag.
     ChargingBoostNode* placeChargingBoost(int tag)
@@ -150,9 +133,6 @@ protected:
     }
     static int storedAlerts() { return store()->getIntegerForKey(kChargingBoostAutoTriggerTimesKey, 0); }
     static int alerts() { return jvmtest::count("KRJni.showChargingBoostAlert"); }
-
-    std::filesystem::path folder;
-    eng::Scene* scene = nullptr;
 };
 
 // ---- rating prompt

@@ -10,6 +10,7 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -19,6 +20,7 @@
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
+#include "support/popover_env.h"
 #include "template/jni/KRJni.h"
 #include "template/screens/ADGetBonusNode.h"
 #include "template/screens/CommonAlertNode.h"
@@ -33,53 +35,34 @@
 
 namespace {
 
-class TemplateScreensJvm : public ::testing::Test {
+using popover_test::popovers;
+
+class TemplateScreensJvm : public jvmtest::TemplateScreenTest {
 protected:
+    TemplateScreensJvm() : TemplateScreenTest("tpl-screens") {}
     void SetUp() override
     {
-        folder = jvmtest::resetTemplateEngine("tpl-screens");
+        startClean();
         eng::messageBoxRecords().clear();
         auto* manager = qv::Singleton<QVPopoverManager>::getInstance();
         for (qv::PopoverLayer* left : std::vector<qv::PopoverLayer*>(manager->getPopoverLayers())) {
             manager->removePopoverLayer(left);  // still closing when an earlier test ended
         }
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
-    }
-    void TearDown() override
-    {
-        eng::Director::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        runScene();
     }
 
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static int diamonds() { return GameDiamondService::getInstance()->getDiamondCount(); }
-    static eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
-    static std::string day(long offset)
-    {
-        return "DailyBonusAt" + std::to_string(static_cast<long>(std::time(nullptr)) / 86400L + offset);
-    }
-    static const std::vector<qv::PopoverLayer*>& popovers()
-    {
-        return qv::Singleton<QVPopoverManager>::getInstance()->getPopoverLayers();
-    }
     template <class T>
     static T* shownContent()
     {
-        return popovers().empty() ? nullptr : dynamic_cast<T*>(popovers().back()->getContentNode());
+        return popover_test::shown<T>();
     }
     // A tap on the centre of the named node under root, after its pop-up has appeared.
     static void tap(eng::Node* root, const std::string& name)
     {
         eng::Node* node = qv::QVUIHelper::getInstance()->seekNodeByName(root, name);
         ASSERT_NE(node, nullptr) << name;
-        const eng::Size size = node->getContentSize();
-        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+        eng::input::tap(centreOf(node));
     }
-    static int reminders(const std::string& seconds) { return jvmtest::dailyBonusReminders(seconds); }
     // Opens the daily bonus the way the start of a day does and waits for it to appear.
     DailyBonusNode* openDailyBonus()
     {
@@ -87,9 +70,6 @@ protected:
         wait(0.5f);
         return shownContent<DailyBonusNode>();
     }
-
-    std::filesystem::path folder;
-    eng::Scene* scene = nullptr;
 };
 
 // Day 1 of a fresh install: the bonus opens, the video is watched through Java and pays 30

@@ -12,6 +12,7 @@
 
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
+#include "TemplateScreenTest.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Extensions.h"
@@ -32,33 +33,16 @@ namespace {
 
 using WendaroDraw::CPPopUpPopLayer;
 
-class TemplateScreensOldJvm : public ::testing::Test {
+class TemplateScreensOldJvm : public jvmtest::TemplateScreenTest {
 protected:
+    TemplateScreensOldJvm() : TemplateScreenTest("tpl-screens-old") {}
     void SetUp() override
     {
-        folder = jvmtest::resetTemplateEngine("tpl-screens-old");
+        startClean();
         eng::messageBoxRecords().clear();
         AppConfig::resetHostAnswers();
         for (CPPopUpPopLayer* left : overlayPopUps()) left->removeFromParent();  // from an earlier test
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
-    }
-    void TearDown() override
-    {
-        AppConfig::resetHostAnswers();
-        eng::Director::getInstance()->reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static int diamonds() { return GameDiamondService::getInstance()->getDiamondCount(); }
-    static eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
-    static std::string day(long offset)
-    {
-        return "DailyBonusAt" + std::to_string(static_cast<long>(std::time(nullptr)) / 86400L + offset);
+        runScene();
     }
     // A player who saw the older bonus for the first time `daysAgo` days ago.
     static void firstSeen(long daysAgo)
@@ -80,12 +64,6 @@ protected:
         const std::vector<CPPopUpPopLayer*> layers = overlayPopUps();
         return layers.empty() ? nullptr : dynamic_cast<DailyBonusPopoverNodeOld*>(layers.back()->getSubNode());
     }
-    static void tapCentre(eng::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const eng::Size size = node->getContentSize();
-        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
-    }
     // The control button of the older pop-up whose picture is `image`.
     static eng::ext::ControlButton* bonusButton(DailyBonusPopoverNodeOld* bonus, int index)
     {
@@ -97,7 +75,6 @@ protected:
         }
         return index < static_cast<int>(buttons.size()) ? buttons[index] : nullptr;
     }
-    static int reminders(const std::string& seconds) { return jvmtest::dailyBonusReminders(seconds); }
     static std::vector<std::string> analyticsEvents()
     {
         std::vector<std::string> names;
@@ -113,9 +90,6 @@ protected:
         wait(0.6f);
         return shownBonus();
     }
-
-    std::filesystem::path folder;
-    eng::Scene* scene = nullptr;
 };
 
 // The first day it is ever asked: no bonus, one reminder a day away, the badge hidden; the day
