@@ -14,6 +14,7 @@
 #include "template/services/KRAD.h"
 #include "template/services/KRSpread.h"
 #include "template/ui/CPPopLayer.h"
+#include "template/ui/MoreGames.h"
 #include "template/ui/QVWarningPopLayer.h"
 
 const char* const kInstallShortcutAddToScreen = "INSTALL_SHORTCUT_ADD_TO_SCREEN";
@@ -140,12 +141,7 @@ void PNIAPScene::didCloseRewardFromWebGameTypeNext(float)
 
 void PNIAPScene::showMoregamesLayer()
 {
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
-    }
+    qv::tpl::showMoreGames("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
 }
 
 void PNIAPScene::videoDismiss(int amount)
