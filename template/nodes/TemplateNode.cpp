@@ -6,7 +6,6 @@
 #include "engine/Trace.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
-#include "template/services/KRSpread.h"
 #include "template/ui/CPPopLayer.h"
 #include "template/ui/GameAssert.h"
 #include "template/ui/PopoverLayer.h"
@@ -64,16 +63,6 @@ void playTouchSound()
 void playDismissSound()
 {
     eng::AudioEngine::getInstance()->playEffect("sound/full_game_out.mp3", false, 1.0f, 0.0f, 1.0f);
-}
-
-void showMoreGames()
-{
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("Sorry! No free offers at this time, check back later!", "Loading...");
-    }
 }
 
 void showInPopover(PopoverContentNode* content)

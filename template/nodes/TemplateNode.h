@@ -64,10 +64,6 @@ void playTouchSound();
 // "sound/full_game_out.mp3", played when a template pop-up is dismissed.
 void playDismissSound();
 
-// The more-games entry of a template screen: the click event, then Java's list of games, or
-// the no-offers message when it has none.
-void showMoreGames();
-
 // Wraps the content in a new popover layer and shows it; none shows nothing.
 void showInPopover(PopoverContentNode* content);
 

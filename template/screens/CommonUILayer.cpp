@@ -21,6 +21,7 @@
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/MoreGames.h"
 #include "template/ui/SizeScale.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/MoreGames.h"
 #include "template/ui/QVUIHelper.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "template/services/KRAD.h"
 #include "template/services/KRSpread.h"
 #include "template/ui/CPPopLayer.h"
+#include "template/ui/MoreGames.h"
 #include "template/ui/QVWarningPopLayer.h"
-#include "template/ui/SafeArea.h"
 
 const char* const kInstallShortcutAddToScreen = "INSTALL_SHORTCUT_ADD_TO_SCREEN";
 
@@ -56,7 +56,13 @@ bool PNIAPScene::init()
     if (!PNKeyPadScence::init()) {
         return false;
     }
-    qv::fillSafeArea(this);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    setContentSize(eng::Size(win.width, win.height - KRSpread::getSafeAreaTop() - KRSpread::getSafeAreaBottom()));
+    ignoreAnchorPointForPosition(false);
+    setAnchorPoint(eng::Vec2(0, 0));
+    float top = 0, bottom = 0, left = 0, right = 0;
+    KRSpread::getSafeAreaInsets(top, bottom, left, right);
+    setPosition(eng::Vec2(left, bottom));
     shortcutLayer = nullptr;
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
     adBarLayer = eng::Layer::create();
@@ -135,12 +141,7 @@ void PNIAPScene::didCloseRewardFromWebGameTypeNext(float)
 
 void PNIAPScene::showMoregamesLayer()
 {
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
-    }
+    qv::tpl::showMoreGames("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
 }
 
 void PNIAPScene::videoDismiss(int amount)

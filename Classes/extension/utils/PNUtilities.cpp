@@ -14,6 +14,7 @@
 #include "extension/utils/QVImageLabelSprite.h"
 #include "template/services/KRSharers.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/MoreGames.h"
 
 const char* const PNUtilities::kLifeFullMessage = "Congratulations! Here is Your Daily Bonus! Let's pick it up!";
 
@@ -247,10 +248,5 @@ bool PNUtilities::saveScreenToFileNew(const std::string& file, const std::vector
 
 void PNUtilities::showMoreGames(const char* emptyMessage, const char* emptyTitle)
 {
-    KRSpread::flurryLogEventForApp("click_cb_more_game", false);
-    if (KRSpread::isCBHasMoreGames()) {
-        KRSpread::showCBMoreGames();
-    } else {
-        eng::messageBox(emptyMessage, emptyTitle);
-    }
+    qv::tpl::showMoreGames(emptyMessage, emptyTitle);
 }
