@@ -19,6 +19,8 @@
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "support/foundation_env.h"
+#include "support/popover_env.h"
+#include "support/template_screen_env.h"
 #include "template/screens/BoxLayer.h"
 #include "template/screens/ChestBonusScene.h"
 #include "template/screens/GiftBoxLayer.h"
@@ -29,29 +31,10 @@
 
 namespace {
 
-class ChestScreens : public foundation_test::GameEnv {
-protected:
-    void SetUp() override
-    {
-        GameEnv::SetUp();
-        eng::FileUtils::getInstance()->setResourceRoot(foundation_test::sampleAssets());
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
-    }
+using popover_test::tap;
 
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static eng::Node* seek(eng::Node* root, const std::string& name)
-    {
-        return qv::QVUIHelper::getInstance()->seekNodeByName(root, name);
-    }
-    static void tap(eng::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const eng::Size size = node->getContentSize();
-        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
-    }
+class ChestScreens : public template_test::ScreenEnv {
+protected:
     static eng::Node* chestPart(GiftBoxLayer* layer, int tag, const char* part)
     {
         eng::Node* chest = seek(layer, "circle")->getChildByTag(tag);
@@ -91,7 +74,6 @@ protected:
         int completes = 0;
         int dones = 0;
     } delegate;
-    eng::Scene* scene = nullptr;
 };
 
 // The same seed gives the same draws, the key's first chest among them; every draw is below 1.

@@ -19,6 +19,7 @@
 #include "platform/AndroidLog.h"
 #include "support/foundation_env.h"
 #include "support/popover_env.h"
+#include "support/template_screen_env.h"
 #include "template/jni/KRJni.h"
 #include "template/nodes/PN4488qSprite.h"
 #include "template/screens/DisplayUILayer.h"
@@ -28,22 +29,16 @@
 
 namespace {
 
-class DisplayUI : public foundation_test::GameEnv {
+class DisplayUI : public template_test::ScreenEnv {
 protected:
     void SetUp() override
     {
         GameEnv::SetUp();
-        eng::FileUtils::getInstance()->setResourceRoot(foundation_test::sampleAssets());
+        useSamples();
         AppConfig::setHostAnswers(settings);
         KRJavaCallLog::clear();
         eng::messageBoxRecords().clear();
         runScene();
-    }
-    void runScene()
-    {
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
     }
     void TearDown() override { AppConfig::resetHostAnswers(); }
 
@@ -53,8 +48,6 @@ protected:
         if (layer != nullptr) scene->addChild(layer);
         return layer;
     }
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
     template <class T>
     static T* child(eng::Node* root, const std::string& name)
     {
@@ -68,7 +61,6 @@ protected:
     }
 
     AppConfigAnswers settings;
-    eng::Scene* scene = nullptr;
 };
 
 // The celebration: the crowd cheers, the particles run, the display animation plays; next and

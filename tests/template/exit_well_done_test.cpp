@@ -17,6 +17,7 @@
 #include "platform/AndroidLog.h"
 #include "support/foundation_env.h"
 #include "support/popover_env.h"
+#include "support/template_screen_env.h"
 #include "template/jni/KRJni.h"
 #include "template/screens/ExitNodes.h"
 #include "template/screens/WellDoneNodes.h"
@@ -32,26 +33,22 @@ using popover_test::popovers;
 using popover_test::shown;
 using popover_test::tap;
 
-class ExitWellDone : public foundation_test::GameEnv {
+class ExitWellDone : public template_test::ScreenEnv {
 protected:
     void SetUp() override
     {
         GameEnv::SetUp();
         closeLeftPopovers();
-        eng::FileUtils::getInstance()->setResourceRoot(foundation_test::sampleAssets());
+        useSamples();
         KRJavaCallLog::clear();
         KRAnalytics::setLevelGetter([] { return 7; });
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
+        runScene();
     }
     void TearDown() override
     {
         closeLeftPopovers();
         KRAnalytics::setLevelGetter(nullptr);
     }
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
     static void doubleTap(eng::Node* node)
     {
         tap(node);
@@ -59,10 +56,6 @@ protected:
     }
     static size_t sounds(const char* file) { return eng::AudioEngine::getInstance()->countCalls("playEffect", file); }
     static int levelEnds() { return static_cast<int>(KRJavaCallLog::count("onLevelEnd")); }
-    static eng::Node* seek(eng::Node* root, const std::string& name)
-    {
-        return qv::QVUIHelper::getInstance()->seekNodeByName(root, name);
-    }
     // An assertion line of the file and function was logged (its line number aside).
     static bool assertionOf(const std::string& file, const std::string& function)
     {
@@ -72,8 +65,6 @@ protected:
         }
         return false;
     }
-
-    eng::Scene* scene = nullptr;
 };
 
 // Each of the four layouts makes its root through its class's one reader, a new node per

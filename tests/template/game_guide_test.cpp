@@ -10,27 +10,26 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "support/foundation_env.h"
+#include "support/template_screen_env.h"
 #include "template/screens/GameGuideLayer.h"
 #include "template/ui/QVCSLoader.h"
 
 namespace {
 
-class GameGuide : public foundation_test::GameEnv {
+class GameGuide : public template_test::ScreenEnv {
 protected:
+    // The guides join the scene before its first frame.
     void SetUp() override
     {
         GameEnv::SetUp();
-        eng::FileUtils::getInstance()->setResourceRoot(foundation_test::sampleAssets());
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        useSamples();
+        showScene();
         guides = GameGuideLayer::create();
         // Moved off the origin, so a hint's world points differ from its local ones.
         guides->setPosition(eng::Vec2(40, 30));
         scene->addChild(guides);
         step();
     }
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
     eng::Vec2 worldOf(eng::Node* finger) const
     {
         return finger->getParent()->convertToWorldSpace(finger->getPosition());
@@ -41,7 +40,6 @@ protected:
         EXPECT_NEAR(a.y, b.y, 0.01f);
     }
 
-    eng::Scene* scene = nullptr;
     GameGuideLayer* guides = nullptr;
 };
 

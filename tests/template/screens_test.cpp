@@ -16,6 +16,8 @@
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
 #include "support/foundation_env.h"
+#include "support/popover_env.h"
+#include "support/template_screen_env.h"
 #include "template/screens/CommonAlertNode.h"
 #include "template/screens/DailyBonus.h"
 #include "template/screens/DiamondAlertNode.h"
@@ -25,7 +27,11 @@
 
 namespace {
 
-class TemplateScreens : public foundation_test::GameEnv {
+using popover_test::popovers;
+using popover_test::tap;
+
+// Starts without the sample assets: a test that wants them calls useSamples().
+class TemplateScreens : public template_test::ScreenEnv {
 protected:
     void SetUp() override
     {
@@ -34,31 +40,8 @@ protected:
         for (qv::PopoverLayer* left : std::vector<qv::PopoverLayer*>(manager->getPopoverLayers())) {
             manager->removePopoverLayer(left);
         }
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
+        runScene();
     }
-    // The repository's sample layouts and pictures.
-    void useSamples() { eng::FileUtils::getInstance()->setResourceRoot(foundation_test::sampleAssets()); }
-
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static const std::vector<qv::PopoverLayer*>& popovers()
-    {
-        return qv::Singleton<QVPopoverManager>::getInstance()->getPopoverLayers();
-    }
-    static eng::Node* seek(eng::Node* root, const std::string& name)
-    {
-        return qv::QVUIHelper::getInstance()->seekNodeByName(root, name);
-    }
-    static void tap(eng::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const eng::Size size = node->getContentSize();
-        eng::input::tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
-    }
-
-    eng::Scene* scene = nullptr;
 };
 
 struct ScreenLayout {
