@@ -10,13 +10,13 @@
 
 #include "Game/SceneManager.h"
 #include "HostSession.h"
+#include "HostSettings.h"
 #include "MiniGameRounds.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "ScenePlay.h"
 #include "engine/eng.h"
-#include "template/services/AppConfig.h"
 #include "template/services/GameDiamondService.h"
 
 namespace {
@@ -45,12 +45,7 @@ void tapCard(MiniGameCardItem* card)
 bool playMiniGame(const host::Tick& tick)
 {
     // The start scene shows its mini-game button when the configuration allows it.
-    AppConfigAnswers answers;
-    answers.bools["minigameButton"] = true;
-    AppConfig::setHostAnswers(answers);
-    struct Restore {
-        ~Restore() { AppConfig::resetHostAnswers(); }
-    } restore;
+    host::SessionSettings settings("minigame", {"minigameButton=true"});
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
     tick(0.5f);
     if (runningName() != "StartScene") return fail("no start scene (running: " + runningName() + ")");
@@ -99,6 +94,7 @@ bool playMiniGame(const host::Tick& tick)
     host::timeline("minigame", "result: score " + std::to_string(result->getShownScore()) + ", best " +
                                    std::to_string(result->getHighScore()) + ", " + std::to_string(result->getCoins()) +
                                    " diamond(s) won, medal bar at " + std::to_string(result->getEndPercent()) + "%");
+    host::reportRound("card memory", result->getShownScore(), result->getCoins());
     if (!tap("resultQuitButton")) return fail("no quit button on the result");
     tick(1.5f);
     if (runningName() != "MiniGameMainPage") return fail("not back on the menu (running: " + runningName() + ")");
