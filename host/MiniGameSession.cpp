@@ -4,6 +4,7 @@
 // diamonds up; then a round of whack and one of brick breaker the same way
 // (MiniGameRounds.cpp). The diamond balance is shown before and after. Every tap goes through
 // the engine's touch injection.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,8 +72,12 @@ bool playMiniGame(const host::Tick& tick)
     if (game->getGameState() != 0) return fail("the count-down did not start the round");
 
     std::map<int, std::vector<MiniGameCardItem*>> pairs;
-    for (MiniGameCardItem* card : game->getCardItems()) pairs[card->getCardPicType()].push_back(card);
-    if (pairs.size() != 8) return fail("the deck does not hold eight pairs");
+    for (MiniGameCardItem* card : game->getCardItems()) {
+        if (card != nullptr) pairs[card->getCardPicType()].push_back(card);
+    }
+    const bool paired =
+        std::all_of(pairs.begin(), pairs.end(), [](const auto& pair) { return pair.second.size() == 2; });
+    if (pairs.size() != 8 || !paired) return fail("the deck does not hold eight pairs");
     // One wrong pair first, then every pair.
     tapCard(pairs.begin()->second[0]);
     tapCard(std::next(pairs.begin())->second[0]);
@@ -97,7 +102,8 @@ bool playMiniGame(const host::Tick& tick)
     host::reportRound("card memory", result->getShownScore(), result->getCoins());
     if (!tap("resultQuitButton")) return fail("no quit button on the result");
     tick(1.5f);
-    if (runningName() != "MiniGameMainPage") return fail("not back on the menu (running: " + runningName() + ")");
+    menu = firstOf<MiniGameMainPage>();  // the menu on screen now, whichever object it is
+    if (menu == nullptr) return fail("not back on the menu (running: " + runningName() + ")");
     host::timeline("minigame", "menu counter counted up to " + std::to_string(menu->getShownBalance()) +
                                    "; diamond balance after: " + balance() + " (before: " + before + ")");
     if (!host::playWhackRound(tick) || !host::playBreakOutRound(tick)) return false;
