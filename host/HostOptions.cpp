@@ -71,9 +71,9 @@ std::string usageText()
            "  --platform N        " +
            std::string(kPlatforms) +
            " (default 3)\n"
-           "  --language N        " +
-           kLanguages +
-           " (default 0)\n"
+           "  --language N        0 to 12 (default 0): 0 English, 1 Chinese, 2 French, 3 Italian, 4 German,\n"
+           "                      5 Spanish, 6 Dutch, 7 Russian, 8 Korean, 9 Japanese, 10 Hungarian,\n"
+           "                      11 Portuguese, 12 Arabic\n"
            "  --seconds S         how long the start scene runs before the sessions, 0 to 3600 (default 2)\n"
            "  --seed N            seeds every draw of the run (0 to 18446744073709551615): two runs with one\n"
            "                      seed print the same; without it the draws follow the clock\n"
