@@ -31,6 +31,7 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "HostSettings.h"
+#include "MiniGames/Shell/MiniGameData.h"
 #include "engine/eng.h"
 #include "platform/AndroidLog.h"
 #include "promokit/core/runtime/HttpClient.h"
@@ -398,7 +399,9 @@ int main(int argc, char** argv)
                               (failed.empty() ? "" : format(", %zu FAILED: ", failed.size()) + joined(failed)));
     line("summary", format("levels: %zu won, %zu lost", played.won.size(), played.lost.size()) +
                         (played.lost.empty() ? "" : " (" + joined(played.lost) + ")"));
-    line("summary", format("mini-game rounds: %zu played, %d paid out in all", played.rounds.size(), played.paid));
+    const char* currency = MiniGameData::getInstance()->isCalculationType(1) ? "diamonds" : "coins";
+    line("summary",
+         format("mini-game rounds: %zu played, %d %s paid out in all", played.rounds.size(), played.paid, currency));
     line("summary",
          "diamonds " + change(before.diamonds, after.diamonds) + ", coins " + change(before.coins, after.coins));
     line("summary", unstored == 0 ? std::string("settings: every write stored")

@@ -80,7 +80,8 @@ TEST(HostSessions, EveryRunEndsWithItsSummary)
     const std::string summary = summaryOf(all);
     EXPECT_TRUE(std::regex_search(summary, std::regex("summary    sessions: 7 done\n"))) << summary;
     EXPECT_TRUE(std::regex_search(summary, std::regex("summary    levels: [1-9][0-9]* won, 0 lost\n"))) << summary;
-    EXPECT_TRUE(std::regex_search(summary, std::regex("summary    mini-game rounds: [1-9][0-9]* played, [0-9]+ paid")))
+    EXPECT_TRUE(std::regex_search(
+        summary, std::regex("summary    mini-game rounds: [1-9][0-9]* played, [0-9]+ diamonds paid out in all\n")))
         << summary;
     EXPECT_TRUE(std::regex_search(summary, std::regex("summary    diamonds 20 -> [0-9]+ \\(\\+[0-9]+\\), coins ")))
         << summary;
