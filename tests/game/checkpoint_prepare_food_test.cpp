@@ -11,6 +11,7 @@
 #include "engine/WidgetsMore.h"
 #include "extension/utils/QVSkeletonAnimation.h"
 #include "support/checkpoint_env.h"
+#include "template/RandomSeed.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ protected:
     void SetUp() override
     {
         CheckpointEnv::SetUp();
-        qv::PrepareFoodLayer::setSeedClock([] { return 1000L; });
+        qv::RandomSeed::setRunSeed(1000);
         srand48(3);
     }
     void TearDown() override
     {
-        qv::PrepareFoodLayer::setSeedClock(nullptr);
+        qv::RandomSeed::clearRunSeed();
         CheckpointEnv::TearDown();
     }
     static qv::PrepareFoodLayer* level() { return levelAs<qv::PrepareFoodLayer>(); }
@@ -109,9 +110,9 @@ TEST_F(PrepareFood, ASeededRoundReplays)
     const std::string prefix = level()->getMemberPrefix();
     ASSERT_EQ(foods.size(), 4u);
     EXPECT_EQ(level()->getTalker()->getCurrent(0)->animationName(), prefix + "_right_in");
-    checkpoint()->restartGame();
-    step(2);
+    qv::RandomSeed::setRunSeed(1000);
     srand48(3);
+    ASSERT_NE(open(kCheckpoint), nullptr);
     leaveIntro();
     wait(1.5f);
     EXPECT_EQ(level()->getOfferedFoods(), foods);

@@ -131,7 +131,7 @@ void CatchFruitsLayer::resetData()
     if (ended) return;
     appleCount = pearCount = stepCount = faceState = 0;
     faceBusy = hitBeehive = false;
-    random.seed(static_cast<std::mt19937::result_type>(arcade::seedClock()));
+    random.seed(static_cast<std::mt19937::result_type>(arcade::nextSeed()));
     beginPanel = arcade::need(this, "BeginPanel", kSourcePath, "resetData", 140);
     if (beginPanel != nullptr) {
         QVUIHelper::getInstance()->fixNodeWithContentMode(beginPanel, this, QVUIHelper::kContentModeFill);

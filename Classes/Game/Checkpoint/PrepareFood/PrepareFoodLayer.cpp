@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
-#include <utility>
 
+#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/DataTable/DataManager.h"
@@ -39,12 +38,6 @@ const int kMemberCount = 4;
 // free one is taken), so a draw never loops for ever.
 const int kDrawTries = 64;
 
-std::function<long()>& seedClock()
-{
-    static std::function<long()> clock = [] { return static_cast<long>(std::time(nullptr)); };
-    return clock;
-}
-
 bool contains(const std::vector<std::int32_t>& list, std::int32_t value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -63,11 +56,6 @@ std::int32_t drawFree(std::int32_t first, int count, const std::vector<std::int3
     return -1;
 }
 }  // namespace
-
-void PrepareFoodLayer::setSeedClock(std::function<long()> clock)
-{
-    seedClock() = clock ? std::move(clock) : [] { return static_cast<long>(std::time(nullptr)); };
-}
 
 PrepareFoodLayer::~PrepareFoodLayer()
 {
@@ -179,7 +167,7 @@ void PrepareFoodLayer::recvGameStartEvent(eng::EventCustom*)
 
 void PrepareFoodLayer::refreshFunctionID(int mode)
 {
-    srand48(seedClock()() + lrand48());
+    arcade::seedDraws(lrand48());
     if (offeredFoods.empty()) {
         const std::int32_t first = baseFoodId + (mode == 1 ? 0 : 4);
         while (offeredFoods.size() < 4) {

@@ -60,9 +60,6 @@ public:
     // One piece of the food `id` has reached the box.
     void changeStep(int id);
 
-    // The seconds the random generator is seeded with (the current time unless replaced).
-    static void setSeedClock(std::function<long()> clock);
-
     const std::vector<std::int32_t>& getOfferedFoods() const { return offeredFoods; }
     const std::vector<std::int32_t>& getServedMembers() const { return servedMembers; }
     const std::string& getMemberPrefix() const { return memberPrefix; }
