@@ -88,15 +88,18 @@ void CatchFruitsLayer::onEnter()
 void CatchFruitsLayer::onExit()
 {
     eng::Layer::onExit();
-    unschedule(kTimer);
-    unscheduleUpdate();
-    removeTouchListener();
     for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
         if (*listener != nullptr) {
             getEventDispatcher()->removeEventListener(*listener);
             *listener = nullptr;
         }
     }
+}
+
+void CatchFruitsLayer::cleanup()
+{
+    removeTouchListener();  // the level ends here; a scene pushed over it only pauses it
+    eng::Layer::cleanup();
 }
 
 void CatchFruitsLayer::removeTouchListener()

@@ -10,7 +10,6 @@
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
-#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -81,6 +80,7 @@ void PrepareFoodLayer::initData(CheckpointBase* owner)
     delete dragDelegate;
     dragDelegate = new PrepareFoodLayerDragDelegate(this);
     checkpoint = owner;
+    topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     if (toolsBar != nullptr) {
         toolsBar->setDragToRectToolDelegate(dragDelegate);
@@ -147,17 +147,17 @@ void PrepareFoodLayer::onExit()
     }
 }
 
+void PrepareFoodLayer::cleanup()
+{
+    topBar.restore();  // the level ends here; a scene pushed over it only pauses it
+    eng::Layer::cleanup();
+}
+
 void PrepareFoodLayer::recvGameStartEvent(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "PrepareFood", 4);
     // Room as for the barbecue, the more button higher still by the top inset.
-    checkpoint::raiseMoreButton(checkpoint, this);
-    NewCommonUILayer* bar = checkpoint != nullptr ? checkpoint->commonUILayer : nullptr;
-    if (bar != nullptr && bar->getMoreButton() != nullptr) {
-        const float top = KRSpread::getSafeAreaTop();
-        bar->getMoreButton()->setPositionY(bar->getMoreButton()->getPositionY() + top);
-        if (eng::ui::Button* mini = bar->getMiniGameButton()) mini->setPositionY(mini->getPositionY() + top);
-    }
+    topBar.makeRoom(this, KRSpread::getSafeAreaTop());
     checkpoint::playTimelineOnce(this, kLayout, "EnterTool", nullptr);
     refreshFunctionID(1);
     if (toolsBar != nullptr) {

@@ -47,6 +47,7 @@ public:
     void initUIElements();
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     // Fills the food set when it is used up (mode 1: 401 to 404, mode 2: 405 to 408) and
@@ -76,6 +77,7 @@ private:
     eng::Sprite* flyingFoodOf(int id) const;
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;
     ToolsBarLayer* toolsBar = nullptr;
     PrepareFoodLayerDragDelegate* dragDelegate = nullptr;
     std::vector<std::int32_t> offeredFoods;

@@ -106,15 +106,19 @@ void StargazingLayer::onEnter()
 
 void StargazingLayer::onExit()
 {
-    topBar.restore();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
-    unscheduleUpdate();
-    searching = false;
-    stopAllActions();
     eng::Layer::onExit();
+}
+
+void StargazingLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it.
+    searching = false;
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 void StargazingLayer::startGameCallBack(eng::EventCustom*)
@@ -260,12 +264,7 @@ void StargazingLayer::nextButtonCallBack()
 {
     if (over() || searching) return;
     KRADManager::showMCAdStickee(false, "WatchStars", 4);
-    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        for (eng::Node* button : {static_cast<eng::Node*>(checkpoint->commonUILayer->getMoreButton()),
-                                  static_cast<eng::Node*>(checkpoint->commonUILayer->getMiniGameButton())}) {
-            if (button != nullptr) button->setVisible(false);
-        }
-    }
+    topBar.hide();
     for (const char* name : {"Bg", "nextButton", "Panel"}) {
         if (eng::Node* n = checkpoint::seek(this, name)) n->setVisible(false);
     }
