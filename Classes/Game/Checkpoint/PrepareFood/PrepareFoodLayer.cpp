@@ -238,17 +238,21 @@ void PrepareFoodLayer::memberAsks()
 {
     if (ended || offeredFoods.empty()) return;
     const std::int32_t id = offeredFoods.front();
-    if (const FunctionData* row = checkpoint::toolRow(id)) {
-        remainingCount = static_cast<std::int32_t>(lrand48() % 2) + 1;
-        if (countLabel != nullptr) countLabel->setString(std::to_string(remainingCount));
-        if (countBadge != nullptr) countBadge->setVisible(true);
-        if (hintFood != nullptr) {
-            hintFood->setVisible(true);
-            hintFood->setTexture(row->getExtraParam());
-        }
-    } else {
-        eng::log("food %d has no tool row: one piece is asked", static_cast<int>(id));
+    const FunctionData* row = checkpoint::toolRow(id);
+    if (row == nullptr) {
+        // No tool can bring this food: it counts as brought, so the round goes on.
+        eng::log("food %d has no tool row: it is skipped", static_cast<int>(id));
+        assertLine(kSourcePath, "memberAsks", 250);
         remainingCount = 1;
+        changeStep(id);
+        return;
+    }
+    remainingCount = static_cast<std::int32_t>(lrand48() % 2) + 1;
+    if (countLabel != nullptr) countLabel->setString(std::to_string(remainingCount));
+    if (countBadge != nullptr) countBadge->setVisible(true);
+    if (hintFood != nullptr) {
+        hintFood->setVisible(true);
+        hintFood->setTexture(row->getExtraParam());
     }
     if (toolsBar != nullptr) toolsBar->setFunctionHeartBeat(id, nullptr, true);
 }
