@@ -15,7 +15,7 @@ class BirdFly : public minigame_test::MiniGameScreens {
 protected:
     void open()
     {
-        srand48(6);
+        qv::RandomSeed::setRunSeed(6);
         eng::Scene* scene = MiniGameBirdFlyScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(21);
+        qv::RandomSeed::setRunSeed(21);
         eng::Scene* scene = MiniGameFindDiffScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);

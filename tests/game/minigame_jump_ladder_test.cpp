@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(4);
+        qv::RandomSeed::setRunSeed(4);
         eng::Scene* scene = MiniGameJumpLadderScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);

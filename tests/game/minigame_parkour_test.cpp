@@ -404,7 +404,7 @@ protected:
 
 TEST_F(ParkourRound, SeededRoundRecyclesTheRoadAndEndsOnTheResult)
 {
-    srand48(3);
+    qv::RandomSeed::setRunSeed(1);
     eng::Scene* scene = MiniGameParkourScene::scene();
     ASSERT_NE(scene, nullptr);
     eng::Director::getInstance()->runWithScene(scene);

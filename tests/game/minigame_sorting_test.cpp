@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(8);
+        qv::RandomSeed::setRunSeed(8);
         eng::Scene* scene = MiniGameSortingScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);

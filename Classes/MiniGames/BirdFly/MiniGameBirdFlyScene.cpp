@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -462,6 +463,7 @@ void BirdFlyGameLayer::stunBird()
 
 eng::Scene* MiniGameBirdFlyScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameBirdFlyScene* layer = MiniGameBirdFlyScene::create();
     if (layer == nullptr) {
         return nullptr;
@@ -569,6 +571,8 @@ void MiniGameBirdFlyScene::goStart()
 
 void MiniGameBirdFlyScene::gameDown()
 {
+    // The landing frame's move counts: the score is the distance reached.
+    reportScore();
     gameState = 1;
 }
 
@@ -584,9 +588,8 @@ void MiniGameBirdFlyScene::update(float)
     }
 }
 
-void MiniGameBirdFlyScene::GameTimeUpdate()
+void MiniGameBirdFlyScene::reportScore()
 {
-    ++frameCount;
     score = static_cast<int>((flyLayer->getBird()->getPositionX() - startX) / 10);
     if (isHalfScale) {
         score *= 2;
@@ -595,6 +598,12 @@ void MiniGameBirdFlyScene::GameTimeUpdate()
         // A black balloon can take the clock below 0: the display stops at 0.
         hud->getScoreAndTimer(std::max(0, (totalFrames - frameCount) / 60), score);
     }
+}
+
+void MiniGameBirdFlyScene::GameTimeUpdate()
+{
+    ++frameCount;
+    reportScore();
     // At or past the end: a black balloon can take the total below the count.
     if (frameCount >= totalFrames || MiniGameService::getInstance()->targetModeAndReachTheGoal(score)) {
         flyLayer->canTouch = false;

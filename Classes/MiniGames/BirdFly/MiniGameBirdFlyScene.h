@@ -140,6 +140,8 @@ public:
 private:
     void LoadMiddleLayer();
     void GameTimeUpdate();
+    // The score of the bird's distance, handed to the display with the seconds.
+    void reportScore();
 
     MiniGameCommomBgLayer* hud = nullptr;
     eng::Layer* middleLayer = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -96,6 +97,7 @@ float LadderProp::dynamicValue(float length)
 
 eng::Scene* MiniGameJumpLadderScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameJumpLadderScene* layer = MiniGameJumpLadderScene::create();
     if (layer == nullptr) {
         return nullptr;

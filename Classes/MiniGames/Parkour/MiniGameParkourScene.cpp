@@ -14,9 +14,11 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "template/RandomSeed.h"
 
 eng::Scene* MiniGameParkourScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameParkourScene* layer = MiniGameParkourScene::create();
     if (layer == nullptr) {
         eng::log("kart runner: the game cannot be built");

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 
@@ -43,6 +44,7 @@ SortActor* SortActor::create(int kind)
 
 eng::Scene* MiniGameSortingScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameSortingScene* layer = MiniGameSortingScene::create();
     eng::Scene* scene = composeTimedGameScene("MiniGameSorting", layer, MiniGameUtil::getUICommonPath("gamebg.jpg"), 20,
                                               layer != nullptr ? &layer->hud : nullptr);
