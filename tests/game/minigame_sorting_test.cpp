@@ -106,6 +106,25 @@ TEST_F(Sorting, AWrongSwipeBlinksAndTheLeftBoxTakesOnlyItsOwn)
     EXPECT_TRUE(game->getActors().front()->actorSprite->isVisible());
 }
 
+// A touch that begins while the previous swipe is still sorting is judged from where it
+// began: swiped left from x 180, it is a left swipe, though the touch before began at x 100.
+TEST_F(Sorting, ATouchBegunDuringASortIsJudgedFromItsOwnStart)
+{
+    swipe(rightWay());
+    ASSERT_TRUE(game->getIsSorting());
+    step(5);
+    eng::input::touchBegan(2, eng::Vec2(180, 150));
+    step(11);
+    ASSERT_FALSE(game->getIsSorting());
+    ASSERT_EQ(game->getScore(), 1);
+    const bool leftIsRight = bottomKind() == game->getBoxKind(0);
+    eng::input::touchMoved(2, eng::Vec2(140, 150));
+    eng::input::touchEnded(2, eng::Vec2(140, 150));
+    step(16);
+    EXPECT_EQ(game->getScore(), leftIsRight ? 2 : 1);
+    EXPECT_EQ(effects("sound/MiniGames/Sorting/slWrong.mp3"), leftIsRight ? 0u : 1u);
+}
+
 TEST_F(Sorting, ShortMovesNeverCountAndATouchSwipesOnce)
 {
     eng::input::touchBegan(1, eng::Vec2(100, 150));

@@ -186,9 +186,9 @@ void MiniGameSortingScene::SortInitOneActor(int place)
 
 bool MiniGameSortingScene::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
-    if (!isSorting && !isSwipeUsed) {
-        touchStart = touch->getLocation();
-    }
+    // Every touch's own start, also of one that begins during a sort: its swipe is judged from
+    // where it began, not from where the touch before it did.
+    touchStart = touch->getLocation();
     return true;
 }
 
