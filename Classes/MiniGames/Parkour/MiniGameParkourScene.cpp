@@ -82,6 +82,19 @@ MiniGameParkourScene::~MiniGameParkourScene()
     MiniSpeedService::destroyInstance();
 }
 
+// The speed service is no node of the scene: it pauses and resumes with the game by hand.
+void MiniGameParkourScene::onEnter()
+{
+    MiniGameBaseLayer::onEnter();
+    if (MiniSpeedService::hasInstance()) MiniSpeedService::getInstance()->resumeSteps();
+}
+
+void MiniGameParkourScene::onExit()
+{
+    if (MiniSpeedService::hasInstance()) MiniSpeedService::getInstance()->pauseSteps();
+    MiniGameBaseLayer::onExit();
+}
+
 void MiniGameParkourScene::placeCarAtStart()
 {
     hero->setPosition(eng::Vec2(getContentSize().width * 0.5f, 115 * sizeScale));
