@@ -125,6 +125,25 @@ TEST_F(Sorting, ATouchBegunDuringASortIsJudgedFromItsOwnStart)
     EXPECT_EQ(effects("sound/MiniGames/Sorting/slWrong.mp3"), leftIsRight ? 0u : 1u);
 }
 
+// A touch that swiped and ended while the pause showed leaves the next touch free to swipe.
+TEST_F(Sorting, ATouchEndedDuringThePauseLeavesTheNextTouchItsSwipe)
+{
+    eng::input::touchBegan(1, eng::Vec2(100, 150));
+    eng::input::touchMoved(1, eng::Vec2(100 + rightWay(), 150));
+    step(16);
+    ASSERT_EQ(game->getScore(), 1);
+    ASSERT_TRUE(eng::input::tapNode("pauseButton"));
+    step();
+    ASSERT_EQ(running()->getName(), "MiniGamePause");
+    eng::input::touchEnded(1, eng::Vec2(100 + rightWay(), 150));  // lands on the pause screen
+    ASSERT_TRUE(eng::input::tapNode("resumeButton"));
+    wait(0.7f);
+    ASSERT_EQ(running()->getName(), "MiniGameSorting");
+    swipe(rightWay());
+    step(16);
+    EXPECT_EQ(game->getScore(), 2);
+}
+
 TEST_F(Sorting, ShortMovesNeverCountAndATouchSwipesOnce)
 {
     eng::input::touchBegan(1, eng::Vec2(100, 150));

@@ -113,6 +113,14 @@ void MiniGameSortingScene::onEnter()
     KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
 }
 
+void MiniGameSortingScene::onExit()
+{
+    // A touch that ends while another scene (the pause) is on top is never reported here: the
+    // next touch may swipe again.
+    isSwipeUsed = false;
+    MiniGameBaseLayer::onExit();
+}
+
 void MiniGameSortingScene::initCountDownLayer()
 {
     MiniGameCountDownLayer::showOn(getParent(), this);
