@@ -153,6 +153,21 @@ TEST(HostSessions, ALineRepeatedFrameAfterFrameIsCounted)
         std::regex_search(run.out, std::regex("tap        \\(the line above [0-9]+ more times, up to here\\)")));
 }
 
+// Five default runs ended with 29, 28, 27, 27 and 27 diamonds: the games seeded from the clock.
+TEST(HostSessions, TwoRunsWithOneSeedPrintTheSame)
+{
+    auto seeded = [](const char* seed) {
+        HostRun run = runHost(withAssets({"--seed", seed, "--quiet-log"}));
+        EXPECT_EQ(run.exitCode, 0) << summaryOf(run);
+        // The scratch folder's name is the one thing that may differ.
+        return std::regex_replace(run.out, std::regex("writable [^,]*,"), "writable W,");
+    };
+    const std::string first = seeded("7");
+    const std::string again = seeded("7");
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, seeded("8")) << "the seed does not reach the draws";
+}
+
 // A run killed before its end left "camp_host_*" in the temp folder for good.
 TEST(HostSessions, AKilledRunsScratchFolderIsRemovedByTheNextRun)
 {
