@@ -197,6 +197,29 @@ TEST_F(TemplateExportsJvm, Bee7AndMiniGameCreditsPostTheirEventsAndIgnoreNonPosi
     EXPECT_EQ(diamonds(), 2147483647);
 }
 
+// Credits close together each announce their own amount: a Bee7 reward and a mini-game
+// credit in one frame, then two videos dismissed within the event's 0.3 s.
+TEST_F(TemplateExportsJvm, EachCreditPostsItsOwnEventWithItsOwnAmount)
+{
+    JSBCommonFunctions::getInstance()->receivedRewardFromBee7(10);
+    JSBCommonFunctions::getInstance()->miniGameIncreaseDiamonds(5);
+    EXPECT_EQ(diamonds(), 35);
+    step(0.25f);
+    EXPECT_TRUE(finished.empty());
+    step(0.1f);
+    EXPECT_EQ(finished, (std::vector<int>{10, 5}));
+
+    finished.clear();
+    request(998);
+    dismiss(1);
+    step(0.1f);
+    request(999);
+    dismiss(2);
+    step(0.5f);
+    EXPECT_EQ(diamonds(), 70);
+    EXPECT_EQ(finished, (std::vector<int>{30, 5}));
+}
+
 TEST_F(TemplateExportsJvm, LinkParametersPostWhatFollowsTheFirstDoubleSlash)
 {
     eng::clearCapturedLog();
