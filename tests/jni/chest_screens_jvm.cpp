@@ -264,6 +264,37 @@ TEST_F(ChestScreensJvm, GiftRoundPausesTheStickeeAndShowsTheInterstitial)
     EXPECT_EQ(jvmtest::count("KRJni.resumeMCAdStickee"), 1);
 }
 
+// The round's interstitial follows the end of its pop-up after the configured delay: 0.7 s by
+// default, the game-function setting when given.
+TEST_F(ChestScreensJvm, GiftInterstitialWaitsTheConfiguredDelay)
+{
+    for (const float delay : {0.7f, 2.0f}) {
+        SCOPED_TRACE(delay);
+        jvmtest::clearCalls();
+        AppConfigAnswers answers;
+        if (delay != 0.7f) answers.floats["time_ADInterstitial_GiftBoxScreen"] = delay;
+        AppConfig::setHostAnswers(answers);
+        GiftBoxLayer* layer = GiftBoxLayer::nodeWithCSLoader();
+        ASSERT_NE(layer, nullptr);
+        layer->setRandomSeed(5);
+        base->addChild(layer);
+        step();
+        layer->show();
+        for (int i = 0; i < 600 && !layer->isInputEnabled(); ++i) step();
+        ASSERT_TRUE(layer->isInputEnabled());
+        tapCentre(
+            qv::QVUIHelper::getInstance()->seekNodeByName(layer, "circle")->getChildByTag(1)->getChildByName("box"));
+        int frames = 0;
+        for (; frames < 600 && !layer->isScheduled("delayShowInterstritialOnly"); ++frames) step();
+        ASSERT_TRUE(layer->isScheduled("delayShowInterstritialOnly"));  // the pop-up has ended
+        wait(delay - 0.05f);
+        EXPECT_EQ(jvmtest::count("KRJni.showInterstritialOnly"), 0);
+        wait(0.1f);
+        EXPECT_EQ(jvmtest::count("KRJni.showInterstritialOnly"), 1);
+        layer->removeFromParent();
+    }
+}
+
 // Closing before the delayed pause: the pause never comes and the stickee is resumed, with or
 // without a hide-end callback.
 void ChestScreensJvm::closeGiftBeforeThePause(bool withCallback)
