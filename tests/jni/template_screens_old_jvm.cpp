@@ -402,6 +402,8 @@ TEST_F(CodeBuiltDropJvm, CounterOfTheScreenFollowsTheDropsVideo)
     tapDrop(drop);
     wait(0.6f);
     tapCentre(warningOf(drop)->getOKButton());
+    EXPECT_EQ(jvmtest::arg("TDCCTalkingDataGA.onEvent", 0, 0), std::optional<std::string>("AD_WillShowBonus"));
+    EXPECT_EQ(jvmtest::arg("TDCCTalkingDataGA.onEvent", 0, 1), std::optional<std::string>("ShowTime=DropDiamond"));
     step();
     EXPECT_EQ(diamonds(), 50);
     wait(4.0f);
