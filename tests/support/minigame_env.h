@@ -29,6 +29,7 @@ protected:
         s->setMiniGameLocation("");
         s->setTargetModeInfo(nullptr);
         s->resetTables();
+        MiniGameUtil::setSafeAreaTopForTesting(-1);
         MiniGameData::getInstance()->initGame(std::vector<MiniGameData::Row>{}, MiniGameSetting());
     }
 
