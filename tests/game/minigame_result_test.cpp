@@ -2,6 +2,9 @@
 // crediting, the medal level-up ceremony and its bonus.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
@@ -112,6 +115,100 @@ TEST_F(MiniGameResultScreen, ALevelUpPaysItsBonusWithTheCoinsOnce)
     step();
     EXPECT_EQ(diamonds(), 82);
     EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 62);
+}
+
+// Target mode: the result shows the target panel; done tells the target's owner whether the
+// goal was reached and goes back to the root scene; restart deals a fresh round in its place.
+class MiniGameTargetPanel : public MiniGameResultScreen {
+protected:
+    void SetUp() override
+    {
+        MiniGameResultScreen::SetUp();
+        prop = MiniGamePropInfo::create();
+        prop->retain();  // across the rounds of a test
+        prop->setCallbackEvent([this](MiniGamePropInfo*, bool reached) {
+            heard.push_back(reached);
+            MiniGameService::getInstance()->setTargetModeInfo(nullptr);  // as the service's own does
+        });
+        MiniGameService::getInstance()->setTargetModeInfo(prop);
+        MiniGameService::getInstance()->setTargetModelLevelString("Level3");
+    }
+    void TearDown() override
+    {
+        MiniGameService::getInstance()->setTargetModeInfo(nullptr);
+        prop->release();
+        MiniGameResultScreen::TearDown();
+    }
+    static std::string shown(const char* name)
+    {
+        auto* label = dynamic_cast<MiniGameImageLabelSprite*>(find(name));
+        return label != nullptr ? label->getText() : std::string("<none>");
+    }
+    MiniGamePropInfo* prop = nullptr;
+    std::vector<bool> heard;
+};
+
+TEST_F(MiniGameTargetPanel, DoneReportsTheGoalAndReturnsToTheRoot)
+{
+    struct Case {
+        int score, target;
+        bool reached;
+    };
+    for (const Case c : {Case{30, 30, true}, Case{29, 30, false}, Case{0, 1, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.score << " of " << c.target);
+        eng::Director::getInstance()->reset();
+        heard.clear();
+        MiniGameService::getInstance()->setTargetModeInfo(prop);
+        MiniGameService::getInstance()->setTargetScore(c.target);
+        const int before = diamonds();
+        MiniGameResult* result = showResult(c.score, 3);
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->isTargetPanel());
+        EXPECT_NE(find("targetPanel"), nullptr);
+        EXPECT_EQ(find("resultPanel"), nullptr) << "not the free-play panel";
+        EXPECT_NE(find(c.reached ? "targetSuccess" : "targetFailed"), nullptr);
+        EXPECT_EQ(find(c.reached ? "targetFailed" : "targetSuccess"), nullptr);
+        EXPECT_EQ(shown("targetResultScore"), std::to_string(c.score));
+        EXPECT_EQ(shown("targetResultTarget"), std::to_string(c.target));
+        EXPECT_NE(find("targetRestartButton"), nullptr);
+        step(30);
+        ASSERT_TRUE(eng::input::tapNode("targetQuitButton"));
+        EXPECT_TRUE(heard.empty()) << "not before the 32nd frame";
+        step();
+        ASSERT_TRUE(eng::input::tapNode("targetQuitButton"));
+        eng::input::tapNode("targetQuitButton");
+        EXPECT_EQ(heard, std::vector<bool>{c.reached});
+        EXPECT_FALSE(MiniGameService::getInstance()->isTargetMode());
+        step();
+        EXPECT_EQ(runningName(), "menu") << "the root scene";
+        EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 1u);
+        EXPECT_EQ(diamonds(), before + 3) << "the coins won are credited";
+    }
+}
+
+TEST_F(MiniGameTargetPanel, RestartDealsAFreshRoundOfTheSameGameInThePlaceOfTheOld)
+{
+    MiniGameService::getInstance()->setTargetScore(30);
+    MiniGameResult* result = showResult(35, 4);
+    ASSERT_NE(result, nullptr);
+    const size_t before = eng::Director::getInstance()->getSceneCount();
+    step(31);
+    ASSERT_TRUE(eng::input::tapNode("targetRestartButton"));
+    eng::input::tapNode("targetRestartButton");
+    step();
+    EXPECT_EQ(runningName(), "MiniGameCardMemory") << "a new scene of the game played";
+    EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), before) << "the scenes below are kept";
+    EXPECT_EQ(javaCalls("onMissionBegin"), 1u);
+    std::vector<std::string> begun;
+    for (const KRJavaCall& call : KRJavaCallLog::calls())
+        if (call.method == "onMissionBegin") begun = call.args;
+    EXPECT_EQ(begun, std::vector<std::string>{"Main_Level3"}) << "the target level's mission";
+    EXPECT_EQ(diamonds(), 24) << "credited";
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(MiniGameService::getInstance()->isTargetMode()) << "the new round is still a target round";
+    eng::Director::getInstance()->popScene();
+    step();
+    EXPECT_EQ(runningName(), "menu");
 }
 
 }  // namespace
