@@ -293,6 +293,92 @@ TEST_F(Parkour, AnObstacleMetFromBesideBumpsFromBehindCrashes)
     EXPECT_NE(hero->getChildByName("Exhaust"), nullptr);
 }
 
+// The obstacles' boxes: 0.8 of their height for road blocks and boxes, 0.56 for motorbikes and
+// stones, from 0.4 below their origin. A car whose box starts 0.3 of an obstacle's height above
+// the origin meets the tall ones head-on (three blood) and passes over the low ones.
+TEST_F(Parkour, TallObstaclesReachHigherThanLowOnes)
+{
+    const struct {
+        MiniObstacleTypes kind;
+        bool meets;
+    } rows[] = {{kObstacleRoadblock, true}, {kObstacleMotor, false}, {kObstacleStone, false}, {kObstacleBox, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        MiniHeroSprite* hero = car(160, 115);
+        MiniObstacleSprite* block = MiniObstacleSprite::create(row.kind);
+        ASSERT_NE(block, nullptr);
+        world->addChild(block);
+        // Boxes are measured from the local origins (the lower-left corners) in world space.
+        const eng::Size os = block->getContentSize();
+        const eng::Vec2 carOrigin = hero->convertToWorldSpace(eng::Vec2::ZERO);
+        const float carBottom = carOrigin.y - 0.1f * hero->getContentSize().height;
+        block->setPosition(eng::Vec2(carOrigin.x + 0.5f * os.width, carBottom - 0.3f * os.height + 0.5f * os.height));
+        block->CollideWitchHero(hero);
+        EXPECT_EQ(hero->getBlood(), row.meets ? 0 : 3);
+        block->removeFromParent();
+        hero->removeFromParent();
+    }
+}
+
+// How a meeting in the next frame counts, from where the obstacle stands beside the car now: a
+// side bump when it is more than half the two widths to one side and within that half plus 25
+// up or down; head-on otherwise.
+TEST_F(Parkour, TheSideReachDecidesABumpFromAHeadOnCrash)
+{
+    MiniHeroSprite* hero = car(160, 115);
+    MiniObstacleSprite* block = MiniObstacleSprite::create(kObstacleRoadblock);
+    ASSERT_NE(block, nullptr);
+    world->addChild(block);
+    const eng::Size cs = hero->getContentSize();
+    const eng::Vec2 carOrigin = hero->convertToWorldSpace(eng::Vec2::ZERO);
+    const eng::Vec2 carMid(carOrigin.x, carOrigin.y - 0.1f * cs.height + 0.375f * cs.height);
+    block->setPosition(eng::Vec2(0, 0));
+    const eng::Rect box = block->hitBox();
+    const eng::Vec2 offset = eng::Vec2(box.getMidX(), box.getMidY()) - block->getPosition();
+    const float half = (box.size.width + cs.width) / 2;
+    const struct {
+        float dx, dy;
+        PropActions hit;
+    } rows[] = {
+        {-(half + 5), half + 24, kPropHitLeft},
+        {-(half + 5), -(half + 24), kPropHitLeft},
+        {-(half + 5), half + 26, kPropHitFront},
+        {half + 5, half + 24, kPropHitRight},
+        {half + 5, -(half + 26), kPropHitFront},
+        {half + 40, 0, kPropHitRight},
+        {0, 1000, kPropHitFront},
+        {0, -1000, kPropHitFront},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.dx << ", " << row.dy);
+        block->setPosition(carMid + eng::Vec2(row.dx, row.dy) - offset);
+        block->CollideWitchHero(hero);
+        EXPECT_EQ(hero->getBlood(), 3) << "not met yet";
+        EXPECT_EQ(block->getPendingHit(), row.hit);
+    }
+}
+
+// A head-on crash takes three blood, a side bump one.
+TEST_F(Parkour, AHeadOnCrashTakesThreeBloodASideBumpOne)
+{
+    const struct {
+        HeroActions action;
+        int before, after;
+    } rows[] = {{kHeroCrashFront, 3, 0},
+                {kHeroCrashFront, 2, -1},
+                {kHeroBumpLeft, 3, 2},
+                {kHeroBumpRight, 2, 1},
+                {kHeroBumpLeft, 1, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.action << " at " << row.before);
+        MiniHeroSprite* hero = car(160, 115);
+        hero->setBlood(row.before);
+        hero->RunHeroAction(row.action, row.action == kHeroCrashFront ? kStopAll : row.action);
+        EXPECT_EQ(hero->getBlood(), row.after);
+        hero->removeFromParent();
+    }
+}
+
 TEST_F(Parkour, SideBumpAtTheLastBloodCrashes)
 {
     MiniHeroSprite* hero = car(160, 115);
