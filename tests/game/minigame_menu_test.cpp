@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Game/GameDefine.h"
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGamePopups.h"
+#include "MiniGames/Shell/MiniGameResult.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
 #include "template/services/GameDiamondService.h"
@@ -194,6 +196,44 @@ TEST_F(MiniGameMenu, TheWonCoinLandsOnTheCounterInEveryWindow)
         step(120);
         EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 0);
         MiniGameUtil::setSafeAreaTopForTesting(-1);
+    }
+}
+
+// Picking a game sets its free-play target, which decides the result's "reached".
+TEST_F(MiniGameMenu, EachGamePlaysToItsFreePlayTarget)
+{
+    const struct {
+        int id, target;
+    } rows[] = {{1, 40}, {2, 50}, {3, 80}, {4, 5500}, {5, 10000}, {6, 1300}, {7, 70}, {8, 80}, {11, 0}};
+    eng::Director::getInstance()->runWithScene(MiniGameMainPage::scene());
+    step(2);
+    auto* page = layerOf<MiniGameMainPage>();
+    ASSERT_NE(page, nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        MiniGameService::getInstance()->setTargetScore(-1);
+        eng::MenuItemSprite* cell = nullptr;
+        for (eng::MenuItemSprite* each : page->getCells()) {
+            if (each->getTag() == row.id) cell = each;
+        }
+        ASSERT_NE(cell, nullptr);
+        cell->activate();  // as a tap on it, scrolled into view or not
+        step();
+        EXPECT_EQ(MiniGameService::getInstance()->getTargetScore(), row.target);
+        EXPECT_EQ(running()->getName(), "MiniGameReminder");
+        // The result of a round at the target, and one short of it.
+        for (int score : {row.target, row.target - 1}) {
+            if (score < 0) continue;
+            eng::Node* result = MiniGameResult::scene(score, 0, score);
+            ASSERT_NE(result, nullptr);
+            result->retain();
+            auto* layer = dynamic_cast<MiniGameResult*>(result->getChildren().front());
+            ASSERT_NE(layer, nullptr);
+            EXPECT_EQ(layer->isReached(), score >= row.target) << score;
+            result->release();
+        }
+        eng::Director::getInstance()->popScene();
+        step();
     }
 }
 

@@ -8,7 +8,9 @@
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
+#include "template/jni/KRJni.h"
 #include "template/services/GameDiamondService.h"
+#include "template/services/KRAnalytics.h"
 
 namespace {
 
@@ -115,6 +117,89 @@ TEST_F(MiniGameResultScreen, ALevelUpPaysItsBonusWithTheCoinsOnce)
     step();
     EXPECT_EQ(diamonds(), 82);
     EXPECT_EQ(MiniGameService::getInstance()->getGetCoin(), 62);
+}
+
+struct StandInGame : MiniGameGameOverDelegate {
+    int results = 0;
+    void ToResult() override { ++results; }
+};
+
+// The game over: after d + 0.7 s the "cb_MiniGame" event (kind 3) and an interstitial with its
+// token; its OK button comes after d + 0.3 s. d is 2 s for the party of a reached target, else 0.
+TEST_F(MiniGameResultScreen, TheGameOverAsksForItsInterstitialAfterItsDelay)
+{
+    const struct {
+        bool target, reached;
+        float delay;
+    } rows[] = {{false, false, 0}, {false, true, 0}, {true, false, 0}, {true, true, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "target " << row.target << " reached " << row.reached);
+        eng::Director::getInstance()->reset();
+        KRJavaCallLog::clear();
+        MiniGameService* service = MiniGameService::getInstance();
+        service->setTargetModeInfo(row.target ? MiniGamePropInfo::create() : nullptr);
+        service->setReachTarger(row.reached);
+        eng::Scene* game = openStandInGame();
+        StandInGame delegate;
+        ASSERT_TRUE(MiniGameGameOver::showOn(game, &delegate));
+        auto cbEvents = [] {
+            size_t n = 0;
+            for (const KRJavaCall& call : KRJavaCallLog::calls()) {
+                n += call.method == "onEvent" && call.args == std::vector<std::string>{"cb_MiniGame", "flags=3"};
+            }
+            return n;
+        };
+        MiniGameGameOver* over = layerOf<MiniGameGameOver>();
+        ASSERT_NE(over, nullptr);
+        wait(row.delay + 0.28f);
+        EXPECT_FALSE(over->getOkMenu()->isEnabled());
+        wait(0.04f);
+        EXPECT_TRUE(over->getOkMenu()->isEnabled());
+        wait(0.35f);  // d + 0.67 s
+        EXPECT_EQ(cbEvents(), 0u);
+        EXPECT_EQ(javaCalls("showInterstritial"), 0u);
+        wait(0.05f);
+        EXPECT_EQ(cbEvents(), 1u);
+        ASSERT_EQ(javaCalls("showInterstritial"), 1u);
+        for (const KRJavaCall& call : KRJavaCallLog::calls()) {
+            if (call.method == "showInterstritial") {
+                EXPECT_EQ(call.args,
+                          std::vector<std::string>{KRAnalytics::getToken(static_cast<QelvoTrackConst>(20), -1)});
+            }
+        }
+        EXPECT_EQ(effects("sound/MiniGames/Common/crowd_happy.mp3"), row.target && row.reached ? 1u : 0u);
+        eng::AudioEngine::getInstance()->reset();
+        ASSERT_TRUE(eng::input::tapNode("okButton"));
+        EXPECT_EQ(delegate.results, 1);
+        service->setTargetModeInfo(nullptr);
+        service->setReachTarger(false);
+    }
+}
+
+// The balance the result credits: diamonds when the catalogue pays diamonds, gold otherwise;
+// the other balance is left alone, and the menu counts the balance it pays in.
+TEST_F(MiniGameResultScreen, TheResultCreditsTheCurrencyTheCataloguePays)
+{
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        MiniGameSetting setting;
+        setting.calculationType = type;
+        MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", setting);
+        MiniGameService* service = MiniGameService::getInstance();
+        service->setIntegerForKey("game2nowexp", 0);  // no medal, no ceremony bonus
+        const int diamonds = GameDiamondService::getInstance()->getDiamondCount();
+        const int gold = service->getIntegerForKey("PROJECT_GAME_GOLD", 0);
+        eng::Director::getInstance()->reset();
+        MiniGameResult* result = showResult(30, 7);
+        ASSERT_NE(result, nullptr);
+        wait(2.5f);  // the bar fills and the quit button grows in
+        ASSERT_TRUE(eng::input::tapNode("resultQuitButton"));
+        ASSERT_TRUE(result->isCredited());
+        restartStore();  // flushed at once
+        EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), diamonds + (type == 1 ? 7 : 0));
+        EXPECT_EQ(service->getIntegerForKey("PROJECT_GAME_GOLD", 0), gold + (type == 1 ? 0 : 7));
+        EXPECT_EQ(MiniGameUtil::getBalance(), type == 1 ? diamonds + 7 : gold + 7);
+    }
 }
 
 // Target mode: the result shows the target panel; done tells the target's owner whether the

@@ -554,6 +554,7 @@ void MiniGameResult::showFriendGame()
         return;
     }
     icon->setName("friendGameButton");
+    over->setName("friendGameCover");
     const eng::Size is = icon->getContentSize();
     icon->setAnchorPoint(eng::Vec2(0.5f, 0));
     icon->setPosition(eng::Vec2(W / 2, -is.height));
