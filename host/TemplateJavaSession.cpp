@@ -103,8 +103,8 @@ bool playTemplateJava(const host::Tick& tick)
     const int before = GameDiamondService::getInstance()->getDiamondCount();
     host::timeline("template-java",
                    "a screen asks for a rewarded video (998, \"GetDiamond\"); balance " + std::to_string(before));
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(998),
-                                                    static_cast<GameRewardService::ChannelType>(2), "GetDiamond", {});
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardDiamondsByVideo,
+                                                    GameRewardService::kChannelRewardedVideo, "GetDiamond", {});
     lines.print();
     if (java.count("KRJni.showRewardedVideo") != 1 || java.count("KRJni.dismissing") != 1) {
         return fail("Java did not show and dismiss the rewarded video");
@@ -145,7 +145,7 @@ bool playTemplateJava(const host::Tick& tick)
     java.answerBool("KRJni.hasChartboostOnly", true);
     KRADManager::loadCB(kCBLocationTaskIntro, 0.6f, nullptr, {{1, "host"}});
     tick(0.7f);
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(1), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMissionBanner, -1));
     tick(0.1f);
     lines.print();
     if (java.count("KRJni.showChartboostOnly") != 1 || java.count("KRJni.showBanner") < 1) {

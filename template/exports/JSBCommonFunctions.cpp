@@ -40,19 +40,19 @@ void JSBCommonFunctions::videoDismiss(int kind)
         soundPaused = false;
     }
     GameRewardService* rewards = GameRewardService::getInstance();
-    const int type = static_cast<int>(rewards->getCurrentRewardType());
+    const GameRewardService::RewardType type = rewards->getCurrentRewardType();
     // One pay-out per request: a second dismissal, or one with no request, pays nothing.
     const std::function<void()> screenCredit = rewards->takeDismissalCredit();
     if (!rewards->takePayout() || (kind != 1 && kind != 2)) return;
-    if (type == 998 || type == 999) {
+    if (type == GameRewardService::kRewardDiamondsByVideo || type == GameRewardService::kRewardDailyBonusByVideo) {
         const int amount = kind == 1 ? 30 : 5;
         if (GameDiamondService::getInstance()->addDiamond(amount)) {
             postLater(kWatchVideoFinishedEvent, 0.3f, amount);
         }
-    } else if (type == 1 || type == 2) {
+    } else if (type == GameRewardService::kRewardUnlockByVideo || type == GameRewardService::kRewardUnused) {
         postLater(kWatchVideoFinishedEvent, 0.3f, 0);
     } else if (screenCredit) {
-        screenCredit();  // a type paid by its own screen (997)
+        screenCredit();  // kRewardPaidByScreen: its own screen pays
     }
 }
 

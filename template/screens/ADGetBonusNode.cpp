@@ -55,9 +55,8 @@ void popIn(eng::Node* node, const eng::Vec2& target)
 
 void requestBonusVideo(const std::map<GameRewardService::AdType, std::function<void()>>& fallbacks)
 {
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(998),
-                                                    static_cast<GameRewardService::ChannelType>(2), "ADBonus",
-                                                    fallbacks);
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardDiamondsByVideo,
+                                                    GameRewardService::kChannelRewardedVideo, "ADBonus", fallbacks);
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ void ADGetBonusNode::checkAndShowDropAnimation(float)
 void ADGetBonusNode::showVideo(eng::Ref*)
 {
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
-    fallbacks[static_cast<GameRewardService::AdType>(2)] = [this] {
+    fallbacks[GameRewardService::kAdRewardedVideo] = [this] {
         qv::tpl::confirmRewardedVideo(this, [this] { setVisible(false); }, {});
     };
     requestBonusVideo(fallbacks);

@@ -253,16 +253,15 @@ void ChestBonusScene::watchVideo(int nextMode)
     awaitingVideo = true;
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
     // The chest moves on only once the video shows; with none ready it stays as it is.
-    fallbacks[static_cast<GameRewardService::AdType>(2)] = [this, nextMode] {
+    fallbacks[GameRewardService::kAdRewardedVideo] = [this, nextMode] {
         videoOut = true;
         modeBeforeVideo = mode;
         mode = nextMode;
         if (nextMode == 2 && firstRewardImage != nullptr) firstRewardImage->setVisible(false);
         KRADManager::showCBVideo(chestBonusTokens);
     };
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(998),
-                                                    static_cast<GameRewardService::ChannelType>(2), "GetDiamond",
-                                                    fallbacks);
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardDiamondsByVideo,
+                                                    GameRewardService::kChannelRewardedVideo, "GetDiamond", fallbacks);
 }
 
 bool ChestBonusScene::videoAwaited()

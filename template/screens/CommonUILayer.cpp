@@ -258,7 +258,7 @@ void CommonUILayer::miniGameCallback(eng::Ref*)
     JSBCommonFunctions::getInstance()->setMopubBanner(true);
     qv::tpl::openMiniGameMenu(kHbannerLocationMiniGameToTask);
     GameAnalyticsService::getInstance()->enterMiniGamePage("FromGameScene");
-    KRAnalytics::onClickUI(static_cast<QelvoTrackConst>(100), -1);
+    KRAnalytics::onClickUI(kTrackMiniGameButtonClick, -1);
 }
 
 void CommonUILayer::moreCallback(eng::Ref*)

@@ -233,22 +233,21 @@ void DailyBonusNode::wathcVideo(eng::Ref*)
     if (leaving) return;
     hide();
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
-    fallbacks[static_cast<GameRewardService::AdType>(2)] = [] {
+    fallbacks[GameRewardService::kAdRewardedVideo] = [] {
         DailyBonusServiceAux::setDailyBonusAlertNodeHasBeenShowed();
         DailyBonusServiceAux::setGotDailyBonus();  // counts as claimed before the video is seen
         postRefresh();
-        const std::string video = KRAnalytics::getToken(static_cast<QelvoTrackConst>(26), -1);
-        const std::string bonus = KRAnalytics::getToken(static_cast<QelvoTrackConst>(25), -1);
+        const std::string video = KRAnalytics::getToken(kTrackDailyBonusVideo, -1);
+        const std::string bonus = KRAnalytics::getToken(kTrackDailyBonusBonus, -1);
         KRADManager::showCBVideo({{0, video}, {1, bonus}});
         DailyBonusServiceAux::scheduleReminder(86400);
     };
-    fallbacks[static_cast<GameRewardService::AdType>(0)] = [] {
+    fallbacks[GameRewardService::kAdNothingReady] = [] {
         eng::messageBox("The Bonus have not been loaded. Please try again later!", "Please Wait...");
         DailyBonusServiceAux::scheduleReminder(3600);
     };
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(999),
-                                                    static_cast<GameRewardService::ChannelType>(2), "DailyBonus",
-                                                    fallbacks);
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardDailyBonusByVideo,
+                                                    GameRewardService::kChannelRewardedVideo, "DailyBonus", fallbacks);
 }
 
 QV_DEFINE_READER(DailyBonusNode)

@@ -191,11 +191,11 @@ void DailyBonusPopoverNodeOld::wathcVideo(eng::Ref*, int)
     if (leaving) return;  // a second tap would ask for a second video
     cancelVideo();
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
-    fallbacks[static_cast<GameRewardService::AdType>(0)] = [] {
+    fallbacks[GameRewardService::kAdNothingReady] = [] {
         eng::messageBox("The Bonus have not been loaded. Please try again later!", "Please Wait...");
         DailyBonusServiceAuxOld::scheduleReminder(3600);
     };
-    fallbacks[static_cast<GameRewardService::AdType>(2)] = [] {
+    fallbacks[GameRewardService::kAdRewardedVideo] = [] {
         DailyBonusServiceAuxOld::setDailyBonusAlertNodeHasBeenShowed();
         DailyBonusServiceAuxOld::setGotDailyBonus();
         postRefresh();
@@ -206,7 +206,6 @@ void DailyBonusPopoverNodeOld::wathcVideo(eng::Ref*, int)
         KRAnalytics::onEvent("cb_Bounce", {}, 3);
         DailyBonusServiceAuxOld::scheduleReminder(86400);
     };
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(997),
-                                                    static_cast<GameRewardService::ChannelType>(2), "DailyBonus",
-                                                    fallbacks);
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardPaidByScreen,
+                                                    GameRewardService::kChannelRewardedVideo, "DailyBonus", fallbacks);
 }

@@ -33,21 +33,20 @@ void DiamondAlertNode::watchCallback(eng::Ref*)
     if (animating) return;
     hide();
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
-    fallbacks[static_cast<GameRewardService::AdType>(2)] = [] {
-        const std::string video = KRAnalytics::getToken(static_cast<QelvoTrackConst>(24), -1);
-        const std::string bonus = KRAnalytics::getToken(static_cast<QelvoTrackConst>(23), -1);
+    fallbacks[GameRewardService::kAdRewardedVideo] = [] {
+        const std::string video = KRAnalytics::getToken(kTrackDiamondAlertVideo, -1);
+        const std::string bonus = KRAnalytics::getToken(kTrackDiamondAlertBonus, -1);
         KRADManager::showCBVideo({{0, video}, {1, bonus}});
     };
     // With nothing ready the reward service shows its own message.
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(998),
-                                                    static_cast<GameRewardService::ChannelType>(2), "GetDiamond",
-                                                    fallbacks);
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardDiamondsByVideo,
+                                                    GameRewardService::kChannelRewardedVideo, "GetDiamond", fallbacks);
 }
 
 void DiamondAlertNode::playCallback(eng::Ref*)
 {
     if (animating) return;
-    KRAnalytics::onClickUI(static_cast<QelvoTrackConst>(101), -1);
+    KRAnalytics::onClickUI(kTrackDiamondAlertPlayClick, -1);
     JSBCommonFunctions::getInstance()->setMopubBanner(true);
     qv::tpl::openMiniGameMenu(kHbannerLocationMiniGameToTask);
     hide();

@@ -87,7 +87,7 @@ void DisplayUILayer::startDisplayAnimation()
 
 void DisplayUILayer::planInterstitial()
 {
-    const std::string token = KRAnalytics::getToken(static_cast<QelvoTrackConst>(17), -1);
+    const std::string token = KRAnalytics::getToken(kTrackDisplayInterstitial, -1);
     KRADManager::loadCB(kCBLocationDisplayScene, 0.6f, nullptr, {{0, token}});
     if (nextButton != nullptr) nextButton->setTouchEnabled(true);
     if (restartButton != nullptr) restartButton->setTouchEnabled(true);

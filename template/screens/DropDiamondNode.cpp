@@ -97,12 +97,11 @@ void DropDiamondNode::checkAndShowDropAnimation(float)
 void DropDiamondNode::showVideo(eng::Ref*)
 {
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
-    fallbacks[static_cast<GameRewardService::AdType>(2)] = [this] {
+    fallbacks[GameRewardService::kAdRewardedVideo] = [this] {
         qv::tpl::confirmRewardedVideo(this, {}, [this] { reload(); });
     };
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(998),
-                                                    static_cast<GameRewardService::ChannelType>(2), "DropDiamond",
-                                                    fallbacks);
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardDiamondsByVideo,
+                                                    GameRewardService::kChannelRewardedVideo, "DropDiamond", fallbacks);
 }
 
 QV_DEFINE_READER(DropDiamondNode)
@@ -286,15 +285,14 @@ void DropDiamondNode::watchVideo()
 {
     cancelWatchVideo();
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
-    fallbacks[static_cast<GameRewardService::AdType>(0)] = [this] { reload(); };
-    fallbacks[static_cast<GameRewardService::AdType>(2)] = [] {
+    fallbacks[GameRewardService::kAdNothingReady] = [this] { reload(); };
+    fallbacks[GameRewardService::kAdRewardedVideo] = [] {
         // The dismissal pays nothing for this type: the confirmation's shown amount is credited here.
         tpl::creditOnDismissal(tpl::kShownVideoDiamonds);
         KRSpread::showCBVideo("", "");
     };
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(997),
-                                                    static_cast<GameRewardService::ChannelType>(2), "DropDiamond",
-                                                    fallbacks);
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardPaidByScreen,
+                                                    GameRewardService::kChannelRewardedVideo, "DropDiamond", fallbacks);
 }
 
 void DropDiamondNode::cancelWatchVideo()

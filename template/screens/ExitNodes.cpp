@@ -67,7 +67,7 @@ void NativeExitNode::show()
         [this] {
             if (state.isHiding()) return;
             const int level = KRAnalytics::getLevelGetter()();
-            const std::string token = KRAnalytics::getToken(static_cast<QelvoTrackConst>(27), level);
+            const std::string token = KRAnalytics::getToken(kTrackExitNative, level);
             state.nativeAdShown();
             qv::tpl::showNativeOverPanel(this, nativeLocation, token, kSource);
         },

@@ -65,7 +65,7 @@ void NativeWellDoneNode::show()
         this, layoutFile, "showAlert", hasNative,
         [this] {
             if (state.isHiding()) return;
-            const std::string token = KRAnalytics::getToken(static_cast<QelvoTrackConst>(9), level);
+            const std::string token = KRAnalytics::getToken(kTrackWellDoneNative, level);
             state.nativeAdShown();
             qv::tpl::showNativeOverPanel(this, nativeLocation, token, kSource);
         },

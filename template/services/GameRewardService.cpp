@@ -15,9 +15,9 @@ using Fallbacks = std::map<GameRewardService::AdType, std::function<void()>>;
 
 // Runs the caller's function for the key, else the default; a key holding no callable does
 // nothing.
-void runOr(const Fallbacks& fallbacks, int key, const std::function<void()>& otherwise)
+void runOr(const Fallbacks& fallbacks, GameRewardService::AdType key, const std::function<void()>& otherwise)
 {
-    auto it = fallbacks.find(static_cast<GameRewardService::AdType>(key));
+    auto it = fallbacks.find(key);
     if (it == fallbacks.end()) {
         if (otherwise) otherwise();
         return;
@@ -27,12 +27,12 @@ void runOr(const Fallbacks& fallbacks, int key, const std::function<void()>& oth
 
 void nothingReady(const Fallbacks& fallbacks, const char* message)
 {
-    runOr(fallbacks, 0, [message] { eng::messageBox(message, "Loading..."); });
+    runOr(fallbacks, GameRewardService::kAdNothingReady, [message] { eng::messageBox(message, "Loading..."); });
 }
 
 void videoOnly(const Fallbacks& fallbacks)
 {
-    runOr(fallbacks, 1, [] { KRSpread::showVideoOnly(""); });
+    runOr(fallbacks, GameRewardService::kAdVideoOnly, [] { KRSpread::showVideoOnly(""); });
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ void GameRewardService::requestReward(RewardType type, ChannelType channel, cons
     const std::string showTime = placement.empty() ? "Undefine" : placement;
     const std::map<std::string, std::string> params{{"ShowTime", showTime}};
 
-    switch (static_cast<int>(channel)) {
-        case 1:
+    switch (channel) {
+        case kChannelVideoOnly:
             KRAnalytics::onEvent("AD_WillShowVideo", params, 3);
             if (!KRSpread::isVideoOnlyReady()) {
                 nothingReady(fallbacks, kNoVideos);
@@ -70,27 +70,27 @@ void GameRewardService::requestReward(RewardType type, ChannelType channel, cons
             }
             videoOnly(fallbacks);
             return;
-        case 2:
+        case kChannelRewardedVideo:
             KRAnalytics::onEvent("AD_WillShowBonus", params, 3);
             if (!KRSpread::isCBVideoReady()) {
                 nothingReady(fallbacks, kNoOffers);
                 return;
             }
-            runOr(fallbacks, 2, [] { KRSpread::showCBVideo("", ""); });
+            runOr(fallbacks, kAdRewardedVideo, [] { KRSpread::showCBVideo("", ""); });
             return;
-        case 3:
+        case kChannelBonusAd:
             KRAnalytics::onEvent("AD_WillShowS3Bonus", params, 3);
             if (!KRADManager::hasBonusAd()) {
                 nothingReady(fallbacks, kNoOffers);
                 return;
             }
-            runOr(fallbacks, 4, [placement] { KRADManager::showBonusAd(placement); });
+            runOr(fallbacks, kAdBonus, [placement] { KRADManager::showBonusAd(placement); });
             return;
-        case 4:
+        case kChannelVideoOrInterstitial:
             KRAnalytics::onEvent("AD_WillShowS3Video", params, 3);
             if (KRADManager::getBonusAdType(placement) || !KRSpread::isVideoOnlyReady()) {
                 if (KRAD::hasInterstitialGroupOnly()) {
-                    runOr(fallbacks, 5, [] { KRAD::showInterstitialGroupOnly(); });
+                    runOr(fallbacks, kAdInterstitialGroup, [] { KRAD::showInterstitialGroupOnly(); });
                 } else {
                     nothingReady(fallbacks, kNoOffers);
                 }

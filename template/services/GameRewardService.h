@@ -11,13 +11,29 @@
 
 class GameRewardService : public qv::Singleton<GameRewardService> {
 public:
-    // 998 and 999 pay diamonds when the video closes; 1 and 2 pay nothing but are reported.
-    enum RewardType : int {};
-    // 1 video-only ad, 2 rewarded video, 3 bonus ad, 4 video or interstitial group.
-    enum ChannelType : int {};
-    // Fallback keys: 0 nothing ready, 1 video-only, 2 rewarded video, 4 bonus ad,
-    // 5 interstitial group.
-    enum AdType : int {};
+    // What the video pays when it closes. The numbers are reported and kept: never renumber.
+    enum RewardType : int {
+        kRewardUnlockByVideo = 1,   // pays nothing, reported with 0
+        kRewardUnused = 2,          // asked by no screen; pays like kRewardUnlockByVideo
+        kRewardPaidByScreen = 997,  // the older daily-bonus and drop-diamond screens pay themselves
+        kRewardDiamondsByVideo = 998,
+        kRewardDailyBonusByVideo = 999,
+    };
+    // Which ad a request shows.
+    enum ChannelType : int {
+        kChannelVideoOnly = 1,
+        kChannelRewardedVideo = 2,
+        kChannelBonusAd = 3,
+        kChannelVideoOrInterstitial = 4,  // by the configured rate
+    };
+    // The keys of a request's fallbacks: what is ready.
+    enum AdType : int {
+        kAdNothingReady = 0,
+        kAdVideoOnly = 1,
+        kAdRewardedVideo = 2,
+        kAdBonus = 4,
+        kAdInterstitialGroup = 5,
+    };
 
     GameRewardService() = default;
     virtual ~GameRewardService() = default;
@@ -26,7 +42,7 @@ public:
     void setVideoRewardType(RewardType type) { videoRewardType = type; }
 
     // Records the type (and arms one pay-out), then shows the channel's ad or runs the
-    // caller's fallback for it; with nothing ready, the key-0 fallback or a message box.
+    // caller's fallback for it; with nothing ready, the kAdNothingReady fallback or a message box.
     void requestReward(RewardType type, ChannelType channel, const std::string& placement,
                        std::map<AdType, std::function<void()>> fallbacks);
 
@@ -35,9 +51,9 @@ public:
     // Whether the last request still waits for its dismissal.
     bool isPayoutArmed() const { return armed; }
 
-    // A screen asking for a type the dismissal does not pay (997) pays the amount it showed
-    // itself: its credit runs on that request's dismissal of a watched video. A new request
-    // drops a credit still pending.
+    // A screen asking for a type the dismissal does not pay (kRewardPaidByScreen) pays the
+    // amount it showed itself: its credit runs on that request's dismissal of a watched video.
+    // A new request drops a credit still pending.
     void setDismissalCredit(std::function<void()> credit) { dismissalCredit = std::move(credit); }
     std::function<void()> takeDismissalCredit();
 

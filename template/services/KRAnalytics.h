@@ -5,9 +5,37 @@
 #include <map>
 #include <string>
 
-// Tracking ids handed to the statistics facade as plain integers (the game passes 1, 2, 14,
-// 15, 1000 and so on: static_cast<QelvoTrackConst>(14)).
-enum QelvoTrackConst : int {};
+// Tracking ids handed to the statistics facade, named by the place that shows the ad or the
+// element. The number travels in the ad token to Java and on to the servers: never renumber.
+enum QelvoTrackConst : int {
+    kTrackMissionBanner = 1,
+    kTrackCheckpointBanner = 2,  // on entering a level and when the task intro hands over
+    kTrackMiniGameBanner = 3,    // a mini-game round and its result
+    kTrackTaskIntroToGameHBanner = 4,
+    kTrackMiniGameMenuCloseHBanner = 5,
+    kTrackMiniGameStartHBanner = 6,   // the pre-round reminder's start button
+    kTrackMiniGameResumeHBanner = 7,  // the pause screen's resume button
+    kTrackTaskIntroNative = 8,
+    kTrackWellDoneNative = 9,  // the congratulation and well-done screens
+    kTrackStartAnimationNative = 10,
+    kTrackMiniGameReminderNative = 11,
+    kTrackMiniGameResultNative = 12,
+    kTrackMiniGamePauseNative = 13,
+    kTrackInnerNativeFirst = 14,  // the two inner native-ad tokens handed over at start
+    kTrackInnerNativeSecond = 15,
+    kTrackTaskIntroInterstitial = 16,
+    kTrackDisplayInterstitial = 17,  // the congratulation and display screens
+    kTrackMiniGameResultInterstitial = 20,
+    kTrackUnlockToolVideo = 22,  // the lost-map level's hint
+    kTrackDiamondAlertBonus = 23,
+    kTrackDiamondAlertVideo = 24,
+    kTrackDailyBonusBonus = 25,
+    kTrackDailyBonusVideo = 26,
+    kTrackExitNative = 27,
+    kTrackMiniGameButtonClick = 100,    // the common UI's mini-game button
+    kTrackDiamondAlertPlayClick = 101,  // the get-diamonds dialog's play button
+    kTrackDramaBanner = 1000,
+};
 
 class KRAnalytics {
 public:

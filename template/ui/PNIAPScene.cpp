@@ -263,11 +263,11 @@ void PNIAPScene::closeAddToShortcut(eng::Ref*, int)
 
 void PNIAPScene::onWatchVideoFinishedEvent(eng::EventCustom*)
 {
-    const int type = static_cast<int>(GameRewardService::getInstance()->getCurrentRewardType());
+    const GameRewardService::RewardType type = GameRewardService::getInstance()->getCurrentRewardType();
     auto* dispatcher = getEventDispatcher();
-    if (type == 998) {
+    if (type == GameRewardService::kRewardDiamondsByVideo) {
         dispatcher->dispatchCustomEvent("onCreateDiamondAnimation");
-    } else if (type == 999) {
+    } else if (type == GameRewardService::kRewardDailyBonusByVideo) {
         dispatcher->dispatchCustomEvent("onCreateDiamondAnimation");
         dispatcher->dispatchCustomEvent("VIDEO_DAILY_BONUS_TODAY");
     }

@@ -163,8 +163,8 @@ TEST_F(LostMap, TheVideoHintPointsAtTheLowestLoosePieceOnceTheHintVideoWasWatche
     eng::input::touchBegan(1, worldPosition(piece(4)));
     eng::input::touchEnded(1, worldPosition(piece(4)));
     EXPECT_EQ(level()->getRemindArrow(), nullptr);
-    GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(998),
-                                                    static_cast<GameRewardService::ChannelType>(1), "Diamond", {});
+    GameRewardService::getInstance()->requestReward(GameRewardService::kRewardDiamondsByVideo,
+                                                    GameRewardService::kChannelVideoOnly, "Diamond", {});
     JSBCommonFunctions::getInstance()->videoDismiss(1);
     wait(0.5f);
     EXPECT_EQ(level()->getRemindArrow(), nullptr);

@@ -164,7 +164,7 @@ TEST_F(MiniGameResultScreen, TheGameOverAsksForItsInterstitialAfterItsDelay)
         for (const KRJavaCall& call : KRJavaCallLog::calls()) {
             if (call.method == "showInterstritial") {
                 EXPECT_EQ(call.args,
-                          std::vector<std::string>{KRAnalytics::getToken(static_cast<QelvoTrackConst>(20), -1)});
+                          std::vector<std::string>{KRAnalytics::getToken(kTrackMiniGameResultInterstitial, -1)});
             }
         }
         EXPECT_EQ(effects("sound/MiniGames/Common/crowd_happy.mp3"), row.target && row.reached ? 1u : 0u);

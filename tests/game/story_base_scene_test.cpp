@@ -112,7 +112,7 @@ TEST_F(BaseSceneTest, RewardTypesDecideTheDiamondEvents)
         SCOPED_TRACE(c.type);
         events.clear();
         GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(c.type),
-                                                        static_cast<GameRewardService::ChannelType>(2), "test", {});
+                                                        GameRewardService::kChannelRewardedVideo, "test", {});
         eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("kWatchVideoFinishedEvent");
         EXPECT_EQ(eventCount("onCreateDiamondAnimation"), c.diamonds);
         EXPECT_EQ(eventCount("VIDEO_DAILY_BONUS_TODAY"), c.dailyBonus);

@@ -46,7 +46,7 @@ protected:
     {
         return jvmtest::arg("KRJni." + method, call, position).value_or("<none>");
     }
-    static std::string token(int id) { return KRAnalytics::getToken(static_cast<QelvoTrackConst>(id), -1); }
+    static std::string token(QelvoTrackConst id) { return KRAnalytics::getToken(id, -1); }
     static eng::Node* find(const std::string& name)
     {
         eng::Node* running = eng::Director::getInstance()->getRunningScene();
@@ -87,7 +87,7 @@ TEST_F(MiniGameNativeAdsJvm, TheReminderShowsItsNativeAdAndHidesItAtTheStart)
     eng::Director::getInstance()->pushScene(MiniGameReminder::scene(2, false, nullptr));
     step();
     ASSERT_EQ(java("showNativeAD"), 1);
-    EXPECT_EQ(arg("showNativeAD", 5), token(11));
+    EXPECT_EQ(arg("showNativeAD", 5), token(kTrackMiniGameReminderNative));
     EXPECT_EQ(askedRect(), panelRect());
     EXPECT_EQ(java("hideNativeAD"), 0);
     ASSERT_TRUE(tapNode("startButton"));
@@ -103,7 +103,7 @@ TEST_F(MiniGameNativeAdsJvm, ThePauseShowsItsNativeAdAndHidesItOnResume)
     eng::Director::getInstance()->pushScene(MiniGamePause::scene());
     step();
     ASSERT_EQ(java("showNativeAD"), 1);
-    EXPECT_EQ(arg("showNativeAD", 5), token(13));
+    EXPECT_EQ(arg("showNativeAD", 5), token(kTrackMiniGamePauseNative));
     EXPECT_EQ(askedRect(), panelRect());
     ASSERT_TRUE(tapNode("resumeButton"));
     wait(0.7f);

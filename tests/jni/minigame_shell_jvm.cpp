@@ -81,7 +81,7 @@ TEST_F(MiniGameGameOverJvm, TheFadeShowsTheAdInItsFrameDelayShowNativeAtThePanel
     EXPECT_TRUE(over->getOkMenu()->isEnabled());
     // The "nativePanel" frame of the native layout: 240 x 110, its lower-left corner at (40, 5).
     EXPECT_EQ(shown(0), "40.0 365.0 240.0 110.0");
-    EXPECT_EQ(jvmtest::arg("KRJni.showNativeAD", 0, 5), KRAnalytics::getToken(static_cast<QelvoTrackConst>(12), -1));
+    EXPECT_EQ(jvmtest::arg("KRJni.showNativeAD", 0, 5), KRAnalytics::getToken(kTrackMiniGameResultNative, -1));
 
     // The spare operation: the panel point (35, 30) of the panel centred at (160, 240), and a
     // 240 x 180 ad; nothing more.

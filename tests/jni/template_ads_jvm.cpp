@@ -346,11 +346,9 @@ TEST_F(TemplateAdsJvm, NativeAdAndInterstitialGroupAskJavaOnlyWhenTheSettingsAll
 TEST_F(TemplateAdsJvm, RewardRequestsTakeTheirChannelsAdOrFallback)
 {
     GameRewardService* rewards = GameRewardService::getInstance();
-    using R = GameRewardService::RewardType;
-    using C = GameRewardService::ChannelType;
-    using A = GameRewardService::AdType;
+    using G = GameRewardService;
     // Nothing ready on channel 2: the message box, after the event, and the type is kept.
-    rewards->requestReward(static_cast<R>(998), static_cast<C>(2), "GetDiamond", {});
+    rewards->requestReward(G::kRewardDiamondsByVideo, G::kChannelRewardedVideo, "GetDiamond", {});
     ASSERT_EQ(eng::messageBoxRecords().size(), 1u);
     EXPECT_EQ(eng::messageBoxRecords()[0].message, "Sorry! No free offers at this time, check back later!");
     EXPECT_EQ(eng::messageBoxRecords()[0].title, "Loading...");
@@ -359,32 +357,33 @@ TEST_F(TemplateAdsJvm, RewardRequestsTakeTheirChannelsAdOrFallback)
     EXPECT_EQ(jvmtest::arg("TDCCTalkingDataGA.onEvent", 0, 1), std::optional<std::string>("ShowTime=GetDiamond"));
     // Channel 1 with no video-only ad: the key-0 fallback, "Undefine" for an empty placement.
     int nothing = 0;
-    rewards->requestReward(static_cast<R>(1), static_cast<C>(1), "", {{static_cast<A>(0), [&] { ++nothing; }}});
+    rewards->requestReward(G::kRewardUnlockByVideo, G::kChannelVideoOnly, "",
+                           {{G::kAdNothingReady, [&] { ++nothing; }}});
     EXPECT_EQ(nothing, 1);
     EXPECT_EQ(jvmtest::arg("TDCCTalkingDataGA.onEvent", 1, 1), std::optional<std::string>("ShowTime=Undefine"));
     // Channel 1 with an ad: shown with an empty placement, or the key-1 fallback instead.
     jvmtest::answerBool("KRJni.isVideoOnlyReady", true);
-    rewards->requestReward(static_cast<R>(1), static_cast<C>(1), "P", {});
+    rewards->requestReward(G::kRewardUnlockByVideo, G::kChannelVideoOnly, "P", {});
     EXPECT_EQ(java("showVideoOnly"), 1);
     int video = 0;
-    rewards->requestReward(static_cast<R>(1), static_cast<C>(1), "P", {{static_cast<A>(1), [&] { ++video; }}});
+    rewards->requestReward(G::kRewardUnlockByVideo, G::kChannelVideoOnly, "P", {{G::kAdVideoOnly, [&] { ++video; }}});
     EXPECT_EQ(video, 1);
     EXPECT_EQ(java("showVideoOnly"), 1);
     // Channel 4, rate 0: the interstitial group, or the message when none is ready.
     settings.floats["rate_VideoVsADInterstitial_P"] = 0;
     apply();
-    rewards->requestReward(static_cast<R>(2), static_cast<C>(4), "P", {});
+    rewards->requestReward(G::kRewardUnused, G::kChannelVideoOrInterstitial, "P", {});
     EXPECT_EQ(eng::messageBoxRecords().size(), 2u);
     settings.bools["ShowInterstritialOnly"] = true;
     apply();
     jvmtest::answerBool("KRJni.hasQelvoInterstitialOnly", true);
-    rewards->requestReward(static_cast<R>(2), static_cast<C>(4), "P", {});
+    rewards->requestReward(G::kRewardUnused, G::kChannelVideoOrInterstitial, "P", {});
     ASSERT_EQ(java("showInterstritialOnly"), 1);
     EXPECT_EQ(arg("showInterstritialOnly", 0), "");
     // Default rate 1.0: channel 4 takes the video when one is ready.
     settings.floats.erase("rate_VideoVsADInterstitial_P");
     apply();
-    rewards->requestReward(static_cast<R>(2), static_cast<C>(4), "P", {});
+    rewards->requestReward(G::kRewardUnused, G::kChannelVideoOrInterstitial, "P", {});
     EXPECT_EQ(java("showVideoOnly"), 2);
 }
 
@@ -393,9 +392,7 @@ TEST_F(TemplateAdsJvm, RewardRequestsTakeTheirChannelsAdOrFallback)
 TEST_F(TemplateAdsJvm, BonusChannelsAnnounceThemselvesAndTakeTheirFallbacks)
 {
     GameRewardService* rewards = GameRewardService::getInstance();
-    using R = GameRewardService::RewardType;
-    using C = GameRewardService::ChannelType;
-    using A = GameRewardService::AdType;
+    using G = GameRewardService;
     auto lastEvent = [] {
         const int n = jvmtest::count("TDCCTalkingDataGA.onEvent");
         return jvmtest::arg("TDCCTalkingDataGA.onEvent", n - 1, 0).value_or("") + " " +
@@ -404,26 +401,26 @@ TEST_F(TemplateAdsJvm, BonusChannelsAnnounceThemselvesAndTakeTheirFallbacks)
     int bonus = 0;
     int nothing = 0;
     int other = 0;
-    const std::map<A, std::function<void()>> fallbacks = {{static_cast<A>(4), [&] { ++bonus; }},
-                                                          {static_cast<A>(0), [&] { ++nothing; }},
-                                                          {static_cast<A>(2), [&] { ++other; }},
-                                                          {static_cast<A>(1), [&] { ++other; }},
-                                                          {static_cast<A>(5), [&] { ++other; }}};
-    rewards->requestReward(static_cast<R>(998), static_cast<C>(3), "ChestScreen", fallbacks);
+    const std::map<G::AdType, std::function<void()>> fallbacks = {{G::kAdBonus, [&] { ++bonus; }},
+                                                                  {G::kAdNothingReady, [&] { ++nothing; }},
+                                                                  {G::kAdRewardedVideo, [&] { ++other; }},
+                                                                  {G::kAdVideoOnly, [&] { ++other; }},
+                                                                  {G::kAdInterstitialGroup, [&] { ++other; }}};
+    rewards->requestReward(G::kRewardDiamondsByVideo, G::kChannelBonusAd, "ChestScreen", fallbacks);
     EXPECT_EQ(lastEvent(), "AD_WillShowS3Bonus ShowTime=ChestScreen");
     EXPECT_EQ(nothing, 1);
     EXPECT_EQ(bonus, 0);
     jvmtest::answerBool("KRJni.isRewardedVideoReady", true);  // what a bonus ad is here
-    rewards->requestReward(static_cast<R>(998), static_cast<C>(3), "ChestScreen", fallbacks);
+    rewards->requestReward(G::kRewardDiamondsByVideo, G::kChannelBonusAd, "ChestScreen", fallbacks);
     EXPECT_EQ(bonus, 1);
     EXPECT_EQ(nothing, 1);
     EXPECT_EQ(other, 0);
-    rewards->requestReward(static_cast<R>(998), static_cast<C>(3), "ChestScreen", {});
+    rewards->requestReward(G::kRewardDiamondsByVideo, G::kChannelBonusAd, "ChestScreen", {});
     EXPECT_EQ(java("showRewardedVideo"), 0) << "a bonus ad shows nothing on this platform";
     EXPECT_TRUE(eng::messageBoxRecords().empty());
 
     jvmtest::answerBool("KRJni.isVideoOnlyReady", true);
-    rewards->requestReward(static_cast<R>(1), static_cast<C>(4), "Unlock", {});
+    rewards->requestReward(G::kRewardUnlockByVideo, G::kChannelVideoOrInterstitial, "Unlock", {});
     EXPECT_EQ(lastEvent(), "AD_WillShowS3Video ShowTime=Unlock");
     EXPECT_EQ(java("showVideoOnly"), 1);
 }

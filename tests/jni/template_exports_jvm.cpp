@@ -70,8 +70,7 @@ protected:
     static void request(int type)
     {
         GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(type),
-                                                        static_cast<GameRewardService::ChannelType>(2), "GetDiamond",
-                                                        {});
+                                                        GameRewardService::kChannelRewardedVideo, "GetDiamond", {});
     }
     static void dismiss(int kind) { jvmtest::callVoid(kKRJni, "videoDismiss", "(I)V", kind); }
 

@@ -551,9 +551,8 @@ TEST_F(TemplateNativesCallsJvm, EveryNativeIsCalledThroughJavaOnce)
     std::vector<Call> calls = {
         {"KRJni", "videoDismiss", "(I)V", "1 after a 998 request",
          [&] {
-             GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(998),
-                                                             static_cast<GameRewardService::ChannelType>(2),
-                                                             "GetDiamond", {});
+             GameRewardService::getInstance()->requestReward(
+                 GameRewardService::kRewardDiamondsByVideo, GameRewardService::kChannelRewardedVideo, "GetDiamond", {});
              return voidCall(k, "videoDismiss", "(I)V", 1);
          },
          "credit 30; kWatchVideoFinishedEvent 30"},

@@ -104,7 +104,7 @@ TEST_F(TemplatePopupsJvm, ExitPopUpShowsItsNativeAdAndQuitsOnce)
     step(10);
     ASSERT_EQ(java("setWillPausingAllAdsOnNativeShow"), 1);
     ASSERT_EQ(java("showNativeAD"), 1);
-    EXPECT_EQ(arg("showNativeAD", 5), KRAnalytics::getToken(static_cast<QelvoTrackConst>(27), 4));
+    EXPECT_EQ(arg("showNativeAD", 5), KRAnalytics::getToken(kTrackExitNative, 4));
     const std::vector<std::string> asked = askedRect();
     EXPECT_EQ(asked, panelRect(node));
     wait(0.5f);
@@ -133,8 +133,8 @@ TEST_F(TemplatePopupsJvm, WellDoneNativeAdUsesTheLevelItWasGiven)
     EXPECT_EQ(node->getLevel(), 12);
     wait(0.5f);
     ASSERT_EQ(java("showNativeAD"), 1);
-    EXPECT_EQ(arg("showNativeAD", 5), KRAnalytics::getToken(static_cast<QelvoTrackConst>(9), 12));
-    EXPECT_NE(arg("showNativeAD", 5), KRAnalytics::getToken(static_cast<QelvoTrackConst>(9), 4));
+    EXPECT_EQ(arg("showNativeAD", 5), KRAnalytics::getToken(kTrackWellDoneNative, 12));
+    EXPECT_NE(arg("showNativeAD", 5), KRAnalytics::getToken(kTrackWellDoneNative, 4));
     const std::vector<std::string> asked = askedRect();
     EXPECT_EQ(asked, panelRect(node));
     tap(node->getNextButton());

@@ -155,9 +155,9 @@ TEST_F(DeviceDefaults, LevelGetterDefaultsToOneAndTokensNameIdAndLevel)
     EXPECT_EQ(KRAnalytics::getLevelGetter()(), 1);
     KRAnalytics::setLevelGetter([] { return 7; });
     EXPECT_EQ(KRAnalytics::getLevelGetter()(), 7);
-    EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(7), 3), "{\"id\":7,\"level\":3}");
+    EXPECT_EQ(KRAnalytics::getToken(kTrackMiniGameResumeHBanner, 3), "{\"id\":7,\"level\":3}");
     // Level -1 is the kit statistics' to name: the level after the last passed one.
-    EXPECT_EQ(KRAnalytics::getToken(static_cast<QelvoTrackConst>(14), -1),
+    EXPECT_EQ(KRAnalytics::getToken(kTrackInnerNativeFirst, -1),
               tolvane::Singleton<tolvane::QelvoSta>::getInstance()->getToken(14, -1));
     KRAnalytics::setLevelGetter(nullptr);
 }
@@ -186,23 +186,22 @@ TEST_F(DeviceDefaults, RewardWithoutAReadyAdRecordsTheTypeAndFallsBack)
 {
     auto* rewards = GameRewardService::getInstance();
     int fallback = 0;
-    rewards->requestReward(static_cast<GameRewardService::RewardType>(1),
-                           static_cast<GameRewardService::ChannelType>(1), "",
-                           {{static_cast<GameRewardService::AdType>(0), [&] { ++fallback; }}});
+    rewards->requestReward(GameRewardService::kRewardUnlockByVideo, GameRewardService::kChannelVideoOnly, "",
+                           {{GameRewardService::kAdNothingReady, [&] { ++fallback; }}});
     EXPECT_EQ(fallback, 1);
     EXPECT_EQ(rewards->getCurrentRewardType(), 1);
     EXPECT_TRUE(eng::messageBoxRecords().empty());
 
-    rewards->requestReward(static_cast<GameRewardService::RewardType>(998),
-                           static_cast<GameRewardService::ChannelType>(2), "GetDiamond", {});
+    rewards->requestReward(GameRewardService::kRewardDiamondsByVideo, GameRewardService::kChannelRewardedVideo,
+                           "GetDiamond", {});
     EXPECT_EQ(rewards->getCurrentRewardType(), 998);
     EXPECT_EQ(rewards->getVideoRewardType(), 998);
     ASSERT_EQ(eng::messageBoxRecords().size(), 1u);
     EXPECT_EQ(eng::messageBoxRecords()[0].message, "Sorry! No free offers at this time, check back later!");
     EXPECT_EQ(eng::messageBoxRecords()[0].title, "Loading...");
 
-    rewards->requestReward(static_cast<GameRewardService::RewardType>(1),
-                           static_cast<GameRewardService::ChannelType>(1), "UnlockTool", {});
+    rewards->requestReward(GameRewardService::kRewardUnlockByVideo, GameRewardService::kChannelVideoOnly, "UnlockTool",
+                           {});
     ASSERT_EQ(eng::messageBoxRecords().size(), 2u);
     EXPECT_EQ(eng::messageBoxRecords()[1].message, "Sorry! No VIDEOS at this time, check back later!");
 }

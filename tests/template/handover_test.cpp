@@ -50,8 +50,8 @@ TEST_F(Handover, ReportsFromAJavaThreadRunOnTheEngineThreadWhileFramesGoOn)
     });
     while (!started.load()) std::this_thread::yield();
     for (int frame = 0; frame < 600; ++frame) {
-        rewards->requestReward(static_cast<GameRewardService::RewardType>(998),
-                               static_cast<GameRewardService::ChannelType>(2), "GetDiamond", {{}});
+        rewards->requestReward(GameRewardService::kRewardDiamondsByVideo, GameRewardService::kChannelRewardedVideo,
+                               "GetDiamond", {{}});
         eng::Director::getInstance()->step(1.0f / 60);
         GameDiamondService::getInstance()->getDiamondCount();
     }

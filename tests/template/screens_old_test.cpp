@@ -45,8 +45,8 @@ protected:
     static void request(int type)
     {
         GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(type),
-                                                        static_cast<GameRewardService::ChannelType>(2), "Test",
-                                                        {{static_cast<GameRewardService::AdType>(0), [] {}}});
+                                                        GameRewardService::kChannelRewardedVideo, "Test",
+                                                        {{GameRewardService::kAdNothingReady, [] {}}});
     }
     static int overlayPopUps()
     {

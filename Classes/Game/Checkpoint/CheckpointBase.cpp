@@ -248,7 +248,7 @@ void CheckpointBase::onEnter()
 {
     PNIAPScene::onEnter();
     SoundManager::getInstance()->setBgVolume(0.3f);
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(2), currentLevel()));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackCheckpointBanner, currentLevel()));
 }
 
 void CheckpointBase::onExit()

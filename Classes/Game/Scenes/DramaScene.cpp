@@ -280,7 +280,7 @@ void DramaScene::playDrama(bool first)
     if (talkSkeleton != nullptr) talkSkeleton->setVisible(false);
     eng::Node* adPanel = QVUIHelper::getInstance()->seekNodeByName(this, "ADPanel");
     if (adPanel != nullptr && !adPanel->isVisible()) {
-        KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(1000), -1));
+        KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackDramaBanner, -1));
         const float bannerHeight = KRAD::getAdHeight();
         adPanel->setContentSize(eng::Size(adPanel->getContentSize().width, bannerHeight));
         adPanel->setVisible(true);
@@ -609,7 +609,7 @@ void DramaScene::closeTaskIntroLayer()
         }
         currentDramaData = row;
     }
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(1000), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackDramaBanner, -1));
     if (taskIntroLayer != nullptr) {
         TaskIntroLayer* layer = taskIntroLayer;
         taskIntroLayer = nullptr;

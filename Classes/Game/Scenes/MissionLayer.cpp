@@ -70,7 +70,7 @@ std::vector<eng::ui::ImageView*> MissionLayer::missionImages() const
 void MissionLayer::initAndOpen()
 {
     QVUIHelper* ui = QVUIHelper::getInstance();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(1), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMissionBanner, -1));
 
     const float bottom = KRSpread::getSafeAreaBottom();
     eng::Size size = getContentSize();

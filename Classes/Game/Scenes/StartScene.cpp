@@ -105,8 +105,8 @@ bool StartScene::init()
     qv::SoundManager::getInstance()->playBgSound();
     KRAnalytics::setLevelGetter([] { return qv::DataManager::getInstance()->getUserInfo()->getCurrentLevel(); });
     KRADManager::setInnerNativeADTokens({
-        {0, KRAnalytics::getToken(static_cast<QelvoTrackConst>(14), -1)},
-        {1, KRAnalytics::getToken(static_cast<QelvoTrackConst>(15), -1)},
+        {0, KRAnalytics::getToken(kTrackInnerNativeFirst, -1)},
+        {1, KRAnalytics::getToken(kTrackInnerNativeSecond, -1)},
     });
     return true;
 }

@@ -335,7 +335,7 @@ void BirdFlyGameLayer::loadLevel()
 void BirdFlyGameLayer::onEnter()
 {
     eng::Layer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
     KRAD::showMCAdStickee(false, 0);
 }
 

@@ -201,7 +201,7 @@ bool MiniGameBreakOutScene::init()
 void MiniGameBreakOutScene::onEnter()
 {
     MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
 }
 
 bool MiniGameBreakOutScene::isExistBrick(int p, int row, int column)

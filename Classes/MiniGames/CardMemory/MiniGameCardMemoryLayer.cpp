@@ -113,7 +113,7 @@ bool MiniGameCardMemoryLayer::init()
 {
     if (!MiniGameBaseLayer::init()) return false;
     setName("MiniGameCardMemoryLayer");
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
     setTouchEnabled(true);
     entry = MiniGameData::getInstance()->getMiniGameByID(kCardMemoryId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);

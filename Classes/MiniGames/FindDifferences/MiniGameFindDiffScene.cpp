@@ -86,7 +86,7 @@ bool MiniGameFindDiffScene::init()
 void MiniGameFindDiffScene::onEnter()
 {
     MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
 }
 
 void MiniGameFindDiffScene::initCountDownLayer()

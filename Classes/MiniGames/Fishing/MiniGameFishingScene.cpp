@@ -313,7 +313,7 @@ bool MiniGameFishingScene::init()
 void MiniGameFishingScene::onEnter()
 {
     MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
     KRAD::showMCAdStickee(false, 0);
 }
 

@@ -431,7 +431,7 @@ void JumpGameLayer::MatrixUpdate()
 void JumpGameLayer::onEnter()
 {
     eng::Layer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
     KRAD::showMCAdStickee(false, 0);
     eng::Device::setAccelerometerEnabled(true);
     eng::Device::setAccelerometerInterval(eng::Director::getInstance()->getAnimationInterval());

@@ -183,7 +183,7 @@ bool MiniGameJumpLadderScene::init()
 void MiniGameJumpLadderScene::onEnter()
 {
     MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
     KRAD::showMCAdStickee(false, 0);
 }
 

@@ -49,9 +49,9 @@ MiniGameImageLabelSprite* digits(const std::string& prefix)
     return label;
 }
 
-std::string token(int id)
+std::string token(QelvoTrackConst id)
 {
-    return KRAnalytics::getToken(static_cast<QelvoTrackConst>(id), -1);
+    return KRAnalytics::getToken(id, -1);
 }
 }  // namespace
 
@@ -308,7 +308,8 @@ bool MiniGamePause::init()
             if (eng::Node* frame = panel->findDescendantByName("nativePanel")) {
                 const eng::Vec2 at = frame->convertToWorldSpace(eng::Vec2::ZERO);
                 const eng::Size fs = frame->getContentSize();
-                KRADManager::showNativeAD(at.x, at.y, fs.width, fs.height, kNativeADLocationMiniGame, token(13));
+                KRADManager::showNativeAD(at.x, at.y, fs.width, fs.height, kNativeADLocationMiniGame,
+                                          token(kTrackMiniGamePauseNative));
             }
         }
         if (eng::Node* plate = panel->findDescendantByName("baseplate")) {
@@ -356,7 +357,7 @@ bool MiniGamePause::leave()
 void MiniGamePause::closePause(eng::Ref*)
 {
     if (!leave()) return;
-    KRADManager::willShowHBanner(kHbannerLocationMiniGameInnerBtn, token(7));
+    KRADManager::willShowHBanner(kHbannerLocationMiniGameInnerBtn, token(kTrackMiniGameResumeHBanner));
     scheduleOnce([this](float d) { closePage(d); }, KRADManager::getHBannerButtonDelay(), "closePage");
 }
 

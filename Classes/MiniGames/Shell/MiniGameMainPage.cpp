@@ -354,7 +354,7 @@ void MiniGameMainPage::closeMainPage(eng::Ref*)
     if (closeButton == nullptr || !closeButton->isEnabled()) return;
     closeButton->setEnabled(false);
     playMiniGameButtonSound();
-    const std::string token = KRAnalytics::getToken(static_cast<QelvoTrackConst>(5), -1);
+    const std::string token = KRAnalytics::getToken(kTrackMiniGameMenuCloseHBanner, -1);
     KRADManager::willShowHBanner(MiniGameService::getInstance()->getMiniGameLocation(), token);
     scheduleOnce([this](float d) { goBack(d); }, KRADManager::getHBannerButtonDelay(), "goBack");
 }

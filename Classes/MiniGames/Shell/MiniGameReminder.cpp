@@ -22,9 +22,9 @@ std::string common(const std::string& file)
 {
     return MiniGameUtil::getUICommonPath(file);
 }
-std::string token(int id)
+std::string token(QelvoTrackConst id)
 {
-    return KRAnalytics::getToken(static_cast<QelvoTrackConst>(id), -1);
+    return KRAnalytics::getToken(id, -1);
 }
 }  // namespace
 
@@ -132,7 +132,8 @@ void MiniGameReminder::buildContent()
         if (eng::Node* frame = tips->findDescendantByName("nativePanel")) {
             const eng::Vec2 at = frame->convertToWorldSpace(eng::Vec2::ZERO);
             const eng::Size fs = frame->getContentSize();
-            KRADManager::showNativeAD(at.x, at.y, fs.width, fs.height, kNativeADLocationMiniGame, token(11));
+            KRADManager::showNativeAD(at.x, at.y, fs.width, fs.height, kNativeADLocationMiniGame,
+                                      token(kTrackMiniGameReminderNative));
         }
     }
 }
@@ -142,7 +143,7 @@ void MiniGameReminder::closeReminder(eng::Ref*)
     if (starting) return;
     starting = true;
     playMiniGameButtonSound();
-    KRADManager::willShowHBanner(kHbannerLocationMiniGameInnerBtn, token(6));
+    KRADManager::willShowHBanner(kHbannerLocationMiniGameInnerBtn, token(kTrackMiniGameStartHBanner));
     scheduleOnce([this](float d) { closeScene(d); }, KRADManager::getHBannerButtonDelay(), "closeScene");
 }
 

@@ -28,9 +28,9 @@ std::string common(const std::string& file)
 {
     return MiniGameUtil::getUICommonPath(file);
 }
-std::string token(int id)
+std::string token(QelvoTrackConst id)
 {
-    return KRAnalytics::getToken(static_cast<QelvoTrackConst>(id), -1);
+    return KRAnalytics::getToken(id, -1);
 }
 
 eng::Sprite* spriteOn(eng::Node* parent, const std::string& file, const eng::Vec2& at, int z = 0)
@@ -88,7 +88,7 @@ bool MiniGameGameOver::init(MiniGameGameOverDelegate* d)
 {
     if (!eng::Layer::init()) return false;
     delegate = d;
-    KRADManager::showBanner(true, true, token(3));
+    KRADManager::showBanner(true, true, token(kTrackMiniGameBanner));
     KRAD::showMCAdStickee(false, 2);
     float delay = 0;
     MiniGameService* service = MiniGameService::getInstance();
@@ -136,7 +136,7 @@ bool MiniGameGameOver::init(MiniGameGameOverDelegate* d)
     scheduleOnce(
         [](float) {
             KRAnalytics::onEvent("cb_MiniGame", {}, 3);
-            KRADManager::showIntersitital({{0, token(20)}});
+            KRADManager::showIntersitital({{0, token(kTrackMiniGameResultInterstitial)}});
         },
         delay + 0.7f, "interstitial");
     return true;
@@ -149,7 +149,8 @@ void MiniGameGameOver::showPanel()
     if (eng::Node* frame = panelNode->findDescendantByName("nativePanel")) {
         const eng::Vec2 at = frame->convertToWorldSpace(eng::Vec2::ZERO);
         const eng::Size fs = frame->getContentSize();
-        KRADManager::showNativeAD(at.x, at.y, fs.width, fs.height, kNativeADLocationMiniGame, token(12));
+        KRADManager::showNativeAD(at.x, at.y, fs.width, fs.height, kNativeADLocationMiniGame,
+                                  token(kTrackMiniGameResultNative));
     }
 }
 
@@ -158,7 +159,8 @@ void MiniGameGameOver::delayShowNative()
     if (okMenu != nullptr) okMenu->setEnabled(true);
     if (!hasNative || panelNode == nullptr) return;
     const eng::Vec2 at = panelNode->convertToWorldSpace(eng::Vec2(35 * sizeScale, 30 * sizeScale));
-    KRADManager::showNativeAD(at.x, at.y, 240 * sizeScale, 180 * sizeScale, kNativeADLocationMiniGame, token(12));
+    KRADManager::showNativeAD(at.x, at.y, 240 * sizeScale, 180 * sizeScale, kNativeADLocationMiniGame,
+                              token(kTrackMiniGameResultNative));
 }
 
 void MiniGameGameOver::onOk(eng::Ref*)

@@ -110,7 +110,7 @@ bool MiniGameSortingScene::init()
 void MiniGameSortingScene::onEnter()
 {
     MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
 }
 
 void MiniGameSortingScene::onExit()

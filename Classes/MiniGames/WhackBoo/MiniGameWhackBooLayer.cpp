@@ -147,7 +147,7 @@ bool MiniGameWhackBooLayer::init()
 void MiniGameWhackBooLayer::onEnter()
 {
     MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
 }
 
 void MiniGameWhackBooLayer::initCountDownLayer()

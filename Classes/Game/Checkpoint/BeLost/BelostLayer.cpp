@@ -35,7 +35,7 @@ namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BeLost/BelostLayer";
 const char* const kLayout = "Ccs/Checkpoint/BeLost/BeLostLayer.csb";
 const int kHandTag = 1234;
-const int kHintReward = 1;  // unlock by video
+const GameRewardService::RewardType kHintReward = GameRewardService::kRewardUnlockByVideo;
 
 std::string pieceImage(const char* kind, int piece)
 {
@@ -342,16 +342,16 @@ void BelostLayer::onClickUnlockButton()
     const std::string mission = "GamePlay-Level-" + std::to_string(level) + "-2-Click-Video";
     KRAnalytics::onMissionBegin(mission.c_str());
     KRAnalytics::onMissionCompleted(mission.c_str());
-    const std::string token = KRAnalytics::getToken(static_cast<QelvoTrackConst>(22), level);
+    const std::string token = KRAnalytics::getToken(kTrackUnlockToolVideo, level);
     GameRewardService::getInstance()->requestReward(
-        static_cast<GameRewardService::RewardType>(kHintReward), static_cast<GameRewardService::ChannelType>(1),
-        "UnlockTool", {{static_cast<GameRewardService::AdType>(1), [token] { KRADManager::showVideoOnly(token); }}});
+        kHintReward, GameRewardService::kChannelVideoOnly, "UnlockTool",
+        {{GameRewardService::kAdVideoOnly, [token] { KRADManager::showVideoOnly(token); }}});
 }
 
 void BelostLayer::unlockRemind(eng::EventCustom*)
 {
     // A video watched for diamonds is no hint.
-    if (ended || static_cast<int>(GameRewardService::getInstance()->getCurrentRewardType()) != kHintReward) return;
+    if (ended || GameRewardService::getInstance()->getCurrentRewardType() != kHintReward) return;
     remind();
     for (const auto& entry : pieceHelpers) {
         if (!entry.second->bBusy) {

@@ -187,7 +187,7 @@ void CongratulationLayer::nextCallback(eng::Ref*)
             eng::DelayTime::create(2.0f), eng::CallFunc::create([group] {
                 group->setVisible(true);
                 KRADManager::loadCB("CDisplayInterface", 0.6f, nullptr,
-                                    {{0, KRAnalytics::getToken(static_cast<QelvoTrackConst>(17), currentLevel())}});
+                                    {{0, KRAnalytics::getToken(kTrackDisplayInterstitial, currentLevel())}});
             }),
             eng::ScaleTo::create(0.3f, 1.0f)));
     }
@@ -198,7 +198,7 @@ void CongratulationLayer::nextCallback(eng::Ref*)
         const float h = 0.65f * w;
         KRADManager::showNativeAD((getContentSize().width - w) / 2, 20 * qv::scale + KRSpread::getSafeAreaBottom(), w,
                                   h, "CongratulationLayer",
-                                  KRAnalytics::getToken(static_cast<QelvoTrackConst>(9), currentLevel()));
+                                  KRAnalytics::getToken(kTrackWellDoneNative, currentLevel()));
         if (spine != nullptr) spine->setPosition(eng::Vec2(panelW * 0.5f, panelH * 0.6f));
         if (spineButtonNode != nullptr) spineButtonNode->setPositionY(panelH * 0.45f);
     } else {

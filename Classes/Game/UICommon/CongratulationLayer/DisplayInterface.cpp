@@ -28,9 +28,8 @@ eng::Node* find(eng::Node* root, const char* name)
 
 void requestInterstitial()
 {
-    KRADManager::loadCB(
-        "CDisplayInterface", 0, nullptr,
-        {{0, KRAnalytics::getToken(static_cast<QelvoTrackConst>(17), KRAnalytics::getLevelGetter()())}});
+    KRADManager::loadCB("CDisplayInterface", 0, nullptr,
+                        {{0, KRAnalytics::getToken(kTrackDisplayInterstitial, KRAnalytics::getLevelGetter()())}});
 }
 }  // namespace
 

@@ -28,9 +28,9 @@ namespace {
 
 const char* const kSourceFile = "jni/../../../Classes/Game/UICommon/TaskIntroLayer/TaskIntroLayer";
 
-std::string token(int kind, int level)
+std::string token(QelvoTrackConst kind, int level)
 {
-    return KRAnalytics::getToken(static_cast<QelvoTrackConst>(kind), level);
+    return KRAnalytics::getToken(kind, level);
 }
 
 int currentLevel()
@@ -161,7 +161,7 @@ void TaskIntroLayer::startAction()
 void TaskIntroLayer::NextCallBack(eng::Ref*)
 {
     SoundManager::getInstance()->playButtonSound();
-    KRADManager::willShowHBanner(kHbannerLocationTaskIntroToGame, token(4, currentLevel()));
+    KRADManager::willShowHBanner(kHbannerLocationTaskIntroToGame, token(kTrackTaskIntroToGameHBanner, currentLevel()));
     scheduleOnce([this](float dt) { SwitchTheInterface(dt); }, KRADManager::getHBannerButtonDelay(),
                  "SwitchTheInterface");
 }
@@ -281,7 +281,8 @@ void LabelTaskIntroLayer::setID(int checkpointID, std::function<void()> done)
             const eng::Size& nativeSize = native->getContentSize();
             KRADManager::showNativeAD(native->getPositionX() - nativeSize.width / 2,
                                       qv::scale * 20 + KRSpread::getSafeAreaBottom(), nativeSize.width,
-                                      nativeSize.height, kNativeADLocationTaskIntro, token(8, currentLevel()));
+                                      nativeSize.height, kNativeADLocationTaskIntro,
+                                      token(kTrackTaskIntroNative, currentLevel()));
         }
     }
 
@@ -365,18 +366,19 @@ void LabelTaskIntroLayer::DisplayCharacter(float)
         backButton->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(0.4f, 0.9f)));
     }
     if (nextButton != nullptr) {
-        nextButton->runAction(eng::Sequence::create(
-            eng::DelayTime::create(0.4f), eng::EaseBackOut::create(eng::ScaleTo::create(0.4f, 0.9f)),
-            eng::CallFunc::create([] {
-                KRADManager::loadCB(kCBLocationTaskIntro, 0, nullptr, {{0, token(16, currentLevel())}});
-            })));
+        nextButton->runAction(
+            eng::Sequence::create(eng::DelayTime::create(0.4f),
+                                  eng::EaseBackOut::create(eng::ScaleTo::create(0.4f, 0.9f)), eng::CallFunc::create([] {
+                                      KRADManager::loadCB(kCBLocationTaskIntro, 0, nullptr,
+                                                          {{0, token(kTrackTaskIntroInterstitial, currentLevel())}});
+                                  })));
     }
 }
 
 void LabelTaskIntroLayer::NextCallBack(eng::Ref*)
 {
     SoundManager::getInstance()->playButtonSound();
-    KRADManager::willShowHBanner(kHbannerLocationTaskIntroToGame, token(4, currentLevel()));
+    KRADManager::willShowHBanner(kHbannerLocationTaskIntroToGame, token(kTrackTaskIntroToGameHBanner, currentLevel()));
     scheduleOnce([this](float dt) { SwitchTheInterface(dt); }, KRADManager::getHBannerButtonDelay(),
                  "SwitchTheInterface");
 }
@@ -387,7 +389,7 @@ void LabelTaskIntroLayer::SwitchTheInterface(float)
     if (completion) {
         completion();
     }
-    KRADManager::showBanner(true, true, token(2, currentLevel()));
+    KRADManager::showBanner(true, true, token(kTrackCheckpointBanner, currentLevel()));
 }
 
 void LabelTaskIntroLayer::BackCallBack(eng::Ref*)

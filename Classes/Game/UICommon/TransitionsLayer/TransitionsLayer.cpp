@@ -44,7 +44,7 @@ void TransitionsLayer::initWithCSFile()
             KRADManager::showNativeAD(native->getPositionX() - nativeSize.width / 2,
                                       qv::scale * 20 + KRSpread::getSafeAreaBottom(), nativeSize.width,
                                       nativeSize.height, kNativeADLocationStartAnimation,
-                                      KRAnalytics::getToken(static_cast<QelvoTrackConst>(10), -1));
+                                      KRAnalytics::getToken(kTrackStartAnimationNative, -1));
         }
     }
     nextButton = dynamic_cast<eng::ui::Button*>(ui->seekNodeByName(this, "NextButton"));
