@@ -10,6 +10,7 @@
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/requests/KitTransfer.h"
 #include "promokit/requests/WebManager.h"
 
@@ -120,13 +121,14 @@ void LocalCBManagerAux::load()
         redrawLocked();
         copy = items_;
     }
-    handToDownloads(copy);
+    // Both copies hold a list as the bucket's cross-promotion folder serves it.
+    handToDownloads(copy, tolvane::kitEndpoints().localCB);
 }
 
-void LocalCBManagerAux::handToDownloads(const std::vector<LocalCBItem>& items)
+void LocalCBManagerAux::handToDownloads(const std::vector<LocalCBItem>& items, const std::string& listURL)
 {
     downloads_.setCache(tolvane::kLocalCBImageBatch);
-    downloads_.setApps(items);
+    downloads_.setApps(items, listURL);
 }
 
 void LocalCBManagerAux::start(const std::string& version)
@@ -178,7 +180,7 @@ bool LocalCBManagerAux::onReply(const std::string& version, const RespondItem& r
         redrawLocked();
         copy = items_;
     }
-    handToDownloads(copy);
+    handToDownloads(copy, WebManager::localCBURL(version));
     return kept;
 }
 

@@ -569,6 +569,44 @@ TEST_F(WebManagerTest, TheConfigurationBucketIsReachedOverVerifiedTls)
     client->setSSLVerification(previousCa);
 }
 
+TEST_F(WebManagerTest, AConfigurationFetchedOverTlsIsNeverRedirectedToClearText)
+{
+    auto* client = tolvane::network::HttpClient::getInstance();
+    const std::string previousCa = client->getSSLVerification();
+    client->setSSLVerification(testsupport::trustedTls().caFile);
+    testsupport::MockServer bucket(testsupport::trustedTls());
+    MockReply list = replyWith(200, "[]");
+    env.server.on("GET", "/marpores/projconfig2/com.example.camp/2.1.0.json", replyWith(200, "{}"));
+    env.server.on("GET", "/marpores/ccbconfig/config/android/v1.json", list);
+    MockReply toClearText = replyWith(302, "");
+    toClearText.headers = {{"Location", env.server.url("/marpores/projconfig2/com.example.camp/2.1.0.json")}};
+    bucket.on("GET", "/marpores/projconfig2/com.example.camp/2.1.0.json", toClearText);
+    toClearText.headers = {{"Location", env.server.url("/marpores/ccbconfig/config/android/v1.json")}};
+    bucket.on("GET", "/marpores/ccbconfig/config/android/v1.json", toClearText);
+    tolvane::KitEndpoints endpoints = tolvane::kitEndpoints();
+    endpoints.appConfig = bucket.url("/marpores/projconfig2/");
+    endpoints.localCB = bucket.url("/marpores/ccbconfig/config/");
+    tolvane::setKitEndpoints(endpoints);
+
+    auto config = std::make_shared<Seen>();
+    web()->sendAppConfigRequest(recordConfigInto(config));
+    ASSERT_TRUE(testsupport::pumpKitUntil([&] { return config->calls > 0; }));
+    auto cb = std::make_shared<Seen>();
+    web()->sendLocalCBRequest("v1", recordConfigInto(cb));
+    ASSERT_TRUE(testsupport::pumpKitUntil([&] { return cb->calls > 0; }));
+    testsupport::pumpKitFor(std::chrono::milliseconds(20));
+
+    EXPECT_FALSE(config->success);
+    EXPECT_TRUE(config->body.empty());
+    EXPECT_FALSE(cb->success);
+    EXPECT_EQ(bucket.requestCount(), 2u);
+    EXPECT_EQ(env.server.requestCount(), 0u) << "nothing is fetched over clear text";
+    EXPECT_EQ(env.errors.reports(),
+              (std::vector<ErrorReport>{{"TLError_NetworkError", "AppConfig Request", "us|Code: 1"},
+                                        {"TLError_NetworkError", "LocalCB Request", "us|Code: 1"}}));
+    client->setSSLVerification(previousCa);
+}
+
 TEST(EntityTagTest, OnlyAStrongQuotedTagIsTaken)
 {
     struct Case {

@@ -593,6 +593,48 @@ TEST_F(HttpsTest, TrustedTestCaIsAcceptedAndEveryOtherCertificateIsRefused)
     EXPECT_EQ(otherHost.requestCount(), 0u);
 }
 
+TEST_F(HttpsTest, ARedirectNeverLowersTheScheme)
+{
+    client.setSSLVerification(testsupport::trustedTls().caFile);
+    MockServer secure(testsupport::trustedTls());
+    MockServer plain;
+    MockReply page;
+    page.body = std::string(1024 * 1024, 'p');
+    page.contentType = "application/octet-stream";
+    plain.on("GET", "/page", page);
+    secure.on("GET", "/page", page);
+    auto redirectTo = [](const std::string& location) {
+        MockReply moved;
+        moved.status = 302;
+        moved.headers = {{"Location", location}};
+        return moved;
+    };
+    secure.on("GET", "/down", redirectTo(plain.url("/page")));
+    secure.on("GET", "/down-upper", redirectTo("HTTP://127.0.0.1:" + std::to_string(plain.port()) + "/page"));
+    secure.on("GET", "/across", redirectTo(secure.url("/page")));
+    secure.on("GET", "/relative", redirectTo("//127.0.0.1:" + std::to_string(secure.port()) + "/page"));
+    plain.on("GET", "/up", redirectTo(secure.url("/page")));
+
+    for (const char* path : {"/down", "/down-upper"}) {
+        auto down = get(secure.url(path));
+        ASSERT_TRUE(down);
+        EXPECT_FALSE(down->isSucceed()) << path;
+        EXPECT_EQ(down->getResponseCode(), 1) << path << ": the http target is refused";
+        EXPECT_TRUE(down->getResponseData().empty()) << path;
+    }
+    EXPECT_EQ(plain.requestCount(), 0u) << "nothing is asked over clear text";
+
+    for (const char* path : {"/across", "/relative"}) {
+        auto stays = get(secure.url(path));
+        ASSERT_TRUE(stays);
+        EXPECT_TRUE(stays->isSucceed()) << path << " " << stays->getErrorBuffer();
+        EXPECT_EQ(stays->getResponseData().size(), page.body.size()) << path;
+    }
+    auto up = get(plain.url("/up"));
+    ASSERT_TRUE(up);
+    EXPECT_TRUE(up->isSucceed()) << "http may move up to https: " << up->getErrorBuffer();
+}
+
 TEST(HttpClientInstance, KitClientIsSharedAndAnswersOnTheKitScheduler)
 {
     HttpClient* first = nullptr;

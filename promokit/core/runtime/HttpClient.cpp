@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -136,6 +137,20 @@ void fail(HttpResponse& response, long code, const std::string& text)
     response.setErrorBuffer(text);
 }
 
+bool isHttpsURL(const std::string& url)
+{
+    static const char kScheme[] = "https:";
+    if (url.size() < sizeof kScheme - 1) {
+        return false;
+    }
+    for (size_t i = 0; i + 1 < sizeof kScheme; ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void transfer(const Job& job, const Limits& limits, HttpResponse& response)
 {
     response.setResponseCode(-1);
@@ -171,12 +186,15 @@ void transfer(const Job& job, const Limits& limits, HttpResponse& response)
     }
     set(CURLOPT_NOSIGNAL, 1L);  // runs on a worker thread
     set(CURLOPT_ACCEPT_ENCODING, kEmpty);
+    // A redirect never lowers the scheme: what was asked for over TLS is only ever fetched
+    // over TLS.
+    const bool secure = isHttpsURL(job.url);
 #if LIBCURL_VERSION_NUM >= 0x075500
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
 #else
     set(CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    set(CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    set(CURLOPT_REDIR_PROTOCOLS, static_cast<long>(secure ? CURLPROTO_HTTPS : (CURLPROTO_HTTP | CURLPROTO_HTTPS)));
 #endif
     set(CURLOPT_MAXREDIRS, HttpClient::kMaxRedirects);
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBody));

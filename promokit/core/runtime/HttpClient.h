@@ -91,8 +91,9 @@ private:
 // exactly once per request, on the kit's main thread, and never before sendImmediate returns.
 //
 // Transfers and redirects are limited to http and https, GET and DELETE follow at most
-// kMaxRedirects redirects, TLS peer and host checks are always on (against the system's CAs or
-// the CA file set here), and reply bodies and header blocks have a size cap.
+// kMaxRedirects redirects and never from https to http (such a redirect fails with code 1),
+// TLS peer and host checks are always on (against the system's CAs or the CA file set here),
+// and reply bodies and header blocks have a size cap.
 class HttpClient {
 public:
     static constexpr int kDefaultConnectTimeout = 45;
