@@ -264,7 +264,7 @@ void DownloadManager<T>::downloadApp(const T& item, Completion completion)
     double sent = RequestTimes::now();
     std::weak_ptr<int> alive = alive_;
     T copy = item;
-    transfer::send(transfer::Method::Get, url, {}, std::move(headers),
+    transfer::send(transfer::Method::Get, url, {}, std::move(headers), transfer::kMaxImageReplyBytes,
                    [this, alive, copy, sent, completion](const transfer::Reply& reply) {
                        if (alive.expired()) return;
                        handleReply(copy, reply, sent, completion);

@@ -90,8 +90,9 @@ std::string LocalCBManagerAux::packagedCopyPath()
     return FileManager::getInstance()->getPackagePathForFile("Configs/JSON/ccbconfig.json");
 }
 
-// A cached copy that no longer reads as a list gives way to the packaged one; its tag is
-// dropped at the next request (the tag's URL names the version, known only then).
+// A cached copy that no longer reads as a list, or is too large to be read at all, gives way to
+// the packaged one; its tag is dropped at the next request (the tag's URL names the version,
+// known only then).
 void LocalCBManagerAux::load()
 {
     FileManager* files = FileManager::getInstance();
@@ -101,7 +102,8 @@ void LocalCBManagerAux::load()
     if (files->isFileExist(cached)) {
         found = true;
         RespondItemLocalCB reply;
-        if (reply.deserialize(files->getStringFromFile(cached)))
+        if (tolvane::transfer::cachedReplyFits(cached, "ccbconfig.json") &&
+            reply.deserialize(files->getStringFromFile(cached)))
             items = reply.getLocalCBItems();
         else
             cachedCopyBroken_ = true;

@@ -14,6 +14,7 @@
 #include "promokit/core/runtime/StringUtil.h"
 #include "promokit/core/runtime/ZipUtil.h"
 #include "promokit/requests/KitEndpoints.h"
+#include "promokit/requests/KitTransfer.h"
 #include "promokit/stores/LockedStore.h"
 
 namespace tolvane {
@@ -401,6 +402,7 @@ void Sta::sendEvent()
     auto request = std::make_shared<network::HttpRequest>();
     request->setUrl(serverBase() + row.url);
     request->setRequestType(network::HttpRequest::Type::POST);
+    request->setMaxResponseBytes(transfer::kMaxJsonReplyBytes);
     std::vector<unsigned char> zipped;
     if (!ZipUtil::gzipCompress(row.data, zipped)) {
         onResponse(nullptr, row.key);

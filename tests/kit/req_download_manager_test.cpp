@@ -403,6 +403,42 @@ TEST_F(DownloadManagerTest, SchemeRelativeURLsTakeTheSchemeOfTheReplyThatCarried
     client->setSSLVerification(previousCa);
 }
 
+TEST_F(DownloadManagerTest, PicturesHaveACapOfTheirOwnAboveTheJsonRepliesOne)
+{
+    const std::size_t mib = 1024 * 1024;
+    struct Case {
+        const char* file;
+        std::size_t size;
+        bool taken;
+    };
+    const Case cases[] = {{"big.png", 3 * mib, true}, {"at-cap.png", 4 * mib, true}, {"huge.png", 4 * mib + 1, false}};
+    unsigned tag = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        env.server.on("GET", std::string("/img/") + c.file, picture(std::string(c.size, 'p')));
+        env.errors.clear();
+        AppScreenItem i = item(tag++, "com.example.big", c.file);
+        ScreenDownloads dm;
+        dm.setCache(1);
+        dm.setApps({i});
+        ASSERT_TRUE(pumpKitUntil([&] {
+            return env.server.requestsTo("GET", std::string("/img/") + c.file).size() == 1 &&
+                   (c.taken ? !dm.isBusy() : !env.errors.reports().empty());
+        }));
+        pumpKitFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(dm.getAppIsDownloaded(i), c.taken);
+        EXPECT_EQ(testsupport::TempFolder::exists(fileOf(i)), c.taken);
+        const auto reports = env.errors.drain();
+        if (c.taken) {
+            EXPECT_TRUE(reports.empty());
+        } else {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].event, "Image Download");
+            EXPECT_TRUE(reports[0].reason == "us|Code: 63" || reports[0].reason == "us|Code: 23") << reports[0].reason;
+        }
+    }
+}
+
 TEST_F(DownloadManagerTest, ChecksAndQueriesRunWithoutTheManagersLock)
 {
     // The availability check (a settings read on the device) runs without the lock: another

@@ -222,6 +222,52 @@ TEST_F(LocalCBTest, TheCrossPromotionFolderGoesOverTlsAndItsPicturesTakeTheLists
     client->setSSLVerification(previousCa);
 }
 
+TEST_F(LocalCBTest, ACachedListOverTheReplyCapIsSkippedWithAReport)
+{
+    const std::string key = tolvane::WebManager::localCBURL("v1");
+    env.assets.write("Configs/JSON/ccbconfig.json", listOf(3, "packaged"));
+    // A 30 MB list as an earlier version of the kit took and saved it.
+    std::string huge = "[" + listOf(1, "cached").substr(1, std::string::npos);
+    huge.pop_back();
+    huge.reserve(30 * 1000 * 1000);
+    while (huge.size() < 30 * 1000 * 1000) huge += ",0";
+    huge += "]";
+    env.writable.write("ccbconfig.json", huge);
+    tolvane::UserDefaultManagerHost::host()->setStringForKey(key.c_str(), "old-tag");
+    MockReply unchanged;
+    unchanged.status = 304;
+    env.server.on("GET", "/marpores/ccbconfig/config/android/v1.json", unchanged);
+
+    auto holder = makeHolder();
+    ASSERT_EQ(holder->getItems().size(), 3u) << "the packaged list stands in";
+    EXPECT_EQ(holder->getItems()[0].getPackage(), "com.packaged1");
+    pumpKitFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(env.errors.drain(), (std::vector<ErrorReport>{{"TLError_FileSystemError", "ccbconfig.json",
+                                                             "Larger than 1048576 bytes: not read"}}));
+    holder->start("v1");
+    ASSERT_TRUE(pumpKitUntil([&] { return listRequests("v1") == 1; }));
+    EXPECT_EQ(env.server.requestsTo("GET", "/marpores/ccbconfig/config/android/v1.json")[0].header("If-None-Match"), "")
+        << "the skipped copy's tag is not revalidated";
+}
+
+TEST_F(LocalCBTest, ADownloadedListOverTheReplyCapLeavesTheListInForce)
+{
+    env.assets.write("Configs/JSON/ccbconfig.json", listOf(2, "kept"));
+    auto holder = makeHolder();
+    ASSERT_EQ(holder->getItems().size(), 2u);
+    std::string huge = "[0";
+    huge.reserve(30 * 1000 * 1000);
+    while (huge.size() < 30 * 1000 * 1000) huge += ",0";
+    MockReply list;
+    list.body = huge + "]";
+    env.server.on("GET", "/marpores/ccbconfig/config/android/v1.json", list);
+    holder->start("v1");
+    ASSERT_TRUE(pumpKitUntil([&] { return holder->getFailCount() == 1; }, std::chrono::seconds(20)));
+    EXPECT_EQ(holder->getItems().size(), 2u);
+    EXPECT_EQ(holder->getItems()[0].getPackage(), "com.kept1");
+    EXPECT_FALSE(TempFolder::exists(LocalCBManagerAux::cachedCopyPath())) << "nothing is saved";
+}
+
 TEST_F(LocalCBTest, OffersEntriesByWeightUntilAllWereShownThenDrawsAgain)
 {
     env.assets.write("Configs/JSON/ccbconfig.json", listOf(4));

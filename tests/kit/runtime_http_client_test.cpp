@@ -397,6 +397,34 @@ TEST_F(HttpClientTest, ReplyBodiesAndHeadersAreCapped)
     EXPECT_LE(headers->getResponseHeader().size(), 4u * 1024u);
 }
 
+TEST_F(HttpClientTest, ARequestsOwnCapAppliesWithTheClientsCapAsTheCeiling)
+{
+    client.setMaxBodyBytes(64 * 1024);
+    MockReply reply;
+    reply.contentType = "application/octet-stream";
+    reply.body = std::string(32 * 1024, 'a');
+    server.on("GET", "/body", reply);
+    struct Case {
+        size_t requestCap;
+        bool taken;
+    };
+    const Case cases[] = {{0, true}, {32 * 1024, true}, {32 * 1024 - 1, false}, {1024 * 1024, true}};
+    for (const Case& c : cases) {
+        auto request = makeRequest(HttpRequest::Type::GET, server.url("/body"));
+        request->setMaxResponseBytes(c.requestCap);
+        auto got = exchange(request);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->isSucceed(), c.taken) << c.requestCap;
+    }
+    reply.body = std::string(96 * 1024, 'b');
+    server.on("GET", "/body", reply);
+    auto request = makeRequest(HttpRequest::Type::GET, server.url("/body"));
+    request->setMaxResponseBytes(1024 * 1024);
+    auto ceiling = exchange(request);
+    ASSERT_TRUE(ceiling);
+    EXPECT_FALSE(ceiling->isSucceed()) << "a request cannot lift the client's cap";
+}
+
 TEST_F(HttpClientTest, RequestWithoutMethodIsReportedAsFailedWithoutATransfer)
 {
     auto response = exchange(makeRequest(HttpRequest::Type::UNKNOWN, server.url("/x")));

@@ -25,6 +25,7 @@ struct Job {
     std::string url;
     std::vector<char> body;
     std::vector<std::string> headers;
+    size_t maxBody = 0;  // the request's own cap, 0 for none
 };
 
 struct Limits {
@@ -332,6 +333,7 @@ void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
     job.url = request->getUrl();
     job.body = request->getRequestData();
     job.headers = request->getHeaders();
+    job.maxBody = request->getMaxResponseBytes();
     auto core = core_;
     HttpClient* client = this;
     globalInitOnce();
@@ -344,7 +346,11 @@ void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
                 auto held = std::make_tuple(std::move(core), std::move(request), std::move(response), std::move(job));
                 auto& [c, req, res, j] = held;
                 try {
-                    transfer(j, c->limits(), *res);
+                    Limits limits = c->limits();
+                    if (j.maxBody != 0 && j.maxBody < limits.maxBody) {
+                        limits.maxBody = j.maxBody;
+                    }
+                    transfer(j, limits, *res);
                 } catch (...) {
                     fail(*res, -1, "the transfer failed unexpectedly");
                 }
