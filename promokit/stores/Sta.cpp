@@ -161,14 +161,23 @@ void Sta::start(const std::string& appId)
 void Sta::initDB()
 {
     const std::string folder = FileManager::getInstance()->getWritablePath();
-    addAsyncTask([folder] { return store().open(folder, kDatabaseFile); },
-                 [this](bool ok) {
-                     if (!ok) {
-                         reportStaError("Init DB");
-                         return;
-                     }
-                     checkDB();
-                 });
+    addAsyncTask(
+        [folder] {
+            const bool ok = store().open(folder, kDatabaseFile);
+            // A damaged file was set aside and the store records again: say so.
+            const std::string note = store().takeRecoveryNote();
+            if (!note.empty()) {
+                Error::handleError(Error::Domain::DatabaseError, "Sta", note);
+            }
+            return ok;
+        },
+        [this](bool ok) {
+            if (!ok) {
+                reportStaError("Init DB");
+                return;
+            }
+            checkDB();
+        });
 }
 
 double Sta::getTimeSinceEpoch()
