@@ -1,12 +1,13 @@
 // The "arcade" session of camp_host: the tap and count-down checkpoints played one after the
 // other, each from its task intro to its win, every touch through the engine's injection.
-// The levels' draws are seeded from a counter, so every run plays the same rounds.
+// The levels' draws come from a fixed run seed, so every run plays the same rounds.
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
@@ -20,6 +21,7 @@
 #include "HostSession.h"
 #include "ScenePlay.h"
 #include "engine/eng.h"
+#include "template/RandomSeed.h"
 
 namespace {
 
@@ -242,8 +244,9 @@ bool playLevel(const Level& level, const host::Tick& tick)
 
 bool playArcade(const host::Tick& tick)
 {
-    long seed = 2000;
-    qv::arcade::setSeedClock([&seed] { return seed++; });
+    // A run seed of the host's own is kept; without one these rounds replay from 2000.
+    const std::optional<std::uint64_t> given = qv::RandomSeed::runSeed();
+    if (!given) qv::RandomSeed::setRunSeed(2000);
     const std::vector<Level> levels = {
         {"frog", 1003, crossRiver},        {"earthworm", 1005, catchEarthworm},
         {"fruits", 1007, catchFruits},     {"mosquitoes", 1014, fightMosquitoes},
@@ -256,7 +259,7 @@ bool playArcade(const host::Tick& tick)
             break;
         }
     }
-    qv::arcade::setSeedClock(nullptr);
+    if (!given) qv::RandomSeed::clearRunSeed();
     // Back to the title screen, where the other sessions begin.
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
     tick(0.5f);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(8);
+        qv::RandomSeed::setRunSeed(8);
         open();
     }
     void open()

@@ -131,6 +131,20 @@ TEST_F(MiniGameCatalogue, RowsSortByOrderAndWriteTheirEntries)
     EXPECT_EQ(data->getMiniGameByID(4).getMaxMoney(), 100);
 }
 
+// With a "targetScore" column each row's entry takes its cell (an empty one reads 0); without
+// it every row's entry gets 10; entries of no row keep 0.
+TEST_F(MiniGameCatalogue, TheTargetScoreColumnSetsEachRowsTarget)
+{
+    loadCatalogue("order,gameId,targetScore,visible\n1,2,35,1\n2,3,,1\n");
+    MiniGameData* data = MiniGameData::getInstance();
+    EXPECT_EQ(data->getMiniGameByID(2).getTargetScore(), 35);
+    EXPECT_EQ(data->getMiniGameByID(3).getTargetScore(), 0);
+    EXPECT_EQ(data->getMiniGameByID(4).getTargetScore(), 0);
+    loadCatalogue("order,gameId,visible\n1,2,1\n");
+    EXPECT_EQ(data->getMiniGameByID(2).getTargetScore(), 10);
+    EXPECT_EQ(data->getMiniGameByID(3).getTargetScore(), 0);
+}
+
 TEST_F(MiniGameCatalogue, UnknownIdsGiveDefaultsAndALaterLoadStartsAfresh)
 {
     loadCatalogue("order,gameId,visible\n1,2,1\n");

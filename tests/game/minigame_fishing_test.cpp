@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(7);
+        qv::RandomSeed::setRunSeed(7);
         eng::Scene* scene = MiniGameFishingScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);

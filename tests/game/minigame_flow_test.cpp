@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Game/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
 #include "MiniGames/Shell/MiniGameResult.h"
+#include "engine/Audio.h"
 #include "engine/eng.h"
 #include "extension/utils/QVCSLoader.h"
 #include "support/minigame_env.h"
@@ -233,6 +235,88 @@ TEST_F(MiniGameFlow, TheTapLayerStartsOnTheFrameAfterTheFirstTouch)
     EXPECT_EQ(find("MiniGameTapLayer")->getChildrenCount(), 0u);
     step(10);
     EXPECT_EQ(starter.starts, 1);
+}
+
+struct CountDownStarter : MiniGameCountDownFinishedDelegate {
+    int starts = 0;
+    void goStart() override { ++starts; }
+};
+
+// 3, 2, 1, GO: each picture a second, from the same size and half scale, with its sound.
+TEST_F(MiniGameFlow, TheCountDownShowsEachPictureForASecondWithItsSound)
+{
+    eng::Scene* scene = runBlankScene();
+    CountDownStarter starter;
+    eng::AudioEngine::getInstance()->reset();
+    scene->addChild(MiniGameCountDownLayer::scene(&starter), 10);
+    auto* countDown = layerOf<MiniGameCountDownLayer>();
+    ASSERT_NE(countDown, nullptr);
+    eng::Sprite* picture = countDown->getPicture();
+    const eng::Size first = picture->getContentSize();
+    struct Shown {
+        std::string picture;
+        std::string sound;
+    };
+    const Shown expected[] = {
+        {"daojishi_3.png", "Common_countdown.mp3"},
+        {"daojishi_2.png", "Common_countdown.mp3"},
+        {"daojishi_1.png", "Common_countdown.mp3"},
+        {"GO.png", "Common_countdown_go.mp3"},
+    };
+    std::vector<std::string> sounds;
+    for (int second = 0; second < 4; ++second) {
+        SCOPED_TRACE(second);
+        EXPECT_EQ(picture->getTextureFileName(), "MiniGames/UICommon/" + std::string(expected[second].picture));
+        EXPECT_EQ(picture->getContentSize(), first) << "cut to the first picture's size";
+        EXPECT_FLOAT_EQ(picture->getScale(), 0.5f);
+        EXPECT_EQ(picture->getOpacity(), 255);
+        step(30);
+        EXPECT_GT(picture->getScale(), 0.5f) << "growing";
+        EXPECT_LT(picture->getOpacity(), 255) << "fading";
+        step(30);
+        sounds.push_back("sound/MiniGames/Common/" + std::string(expected[second].sound));
+    }
+    std::vector<std::string> played;
+    for (const eng::AudioCall& call : eng::AudioEngine::getInstance()->calls())
+        if (call.op == "playEffect") played.push_back(call.path);
+    EXPECT_EQ(played, sounds);
+    EXPECT_EQ(starter.starts, 1);
+}
+
+// The steps follow the frames' summed time, so a device at 30 or 24 frames a second still
+// counts down in 4 s, with each picture shown as its second begins.
+TEST_F(MiniGameFlow, TheCountDownTakesFourSecondsAtAnyFrameRate)
+{
+    for (int fps : {60, 30, 24}) {
+        SCOPED_TRACE(fps);
+        eng::Scene* scene = runBlankScene();
+        CountDownStarter starter;
+        scene->addChild(MiniGameCountDownLayer::scene(&starter), 10);
+        eng::Sprite* picture = layerOf<MiniGameCountDownLayer>()->getPicture();
+        auto frame = [fps] { eng::Director::getInstance()->advance(1, 1.0f / static_cast<float>(fps)); };
+        int frames = 0;
+        while (starter.starts == 0 && frames < 10 * fps) {
+            frame();
+            ++frames;
+            if (frames == fps + 1) {
+                EXPECT_EQ(picture->getTextureFileName(), "MiniGames/UICommon/daojishi_2.png");
+                EXPECT_GT(picture->getOpacity(), 200) << "the 2 shows as its second begins";
+            }
+        }
+        EXPECT_EQ(frames, 4 * fps);
+        for (int i = 0; i < fps; ++i) frame();
+        EXPECT_EQ(starter.starts, 1);
+        EXPECT_EQ(find("MiniGameCountDown")->getChildrenCount(), 0u);
+    }
+}
+
+TEST_F(MiniGameFlow, ACountDownWithoutADelegateStillLeaves)
+{
+    eng::Scene* scene = runBlankScene();
+    scene->addChild(MiniGameCountDownLayer::scene(nullptr), 10);
+    ASSERT_EQ(find("MiniGameCountDown")->getChildrenCount(), 1u);
+    step(240);
+    EXPECT_EQ(find("MiniGameCountDown")->getChildrenCount(), 0u);
 }
 
 TEST_F(MiniGameFlow, TheCheckpointTopBarSetsTheBannerPlacementBeforeOpeningTheMenu)

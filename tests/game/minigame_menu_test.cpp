@@ -186,6 +186,28 @@ TEST_F(MiniGameMenu, OneBoxAlwaysWinsAndDoneWaitsForTheShowing)
     MiniGameService::getInstance()->setTargetModeInfo(nullptr);
 }
 
+// The opened box grows on its way to (the panel's x, 0.35 of the design height), both
+// points of the panel's own space; the panel is narrower than the design.
+TEST_F(MiniGameMenu, TheOpenedBoxMovesToThePanelsXAtAThirdOfTheHeight)
+{
+    runBlankScene();
+    eng::Director::getInstance()->pushScene(MiniGameBoxScene::scene(2));
+    step();
+    auto* box = layerOf<MiniGameBoxScene>();
+    ASSERT_NE(box, nullptr);
+    eng::Node* panel = box->getPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getContentSize().width / 2, panel->getPositionX());
+    ASSERT_TRUE(eng::input::tapNode("box1"));
+    eng::Node* chosen = find("chosenBox");
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->getParent(), panel);
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(chosen->getPositionX(), panel->getPositionX());
+    EXPECT_FLOAT_EQ(chosen->getPositionY(), 480 * 0.35f);
+    EXPECT_FLOAT_EQ(chosen->getScale(), 0.85f);
+}
+
 TEST_F(MiniGameMenu, ThreeBoxesDrawTheirWinnerAmongThem)
 {
     std::set<int> winners;

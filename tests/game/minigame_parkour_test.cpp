@@ -4,9 +4,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Game/GameDefine.h"
@@ -360,6 +365,107 @@ TEST_F(Parkour, ABrokenOrMissingRoadMapGivesNoRoad)
     EXPECT_TRUE(eng::logContains("BridgeTile.tmx"));
 }
 
+// The road on maps written by the test: each object's place tells which map and group it came
+// from, and its type which item it must make.
+class ParkourMaps : public Parkour {
+protected:
+    void SetUp() override
+    {
+        Parkour::SetUp();
+        resetAll(assets.path());
+        for (const char* file :
+             {"prop_default.plist", "prop_default.png", "Num_default.plist", "Num_default.png", "Tile/road.png"}) {
+            std::ifstream in(foundation_test::sampleAssets() + "/MiniGames/Parkour/" + file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            asset(std::string("MiniGames/Parkour/") + file, bytes.str());
+        }
+    }
+    // A 10 x 30 map of 32-point tiles whose six object groups all hold the given objects.
+    void writeMap(const char* file, const std::vector<std::pair<int, int>>& typesAtX)
+    {
+        std::string map =
+            "<?xml version=\"1.0\"?>\n<map version=\"1.0\" orientation=\"orthogonal\" width=\"10\" height=\"30\" "
+            "tilewidth=\"32\" tileheight=\"32\">\n <tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" "
+            "tileheight=\"32\">\n  <image source=\"road.png\" width=\"64\" height=\"32\"/>\n </tileset>\n"
+            " <layer name=\"MapLayer\" width=\"10\" height=\"30\">\n  <data encoding=\"csv\">\n";
+        for (int row = 0; row < 30; ++row) map += std::string("1,1,1,1,1,1,1,1,1,1") + (row < 29 ? ",\n" : "\n");
+        map += "</data>\n </layer>\n";
+        int id = 1;
+        for (int g = 1; g <= 6; ++g) {
+            map += " <objectgroup name=\"Object" + std::to_string(g) + "\">\n";
+            for (const auto& [type, x] : typesAtX) {
+                map += "  <object id=\"" + std::to_string(id++) + "\" type=\"" + std::to_string(type) + "\" x=\"" +
+                       std::to_string(x) + "\" y=\"100\" width=\"20\" height=\"20\"/>\n";
+            }
+            map += " </objectgroup>\n";
+        }
+        map += "</map>\n";
+        asset(std::string("MiniGames/Parkour/Tile/") + file, map);
+    }
+    // The x of every item of the road laid out after the first `skip`.
+    static std::vector<int> itemXs(const MiniMapNode* road, size_t skip)
+    {
+        std::vector<int> xs;
+        for (size_t i = skip; i < road->getItems().size(); ++i)
+            xs.push_back(static_cast<int>(road->getItems()[i]->getPositionX()));
+        return xs;
+    }
+};
+
+// Object types 1 to 4 are the obstacles of kinds 2, 1, 0 and 3; 11, 12 and 13 the speed-up,
+// slow-down and magnet; any other type a coin.
+TEST_F(ParkourMaps, EachObjectTypeMakesItsItem)
+{
+    struct Row {
+        int type;
+        bool pickUp;
+        int kind;
+    };
+    const Row rows[] = {
+        {1, false, kObstacleStone}, {2, false, kObstacleMotor}, {3, false, kObstacleRoadblock},
+        {4, false, kObstacleBox},   {11, true, kPropSpeedUp},   {12, true, kPropSlowDown},
+        {13, true, kPropMagnet},    {0, true, kPropCoin},       {5, true, kPropCoin},
+        {14, true, kPropCoin},
+    };
+    std::vector<std::pair<int, int>> objects;
+    for (size_t i = 0; i < std::size(rows); ++i) objects.push_back({rows[i].type, 10 + 30 * static_cast<int>(i)});
+    for (const char* file : {"BridgeTile.tmx", "CityTile.tmx", "BeachTile.tmx", "DesertTile.tmx", "ForsetTile.tmx"}) {
+        writeMap(file, objects);
+    }
+    MiniMapNode* road = MiniMapNode::create();
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->getItems().size(), 2 * std::size(rows)) << "two rows of segment 0";
+    for (MiniPropSprite* item : road->getItems()) {
+        const int i = (static_cast<int>(item->getPositionX()) - 20) / 30;  // the object's centre
+        ASSERT_GE(i, 0);
+        ASSERT_LT(i, static_cast<int>(std::size(rows)));
+        SCOPED_TRACE(rows[i].type);
+        const auto* pickUp = dynamic_cast<MiniGamePropSprite*>(item);
+        const auto* obstacle = dynamic_cast<MiniObstacleSprite*>(item);
+        ASSERT_EQ(pickUp != nullptr, rows[i].pickUp);
+        EXPECT_EQ(pickUp != nullptr ? static_cast<int>(pickUp->getKind()) : static_cast<int>(obstacle->getKind()),
+                  rows[i].kind);
+    }
+}
+
+// Bridges (even segments) take the bridge map's objects; the n-th stretch takes City, Beach,
+// Desert, then Forest objects for ever, whatever map it shows.
+TEST_F(ParkourMaps, EachSegmentTakesTheObjectsOfItsMap)
+{
+    const char* files[] = {"BridgeTile.tmx", "CityTile.tmx", "BeachTile.tmx", "DesertTile.tmx", "ForsetTile.tmx"};
+    for (int m = 0; m < 5; ++m) writeMap(files[m], {{0, 100 + 10 * m}});  // one coin, its x names the map
+    MiniMapNode* road = MiniMapNode::create();
+    ASSERT_NE(road, nullptr);
+    const std::pair<int, int> segments[] = {{1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 3}, {7, 4}, {9, 4}, {11, 4}};
+    for (const auto& [segment, map] : segments) {
+        SCOPED_TRACE(segment);
+        const size_t before = road->getItems().size();
+        road->addMap(segment % 2 == 0 ? 0 : 1, segment, road->getMapsHeight());
+        EXPECT_EQ(itemXs(road, before), std::vector<int>(3, 110 + 10 * map));
+    }
+}
+
 // A whole round from its scene, steered as a player would: swipes away from obstacles ahead,
 // for more than one map length, then into one.
 class ParkourRound : public minigame_test::MiniGameScreens {
@@ -404,7 +510,7 @@ protected:
 
 TEST_F(ParkourRound, SeededRoundRecyclesTheRoadAndEndsOnTheResult)
 {
-    srand48(3);
+    qv::RandomSeed::setRunSeed(1);
     eng::Scene* scene = MiniGameParkourScene::scene();
     ASSERT_NE(scene, nullptr);
     eng::Director::getInstance()->runWithScene(scene);
@@ -483,6 +589,73 @@ TEST_F(ParkourRound, SeededRoundRecyclesTheRoadAndEndsOnTheResult)
     EXPECT_EQ(stored("GAME_PARKOUR_HIGHSCORE"), score);
     EXPECT_EQ(MiniGameService::getInstance()->getGlobleGameId(), MiniGameParkourScene::kGameId);
     EXPECT_FALSE(MiniSpeedService::hasInstance()) << "released with the round";
+}
+
+// A boost picked up before the pause holds through it: its rise, its 3 s hold and its easing
+// back wait while the pause screen shows and go on from where they stood.
+TEST_F(ParkourRound, ABoostWaitsThroughThePause)
+{
+    eng::Scene* scene = MiniGameParkourScene::scene();
+    ASSERT_NE(scene, nullptr);
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    MiniGameParkourScene* game = layerOf<MiniGameParkourScene>();
+    ASSERT_NE(game, nullptr);
+    wait(4.1f);
+    game->getHero()->setPositionX(-2000);  // out of every item's way
+    MiniSpeedService* speed = MiniSpeedService::getInstance();
+    speed->startUpSpeed();
+    step(10);
+    ASSERT_TRUE(eng::input::tapNode("pauseButton"));
+    step();
+    ASSERT_EQ(running()->getName(), "MiniGamePause");
+    EXPECT_TRUE(speed->areStepsPaused());
+    const float rising = speed->getSpeed();
+    ASSERT_GT(rising, speed->getStandardSpeed());
+    wait(10);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), rising) << "no step while paused";
+    ASSERT_TRUE(eng::input::tapNode("resumeButton"));
+    wait(0.7f);
+    ASSERT_EQ(running(), scene);
+    EXPECT_FALSE(speed->areStepsPaused());
+    step(30);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), speed->getStandardSpeed() + 50) << "risen, now holding";
+    wait(2.5f);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), speed->getStandardSpeed() + 50) << "still within the 3 s hold";
+    wait(1.5f);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), speed->getStandardSpeed()) << "then back";
+}
+
+// Odd segments show the stretch maps City, Beach, Desert in turn, even ones the bridge.
+TEST_F(ParkourRound, StretchesShowTheirMapsInTurnBetweenBridges)
+{
+    eng::Scene* scene = MiniGameParkourScene::scene();
+    ASSERT_NE(scene, nullptr);
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    MiniGameParkourScene* game = layerOf<MiniGameParkourScene>();
+    ASSERT_NE(game, nullptr);
+    wait(4.1f);
+    ASSERT_EQ(game->getGameState(), 1);
+    game->getHero()->setPositionX(-2000);  // out of every item's way
+    MiniMapNode* road = game->getRoadMap();
+    const std::map<int, int> expected = {{1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 3}, {6, 0}, {7, 1}, {8, 0}};
+    std::map<int, int> shown;
+    while (game->getSegmentCount() < 8) {
+        const int segments = game->getSegmentCount();
+        const float top = road->getMapsHeight();
+        MiniSpeedService::getInstance()->setSpeed(0);
+        road->setPositionY(960 - top);  // the next frame appends a segment
+        step();
+        ASSERT_EQ(game->getSegmentCount(), segments + 1);
+        for (int m = 0; m < MiniMapNode::kMapCount; ++m) {
+            eng::Node* layer = road->getMapLayer(m);
+            if (layer->getParent() != nullptr && layer->isVisible() && layer->getPositionY() == top)
+                shown[game->getSegmentCount()] = m;
+        }
+    }
+    for (const auto& [segment, map] : shown) EXPECT_EQ(map, expected.at(segment)) << "segment " << segment;
+    EXPECT_GE(shown.size(), 7u);
 }
 
 TEST_F(ParkourRound, NoSceneWithoutItsRoad)

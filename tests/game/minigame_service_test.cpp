@@ -228,6 +228,33 @@ TEST_F(MiniGameBlocks, DigitLabelsLineUpTheirPictures)
     EXPECT_EQ(l->getChildrenCount(), 0u);
 }
 
+// The i-th picture stands at start + i x (space + its own width); the shell's digits share
+// one width, so only a picture of another width shows the rule.
+TEST_F(MiniGameBlocks, EachPictureStandsItsIndexTimesItsOwnPitchFromTheStart)
+{
+    assets.writePng("wide.png", 30, 30);
+    auto* l = label();
+    l->mapTextWithImageName("w", "wide.png");
+    struct Case {
+        const char* text;
+        float space;
+        int alignment;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {"1w2", 0, kMiniGameAlignLeft, {0, 30, 40}},     // total 70
+        {"1w2", 2, kMiniGameAlignCenter, {-38, -6, 6}},  // total 76: start -38
+        {"w1", -4, kMiniGameAlignRight, {-42, -26}},     // total 42: start -42
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        l->setTextWithSpace(c.text, c.space, kMiniGameImageFile, c.alignment);
+        std::vector<float> xs;
+        for (eng::Sprite* sprite : l->getSprites()) xs.push_back(sprite->getPositionX());
+        EXPECT_EQ(xs, c.xs);
+    }
+}
+
 TEST_F(MiniGameBlocks, ASelfDismissingPopLayerLeavesOnTheFirstTapWithItsBackground)
 {
     eng::Scene* scene = runBlankScene();

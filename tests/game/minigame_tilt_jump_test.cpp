@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(5);
+        qv::RandomSeed::setRunSeed(5);
         eng::Scene* scene = MiniGameJumpScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(4);
+        qv::RandomSeed::setRunSeed(4);
         eng::Scene* scene = MiniGameService::getInstance()->createGameScene(4);
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);

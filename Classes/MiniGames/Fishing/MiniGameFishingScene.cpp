@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -226,6 +227,7 @@ void BubbleTag::update(float)
 
 eng::Scene* MiniGameFishingScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameFishingScene* layer = MiniGameFishingScene::create();
     if (layer == nullptr) {
         return nullptr;

@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/input/Device.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -461,6 +462,7 @@ void JumpGameLayer::update(float)
 
 eng::Scene* MiniGameJumpScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameJumpScene* layer = MiniGameJumpScene::create();
     if (layer == nullptr) {
         return nullptr;

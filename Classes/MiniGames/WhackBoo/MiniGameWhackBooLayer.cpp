@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 
@@ -85,6 +86,7 @@ whackSelectState* whackSelectState::create()
 
 eng::Scene* MiniGameWhackBooLayer::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameWhackBooLayer* layer = MiniGameWhackBooLayer::create();
     if (layer == nullptr) {
         return nullptr;
