@@ -358,4 +358,18 @@ TEST_F(BirdFly, OnTheStartUpWindowTheRoundStillEnds)
     EXPECT_NE(finish(), nullptr);
 }
 
+// The ground strip is smooth, repeated across and clamped upwards, W x 10000 wide.
+TEST_F(BirdFly, TheGroundStripRepeatsAcross)
+{
+    open();
+    eng::Sprite* ground = fly->getForeground();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(ground->getTexture(), nullptr);
+    EXPECT_TRUE(ground->getTexture()->isAntiAliased());
+    EXPECT_EQ(ground->getTexture()->getWrapS(), eng::Texture2D::Wrap::REPEAT);
+    EXPECT_EQ(ground->getTexture()->getWrapT(), eng::Texture2D::Wrap::CLAMP_TO_EDGE);
+    EXPECT_FLOAT_EQ(ground->getTextureRect().size.width, 320 * 10000);
+    EXPECT_FLOAT_EQ(ground->getTextureRect().size.height, ground->getTexture()->getPixelsHigh());
+}
+
 }  // namespace

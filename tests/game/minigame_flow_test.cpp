@@ -203,6 +203,58 @@ TEST_F(MiniGameFlow, RestartFromThePauseDealsAFreshRound)
     EXPECT_EQ(MiniGameCardMemoryLayer::score, 60);
 }
 
+// A target round started over the menu ends on the root scene with target mode over; the next
+// free-play round of the same game plays to its free-play target.
+TEST_F(MiniGameFlow, ATargetRoundEndsAtTheRootAndFreePlayFollowsWithItsOwnTarget)
+{
+    openMenu();
+    // Level 1 of the packaged level table: card memory, target 10; its score starts at 60.
+    MiniGameService* service = MiniGameService::getInstance();
+    service->playMiniGameWithTargetMode(nullptr, 1);
+    step();
+    ASSERT_EQ(runningName(), "MiniGameReminder");
+    ASSERT_TRUE(service->isTargetMode());
+    EXPECT_EQ(service->getTargetScore(), 10);
+    ASSERT_TRUE(eng::input::tapNode("startButton"));
+    for (int i = 0; i < 60 && runningName() != "MiniGameCardMemory"; ++i) step();
+    ASSERT_EQ(runningName(), "MiniGameCardMemory");
+    auto* target = dynamic_cast<MiniGameImageLabelSprite*>(find("targetLabel"));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->getText(), "10");
+    wait(4.1f);  // the count-down; the goal is reached on the first frame of play
+    EXPECT_EQ(effects("sound/MiniGames/Common/crowd_happy.mp3"), 1u) << "the party of a reached target";
+    wait(2.5f);
+    MiniGameResult* result = okToResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isTargetPanel());
+    EXPECT_TRUE(result->isReached());
+    EXPECT_NE(find("targetSuccess"), nullptr);
+    step(32);
+    ASSERT_TRUE(eng::input::tapNode("targetQuitButton"));
+    step();
+    EXPECT_EQ(runningName(), "StartScene") << "back to the root, not the menu";
+    EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 1u);
+    EXPECT_FALSE(service->isTargetMode());
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 25) << "the round's 5 diamonds";
+
+    // Free play of the same game: its target is 50 and 60 left is no end of the round.
+    ASSERT_TRUE(eng::input::tapNode("ButtonMiniGame"));
+    step(2);
+    MiniGameCardMemoryLayer* game = startCardMemory();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(service->getTargetScore(), 50);
+    step(240 + 30);
+    EXPECT_EQ(game->getGameState(), 0) << "playing";
+    EXPECT_EQ(layerOf<MiniGameGameOver>(), nullptr);
+    EXPECT_EQ(find("targetLabel"), nullptr) << "no target on the display";
+    playRound(game, 0);
+    wait(0.4f);
+    result = okToResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isTargetPanel());
+    EXPECT_TRUE(result->isReached()) << "60 against the free-play 50";
+}
+
 TEST_F(MiniGameFlow, TheReminderOfAGameNeverPlayedShowsABestOfZero)
 {
     openMenu();

@@ -215,6 +215,51 @@ TEST_F(Parkour, SwipesQueueBehindALaneChangeAndStopAtTheEdge)
     EXPECT_EQ(eng::AudioEngine::getInstance()->countCalls("playEffect", "sound/MiniGames/Parkour/Turn2.mp3"), 2u);
 }
 
+// A boost's climb and a lane change run on the car at once: the turn still lands in the next
+// lane and the boost still carries the car up and back to its line.
+TEST_F(Parkour, ATurnDuringABoostLandsInTheNextLane)
+{
+    struct Case {
+        HeroActions boost;
+        HeroActions turn;
+        int framesBefore;  // between the pick-up and the swipe
+        float x;
+        int road;
+        float peak;  // the height the boost climbs to
+    };
+    const Case cases[] = {
+        {kHeroSpeedUp, kHeroTurnRight, 3, 256, 3, 215},
+        {kHeroSpeedUp, kHeroTurnLeft, 20, 64, 1, 215},
+        {kHeroSlowDown, kHeroTurnLeft, 3, 64, 1, 75},
+        {kHeroSlowDown, kHeroTurnRight, 40, 256, 3, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "boost " << c.boost << " turn " << c.turn << " after " << c.framesBefore);
+        MiniHeroSprite* hero = car(160, 115);
+        float extreme = 115;
+        auto run = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                step();
+                const float y = hero->getPositionY();
+                extreme = c.peak > 115 ? std::max(extreme, y) : std::min(extreme, y);
+            }
+        };
+        hero->RunHeroAction(c.boost, kStopNothing);
+        run(c.framesBefore);
+        hero->setMovePoint(eng::Vec2(c.turn == kHeroTurnRight ? 96.0f : -96.0f, 0));
+        hero->RunHeroAction(c.turn, kStopNothing);
+        run(15);
+        EXPECT_EQ(hero->getRoadId(), c.road);
+        EXPECT_NEAR(hero->getPositionX(), c.x, 1e-3) << "the turn was not lost to the boost";
+        // The climb to the peak, 0.1 s there, then 2 s back towards the line.
+        run(180);
+        EXPECT_NEAR(extreme, c.peak, 1e-3);
+        EXPECT_NEAR(hero->getPositionY(), 115, 1e-3) << "215 - 100 and 75 + 40 both end on the line";
+        EXPECT_NEAR(hero->getPositionX(), c.x, 1e-3);
+        hero->removeFromParent();
+    }
+}
+
 TEST_F(Parkour, AnObstacleMetFromBesideBumpsFromBehindCrashes)
 {
     MiniSpeedService::getInstance()->restart();
@@ -251,6 +296,92 @@ TEST_F(Parkour, AnObstacleMetFromBesideBumpsFromBehindCrashes)
     EXPECT_LE(hero->getBlood(), 0) << "head-on";
     EXPECT_FLOAT_EQ(MiniSpeedService::getInstance()->getSpeed(), 0) << "the crash stops the road";
     EXPECT_NE(hero->getChildByName("Exhaust"), nullptr);
+}
+
+// The obstacles' boxes: 0.8 of their height for road blocks and boxes, 0.56 for motorbikes and
+// stones, from 0.4 below their origin. A car whose box starts 0.3 of an obstacle's height above
+// the origin meets the tall ones head-on (three blood) and passes over the low ones.
+TEST_F(Parkour, TallObstaclesReachHigherThanLowOnes)
+{
+    const struct {
+        MiniObstacleTypes kind;
+        bool meets;
+    } rows[] = {{kObstacleRoadblock, true}, {kObstacleMotor, false}, {kObstacleStone, false}, {kObstacleBox, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        MiniHeroSprite* hero = car(160, 115);
+        MiniObstacleSprite* block = MiniObstacleSprite::create(row.kind);
+        ASSERT_NE(block, nullptr);
+        world->addChild(block);
+        // Boxes are measured from the local origins (the lower-left corners) in world space.
+        const eng::Size os = block->getContentSize();
+        const eng::Vec2 carOrigin = hero->convertToWorldSpace(eng::Vec2::ZERO);
+        const float carBottom = carOrigin.y - 0.1f * hero->getContentSize().height;
+        block->setPosition(eng::Vec2(carOrigin.x + 0.5f * os.width, carBottom - 0.3f * os.height + 0.5f * os.height));
+        block->CollideWitchHero(hero);
+        EXPECT_EQ(hero->getBlood(), row.meets ? 0 : 3);
+        block->removeFromParent();
+        hero->removeFromParent();
+    }
+}
+
+// How a meeting in the next frame counts, from where the obstacle stands beside the car now: a
+// side bump when it is more than half the two widths to one side and within that half plus 25
+// up or down; head-on otherwise.
+TEST_F(Parkour, TheSideReachDecidesABumpFromAHeadOnCrash)
+{
+    MiniHeroSprite* hero = car(160, 115);
+    MiniObstacleSprite* block = MiniObstacleSprite::create(kObstacleRoadblock);
+    ASSERT_NE(block, nullptr);
+    world->addChild(block);
+    const eng::Size cs = hero->getContentSize();
+    const eng::Vec2 carOrigin = hero->convertToWorldSpace(eng::Vec2::ZERO);
+    const eng::Vec2 carMid(carOrigin.x, carOrigin.y - 0.1f * cs.height + 0.375f * cs.height);
+    block->setPosition(eng::Vec2(0, 0));
+    const eng::Rect box = block->hitBox();
+    const eng::Vec2 offset = eng::Vec2(box.getMidX(), box.getMidY()) - block->getPosition();
+    const float half = (box.size.width + cs.width) / 2;
+    const struct {
+        float dx, dy;
+        PropActions hit;
+    } rows[] = {
+        {-(half + 5), half + 24, kPropHitLeft},
+        {-(half + 5), -(half + 24), kPropHitLeft},
+        {-(half + 5), half + 26, kPropHitFront},
+        {half + 5, half + 24, kPropHitRight},
+        {half + 5, -(half + 26), kPropHitFront},
+        {half + 40, 0, kPropHitRight},
+        {0, 1000, kPropHitFront},
+        {0, -1000, kPropHitFront},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.dx << ", " << row.dy);
+        block->setPosition(carMid + eng::Vec2(row.dx, row.dy) - offset);
+        block->CollideWitchHero(hero);
+        EXPECT_EQ(hero->getBlood(), 3) << "not met yet";
+        EXPECT_EQ(block->getPendingHit(), row.hit);
+    }
+}
+
+// A head-on crash takes three blood, a side bump one.
+TEST_F(Parkour, AHeadOnCrashTakesThreeBloodASideBumpOne)
+{
+    const struct {
+        HeroActions action;
+        int before, after;
+    } rows[] = {{kHeroCrashFront, 3, 0},
+                {kHeroCrashFront, 2, -1},
+                {kHeroBumpLeft, 3, 2},
+                {kHeroBumpRight, 2, 1},
+                {kHeroBumpLeft, 1, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.action << " at " << row.before);
+        MiniHeroSprite* hero = car(160, 115);
+        hero->setBlood(row.before);
+        hero->RunHeroAction(row.action, row.action == kHeroCrashFront ? kStopAll : row.action);
+        EXPECT_EQ(hero->getBlood(), row.after);
+        hero->removeFromParent();
+    }
 }
 
 TEST_F(Parkour, SideBumpAtTheLastBloodCrashes)
@@ -589,6 +720,64 @@ TEST_F(ParkourRound, SeededRoundRecyclesTheRoadAndEndsOnTheResult)
     EXPECT_EQ(stored("GAME_PARKOUR_HIGHSCORE"), score);
     EXPECT_EQ(MiniGameService::getInstance()->getGlobleGameId(), MiniGameParkourScene::kGameId);
     EXPECT_FALSE(MiniSpeedService::hasInstance()) << "released with the round";
+}
+
+// Quick swipes of any mix, each in its own touch, keep the car on a road: every lane change
+// it makes is one lane in the direction of its own swipe.
+TEST_F(ParkourRound, AnySwipeSequenceKeepsTheCarOnARoad)
+{
+    eng::Scene* scene = MiniGameParkourScene::scene();
+    ASSERT_NE(scene, nullptr);
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    MiniGameParkourScene* game = layerOf<MiniGameParkourScene>();
+    ASSERT_NE(game, nullptr);
+    wait(4.1f);
+    ASSERT_EQ(game->getGameState(), 1);
+    MiniSpeedService::getInstance()->setSpeed(0);  // the road stands still: no item comes near
+    const float lane = 3 * game->getRoadMap()->getTileSize().width;
+    const float middle = game->getHero()->getPositionX();
+    struct Case {
+        const char* swipes;  // R or L, one touch each; '.' lets a frame pass
+        int road;
+    };
+    const Case cases[] = {
+        // A swipe towards the edge the car is turning to is refused at once; the others wait
+        // their turn, and one that finds the edge when its turn comes drops the rest.
+        {"RLR", 2},  {"RRR", 3},  {"LLL", 1},   {"R.L.R", 2},  {"RLRL", 1},
+        {"LRRR", 3}, {"RRLL", 1}, {"LRLRL", 3}, {"R...LR", 2},
+    };
+    int road = game->getHero()->getRoadId();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swipes);
+        ASSERT_EQ(road, 2) << "each case starts from the middle";
+        for (const char* p = c.swipes; *p != '\0'; ++p) {
+            if (*p == '.') {
+                step();
+                continue;
+            }
+            eng::input::touchBegan(1, eng::Vec2(160, 240));
+            eng::input::touchMoved(1, eng::Vec2(*p == 'R' ? 175.0f : 145.0f, 240));
+            eng::input::touchEnded(1, eng::Vec2(*p == 'R' ? 175.0f : 145.0f, 240));
+        }
+        step(60);
+        MiniHeroSprite* hero = game->getHero();
+        EXPECT_EQ(hero->getRoadId(), c.road);
+        EXPECT_NEAR(hero->getPositionX(), middle + (c.road - 2) * lane, 1e-3) << "on the lane of its road";
+        EXPECT_TRUE(hero->getCanMove());
+        EXPECT_EQ(hero->pendingCount(), 0u);
+        // Back to the middle for the next case.
+        const char back = c.road == 3 ? 'L' : 'R';
+        for (int i = 0; i < std::abs(c.road - 2); ++i) {
+            eng::input::touchBegan(1, eng::Vec2(160, 240));
+            eng::input::touchMoved(1, eng::Vec2(back == 'R' ? 175.0f : 145.0f, 240));
+            eng::input::touchEnded(1, eng::Vec2(back == 'R' ? 175.0f : 145.0f, 240));
+            step(20);
+        }
+        road = hero->getRoadId();
+        EXPECT_NEAR(hero->getPositionX(), middle + (road - 2) * lane, 1e-3);
+    }
+    EXPECT_EQ(game->getGameState(), 1);
 }
 
 // A boost picked up before the pause holds through it: its rise, its 3 s hold and its easing

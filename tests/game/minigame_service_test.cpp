@@ -193,6 +193,46 @@ TEST_F(MiniGameEnv, LayersArePlacedAtTheFitScale)
     }
 }
 
+// The six placements of a 320 x 480 design: the fit scale, and the position from the window's
+// edges, the top ones below the notch (the first safe-area inset).
+TEST_F(MiniGameEnv, PlacementsKeepTheDesignInsideTheWindowAndBelowTheNotch)
+{
+    using Place = void (*)(eng::Node*, const eng::Size&);
+    const struct {
+        const char* name;
+        Place place;
+        float fx;  // 0 left, 0.5 middle, 1 right
+        bool top;
+    } placements[] = {
+        {"left bottom", MiniGameUtil::scaleLayerToLeftbottom, 0, false},
+        {"middle bottom", MiniGameUtil::scaleLayerToMiddleBottom, 0.5f, false},
+        {"right bottom", MiniGameUtil::scaleLayerToRightbottom, 1, false},
+        {"left top", MiniGameUtil::scaleLayerToLeftTop, 0, true},
+        {"middle top", MiniGameUtil::scaleLayerToMiddleTop, 0.5f, true},
+        {"right top", MiniGameUtil::scaleLayerToRightTop, 1, true},
+    };
+    const struct {
+        float w, h, inset;
+        float scale;
+    } windows[] = {{320, 480, 0, 1}, {320, 569, 0, 1}, {320, 569, 44, 1}, {1024, 768, 20, 1.6f}, {640, 1136, 60, 2}};
+    for (const auto& win : windows) {
+        view->setFrameSize(win.w, win.h);
+        view->setDesignResolutionSize(win.w, win.h, eng::ResolutionPolicy::EXACT_FIT);
+        MiniGameUtil::setSafeAreaTopForTesting(win.inset);
+        for (const auto& p : placements) {
+            SCOPED_TRACE(::testing::Message() << win.w << " x " << win.h << " inset " << win.inset << ", " << p.name);
+            eng::Node* layer = eng::Node::create();
+            layer->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            p.place(layer, eng::Size(320, 480));
+            EXPECT_FLOAT_EQ(layer->getScale(), win.scale);
+            EXPECT_EQ(layer->getAnchorPoint(), eng::Vec2(0, 0));
+            EXPECT_FLOAT_EQ(layer->getPositionX(), p.fx * (win.w - win.scale * 320));
+            EXPECT_FLOAT_EQ(layer->getPositionY(), p.top ? win.h - win.scale * 480 - win.inset : 0);
+        }
+    }
+    MiniGameUtil::setSafeAreaTopForTesting(-1);
+}
+
 class MiniGameBlocks : public MiniGameEnv {
 protected:
     void SetUp() override

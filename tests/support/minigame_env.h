@@ -36,6 +36,7 @@ protected:
         s->setMiniGameLocation("");
         s->setTargetModeInfo(nullptr);
         s->resetTables();
+        MiniGameUtil::setSafeAreaTopForTesting(-1);
         MiniGameData::getInstance()->initGame(std::vector<MiniGameData::Row>{}, MiniGameSetting());
     }
 

@@ -303,7 +303,10 @@ void BirdFlyGameLayer::loadLevel()
     const float w = layerSize.width, h = layerSize.height;
     if (eng::Texture2D* texture = eng::Director::getInstance()->getTextureCache()->addImage(path("qianjing.png"))) {
         foreground = eng::Sprite::createWithTexture(texture);
-        texture->setAntiAliasTexParameters();
+        eng::Texture2D::TexParams params;  // linear, repeated across, clamped upwards
+        params.wrapS = eng::Texture2D::Wrap::REPEAT;
+        params.wrapT = eng::Texture2D::Wrap::CLAMP_TO_EDGE;
+        texture->setTexParameters(params);
         foreground->setTextureRect(
             eng::Rect(0, 0, w * dynamicValue(10000), static_cast<float>(texture->getPixelsHigh())));
     } else {

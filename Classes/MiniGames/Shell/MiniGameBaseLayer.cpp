@@ -211,6 +211,7 @@ bool MiniGameCommomBgLayer::initWithTimer(bool timer, int startSeconds)
     if (MiniGameService::getInstance()->isTargetMode()) {
         spriteAt(uiLayer, "targetbar.png", eng::Vec2(W * 0.5f, H * 0.76f + d - ad));
         targetLable = digits("time_");
+        targetLable->setName("targetLabel");
         targetLable->setPosition(eng::Vec2(W * 0.55f, H * 0.75f + d - ad));
         targetLable->setTextWithSpace(std::to_string(std::max(0, MiniGameService::getInstance()->getTargetScore())), 0,
                                       kMiniGameImageFile, kMiniGameAlignCenter);
