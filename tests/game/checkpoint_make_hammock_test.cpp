@@ -241,4 +241,32 @@ TEST_F(MakeHammock, AnAnimationOfNoFramesNeverLeavesTheLevelBusy)
     EXPECT_EQ(l->getFoundCount(), 2) << "the next find works as usual";
 }
 
+// A tool dropped just before "next" glides on while the tray takes it away: its landing must
+// not act in the status that follows (it once showed "next" in status 11 and won the level).
+TEST_F(MakeHammock, ALandingAfterTheStatusMovedOnChangesNothing)
+{
+    startPlay();
+    qv::MakeHammockLayer* l = level();
+    find("Bg_4")->setVisible(true);
+    l->refreshMakeHammockData(9);
+    wait(1.2f);
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    ASSERT_NE(tray->getDragNode(314), nullptr);
+    sweep(tray->getDragNode(314));
+    wait(1.5f);
+    eng::Node* next = find("NextButton");
+    ASSERT_TRUE(next->isVisible()) << "the first hanging tool shows next";
+    sweep(tray->getDragNode(315));  // glides for 1 s
+    wait(0.8f);
+    eng::input::tap(worldPosition(next));
+    EXPECT_EQ(l->getStatus(), 11);
+    wait(2.0f);
+    EXPECT_FALSE(next->isVisible()) << "no next before a status-11 tool was used";
+    EXPECT_TRUE(find("dc_t315")->isVisible()) << "the late part stays where it landed";
+    EXPECT_FALSE(checkpoint()->isFinished());
+    EXPECT_FALSE(progress()->isPassedCheckpointID(1006));
+    ASSERT_NE(tray->getDragNode(316), nullptr);
+    EXPECT_TRUE(tray->getDragNode(316)->getBEnable()) << "the status-11 tools are in the tray";
+}
+
 }  // namespace

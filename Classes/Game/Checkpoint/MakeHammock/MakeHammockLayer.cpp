@@ -790,8 +790,27 @@ void MakeHammockLayer::moveOnto(int id, QVDragToRectToolHelper* helper, eng::Nod
         moveCallBack(id, endNode);
         return;
     }
+    // The tray may take the tool away while it glides (the next status came first): its
+    // landing then only shows what it placed and never acts in the new status.
+    const int started = status;
     icon->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-                                          eng::CallFunc::create([this, id, endNode] { moveCallBack(id, endNode); })));
+                                          eng::CallFunc::create([this, id, endNode, started] {
+                                              if (status == started) {
+                                                  moveCallBack(id, endNode);
+                                              } else {
+                                                  showPlaced(id, endNode);
+                                              }
+                                          })));
+}
+
+void MakeHammockLayer::showPlaced(int id, eng::Node* n)
+{
+    n->setVisible(true);
+    if (id >= 308 && id <= 310) {
+        if (eng::Node* tied = checkpoint::need(hookBG, n->getName() + "_q", kSourcePath, "moveCallBack", 830)) {
+            tied->setVisible(true);
+        }
+    }
 }
 
 void MakeHammockLayer::daoMove()
@@ -853,11 +872,7 @@ void MakeHammockLayer::moveCallBack(int id, eng::Node* n)
         case 5:
         case 6:
         case 7:
-            if (id == 308 || id == 309 || id == 310) {
-                if (eng::Node* tied = checkpoint::need(hookBG, n->getName() + "_q", kSourcePath, "moveCallBack", 830)) {
-                    tied->setVisible(true);
-                }
-            }
+            showPlaced(id, n);
             if (id == 310) {
                 refreshMakeHammockData(7);
             } else if (id == 307) {

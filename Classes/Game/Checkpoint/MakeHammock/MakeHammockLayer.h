@@ -121,6 +121,8 @@ private:
     void lockTool(QVDragToRectToolHelper* helper, bool locked);
     void lockRow(bool locked);
     void moveOnto(int id, QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // What a landing tool leaves in place: its target shown (with the knot of 308 to 310).
+    void showPlaced(int id, eng::Node* n);
     eng::Node* hintNodeFor(int id);
     eng::Node* node(const std::string& name, int line);
     bool over() const;
