@@ -271,4 +271,49 @@ TEST_F(WashCar, AReplayStartsCleanWithNothingLeftOnTheTray)
     EXPECT_TRUE(tray->getDragNode(501)->getBEnable());
 }
 
+// The screw gun takes out the screw it is dropped on, in either order; the other stays in
+// until its own drop, and the hint's arrows point at what is left.
+class WashCarScrews : public WashCar, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WashCarScrews, TheGunTakesOutTheScrewUnderTheDrop)
+{
+    const bool rightFirst = GetParam();
+    startPlay();
+    level()->refreshBackSpaData(2, false);
+    wait(1.5f);
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    tray->removeArrow(nullptr);  // as after the polish: the gun's own arrows come with its pulse
+    tray->setFunctionHeartBeat(508, nullptr, true);
+    QVDragToRectToolHelper* gun = tray->getDragNode(508);
+    ASSERT_NE(gun, nullptr);
+    eng::Node* first = find(rightFirst ? "luosi2" : "luosi1");
+    eng::Node* second = find(rightFirst ? "luosi1" : "luosi2");
+    auto shownArrows = [tray] {
+        std::vector<std::string> names;
+        for (eng::Node* arrow : tray->getArrowPanel()->getChildren()) {
+            if (arrow->isVisible()) names.push_back(arrow->getName());
+        }
+        return names;
+    };
+    sweep(gun, {first});
+    EXPECT_TRUE(find(rightFirst ? "qiang2" : "qiang1")->isVisible()) << "the gun at that screw runs";
+    EXPECT_FALSE(find(rightFirst ? "qiang1" : "qiang2")->isVisible());
+    wait(2.0f);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(second->isVisible()) << "the other screw stays in";
+    EXPECT_EQ(level()->getStatus(), 2);
+    EXPECT_FALSE(gun->bBusy);
+    sweep(gun, {first});
+    EXPECT_EQ(level()->getDoneNodes().size(), 1u) << "a screw already out is refused";
+    level()->pickTool(508);
+    EXPECT_EQ(shownArrows(), (std::vector<std::string>{second->getName()})) << "the hint points at the screw left";
+    level()->resetTool(508, 0);
+    sweep(gun, {second});
+    wait(2.0f);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(level()->getStatus(), 3) << "both out: the chain comes next";
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, WashCarScrews, ::testing::Bool());
+
 }  // namespace

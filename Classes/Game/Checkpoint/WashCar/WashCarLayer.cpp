@@ -595,18 +595,21 @@ void WashCarLayer::runGun(eng::Node* gun, const FunctionData& row, const std::fu
 
 void WashCarLayer::screwOut(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* screw)
 {
-    const int number = static_cast<int>(doneNodes.size()) + 1;
-    if (number > 2) return;
+    // The screw under the drop comes out, whichever of the two it is.
+    const std::string& name = screw->getName();
+    const int number = name == "luosi1" ? 1 : name == "luosi2" ? 2 : 0;
+    if (number == 0 || doneNodes.size() >= 2) return;
     doneNodes.push_back(screw);
+    const bool last = doneNodes.size() == 2;
     if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
     helper->bBusy = true;
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(screw);
     runGun(node("qiang" + std::to_string(number), 560), row,
-           [this, helper, number] { luoSiQiangCallBack(helper, number); });
+           [this, helper, number, last] { luoSiQiangCallBack(helper, number, last); });
 }
 
-void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
+void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw, bool last)
 {
     SoundManager::getInstance()->stopCurSound();
     if (eng::Node* gun = checkpoint::seek(this, "qiang" + std::to_string(screw))) gun->setVisible(false);
@@ -614,9 +617,9 @@ void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
     helper->backToOrigin();
     resetTool(508, 0);
     if (eng::Node* done = nodes[screw == 1 ? "luosi1" : "luosi2"]) done->setVisible(false);
-    luoSiAction(screw);
+    luoSiAction(screw, last);
     if (ended) return;
-    if (screw == 1) {
+    if (!last) {
         checkpoint::makeUsable(helper);
     } else {
         doneNodes.clear();
@@ -624,15 +627,16 @@ void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
     }
 }
 
-void WashCarLayer::luoSiAction(int screw)
+void WashCarLayer::luoSiAction(int screw, bool last)
 {
     if (eng::Node* out = node("luosiOut" + std::to_string(screw), 590)) {
         out->setVisible(true);
         out->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(20, 20)), eng::FadeOut::create(1.0f)));
     }
+    // The cover swings on the screw left after the first one and drops after the second.
     eng::Node* cover = nodes["chepeng"];
     if (cover == nullptr) return;
-    if (screw == 1) {
+    if (!last) {
         cover->setAnchorPoint(eng::Vec2(0.05f, 0.95f));
         cover->setPosition(eng::Vec2(88.48f, 570.42f) * qv::scale);
         cover->runAction(eng::RotateBy::create(1.0f, 15));

@@ -103,8 +103,9 @@ private:
     void runGun(eng::Node* gun, const FunctionData& row, const std::function<void()>& then);
     void paoGuangFinish();
     void screwOut(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* screw);
-    void luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw);
-    void luoSiAction(int screw);
+    // `screw`: 1 for "luosi1", 2 for "luosi2"; `last`: the second one out.
+    void luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw, bool last);
+    void luoSiAction(int screw, bool last);
     void chainHook(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
     void screwIn(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
     void tyreOff(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
