@@ -265,4 +265,46 @@ TEST_F(CatchFruits, TheCharacterStaysOnScreen)
     letGo();
 }
 
+// After a loss the begin button plays a new round from a clean start: counts, bar, falling
+// items, the character's place and the state; the round steps once a second and can be won.
+// After a win it does nothing.
+TEST_F(CatchFruits, TheBeginButtonReplaysALostRoundFromAClearStart)
+{
+    startPlay();
+    eng::Node* role = find("role");
+    const eng::Vec2 home = role->getPosition();
+    wait(3.0f);
+    ASSERT_FALSE(level()->getFallingItems().empty());
+    auto catchOne = [this](const char* name) {
+        eng::Sprite* sprite = eng::Sprite::create("Images/ui/jsg/jsg_jw_pg.png");
+        sprite->setName(name);
+        level()->addNum(sprite);
+    };
+    catchOne("apple");
+    catchOne("mfw");
+    ASSERT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kLost);
+    wait(1.5f);
+    EXPECT_NE(role->getPosition(), home) << "the character walked off";
+
+    level()->buttonCallBack();
+    EXPECT_FALSE(level()->isEnded());
+    EXPECT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kReady);
+    EXPECT_FALSE(find("BeginPanel")->isVisible());
+    EXPECT_EQ(level()->getAppleCount(), 0);
+    EXPECT_TRUE(level()->getFallingItems().empty()) << "the last round's fruit is gone";
+    EXPECT_EQ(role->getPosition(), home);
+    EXPECT_EQ(timeLeft(), 100);
+    wait(0.6f);
+    EXPECT_EQ(timeLeft(), 100) << "a replayed round steps once a second";
+    wait(0.5f);
+    EXPECT_EQ(timeLeft(), 99.5f);
+    for (int k = 0; k < 13; ++k) catchOne("apple");
+    for (int k = 0; k < 15; ++k) catchOne("pear");
+    EXPECT_TRUE(level()->isEnded());
+    EXPECT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kWon);
+    level()->buttonCallBack();
+    EXPECT_TRUE(level()->isEnded()) << "a won round is not played again";
+    EXPECT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kWon);
+}
+
 }  // namespace
