@@ -271,6 +271,42 @@ TEST_F(WashCar, AReplayStartsCleanWithNothingLeftOnTheTray)
     EXPECT_TRUE(tray->getDragNode(501)->getBEnable());
 }
 
+// The bubble helpers work only while the soap gun is held, on an end node in the rectangle
+// beside it where the foam lands (the one its pass counts in), fading over 0.4 s.
+TEST_F(WashCar, BubblesFadeOnlyBesideTheHeldSoapGun)
+{
+    startPlay();
+    QVDragToRectToolHelper* soap = checkpoint()->toolsBarLayer->getDragNode(502);
+    ASSERT_NE(soap, nullptr);
+    eng::Node* bubble = spot("pp1");
+    eng::Node* icon = soap->getBaseNode();
+    EXPECT_FALSE(level()->showBubble(bubble)) << "no gun in hand";
+    level()->pickTool(502);
+    const eng::Rect rect = level()->toolRect(502, icon);
+    auto placeAt = [&](const eng::Vec2& inIconParent) {
+        bubble->setPosition(
+            bubble->getParent()->convertToNodeSpace(icon->getParent()->convertToWorldSpace(inIconParent)));
+    };
+    placeAt(eng::Vec2(rect.getMinX() - 5, rect.getMidY()));
+    EXPECT_FALSE(level()->showBubble(bubble)) << "left of the rectangle";
+    placeAt(eng::Vec2(rect.getMidX(), rect.getMidY()));
+    bubble->setVisible(false);
+    ASSERT_TRUE(level()->showBubble(bubble));
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->getOpacity(), 0);
+    wait(0.3f);
+    EXPECT_LT(bubble->getOpacity(), 255);
+    wait(0.15f);
+    EXPECT_EQ(bubble->getOpacity(), 255) << "faded in over 0.4 s";
+    ASSERT_TRUE(level()->hideBubble(bubble));
+    wait(0.3f);
+    EXPECT_GT(bubble->getOpacity(), 0);
+    wait(0.15f);
+    EXPECT_EQ(bubble->getOpacity(), 0) << "faded out over 0.4 s";
+    level()->resetTool(502, 0);
+    EXPECT_FALSE(level()->hideBubble(bubble)) << "the gun is put down";
+}
+
 // The screw gun takes out the screw it is dropped on, in either order; the other stays in
 // until its own drop, and the hint's arrows point at what is left.
 class WashCarScrews : public WashCar, public ::testing::WithParamInterface<bool> {};

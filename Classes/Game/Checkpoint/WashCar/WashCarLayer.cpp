@@ -382,6 +382,30 @@ eng::Rect WashCarLayer::toolRect(int id, eng::Node* icon) const
     }
 }
 
+bool WashCarLayer::besideSoapGun(eng::Node* endNode) const
+{
+    QVDragToRectToolHelper* helper = toolsBar != nullptr ? toolsBar->getDragNode(502) : nullptr;
+    eng::Node* icon = helper != nullptr ? helper->getBaseNode() : nullptr;
+    if (endNode == nullptr || soapGun == nullptr || icon == nullptr || icon->getParent() == nullptr) return false;
+    return toolRect(502, icon).containsPoint(checkpoint::positionIn(endNode, icon->getParent()));
+}
+
+bool WashCarLayer::showBubble(eng::Node* endNode)
+{
+    if (!besideSoapGun(endNode)) return false;
+    endNode->stopAllActions();
+    fadeInFromZero(endNode, 0.4f);
+    return true;
+}
+
+bool WashCarLayer::hideBubble(eng::Node* endNode)
+{
+    if (!besideSoapGun(endNode)) return false;
+    endNode->stopAllActions();
+    endNode->runAction(eng::FadeOut::create(0.4f));
+    return true;
+}
+
 void WashCarLayer::finishTool(QVDragToRectToolHelper* helper)
 {
     helper->bBusy = true;

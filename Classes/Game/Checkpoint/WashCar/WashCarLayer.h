@@ -75,6 +75,11 @@ public:
     // The rectangle, in the icon's parent space, in which a spot tool counts its targets
     // (501 to 504 and 507); an empty one for the other tools.
     eng::Rect toolRect(int id, eng::Node* icon) const;
+    // While the soap gun (502) is held: the end node fades in (or out) over 0.4 s when it lies
+    // in the rectangle beside the gun where its foam lands (the one its pass counts in). True
+    // when it fades. Nothing in the level calls them.
+    bool showBubble(eng::Node* endNode);
+    bool hideBubble(eng::Node* endNode);
 
     int getStatus() const { return status; }
     bool getIsRinsing() const { return isRinsing; }
@@ -111,6 +116,7 @@ private:
     void tyreOff(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
     void newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode);
     bool isDone(eng::Node* node) const;
+    bool besideSoapGun(eng::Node* endNode) const;
     // Once the level has ended no callback, late match or timer changes it.
     bool over() const;
     eng::Node* node(const std::string& name, int line);
