@@ -241,6 +241,24 @@ TEST_F(MakeHammock, AnAnimationOfNoFramesNeverLeavesTheLevelBusy)
     EXPECT_EQ(l->getFoundCount(), 2) << "the next find works as usual";
 }
 
+// Each jumping frog comes back 2 s after its own jump, also when the other one jumps in
+// between.
+TEST_F(MakeHammock, TwoFrogsJumpingAtOnceEachComeBackOnTime)
+{
+    startPlay();
+    qv::MakeHammockLayer* l = level();
+    eng::input::tap(worldPosition(find("frog_1")));
+    wait(0.5f);
+    eng::input::tap(worldPosition(find("frog_2")));
+    EXPECT_TRUE(l->isToggled("frog_1"));
+    EXPECT_TRUE(l->isToggled("frog_2"));
+    wait(1.6f);
+    EXPECT_FALSE(l->isToggled("frog_1")) << "2 s after its jump";
+    EXPECT_TRUE(l->isToggled("frog_2"));
+    wait(0.5f);
+    EXPECT_FALSE(l->isToggled("frog_2"));
+}
+
 // A tool dropped just before "next" glides on while the tray takes it away: its landing must
 // not act in the status that follows (it once showed "next" in status 11 and won the level).
 TEST_F(MakeHammock, ALandingAfterTheStatusMovedOnChangesNothing)

@@ -671,7 +671,7 @@ void WashCarLayer::luoSiAction(int screw, bool last)
     }
 }
 
-void WashCarLayer::chainHook(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
+void WashCarLayer::chainHook(const FunctionData&, QVDragToRectToolHelper* helper, eng::Node* endNode)
 {
     eng::Node* icon = helper->getBaseNode();
     if (icon == nullptr) return;
@@ -679,23 +679,25 @@ void WashCarLayer::chainHook(const FunctionData& row, QVDragToRectToolHelper* he
     icon->stopAllActions();
     helper->bBusy = true;
     endNode->setVisible(false);
-    const std::string hookName = row.getExtraParam();
     icon->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-                                          eng::CallFunc::create([this, helper, icon, hookName] {
-                                              // lianZiMoveCallBack
-                                              helper->resetNormalIcon();
-                                              icon->setVisible(false);
-                                              helper->backToOrigin();
-                                              if (eng::Node* hook =
-                                                      checkpoint::need(this, hookName, kSourcePath, "toolMatch", 636)) {
-                                                  hook->stopAllActions();
-                                                  hook->setVisible(true);
-                                              }
-                                              screwPhase = 1;
-                                              doneNodes.clear();
-                                              if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-                                              pulse(510);
-                                          })));
+                                          eng::CallFunc::create([this, helper] { lianZiMoveCallBack(helper); })));
+}
+
+void WashCarLayer::lianZiMoveCallBack(QVDragToRectToolHelper* helper)
+{
+    helper->resetNormalIcon();
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
+    helper->backToOrigin();
+    const FunctionData* row = checkpoint::toolRow(509);
+    if (eng::Node* hook =
+            row != nullptr ? checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 636) : nullptr) {
+        hook->stopAllActions();
+        hook->setVisible(true);
+    }
+    screwPhase = 1;
+    doneNodes.clear();
+    if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+    pulse(510);
 }
 
 void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -709,28 +711,9 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
         endNode->stopAllActions();
         endNode->setVisible(false);
         helper->bBusy = true;
-        const std::string disabled = row.getDisableIcon();
-        const std::string coverName = row.getExtraParam();
         icon->runAction(eng::Sequence::create(
             eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-            eng::CallFunc::create([this, helper, icon, endNode, disabled, coverName] {
-                // luoSiMoveCallBack
-                icon->setVisible(false);
-                helper->backToOrigin();
-                checkpoint::makeUsable(helper);
-                checkpoint::setIcon(helper, disabled);
-                icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
-                endNode->setVisible(true);
-                if (screwPhase == 3) {
-                    if (eng::Node* cover = checkpoint::need(this, coverName, kSourcePath, "toolMatch", 670)) {
-                        cover->setVisible(true);
-                        cover->setAnchorPoint(eng::Vec2(0.95f, 0.95f));
-                        cover->setPosition(eng::Vec2(307.14f, 569.12f) * qv::scale);
-                        cover->runAction(eng::RotateBy::create(0.8f, 15));
-                    }
-                }
-                ++screwPhase;
-            })));
+            eng::CallFunc::create([this, helper, endNode] { luoSiMoveCallBack(helper, endNode); })));
         return;
     }
     if (!((screwPhase == 2 && onFirst) || (screwPhase == 4 && onSecond))) {
@@ -741,26 +724,50 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(endNode);
     const int phase = screwPhase;
-    runGun(node(phase == 2 ? "qiang1" : "qiang2", 690), row, [this, helper, icon, phase] {
-        // anZhuangLuoSiCallBack
-        SoundManager::getInstance()->stopCurSound();
-        if (eng::Node* gun = checkpoint::seek(this, phase == 2 ? "qiang1" : "qiang2")) gun->setVisible(false);
-        FunctionData* toolRowNow = checkpoint::toolRow(510);
-        if (phase == 2) {
-            helper->resetNormalIcon();
-        } else {
-            if (toolRowNow != nullptr) checkpoint::setIcon(helper, toolRowNow->getDisableIcon());
-            icon->stopAllActions();
-            helper->bBusy = true;
-            doneNodes.clear();
-            if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-            pulse(511);
+    runGun(node(phase == 2 ? "qiang1" : "qiang2", 690), row,
+           [this, helper, phase] { anZhuangLuoSiCallBack(helper, phase); });
+}
+
+void WashCarLayer::luoSiMoveCallBack(QVDragToRectToolHelper* helper, eng::Node* screw)
+{
+    const FunctionData* row = checkpoint::toolRow(510);
+    eng::Node* icon = helper->getBaseNode();
+    if (icon != nullptr) icon->setVisible(false);
+    helper->backToOrigin();
+    checkpoint::makeUsable(helper);
+    if (row != nullptr) checkpoint::setIcon(helper, row->getDisableIcon());
+    if (icon != nullptr) icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
+    screw->setVisible(true);
+    if (screwPhase == 3 && row != nullptr) {
+        if (eng::Node* cover = checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 670)) {
+            cover->setVisible(true);
+            cover->setAnchorPoint(eng::Vec2(0.95f, 0.95f));
+            cover->setPosition(eng::Vec2(307.14f, 569.12f) * qv::scale);
+            cover->runAction(eng::RotateBy::create(0.8f, 15));
         }
-        helper->backToOrigin();
-        icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
-        if (phase < 4) checkpoint::makeUsable(helper);
-        ++screwPhase;
-    });
+    }
+    ++screwPhase;
+}
+
+void WashCarLayer::anZhuangLuoSiCallBack(QVDragToRectToolHelper* helper, int phase)
+{
+    SoundManager::getInstance()->stopCurSound();
+    if (eng::Node* gun = checkpoint::seek(this, phase == 2 ? "qiang1" : "qiang2")) gun->setVisible(false);
+    eng::Node* icon = helper->getBaseNode();
+    if (phase == 2) {
+        helper->resetNormalIcon();
+    } else {
+        if (const FunctionData* row = checkpoint::toolRow(510)) checkpoint::setIcon(helper, row->getDisableIcon());
+        if (icon != nullptr) icon->stopAllActions();
+        helper->bBusy = true;
+        doneNodes.clear();
+        if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+        pulse(511);
+    }
+    helper->backToOrigin();
+    if (icon != nullptr) icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
+    if (phase < 4) checkpoint::makeUsable(helper);
+    ++screwPhase;
 }
 
 void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -770,11 +777,9 @@ void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* help
     if (!first && !second) return;
     doneNodes.push_back(endNode);
     helper->bBusy = true;
-    eng::Node* icon = helper->getBaseNode();
-    if (icon != nullptr) icon->setVisible(false);
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(endNode);
-    eng::Node* gun = node(first ? "ltq1" : "ltq2", 725);
     if (!hasNewTyres) {
         if (eng::Node* tyre = node(first ? "luntai_back" : "luntai_front", 728)) {
             tyre->runAction(
@@ -782,25 +787,27 @@ void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* help
                                    eng::MoveTo::create(0.8f, eng::Vec2(-200 * qv::scale, tyre->getPositionY()))));
         }
     }
-    runGun(gun, row, [this, helper, icon, gun, first] {
-        // removeLunTaiCallBack
-        SoundManager::getInstance()->stopCurSound();
-        if (gun != nullptr) gun->setVisible(false);
-        if (icon != nullptr) icon->setVisible(true);
-        helper->backToOrigin();
-        if (first) {
-            checkpoint::makeUsable(helper);
-            return;
-        }
-        doneNodes.clear();
-        if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-        if (hasNewTyres) {
-            ended = true;
-            if (checkpoint != nullptr) checkpoint->finishGame(true);
-        } else {
-            pulse(512);
-        }
-    });
+    runGun(node(first ? "ltq1" : "ltq2", 725), row, [this, helper, first] { removeLunTaiCallBack(helper, first); });
+}
+
+void WashCarLayer::removeLunTaiCallBack(QVDragToRectToolHelper* helper, bool first)
+{
+    SoundManager::getInstance()->stopCurSound();
+    if (eng::Node* gun = checkpoint::seek(this, first ? "ltq1" : "ltq2")) gun->setVisible(false);
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(true);
+    helper->backToOrigin();
+    if (first) {
+        checkpoint::makeUsable(helper);
+        return;
+    }
+    doneNodes.clear();
+    if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+    if (hasNewTyres) {
+        ended = true;
+        if (checkpoint != nullptr) checkpoint->finishGame(true);
+    } else {
+        pulse(512);
+    }
 }
 
 void WashCarLayer::newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -813,25 +820,28 @@ void WashCarLayer::newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode)
     endNode->stopAllActions();
     endNode->setVisible(false);
     helper->bBusy = true;
-    icon->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-                                          eng::CallFunc::create([this, helper, endNode, first] {
-                                              // newLunTaiCallBack: the new tyre is on
-                                              endNode->setOpacity(255);
-                                              endNode->setVisible(true);
-                                              helper->resetNormalIcon();
-                                              helper->backToOrigin();
-                                              if (first) {
-                                                  checkpoint::makeUsable(helper);
-                                                  return;
-                                              }
-                                              doneNodes.clear();
-                                              if (toolsBar != nullptr) {
-                                                  toolsBar->removeArrow(nullptr);
-                                                  pulse(511);
-                                                  checkpoint::makeUsable(toolsBar->getDragNode(511));
-                                              }
-                                              hasNewTyres = true;
-                                          })));
+    icon->runAction(eng::Sequence::create(
+        eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
+        eng::CallFunc::create([this, helper, endNode, first] { newLunTaiCallBack(helper, endNode, first); })));
+}
+
+void WashCarLayer::newLunTaiCallBack(QVDragToRectToolHelper* helper, eng::Node* tyre, bool first)
+{
+    tyre->setOpacity(255);
+    tyre->setVisible(true);
+    helper->resetNormalIcon();
+    helper->backToOrigin();
+    if (first) {
+        checkpoint::makeUsable(helper);
+        return;
+    }
+    doneNodes.clear();
+    if (toolsBar != nullptr) {
+        toolsBar->removeArrow(nullptr);
+        pulse(511);
+        checkpoint::makeUsable(toolsBar->getDragNode(511));
+    }
+    hasNewTyres = true;
 }
 
 }  // namespace qv

@@ -112,9 +112,19 @@ private:
     void luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw, bool last);
     void luoSiAction(int screw, bool last);
     void chainHook(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // The chain has reached its place: the hook shows, the screws come next.
+    void lianZiMoveCallBack(QVDragToRectToolHelper* helper);
     void screwIn(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // A screw carried onto its hole (phases 1 and 3).
+    void luoSiMoveCallBack(QVDragToRectToolHelper* helper, eng::Node* screw);
+    // The gun has driven a screw in (phases 2 and 4).
+    void anZhuangLuoSiCallBack(QVDragToRectToolHelper* helper, int phase);
     void tyreOff(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // The wrench has loosened the back (`first`) or the front tyre.
+    void removeLunTaiCallBack(QVDragToRectToolHelper* helper, bool first);
     void newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // A new tyre carried onto its place.
+    void newLunTaiCallBack(QVDragToRectToolHelper* helper, eng::Node* tyre, bool first);
     bool isDone(eng::Node* node) const;
     bool besideSoapGun(eng::Node* endNode) const;
     // Once the level has ended no callback, late match or timer changes it.
