@@ -178,7 +178,7 @@ TEST_F(WashCar, APassNeedingMoreSpotsThanExistEndsAtTheSpotsThatExist)
 {
     ASSERT_NE(open(1016), nullptr);
     // Only ten water drops in this garage: the first pass asks for more than 26.
-    for (int k = 11; k <= 27; ++k) find("s" + std::to_string(k))->removeFromParent();
+    for (int k = 11; find("s" + std::to_string(k)) != nullptr; ++k) find("s" + std::to_string(k))->removeFromParent();
     leaveIntro();
     wait(4.6f);
     QVDragToRectToolHelper* gun = checkpoint()->toolsBarLayer->getDragNode(501);
@@ -269,6 +269,70 @@ TEST_F(WashCar, AReplayStartsCleanWithNothingLeftOnTheTray)
     EXPECT_TRUE(level()->getDoneNodes().empty());
     ASSERT_NE(tray->getDragNode(501), nullptr);
     EXPECT_TRUE(tray->getDragNode(501)->getBEnable());
+}
+
+// Every spot pass ends exactly at its count, one spot short it goes on, and its end opens the
+// next tool: water drops more than 26, soap more than 39, brush 45, rinse 45 "p" names only,
+// towel more than 26 (then status 2), red 6 then blue 12 "l" names only, chain 56, polish 56.
+// The layout has more spots than each pass counts, so a higher count would be seen waiting.
+TEST_F(WashCar, EachSpotPassEndsAtItsCountAndOpensTheNextTool)
+{
+    startPlay();
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    // The icon held where the spot lies in the tool's rectangle, as the tray's helper reports it.
+    auto countOne = [&](int id, const std::string& name) {
+        QVDragToRectToolHelper* tool = tray->getDragNode(id);
+        eng::Node* icon = tool->getBaseNode();
+        icon->setPosition(icon->getParent()->convertToNodeSpace(worldPosition(spot(name)) - offsetFor(id)));
+        level()->toolMatch(id, spot(name));
+    };
+    struct Pass {
+        int id;
+        const char* prefix;
+        int count;  // the spot that ends the pass
+        int next;   // the tool it opens (0: the status changes)
+    };
+    const Pass status1[] = {
+        {501, "s", 27, 502}, {502, "pp", 40, 503}, {503, "pp", 45, 501}, {501, "pp", 45, 504}, {504, "s", 27, 0}};
+    const Pass status2[] = {{505, "h", 6, 505}, {505, "l", 12, 506}, {506, "w", 56, 507}, {507, "w", 56, 0}};
+    auto play = [&](const Pass& pass, const char* notCounted) {
+        SCOPED_TRACE(std::to_string(pass.id) + " " + pass.prefix);
+        ASSERT_NE(tray->getDragNode(pass.id), nullptr);
+        level()->pickTool(pass.id);
+        if (notCounted != nullptr) {
+            countOne(pass.id, notCounted);
+            EXPECT_TRUE(level()->getDoneNodes().empty()) << notCounted << " is not counted by this pass";
+        }
+        for (int k = 1; k < pass.count; ++k) countOne(pass.id, pass.prefix + std::to_string(k));
+        EXPECT_EQ(static_cast<int>(level()->getDoneNodes().size()), pass.count - 1);
+        EXPECT_FALSE(tray->getDragNode(pass.id)->bBusy) << "one spot short: the pass goes on";
+        countOne(pass.id, pass.prefix + std::to_string(pass.count));
+        EXPECT_TRUE(level()->getDoneNodes().empty()) << "the pass ends at spot " << pass.count;
+        level()->resetTool(pass.id, 0);
+        wait(1.0f);  // the icon glides home
+        if (pass.next != 0) {
+            EXPECT_TRUE(tray->getDragNode(pass.next)->getBEnable()) << "opens " << pass.next;
+            EXPECT_FALSE(tray->getDragNode(pass.next)->bBusy);
+        }
+    };
+    play(status1[0], "pp1");
+    EXPECT_TRUE(tray->getDragNode(501)->bBusy);
+    play(status1[1], nullptr);
+    play(status1[2], nullptr);
+    EXPECT_TRUE(level()->getIsRinsing());
+    play(status1[3], "s1");
+    play(status1[4], nullptr);
+    EXPECT_EQ(level()->getStatus(), 2);
+    wait(1.5f);  // the status-2 tools slide in
+    EXPECT_TRUE(tray->getDragNode(505)->getBEnable());
+    play(status2[0], "l1");
+    EXPECT_FALSE(level()->getIsSprayRed());
+    play(status2[1], "h7");
+    play(status2[2], nullptr);
+    play(status2[3], nullptr);
+    wait(1.0f);
+    EXPECT_TRUE(tray->getDragNode(508)->getBEnable()) << "the sparkles open the screw gun";
+    EXPECT_EQ(level()->getStatus(), 2);
 }
 
 // The bubble helpers work only while the soap gun is held, on an end node in the rectangle
