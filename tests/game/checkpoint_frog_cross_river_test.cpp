@@ -174,4 +174,29 @@ TEST_F(FrogCrossRiver, AfterTheFarBankTapsAreIgnored)
     EXPECT_EQ(seat(), find("ButtonEnd"));
 }
 
+// The frog's reach: a leaf just under 200 points from the frog's place takes the jump, one at
+// 200 points only croaks.
+TEST_F(FrogCrossRiver, TheFrogReachesJustUnderTwoHundredPoints)
+{
+    startPlay();
+    eng::Node* bank = find("NodeBornPosition");
+    eng::Node* leaf = nullptr;
+    for (const auto& entry : level()->getLeaves()) {
+        if (entry.first / 10 == 0) leaf = entry.second;
+    }
+    ASSERT_NE(leaf, nullptr);
+    ASSERT_EQ(seat(), bank);
+    const float reach = 200 * qv::scale;
+    for (const float distance : {reach, reach - 0.5f}) {
+        SCOPED_TRACE(distance);
+        leaf->stopAllActions();
+        leaf->setPosition(bank->getPosition() + eng::Vec2(0, distance));
+        const std::size_t croaks = effects("sound/frog.mp3");
+        eng::input::tap(worldCentre(leaf));
+        EXPECT_EQ(effects("sound/frog.mp3"), croaks + 1);
+        wait(0.5f);
+        EXPECT_EQ(seat(), distance < reach ? leaf : bank);
+    }
+}
+
 }  // namespace

@@ -184,6 +184,7 @@ TEST_F(HarvestCarrots, AReplayAfterTheTrapIsANewRoundThatTakesTaps)
         EXPECT_EQ(checkpoint()->isFinished(), afterTrap > 2.0f) << "the loss comes 2 s after the trap";
         l->onClickNextButton(false);
         EXPECT_FALSE(l->isEnded());
+        for (int n = 1; n <= 16; ++n) EXPECT_EQ(hole(n)->getTextureFileName(), kBlb + "blb_tool_yz.png") << n;
         EXPECT_FALSE(dynamic_cast<eng::ui::Widget*>(find("uiPanel"))->isTouchEnabled());
         int good = 0;
         for (int n = 1; n <= 16 && good == 0; ++n) {
