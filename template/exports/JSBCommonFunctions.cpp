@@ -80,11 +80,14 @@ void JSBCommonFunctions::postLater(const char* event, float delay, int amount)
 {
     auto copy = std::make_shared<int>(amount);
     const std::string name = event;
+    // Each credit under a key of its own: under one key the scheduler keeps the pending timer
+    // and a second credit within the delay would never be announced.
+    const std::string key = name + "#" + std::to_string(++posted);
     eng::Director::getInstance()->getScheduler()->schedule(
         [copy, name](float) {
             eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, copy.get());
         },
-        this, delay, 0, delay, false, name);
+        this, delay, 0, delay, false, key);
 }
 
 void JSBCommonFunctions::setLinkerFromUrlParam(const char* link)

@@ -88,15 +88,18 @@ void CatchFruitsLayer::onEnter()
 void CatchFruitsLayer::onExit()
 {
     eng::Layer::onExit();
-    unschedule(kTimer);
-    unscheduleUpdate();
-    removeTouchListener();
     for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
         if (*listener != nullptr) {
             getEventDispatcher()->removeEventListener(*listener);
             *listener = nullptr;
         }
     }
+}
+
+void CatchFruitsLayer::cleanup()
+{
+    removeTouchListener();  // the level ends here; a scene pushed over it only pauses it
+    eng::Layer::cleanup();
 }
 
 void CatchFruitsLayer::removeTouchListener()
@@ -141,7 +144,7 @@ void CatchFruitsLayer::resetData()
     fallingItems.clear();
     putBack("role", roleHome);
     putBack("UpPanel", upPanelHome);
-    random.seed(static_cast<std::mt19937::result_type>(arcade::seedClock()));
+    random.seed(static_cast<std::mt19937::result_type>(arcade::nextSeed()));
     beginPanel = arcade::need(this, "BeginPanel", kSourcePath, "resetData", 140);
     if (beginPanel != nullptr) {
         QVUIHelper::getInstance()->fixNodeWithContentMode(beginPanel, this, QVUIHelper::kContentModeFill);

@@ -41,6 +41,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     void update(float dt) override;
     virtual bool TouchBegan(eng::Touch* touch, eng::Event* event);
     virtual void TouchMoved(eng::Touch* touch, eng::Event* event);

@@ -7,7 +7,6 @@
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/SoundManager.h"
-#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Particles.h"
@@ -53,11 +52,9 @@ eng::Node* HarvestCarrotsLayer::hole(int number) const
 void HarvestCarrotsLayer::initAndOpen(CheckpointBase* owner)
 {
     checkpoint = owner;
+    topBar.keep(owner);
     ended = false;
-    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        if (eng::ui::Button* mini = checkpoint->commonUILayer->getMiniGameButton()) mini->setVisible(false);
-        if (eng::ui::Button* more = checkpoint->commonUILayer->getMoreButton()) more->setVisible(false);
-    }
+    topBar.hide();
     background = arcade::need(this, "SpriteBG", kSourcePath, "initAndOpen", 62);
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
     if (eng::Node* over = arcade::need(this, "OverPanel", kSourcePath, "initAndOpen", 64)) {
@@ -76,12 +73,17 @@ void HarvestCarrotsLayer::onEnter()
 void HarvestCarrotsLayer::onExit()
 {
     eng::Layer::onExit();
-    unschedule(kWiggle);
-    unschedule(kOverPanel);
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
+}
+
+void HarvestCarrotsLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it (the wiggle and the loss too).
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 void HarvestCarrotsLayer::StartGame()

@@ -173,39 +173,40 @@ void MakeHammockLayer::initAndOpen(CheckpointBase* owner)
     ended = false;
     forestBG = node("Bg_1", 165);
     if (forestBG != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(forestBG);
-    if (owner != nullptr && owner->commonUILayer != nullptr) {
-        for (eng::Node* button : {static_cast<eng::Node*>(owner->commonUILayer->getMoreButton()),
-                                  static_cast<eng::Node*>(owner->commonUILayer->getMiniGameButton())}) {
-            if (button != nullptr) button->setVisible(false);
-        }
-    }
+    topBar.hide();
 }
 
 void MakeHammockLayer::onEnter()
 {
     eng::Layer::onEnter();
+    loops.resume();
     gameStartListener = getEventDispatcher()->addCustomEventListener(
         kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
 }
 
 void MakeHammockLayer::onExit()
 {
-    topBar.restore();
     eng::Layer::onExit();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
+    loops.pause();
+}
+
+void MakeHammockLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it.
     removeListeners();
-    unschedule(kClearKey);
-    unschedule(kRopeKey);
-    stopAllActions();
+    loops.stop();
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 void MakeHammockLayer::startGameCallBack(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "MakeHammock", 4);
-    checkpoint::raiseMoreButton(checkpoint, this);  // both stay hidden
+    topBar.makeRoom(this);  // both stay hidden
     pan(forestBG);
 }
 
@@ -255,7 +256,7 @@ void MakeHammockLayer::resetData()
     touchPhase = 1;
     ropeIndex = 4;
     initForest();
-    SoundManager::getInstance()->playSound("sound/chirping_frog.mp3", 1);
+    loops.play("sound/chirping_frog.mp3");
 }
 
 void MakeHammockLayer::listenOn(eng::Node* owner)
@@ -346,7 +347,7 @@ void MakeHammockLayer::initTent()
     tentFrog = checkpoint::need(tentBG, "frog_zp", kSourcePath, "initTent", 313);
     playInfoFrames(tentFrog, 0.4f, std::string(kTool) + "dc_tool_sl_dh_qw1_normal_", 2, 1, true);
     playInfoFrames(checkpoint::seek(tentBG, "fish"), 0.4f, std::string(kTool) + "dc_tool_zp_dh_fish_", 2, 1, true);
-    SoundManager::getInstance()->playSound("sound/chirping_frog.mp3", 1);
+    loops.play("sound/chirping_frog.mp3");
     registerChildren(tentBG, static_cast<int>(infoRowId.size()) + 11);
     removeListeners();
     createTouchListener();

@@ -56,6 +56,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     void update(float) override {}
 
     void startGameCallBack(eng::EventCustom* event);
@@ -138,7 +139,8 @@ private:
     bool over() const;
 
     CheckpointBase* checkpoint = nullptr;
-    checkpoint::TopBarButtons topBar;  // put back when the level leaves
+    checkpoint::TopBarButtons topBar;
+    checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
     int status = 0;
     int touchPhase = 1;

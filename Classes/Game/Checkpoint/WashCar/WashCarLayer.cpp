@@ -107,26 +107,34 @@ eng::Node* WashCarLayer::node(const std::string& name, int line)
 void WashCarLayer::onEnter()
 {
     eng::Layer::onEnter();
+    loops.resume();
     gameStartListener = getEventDispatcher()->addCustomEventListener(
         kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
 }
 
 void WashCarLayer::onExit()
 {
-    topBar.restore();
     eng::Layer::onExit();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
-    stopAllActions();
+    loops.pause();
+}
+
+void WashCarLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it.
     stopEffects();
+    loops.stop();
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 void WashCarLayer::startGameCallBack(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "WashCar", 4);
-    checkpoint::raiseMoreButton(checkpoint, this);
+    topBar.makeRoom(this);
     if (eng::Node* black = node("BlackPanel", 130)) black->setVisible(true);
     runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { lightCallBack(); })));
 }
@@ -235,19 +243,19 @@ void WashCarLayer::pickTool(int id)
     if (id != 503 && id != 508 && id != 510) checkpoint::setIcon(helper, row->getTouchedIcon());
     switch (id) {
         case 501:
-            checkpoint::loopSound(row);
+            checkpoint::loopSound(loops, row);
             spray = addEffect(icon, std::string(kTool) + "xc_shuqiang_dh_1.png", std::string(kTool) + "xc_shuqiang_dh_",
                               2, 0.4f);
             break;
         case 502:
-            checkpoint::loopSound(row);
+            checkpoint::loopSound(loops, row);
             soapGun = addEffect(icon, std::string(kTool) + "xc_dh_feizaoqiang1.png",
                                 std::string(kTool) + "xc_dh_feizaoqiang", 3, 0.6f);
             foam =
                 addEffect(icon, std::string(kTool) + "xc_pamo_dh_1.png", std::string(kTool) + "xc_pamo_dh_", 2, 0.4f);
             break;
         case 505: {
-            checkpoint::loopSound(row);
+            checkpoint::loopSound(loops, row);
             can = addEffect(icon, std::string(kTool) + (isSprayRed ? "xc_pengqi_hong.png" : "xc_pengqi_lan.png"), "", 0,
                             0);
             if (can != nullptr) can->runAction(eng::RepeatForever::create(eng::Blink::create(0.9f, 4)));
@@ -270,7 +278,7 @@ void WashCarLayer::pickTool(int id)
             }
             break;
         case 507:
-            checkpoint::loopSound(row);
+            checkpoint::loopSound(loops, row);
             if (icon != nullptr) {
                 eng::ActionInterval* frames =
                     checkpoint::frameAnimation(std::string(kTool) + "xc_paguangji_dh", 1, 3, ".png", 0.3f, true);
@@ -607,7 +615,7 @@ void WashCarLayer::paoGuangFinish()
 
 void WashCarLayer::runGun(eng::Node* gun, const FunctionData& row, const std::function<void()>& then)
 {
-    checkpoint::loopSound(&row);
+    checkpoint::loopSound(loops, &row);
     if (gun == nullptr) {
         then();
         return;

@@ -55,6 +55,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void startGameCallBack(eng::EventCustom* event);
     void lightCallBack();
@@ -132,7 +133,8 @@ private:
     eng::Node* node(const std::string& name, int line);
 
     CheckpointBase* checkpoint = nullptr;
-    checkpoint::TopBarButtons topBar;  // put back when the level leaves
+    checkpoint::TopBarButtons topBar;
+    checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
     WashCarLayerDragDelegate* dragDelegate = nullptr;
     WashCarData* stepData = nullptr;
