@@ -32,6 +32,10 @@ file(GLOB camp_jvm_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_jvm.cpp)
 foreach(t ${camp_jvm_tests})
   camp_jvm_test(${t})
 endforeach()
+# The level tests include the game's headers; its code comes with the product library.
+if(TARGET jni_checkpoint_levels_jvm)
+  target_include_directories(jni_checkpoint_levels_jvm PRIVATE ${CMAKE_SOURCE_DIR}/Classes)
+endif()
 
 # The host's opt-in kit session inside a Java VM with the stand-ins.
 if(TARGET camp_host)
