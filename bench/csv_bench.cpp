@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "Game/DataTable/HCSVFile.h"
 #include "engine/FileUtils.h"
+#include "template/ui/HCSVFile.h"
 
 namespace {
 
