@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Trace.h"
+#include "engine/UserDefault.h"
 #include "engine/detail/Internal.h"
 
 namespace eng {
@@ -640,6 +641,7 @@ void enterBackground()
 {
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_come_to_background");
+    UserDefault::getInstance()->writePending();  // the app may be killed while it sleeps
 }
 
 void enterForeground()

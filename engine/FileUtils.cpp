@@ -26,8 +26,8 @@ bool isRegularFile(const std::string& p)
 
 FileUtils* FileUtils::getInstance()
 {
-    static FileUtils instance;
-    return &instance;
+    static FileUtils* instance = new FileUtils();  // lives for the process, as the settings store
+    return instance;
 }
 
 void FileUtils::setResourceRoot(const std::string& dir)

@@ -23,8 +23,10 @@ static std::string formatDouble(double v)
 
 UserDefault* UserDefault::getInstance()
 {
-    static UserDefault instance;
-    return &instance;
+    // Lives for the process: singletons that store values as they are destroyed at exit
+    // still reach it.
+    static UserDefault* instance = new UserDefault();
+    return instance;
 }
 
 std::string UserDefault::getFilePath() const
@@ -34,6 +36,7 @@ std::string UserDefault::getFilePath() const
 
 void UserDefault::reload()
 {
+    if (loaded_ && dirty_ && !unreadable_) write(true);
     loaded_ = false;
     ensureLoaded();
 }
@@ -43,7 +46,11 @@ void UserDefault::ensureLoaded()
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
+    unwritten_.clear();
     unreadable_ = false;
+    dirty_ = false;
+    owed_ = false;
+    lastWriteFailed_ = false;
     failedWrites_ = 0;
     path_ = getFilePath();
     errno = 0;
@@ -90,14 +97,29 @@ void UserDefault::ensureLoaded()
     }
 }
 
+bool UserDefault::refuseUnreadable()
+{
+    ++failedWrites_;
+    log("error: settings not stored: %s could not be read at start and is not written over", path_.c_str());
+    return false;
+}
+
 bool UserDefault::flush()
 {
     ensureLoaded();
-    if (unreadable_) {
-        ++failedWrites_;
-        log("error: settings not stored: %s could not be read at start and is not written over", path_.c_str());
-        return false;
-    }
+    if (unreadable_) return refuseUnreadable();
+    owed_ = owed_ || dirty_;  // the frame's end writes
+    return !lastWriteFailed_;
+}
+
+void UserDefault::writePending(bool traced)
+{
+    if (loaded_ && owed_ && !unreadable_) write(traced);
+}
+
+bool UserDefault::write(bool traced)
+{
+    owed_ = false;
     rapidjson::StringBuffer sb;
     rapidjson::Writer<rapidjson::StringBuffer> w(sb);
     w.StartObject();
@@ -106,11 +128,49 @@ bool UserDefault::flush()
         w.String(kv.second.c_str(), static_cast<rapidjson::SizeType>(kv.second.size()));
     }
     w.EndObject();
-    FileUtils::getInstance()->getWritablePath();  // makes the folder
-    if (writeFileAtomically(path_, std::string(sb.GetString(), sb.GetSize()))) return true;
-    ++failedWrites_;
-    log("error: settings not stored in %s", path_.c_str());
-    return false;
+    if (!exiting_) FileUtils::getInstance()->getWritablePath();  // makes the folder
+    const bool stored = writeFileAtomically(path_, std::string(sb.GetString(), sb.GetSize()));
+    lastWriteFailed_ = !stored;
+    if (stored) {
+        dirty_ = false;
+    } else {
+        ++failedWrites_;
+        if (traced) log("error: settings not stored in %s", path_.c_str());
+    }
+    auto unwritten = std::move(unwritten_);
+    unwritten_.clear();
+    if (traced) {
+        for (const auto& kv : unwritten) {
+            trace::emit(stored ? TraceEvent::Kind::SettingWritten : TraceEvent::Kind::SettingNotStored, kv.first,
+                        kv.second);
+        }
+    }
+    return stored;
+}
+
+// At exit the logs and trace observers may already be gone: the write is quiet, and what is
+// stored after it (by singletons being destroyed) is written at once.
+void UserDefault::writeAtExit()
+{
+    UserDefault* store = getInstance();
+    store->exiting_ = true;
+    if (store->loaded_ && store->dirty_ && !store->unreadable_) store->write(false);
+}
+
+bool UserDefault::changed()
+{
+    if (unreadable_) return refuseUnreadable();
+    dirty_ = true;
+    owed_ = true;
+    if (exiting_) {
+        write(false);
+        return true;
+    }
+    if (!exitHook_) {
+        exitHook_ = true;
+        std::atexit(&UserDefault::writeAtExit);
+    }
+    return true;
 }
 
 void UserDefault::put(const char* key, const std::string& value)
@@ -118,8 +178,13 @@ void UserDefault::put(const char* key, const std::string& value)
     if (!key) return;
     ensureLoaded();
     values_[key] = value;
-    const bool stored = flush();
-    trace::emit(stored ? TraceEvent::Kind::SettingWritten : TraceEvent::Kind::SettingNotStored, key, value);
+    if (unreadable_) {
+        refuseUnreadable();
+        trace::emit(TraceEvent::Kind::SettingNotStored, key, value);
+        return;
+    }
+    if (!exiting_) unwritten_.emplace_back(key, value);
+    changed();
 }
 
 bool UserDefault::hasKey(const char* key)
@@ -131,7 +196,7 @@ bool UserDefault::hasKey(const char* key)
 void UserDefault::deleteValueForKey(const char* key)
 {
     ensureLoaded();
-    if (key && values_.erase(key)) flush();
+    if (key && values_.erase(key)) changed();
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool def)

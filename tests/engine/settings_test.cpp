@@ -1,3 +1,8 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 #include "EngineFixture.h"
 
@@ -9,7 +14,126 @@ namespace {
 class SettingsTest : public EngineTest {
 protected:
     UserDefault* ud = UserDefault::getInstance();
+    std::string fileText() const
+    {
+        std::ifstream in(ud->getFilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Runs fn inside the next frame.
+    void inAFrame(std::function<void()> fn)
+    {
+        Director::getInstance()->getScheduler()->runOnEngineThread(std::move(fn));
+        steps(1);
+    }
 };
+
+// The game stores (and flushes) value after value in one frame: the file is replaced once, at
+// the frame's end, never while the frame runs.
+TEST_F(SettingsTest, TheValuesOfAFrameAreWrittenTogetherAtItsEnd)
+{
+    ud->setIntegerForKey("before", 1);
+    steps(1);
+    struct stat was {};
+    ASSERT_EQ(::stat(ud->getFilePath().c_str(), &was), 0);
+    bool untouched = true;
+    inAFrame([&] {
+        for (int i = 0; i < 50; ++i) {
+            ud->setIntegerForKey("PROJECT_GAME_DIAMOND", i);
+            EXPECT_TRUE(ud->flush());
+        }
+        ud->setBoolForKey("flag", true);
+        struct stat now {};
+        untouched = ::stat(ud->getFilePath().c_str(), &now) == 0 && now.st_ino == was.st_ino &&
+                    fileText().find("PROJECT_GAME_DIAMOND") == std::string::npos;
+    });
+    EXPECT_TRUE(untouched) << "the file was written inside the frame";
+    EXPECT_NE(fileText().find(R"("PROJECT_GAME_DIAMOND":"49")"), std::string::npos) << fileText();
+    EXPECT_NE(fileText().find(R"("flag":"true")"), std::string::npos) << fileText();
+}
+
+// What was stored is written when the app goes to sleep (it may be killed there), without
+// waiting for a frame.
+TEST_F(SettingsTest, ThePauseWritesWhatWasStored)
+{
+    const std::function<void()> pauses[] = {
+        [] { Director::getInstance()->stopAnimation(); },
+        [] { input::enterBackground(); },
+    };
+    int n = 0;
+    for (const auto& pause : pauses) {
+        Director::getInstance()->startAnimation();
+        const std::string value = std::to_string(++n);
+        ud->setStringForKey("SavedDramaID", value);
+        pause();
+        EXPECT_NE(fileText().find("\"SavedDramaID\":\"" + value + "\""), std::string::npos) << n;
+    }
+}
+
+// A value stored after the last frame is written when the process exits normally.
+TEST_F(SettingsTest, ANormalExitWritesWhatIsStillWaiting)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ud->setIntegerForKey("lastWords", 3);
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ud->reload();
+    EXPECT_EQ(ud->getIntegerForKey("lastWords"), 3);
+}
+
+// A child process stores values in frames and is killed (SIGKILL: nothing runs at exit)
+// after a frame or in the middle of one. What the finished frames stored is in the file;
+// what the unfinished frame stored may be lost, but the file is never damaged.
+TEST_F(SettingsTest, AValueStoredInAFrameSurvivesAKillAfterThatFrame)
+{
+    for (const bool midFrame : {false, true}) {
+        ud->setIntegerForKey("earlier", 7);
+        steps(1);  // on disk before the child starts
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            inAFrame([&] {
+                ud->setIntegerForKey("PROJECT_GAME_DIAMOND", 30);
+                ud->setStringForKey("FinishedCheckpoint", ",3,5");
+                ud->flush();
+            });
+            inAFrame([&] {
+                ud->setIntegerForKey("PROJECT_GAME_DIAMOND", 35);
+                if (midFrame) {
+                    (void)!write(ready[1], "m", 1);
+                    pause();  // killed inside the frame
+                }
+            });
+            (void)!write(ready[1], "f", 1);
+            pause();  // killed after the frame
+            _exit(0);
+        }
+        close(ready[1]);
+        char said = 0;
+        EXPECT_EQ(read(ready[0], &said, 1), 1);
+        close(ready[0]);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        clearCapturedLog();
+        ud->reload();
+        EXPECT_FALSE(logContains("damaged")) << "killed mid-frame: " << midFrame;
+        EXPECT_EQ(ud->getIntegerForKey("earlier"), 7);
+        EXPECT_EQ(ud->getStringForKey("FinishedCheckpoint"), ",3,5") << "killed mid-frame: " << midFrame;
+        EXPECT_EQ(ud->getIntegerForKey("PROJECT_GAME_DIAMOND"), midFrame ? 30 : 35);
+        ud->deleteValueForKey("PROJECT_GAME_DIAMOND");
+        ud->deleteValueForKey("FinishedCheckpoint");
+    }
+}
 
 TEST_F(SettingsTest, DefaultsWhenMissingAndValuesSurviveARestart)
 {
@@ -76,6 +200,7 @@ TEST_F(SettingsTest, EveryWriteIsTraced)
     });
     ud->setIntegerForKey("PROJECT_GAME_DIAMOND", 50);
     ud->setBoolForKey("flag", true);
+    steps(1);  // written at the frame's end
     EXPECT_EQ(seen, (std::vector<std::string>{"PROJECT_GAME_DIAMOND=50", "flag=true"}));
 }
 
@@ -150,6 +275,7 @@ TEST_F(SettingsTest, FailedWritesAreCountedTracedAndLogged)
     trace::addObserver([&](const TraceEvent& e) { traced.push_back(trace::kindName(e.kind) + (" " + e.name)); });
     clearCapturedLog();
     ud->setIntegerForKey("k", 3);
+    steps(1);  // written at the frame's end
     EXPECT_EQ(traced, (std::vector<std::string>{"setting-not-stored k"}));
     EXPECT_TRUE(logContains("error: settings not stored in"));
     EXPECT_EQ(ud->failedWrites(), 1);
@@ -165,6 +291,7 @@ TEST_F(SettingsTest, UnwritableFolderFailsTheFlushWithoutLosingMemory)
     FileUtils::getInstance()->setWritablePath("/proc/no-such-folder/");
     ud->reload();
     ud->setIntegerForKey("k", 3);
+    steps(1);  // written at the frame's end
     EXPECT_FALSE(ud->flush());
     EXPECT_EQ(ud->getIntegerForKey("k"), 3);
 }
