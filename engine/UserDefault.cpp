@@ -1,7 +1,10 @@
 #include "engine/UserDefault.h"
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/stat.h>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +16,20 @@
 namespace eng {
 
 static const char* kFileName = "UserDefault.json";
+// Damaged files are set aside as "<file>.damaged.1", ".2", ... in the order they were found,
+// the oldest first; an earlier copy (it may hold the player's progress) is never written
+// over, and once this many are kept no more are made.
+static const int kDamagedCopies = 5;
+
+static std::string freeDamagedCopyName(const std::string& path)
+{
+    for (int n = 1; n <= kDamagedCopies; ++n) {
+        std::string name = path + ".damaged." + std::to_string(n);
+        struct stat st;
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+    }
+    return std::string();
+}
 
 static std::string formatDouble(double v)
 {
@@ -47,6 +64,7 @@ void UserDefault::ensureLoaded()
     loaded_ = true;
     values_.clear();
     unwritten_.clear();
+    reportedNumbers_.clear();
     unreadable_ = false;
     dirty_ = false;
     owed_ = false;
@@ -75,10 +93,14 @@ void UserDefault::ensureLoaded()
     rapidjson::Document doc;
     std::string why;
     if (!parseJson(doc, bytes, &why) || !doc.IsObject()) {
-        const std::string copy = path_ + ".damaged";
-        const bool kept = writeFileAtomically(copy, bytes);
+        const std::string copy = freeDamagedCopyName(path_);
+        const bool kept = !copy.empty() && writeFileAtomically(copy, bytes);
+        const std::string where =
+            kept           ? "; kept as " + copy
+            : copy.empty() ? "; not kept: " + std::to_string(kDamagedCopies) + " damaged copies are kept already"
+                           : "";
         log("error: settings file %s is damaged (%s); starting empty%s", path_.c_str(),
-            why.empty() ? "not an object" : why.c_str(), kept ? ("; kept as " + copy).c_str() : "");
+            why.empty() ? "not an object" : why.c_str(), where.c_str());
         return;
     }
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
@@ -210,7 +232,20 @@ int UserDefault::getIntegerForKey(const char* key, int def)
 {
     ensureLoaded();
     auto it = key ? values_.find(key) : values_.end();
-    return it == values_.end() ? def : std::atoi(it->second.c_str());
+    if (it == values_.end()) return def;
+    // A leading number, as atoi read it, but one that does not fit an int (or is not a
+    // number at all) gives the default rather than a wrapped or made-up value.
+    const char* text = it->second.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text, &end);
+    if (end != text && errno != ERANGE && std::isfinite(v) && v > INT_MIN - 1.0 && v < INT_MAX + 1.0) {
+        return static_cast<int>(v);
+    }
+    if (reportedNumbers_.insert(it->first + '\n' + it->second).second) {
+        log("error: setting %s holds \"%s\", not a whole number an int holds; %d is used", key, text, def);
+    }
+    return def;
 }
 float UserDefault::getFloatForKey(const char* key, float def)
 {

@@ -5,6 +5,7 @@
 // write what is still waiting.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     static UserDefault* getInstance();
 
     bool getBoolForKey(const char* key, bool def = false);
+    // A stored text that is not a number, or one out of the range of int, gives def (and an
+    // error line naming the key, once per value).
     int getIntegerForKey(const char* key, int def = 0);
     float getFloatForKey(const char* key, float def = 0.0f);
     double getDoubleForKey(const char* key, double def = 0.0);
@@ -44,7 +47,8 @@ public:
     // Forgets memory and reads the file again, as after a restart (what was waiting is
     // written first, as at exit). The file is looked up in the current writable folder. A
     // damaged file reads as empty, logs an error line and is kept as
-    // "UserDefault.json.damaged" (the last one only). A file that exists but cannot be read
+    // "UserDefault.json.damaged.1" (then ".2" and so on: an earlier copy is never written
+    // over; five at most, the oldest kept). A file that exists but cannot be read
     // is reported and left untouched: no write goes over it until the next reload.
     // Text and number values are read; others are skipped with a log line.
     void reload();
@@ -70,6 +74,7 @@ private:
     std::string path_;
     std::map<std::string, std::string> values_;
     std::vector<std::pair<std::string, std::string>> unwritten_;  // traced when written
+    std::set<std::string> reportedNumbers_;                       // key and text logged once
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <functional>
 #include "EngineFixture.h"
 
@@ -165,17 +166,27 @@ TEST_F(SettingsTest, WritesPersistWithoutFlushAndLeaveNoTempFile)
 
 TEST_F(SettingsTest, DamagedFileReadsAsEmptyAndIsRepairedByTheNextWrite)
 {
-    const char* damaged[] = {"{\"a\": \"1\"", "[1, 2]", "", "\x00\xff garbage"};
-    for (const char* bytes : damaged) {
+    const std::vector<std::string> damaged = {
+        "{\"a\": \"1\"", "[1, 2]", "", std::string("\x00\xff garbage", 10), "{\"SavedDramaID\": \"9\",", "{{"};
+    auto kept = [this](int n) {
+        std::ifstream in(ud->getFilePath() + ".damaged." + std::to_string(n), std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("(none)");
+    };
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string& bytes = damaged[i];
         engtest::writeFile(ud->getFilePath(), bytes);
         clearCapturedLog();
         ud->reload();
         EXPECT_EQ(ud->getIntegerForKey("a", 7), 7) << bytes;
         EXPECT_TRUE(logContains("damaged")) << bytes;
-        // The damaged bytes are kept beside the file (the last ones only).
-        std::ifstream kept(ud->getFilePath() + ".damaged", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bytes);
+        // Each damaged file is kept beside the settings under the next number; earlier copies
+        // stay as they were, and after five no more are made.
+        for (std::size_t k = 0; k <= i && k < 5; ++k) EXPECT_EQ(kept(static_cast<int>(k) + 1), damaged[k]) << i;
+        if (i >= 5) {
+            EXPECT_TRUE(logContains("not kept: 5 damaged copies are kept already")) << i;
+        }
     }
+    EXPECT_EQ(kept(6), "(none)");
     ud->setIntegerForKey("a", 2);
     ud->reload();
     EXPECT_EQ(ud->getIntegerForKey("a", 7), 2);
@@ -190,6 +201,53 @@ TEST_F(SettingsTest, MixedReadsConvertLikeText)
     EXPECT_TRUE(ud->getBoolForKey("i"));
     ud->deleteValueForKey("i");
     EXPECT_FALSE(ud->hasKey("i"));
+}
+
+// A stored integer is read with a range check: a text that is not a number, or a number an int
+// cannot hold, gives the default and an error line naming the key (once), never a wrapped or
+// made-up value.
+TEST_F(SettingsTest, StoredIntegersOutOfRangeOrNotNumbersGiveTheDefault)
+{
+    struct Case {
+        const char* stored;
+        int read;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"-3", -3},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"42abc", 42},
+        {"7.9", 7},
+        {"99999999999", 5},
+        {"2147483648", 5},
+        {"-2147483649", 5},
+        {"1e400", 5},
+        {"1e-400", 5},
+        {"NaN", 5},
+        {"inf", 5},
+        {"-inf", 5},
+        {"abc", 5},
+        {"", 5},
+    };
+    for (const Case& c : cases) {
+        ud->setStringForKey("PROJECT_GAME_DIAMOND", c.stored);
+        clearCapturedLog();
+        EXPECT_EQ(ud->getIntegerForKey("PROJECT_GAME_DIAMOND", 5), c.read) << c.stored;
+        const bool refused = c.read == 5;
+        EXPECT_EQ(logContains("setting PROJECT_GAME_DIAMOND holds \"" + std::string(c.stored) + "\""), refused)
+            << c.stored;
+        clearCapturedLog();
+        ud->getIntegerForKey("PROJECT_GAME_DIAMOND", 5);
+        EXPECT_FALSE(logContains("PROJECT_GAME_DIAMOND")) << c.stored << ": said once";
+    }
+    // From the file, as a player's damaged or edited settings hold them.
+    steps(1);
+    engtest::writeFile(ud->getFilePath(), R"({"big": "99999999999", "huge": 1e300, "neg": -2147483648})");
+    ud->reload();
+    EXPECT_EQ(ud->getIntegerForKey("big", 20), 20);
+    EXPECT_EQ(ud->getIntegerForKey("huge", 20), 20);
+    EXPECT_EQ(ud->getIntegerForKey("neg", 20), INT_MIN);
 }
 
 TEST_F(SettingsTest, EveryWriteIsTraced)
