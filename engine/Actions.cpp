@@ -131,10 +131,16 @@ void MoveBy::startWithTarget(Node* t)
 {
     ActionInterval::startWithTarget(t);
     start_ = t->getPosition();
+    previous_ = start_;
 }
 void MoveBy::update(float t)
 {
-    if (target_) target_->setPosition(start_ + delta_ * t);
+    if (!target_) return;
+    // Whatever moved the node since the last update (another action, the game) carries the
+    // path along, so moves on one node add up.
+    start_ += target_->getPosition() - previous_;
+    previous_ = start_ + delta_ * t;
+    target_->setPosition(previous_);
 }
 
 JumpBy* JumpBy::create(float d, const Vec2& delta, float h, int jumps)
@@ -152,13 +158,16 @@ void JumpBy::startWithTarget(Node* t)
 {
     ActionInterval::startWithTarget(t);
     start_ = t->getPosition();
+    previous_ = start_;
 }
 void JumpBy::update(float t)
 {
     if (!target_) return;
     float frac = std::fmod(t * jumps_, 1.0f);
     float y = t >= 1 ? 0 : height_ * 4 * frac * (1 - frac);
-    target_->setPosition(start_ + Vec2(delta_.x * t, delta_.y * t + y));
+    start_ += target_->getPosition() - previous_;  // stacks like MoveBy
+    previous_ = start_ + Vec2(delta_.x * t, delta_.y * t + y);
+    target_->setPosition(previous_);
 }
 JumpTo* JumpTo::create(float d, const Vec2& p, float h, int jumps)
 {

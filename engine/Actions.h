@@ -131,6 +131,8 @@ protected:
     Vec2 start_, end_;
 };
 
+// Relative moves (MoveBy, JumpBy, JumpTo) stack: each update adds its step to wherever the
+// node is now, so two moves on one node add up instead of overwriting each other.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float d, const Vec2& delta);
@@ -146,6 +148,7 @@ public:
 
 protected:
     Vec2 start_, delta_;
+    Vec2 previous_;  // where the last update put the node
 };
 
 class JumpBy : public ActionInterval {
@@ -159,6 +162,7 @@ public:
 
 protected:
     Vec2 start_, delta_;
+    Vec2 previous_;  // where the last update put the node
     float height_ = 0;
     int jumps_ = 1;
 };

@@ -1,4 +1,6 @@
 #include "engine/JniHelper.h"
+#include <pthread.h>
+#include <mutex>
 #include <string>
 #include "engine/Log.h"
 
@@ -6,6 +8,22 @@ namespace eng {
 
 namespace {
 JavaVM* g_vm = nullptr;
+
+// Set on the threads getEnv attached, to the VM they joined: when such a thread ends the key's
+// destructor takes it out of the VM again (a native thread that ends attached aborts the VM on
+// a device). Threads Java made, or attached themselves, are left alone.
+pthread_key_t g_attachedKey;
+std::once_flag g_keyOnce;
+
+void detachAtThreadEnd(void* vm)
+{
+    if (vm) static_cast<JavaVM*>(vm)->DetachCurrentThread();
+}
+
+void createKey()
+{
+    std::call_once(g_keyOnce, [] { pthread_key_create(&g_attachedKey, detachAtThreadEnd); });
+}
 std::string slashed(const char* name)
 {
     std::string s = name ? name : "";
@@ -31,7 +49,11 @@ JNIEnv* JniHelper::getEnv()
     jint r = g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (r == JNI_OK) return env;
     if (r == JNI_EDETACHED) {
-        if (g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) return env;
+        createKey();
+        if (g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) {
+            pthread_setspecific(g_attachedKey, g_vm);
+            return env;
+        }
         log("JniHelper: cannot attach the thread to the VM");
         return nullptr;
     }

@@ -19,7 +19,8 @@ class JniHelper {
 public:
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
-    // The current thread's env, attaching the thread when needed; nullptr without a VM.
+    // The current thread's env, attaching the thread when needed (it is detached again when it
+    // ends); nullptr without a VM.
     static JNIEnv* getEnv();
     // Class names may use "." or "/". False (and a pending Java exception cleared) when there
     // is no VM, class or method.

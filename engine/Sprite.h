@@ -10,21 +10,35 @@ class GLProgramState;  // engine/render/GLProgramState.h
 
 class Texture2D : public Ref {
 public:
+    // How texture coordinates beyond the picture sample: clamped to its edge (the default),
+    // repeated, or repeated mirrored.
+    enum class Wrap { CLAMP_TO_EDGE, REPEAT, MIRRORED_REPEAT };
+    // Sampling parameters: smooth (linear) or aliased (nearest) filtering, and the wrap across
+    // (s) and upwards (t).
+    struct TexParams {
+        bool antiAlias = true;
+        Wrap wrapS = Wrap::CLAMP_TO_EDGE;
+        Wrap wrapT = Wrap::CLAMP_TO_EDGE;
+    };
+
     Texture2D(const std::string& path, int w, int h) : path_(path), w_(w), h_(h) {}
     const std::string& getPath() const { return path_; }
     int getPixelsWide() const { return w_; }
     int getPixelsHigh() const { return h_; }
     Size getContentSize() const { return Size(static_cast<float>(w_), static_cast<float>(h_)); }
     Size getContentSizeInPixels() const { return getContentSize(); }
-    // Sampling filter, recorded only: smooth (linear, the default) or aliased (nearest).
-    void setAntiAliasTexParameters() { antiAlias_ = true; }
-    void setAliasTexParameters() { antiAlias_ = false; }
-    bool isAntiAliased() const { return antiAlias_; }
+    // Sampling filter and wrap modes, recorded only. The two filter calls leave the wraps.
+    void setTexParameters(const TexParams& params) { params_ = params; }
+    void setAntiAliasTexParameters() { params_.antiAlias = true; }
+    void setAliasTexParameters() { params_.antiAlias = false; }
+    bool isAntiAliased() const { return params_.antiAlias; }
+    Wrap getWrapS() const { return params_.wrapS; }
+    Wrap getWrapT() const { return params_.wrapT; }
 
 private:
     std::string path_;
     int w_, h_;
-    bool antiAlias_ = true;
+    TexParams params_;
 };
 
 // Reads the pixel size of a PNG or JPEG file's header. False for other or broken data.

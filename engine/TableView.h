@@ -1,5 +1,7 @@
 // A table of cells on top of the extension scroll view, fed by a data source.
 #pragma once
+#include <vector>
+
 #include "engine/Extensions.h"
 
 namespace eng {
@@ -39,8 +41,11 @@ public:
     virtual void tableCellUnhighlight(TableView*, TableViewCell*) {}
 };
 
-// Every cell is made at reloadData (tables here are small). Vertical tables fill top-down by
-// default; a tap (touch down and up on one cell without dragging) reaches tableCellTouched.
+// Only the cells that show are made: as the table scrolls, a cell that leaves the view goes,
+// as it is (children, state and actions kept; detached from the table, so its actions wait),
+// to a queue of free cells that dequeueCell hands back for the data source to fill anew.
+// Vertical tables fill top-down by default; a tap (touch down and up on one cell without
+// dragging) reaches tableCellTouched.
 class TableView : public ScrollView {
 public:
     enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
@@ -49,32 +54,56 @@ public:
     ~TableView() override;
     void setDataSource(TableViewDataSource* s) { source_ = s; }
     TableViewDataSource* getDataSource() const { return source_; }
-    void setDelegate(TableViewDelegate* d)
-    {
-        tableDelegate_ = d;
-        ScrollView::setDelegate(d);
-    }
+    // The table watches its own scrolling and passes it on to the delegate.
+    void setDelegate(TableViewDelegate* d) { tableDelegate_ = d; }
     TableViewDelegate* getDelegate() const { return tableDelegate_; }
     void setVerticalFillOrder(VerticalFillOrder o) { order_ = o; }
     VerticalFillOrder getVerticalFillOrder() const { return order_; }
     void reloadData();
+    // The cell showing the index; none while that index is out of view.
     TableViewCell* cellAtIndex(long idx) const;
-    // Cells are not recycled; this gives nullptr so data sources create new ones.
-    TableViewCell* dequeueCell() { return nullptr; }
+    // A cell that left the view (index reset to -1), the oldest first; none when none is free.
+    // The caller keeps it only by handing it back from tableCellAtIndex.
+    TableViewCell* dequeueCell();
+    // Asks the data source again for the index when it shows.
     void updateCellAtIndex(long idx);
+    // The cells showing now.
     long cellCount() const { return static_cast<long>(cells_.size()); }
+    long freeCellCount() const { return static_cast<long>(freed_.size()); }
 
     bool onTouchBegan(Touch* t, Event* e) override;
     void onTouchMoved(Touch* t, Event* e) override;
     void onTouchEnded(Touch* t, Event* e) override;
 
 private:
+    // Puts the cells of the indices in view in place and frees the others.
+    void layoutCells();
+    bool inView(long idx) const;
+    void placeCell(TableViewCell* cell, long idx);
+    void freeCell(TableViewCell* cell);
     TableViewCell* cellAt(const Vec2& world) const;
+
+    // Scrolling of the scroll view under the table: lays the cells out, then tells the delegate.
+    class ScrollWatch : public ScrollViewDelegate {
+    public:
+        explicit ScrollWatch(TableView* table) : table_(table) {}
+        void scrollViewDidScroll(ScrollView* view) override;
+        void scrollViewDidZoom(ScrollView* view) override;
+
+    private:
+        TableView* table_;
+    };
+
     TableViewDataSource* source_ = nullptr;
     TableViewDelegate* tableDelegate_ = nullptr;
     VerticalFillOrder order_ = VerticalFillOrder::TOP_DOWN;
-    std::vector<TableViewCell*> cells_;
+    ScrollWatch watch_{this};
+    std::vector<Vec2> origins_;  // each index's lower-left corner in the container
+    std::vector<Size> sizes_;
+    std::vector<TableViewCell*> cells_;  // showing, retained
+    std::vector<TableViewCell*> freed_;  // left the view, retained
     TableViewCell* touched_ = nullptr;
+    bool laying_ = false;
 };
 
 }  // namespace ext

@@ -153,6 +153,11 @@ bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInf
             l.opacity = static_cast<int>(k->num("opacity", 1) * 255 + 0.5f);
             l.offset = Vec2(k->num("offsetx"), -k->num("offsety"));
             l.properties = readProperties(k.get());
+            // Negative sides would multiply to a small positive count and pass the tile check.
+            if (!(l.layerSize.width >= 0 && l.layerSize.height >= 0)) {
+                *error = "layer " + l.name + " has a negative size";
+                return false;
+            }
             const size_t count = static_cast<size_t>(l.layerSize.width) * static_cast<size_t>(l.layerSize.height);
             const Xml* data = k->child("data");
             if (!data) {

@@ -1,12 +1,13 @@
 // The "arcade" session of camp_host: the tap and count-down checkpoints played one after the
 // other, each from its task intro to its win, every touch through the engine's injection.
-// The levels' draws are seeded from a counter, so every run plays the same rounds.
+// The levels' draws come from a fixed run seed, so every run plays the same rounds.
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "Game/Checkpoint/CheckpointBase.h"
@@ -20,6 +21,7 @@
 #include "HostSession.h"
 #include "ScenePlay.h"
 #include "engine/eng.h"
+#include "template/RandomSeed.h"
 
 namespace {
 
@@ -53,7 +55,9 @@ void catchEarthworm(eng::Node* node, const host::Tick& tick)
     const std::string worm = "Images/ui/diaoyu/1zhuaqiuyi/tool/dy_qiuyi.png";
     for (int hole = 0; level != nullptr && hole < 9; ++hole) {
         const qv::HoleState* state = level->getHole(hole);
-        if (state == nullptr || state->animal == nullptr || !state->canClick || !state->animal->isVisible()) continue;
+        if (state == nullptr || state->animal == nullptr || state->button == nullptr || !state->canClick ||
+            !state->animal->isVisible())
+            continue;
         if (state->animal->getTextureFileName() != worm) continue;
         tapAt(state->button, "earthworm in hole " + std::to_string(hole + 1) + " (" +
                                  std::to_string(level->getCaughtCount()) + " in the bucket)");
@@ -161,7 +165,8 @@ void fish(eng::Node* node, const host::Tick& tick)
 void crossRiver(eng::Node* node, const host::Tick& tick)
 {
     auto* level = dynamic_cast<qv::FrogCrossRiverLayer*>(node);
-    eng::Node* seat = level != nullptr ? level->getFrog()->getParent() : nullptr;
+    eng::Node* frog = level != nullptr ? level->getFrog() : nullptr;
+    eng::Node* seat = frog != nullptr ? frog->getParent() : nullptr;
     if (seat == nullptr || level->getIsOver()) {
         tick(0.1f);
         return;
@@ -217,33 +222,42 @@ bool fail(const Level& level, const std::string& why)
     return false;
 }
 
+// A failure before the level was won.
+bool lost(const Level& level, const std::string& why)
+{
+    host::reportLevel(level.name, false);
+    return fail(level, why);
+}
+
 bool playLevel(const Level& level, const host::Tick& tick)
 {
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDCheckpointFirst, level.checkpoint);
     tick(0.5f);
     auto* checkpoint = firstOf<qv::CheckpointBase>();
-    if (checkpoint == nullptr) return fail(level, "no checkpoint scene (running: " + runningName() + ")");
+    if (checkpoint == nullptr) return lost(level, "no checkpoint scene (running: " + runningName() + ")");
     eng::Node* layer = checkpoint->getLevelLayer();
-    if (layer == nullptr) return fail(level, "the checkpoint has no level");
+    if (layer == nullptr) return lost(level, "the checkpoint has no level");
     host::timeline(level.name, "checkpoint " + std::to_string(level.checkpoint) + ": task intro");
     tick(1.0f);
     eng::Node* intro = host::findNode("LabelTask");
     eng::Node* next = intro != nullptr ? intro->findDescendantByName("NextButton") : nullptr;
-    if (next == nullptr) return fail(level, "no next button on the task intro");
+    if (next == nullptr) return lost(level, "no next button on the task intro");
     tapAt(next, "NextButton");
     qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
     for (int i = 0; i < 20000 && !(result != nullptr && result->isVisible()); ++i) level.move(layer, tick);
-    if (result == nullptr || !result->isVisible()) return fail(level, "not finished");
-    if (!result->getSpineShow()) return fail(level, "lost");
+    if (result == nullptr || !result->isVisible()) return lost(level, "not finished");
+    if (!result->getSpineShow()) return lost(level, "lost");
     const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(level.checkpoint);
     host::timeline(level.name, std::string("won; progress ") + (passed ? "stored" : "NOT stored"));
+    host::reportLevel(level.name, true);
     return passed || fail(level, "the won checkpoint was not stored");
 }
 
 bool playArcade(const host::Tick& tick)
 {
-    long seed = 2000;
-    qv::arcade::setSeedClock([&seed] { return seed++; });
+    // A run seed of the host's own is kept; without one these rounds replay from 2000.
+    const std::optional<std::uint64_t> given = qv::RandomSeed::runSeed();
+    if (!given) qv::RandomSeed::setRunSeed(2000);
     const std::vector<Level> levels = {
         {"frog", 1003, crossRiver},        {"earthworm", 1005, catchEarthworm},
         {"fruits", 1007, catchFruits},     {"mosquitoes", 1014, fightMosquitoes},
@@ -256,7 +270,7 @@ bool playArcade(const host::Tick& tick)
             break;
         }
     }
-    qv::arcade::setSeedClock(nullptr);
+    if (!given) qv::RandomSeed::clearRunSeed();
     // Back to the title screen, where the other sessions begin.
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
     tick(0.5f);

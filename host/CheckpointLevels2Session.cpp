@@ -42,7 +42,9 @@ QVDragToRectToolHelper* usableTool(qv::CheckpointBase* checkpoint)
 {
     for (const auto& entry : checkpoint->toolsBarLayer->getTools()) {
         QVDragToRectToolHelper* tool = entry.second;
-        if (tool->getBEnable() && !tool->bBusy && tool->getBaseNode()->isVisible()) return tool;
+        eng::Node* icon = tool != nullptr ? tool->getBaseNode() : nullptr;
+        if (icon != nullptr && icon->getParent() != nullptr && tool->getBEnable() && !tool->bBusy && icon->isVisible())
+            return tool;
     }
     return nullptr;
 }
@@ -221,19 +223,27 @@ bool fail(const char* level, const std::string& why)
     return false;
 }
 
+// A failure before the level was won.
+bool lost(const char* level, const std::string& why)
+{
+    host::reportLevel(level, false);
+    return fail(level, why);
+}
+
 bool playLevel(const LevelRun& run, const host::Tick& tick)
 {
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDCheckpointFirst, run.checkpointId);
     tick(0.5f);
     auto* checkpoint = firstOf<qv::CheckpointBase>();
-    if (checkpoint == nullptr) return fail(run.name, "no checkpoint scene (running: " + runningName() + ")");
-    if (checkpoint->getLevelLayer() == nullptr) return fail(run.name, "the checkpoint has no level");
+    if (checkpoint == nullptr) return lost(run.name, "no checkpoint scene (running: " + runningName() + ")");
+    if (checkpoint->getLevelLayer() == nullptr) return lost(run.name, "the checkpoint has no level");
+    if (checkpoint->toolsBarLayer == nullptr) return lost(run.name, "the checkpoint has no tools bar");
     host::timeline(run.name, "checkpoint " + std::to_string(run.checkpointId) + ": task intro");
     tick(1.0f);
     // Under the intro: a level may have a "NextButton" of its own.
     auto* intro = dynamic_cast<eng::Node*>(checkpoint->getTaskIntroLayer());
     eng::Node* introNext = intro != nullptr ? intro->findDescendantByName("NextButton") : nullptr;
-    if (introNext == nullptr) return fail(run.name, "no next button on the task intro");
+    if (introNext == nullptr) return lost(run.name, "no next button on the task intro");
     host::timeline("tap", "NextButton");
     eng::input::tap(centreOf(introNext));
     tick(3.2f);
@@ -241,9 +251,10 @@ bool playLevel(const LevelRun& run, const host::Tick& tick)
     for (int i = 0; i < 800 && !(result != nullptr && result->isVisible()); ++i) {
         if (!run.act(checkpoint, tick)) tick(0.3f);
     }
-    if (result == nullptr || !result->isVisible()) return fail(run.name, "the level was not won");
+    if (result == nullptr || !result->isVisible()) return lost(run.name, "the level was not won");
     const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(run.checkpointId);
     host::timeline(run.name, std::string("won; progress ") + (passed ? "stored" : "NOT stored"));
+    host::reportLevel(run.name, true);
     if (!passed) return fail(run.name, "the won checkpoint was not stored");
     tick(1.2f);
     if (!tap("Button_next")) return fail(run.name, "no tap-to-continue");

@@ -44,6 +44,13 @@ bool fail(const Level& level, const std::string& why)
     return false;
 }
 
+// A failure before the level was won.
+bool lost(const Level& level, const std::string& why)
+{
+    host::reportLevel(level.name, false);
+    return fail(level, why);
+}
+
 eng::Vec2 centreOf(eng::Node* node)
 {
     const eng::Size s = node->getContentSize();
@@ -75,7 +82,9 @@ QVDragToRectToolHelper* usableTool(qv::CheckpointBase* checkpoint)
 {
     for (const auto& entry : checkpoint->toolsBarLayer->getTools()) {
         QVDragToRectToolHelper* tool = entry.second;
-        if (tool->getBEnable() && !tool->bBusy && tool->getBaseNode()->isVisible()) return tool;
+        eng::Node* icon = tool != nullptr ? tool->getBaseNode() : nullptr;
+        if (icon != nullptr && icon->getParent() != nullptr && tool->getBEnable() && !tool->bBusy && icon->isVisible())
+            return tool;
     }
     return nullptr;
 }
@@ -136,19 +145,21 @@ bool play(const Level& level, const host::Tick& tick)
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDCheckpointFirst, level.checkpointId);
     tick(0.5f);
     auto* checkpoint = firstOf<qv::CheckpointBase>();
-    if (checkpoint == nullptr) return fail(level, "no checkpoint scene (running: " + runningName() + ")");
-    if (checkpoint->getLevelLayer() == nullptr) return fail(level, "the checkpoint has no level");
+    if (checkpoint == nullptr) return lost(level, "no checkpoint scene (running: " + runningName() + ")");
+    if (checkpoint->getLevelLayer() == nullptr) return lost(level, "the checkpoint has no level");
+    if (checkpoint->toolsBarLayer == nullptr) return lost(level, "the checkpoint has no tools bar");
     host::timeline(level.name, "checkpoint " + std::to_string(level.checkpointId) + ": task intro");
     tick(1.0f);
-    if (!host::tap("NextButton")) return fail(level, "no next button on the task intro");
+    if (!host::tap("NextButton")) return lost(level, "no next button on the task intro");
     tick(3.2f);
     qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
     for (int i = 0; i < 400 && !(result != nullptr && result->isVisible()); ++i) {
         if (!act(level, checkpoint, tick)) tick(0.3f);
     }
-    if (result == nullptr || !result->isVisible()) return fail(level, "the level was not won");
+    if (result == nullptr || !result->isVisible()) return lost(level, "the level was not won");
     const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(level.checkpointId);
     host::timeline(level.name, std::string("won; progress ") + (passed ? "stored" : "NOT stored"));
+    host::reportLevel(level.name, true);
     if (!passed) return fail(level, "the won checkpoint was not stored");
     tick(1.2f);
     return true;

@@ -13,6 +13,7 @@
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "HostSession.h"
+#include "HostSettings.h"
 #include "ScenePlay.h"
 #include "engine/eng.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
@@ -33,6 +34,13 @@ bool fail(const std::string& why)
     return false;
 }
 
+// A failure before the level was won.
+bool lost(const std::string& why)
+{
+    host::reportLevel("tent", false);
+    return fail(why);
+}
+
 eng::Vec2 centreOf(eng::Node* node)
 {
     const eng::Size s = node->getContentSize();
@@ -43,7 +51,9 @@ QVDragToRectToolHelper* usableTool(qv::CheckpointBase* checkpoint)
 {
     for (const auto& entry : checkpoint->toolsBarLayer->getTools()) {
         QVDragToRectToolHelper* tool = entry.second;
-        if (tool->getBEnable() && !tool->bBusy && tool->getBaseNode()->isVisible()) return tool;
+        eng::Node* icon = tool != nullptr ? tool->getBaseNode() : nullptr;
+        if (icon != nullptr && icon->getParent() != nullptr && tool->getBEnable() && !tool->bBusy && icon->isVisible())
+            return tool;
     }
     return nullptr;
 }
@@ -69,7 +79,8 @@ bool act(qv::CheckpointBase* checkpoint, qv::BuildTentLayer* level, const host::
     }
     for (int k = 1; k <= 4; ++k) {
         eng::Node* stone = findNode("ButtonStone" + std::to_string(k));
-        if (stone != nullptr && stone->isVisible() && stone->getParent()->isVisible()) {
+        if (stone != nullptr && stone->isVisible() && stone->getParent() != nullptr &&
+            stone->getParent()->isVisible()) {
             host::timeline("tap", stone->getName());
             eng::input::tap(centreOf(stone));
             tick(0.4f);
@@ -88,13 +99,10 @@ bool act(qv::CheckpointBase* checkpoint, qv::BuildTentLayer* level, const host::
 
 bool playTent(const host::Tick& tick)
 {
-    // The rating prompt is a configuration switch: on for this run, as the store build has it.
-    AppConfigAnswers answers;
-    answers.isRatingPage = true;
-    AppConfig::setHostAnswers(answers);
-    struct Restore {
-        ~Restore() { AppConfig::resetHostAnswers(); }
-    } restore;
+    // The rating prompt is a configuration switch: on for this session, as the store build
+    // has it, unless the user's --setting turns it off.
+    host::SessionSettings settings("tent", {"IsRatingPage=true"});
+    const bool ratingOn = AppConfig::getInstance()->getIsRatingPage();
 
     // The writable folder may hold an earlier run's progress: play what that player sees.
     const bool ratedBefore = !qv::DataManager::getInstance()->getUserInfo()->getShowRatingLayer();
@@ -102,12 +110,13 @@ bool playTent(const host::Tick& tick)
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDCheckpointFirst, kTentCheckpoint);
     tick(0.5f);
     auto* checkpoint = firstOf<qv::CheckpointBase>();
-    if (checkpoint == nullptr) return fail("no checkpoint scene (running: " + runningName() + ")");
+    if (checkpoint == nullptr) return lost("no checkpoint scene (running: " + runningName() + ")");
     auto* level = dynamic_cast<qv::BuildTentLayer*>(checkpoint->getLevelLayer());
-    if (level == nullptr) return fail("the checkpoint has no build-tent level");
+    if (level == nullptr) return lost("the checkpoint has no build-tent level");
+    if (checkpoint->toolsBarLayer == nullptr) return lost("the checkpoint has no tools bar");
     host::timeline("tent", "checkpoint " + std::to_string(kTentCheckpoint) + ": task intro");
     tick(1.0f);
-    if (!tap("NextButton")) return fail("no next button on the task intro");
+    if (!tap("NextButton")) return lost("no next button on the task intro");
     tick(3.2f);  // the banner delay, then the start layer's 2.5 s fade
     host::timeline("tent", "game started; tray holds " + std::to_string(checkpoint->toolsBarLayer->getTools().size()) +
                                " tool(s)");
@@ -121,9 +130,10 @@ bool playTent(const host::Tick& tick)
         }
         if (!act(checkpoint, level, tick)) tick(0.2f);
     }
-    if (result == nullptr || !result->isVisible()) return fail("the tent was not finished");
+    if (result == nullptr || !result->isVisible()) return lost("the tent was not finished");
     const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(kTentCheckpoint);
     host::timeline("tent", std::string("won; progress ") + (passed ? "stored" : "NOT stored"));
+    host::reportLevel("tent", true);
     if (!passed) return fail("the won checkpoint was not stored");
 
     tick(1.2f);
@@ -131,7 +141,10 @@ bool playTent(const host::Tick& tick)
     tick(2.5f);
     if (!tap("spineNext")) return fail("no next button on the result");
     tick(0.1f);
-    if (ratedBefore) {
+    if (!ratingOn) {
+        if (firstOf<qv::RatingLayer>() != nullptr) return fail("a rating screen although the setting is off");
+        host::timeline("tent", "no rating screen: IsRatingPage is off");
+    } else if (ratedBefore) {
         // A returning player who rated in an earlier run is not asked again.
         if (firstOf<qv::RatingLayer>() != nullptr) return fail("a rating screen although the player rated before");
         host::timeline("tent", "no rating screen: the player rated in an earlier run");

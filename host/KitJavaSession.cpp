@@ -23,6 +23,7 @@
 
 #include "HostJava.h"
 #include "HostSession.h"
+#include "engine/FileUtils.h"
 #include "kitserver/MockServer.h"
 #include "promokit/core/runtime/FileManagerHost.h"
 #include "promokit/core/runtime/JniHelper.h"
@@ -102,10 +103,15 @@ bool playKitJava(const host::Tick& tick)
     tolvane::setKitEndpoints(endpoints);
     host::timeline("kit-java", "kit server on " + server.baseUrl());
 
-    char folderTemplate[] = "/tmp/camp-kit-java-XXXXXX";
-    const char* made = mkdtemp(folderTemplate);
-    if (made == nullptr) return fail("no writable folder for the kit");
-    const std::string folder = made;
+    // The kit keeps its stores where the game keeps its settings: the run's writable folder,
+    // so a run on a kept --writable relaunches the kit on the stores of the run before.
+    std::string folder = eng::FileUtils::getInstance()->getWritablePath();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    for (const char* store : {"trackers.db", "sta.db"}) {
+        if (std::filesystem::exists(folder + "/" + store)) {
+            host::timeline("kit-java", std::string(store) + " from an earlier run in the writable folder");
+        }
+    }
     {
         jstring key = java.str("TLHelper.getWritablePath");
         jstring value = java.str(folder);
@@ -189,11 +195,12 @@ bool playKitJava(const host::Tick& tick)
         },
         15.0);
     if (!uploaded) return fail("the tracking records were not uploaded");
-    host::timeline("kit-java", "tracking records uploaded to app/action (" +
-                                   std::to_string(server.requestsTo("POST", "/app/action").front().body.size()) +
-                                   " bytes, gzip)");
+    const std::string upload = "tracking records to app/action (" +
+                               std::to_string(server.requestsTo("POST", "/app/action").front().body.size()) +
+                               " bytes, gzip)";
+    host::timeline("kit-java", "uploaded " + upload);
+    host::reportKitUpload(upload);
     loop([] { return false; }, 0.2);
-    std::filesystem::remove_all(folder);
     return true;
 }
 

@@ -58,6 +58,7 @@ bool playRound(const Tick& tick, int id, const std::string& name, float seconds,
     if (result == nullptr) return fail("no result screen");
     timeline("minigame", name + " result: score " + std::to_string(result->getShownScore()) + ", " +
                              std::to_string(result->getCoins()) + " diamond(s) won");
+    reportRound(name, result->getShownScore(), result->getCoins());
     if (!tap("resultQuitButton")) return fail("no quit button on the result");
     tick(1.5f);
     if (runningName() != "MiniGameMainPage") return fail("not back on the menu (running: " + runningName() + ")");
@@ -89,7 +90,7 @@ bool playBreakOutRound(const Tick& tick)
     return playRound(tick, 8, "brick breaker", 60, [&] {
         if (game == nullptr) {
             game = firstOf<MiniGameBreakOutScene>();
-            if (game == nullptr) return false;
+            if (game == nullptr || game->getPlate() == nullptr) return false;
             touchX = game->getPlate()->getPositionX();
             eng::input::touchBegan(1, eng::Vec2(touchX, 20));
         }
@@ -101,7 +102,7 @@ bool playBreakOutRound(const Tick& tick)
         float target = game->getPlate()->getPositionX(), lowest = 1e9f;
         for (int i = 0; i < game->getBallsMade(); ++i) {
             Ball* ball = game->getBall(i);
-            if (ball->isLost || ball->ySpeed >= 0 || ball->getPositionY() >= lowest) continue;
+            if (ball == nullptr || ball->isLost || ball->ySpeed >= 0 || ball->getPositionY() >= lowest) continue;
             lowest = ball->getPositionY();
             target = ball->getPositionX();
         }

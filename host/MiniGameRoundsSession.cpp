@@ -7,12 +7,12 @@
 
 #include "Game/SceneManager.h"
 #include "HostSession.h"
+#include "HostSettings.h"
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "ScenePlay.h"
 #include "engine/eng.h"
-#include "template/services/AppConfig.h"
 
 namespace {
 
@@ -43,6 +43,7 @@ bool playRound(int id, const host::Tick& tick)
     }
     MiniGameGameOver* over = firstOf<MiniGameGameOver>();
     if (over == nullptr) return fail(game + " did not end within four minutes of play");
+    if (over->getOkMenu() == nullptr) return fail("the game over of " + game + " has no OK menu");
     for (int i = 0; i < 40 && !over->getOkMenu()->isEnabled(); ++i) tick(0.1f);
     if (!tap("okButton")) return fail("no OK button on the game over of " + game);
     tick(1.5f);
@@ -50,6 +51,7 @@ bool playRound(int id, const host::Tick& tick)
     if (result == nullptr) return fail("no result screen after " + game);
     host::timeline("rounds", game + " result: score " + std::to_string(result->getShownScore()) + ", " +
                                  std::to_string(result->getCoins()) + " won");
+    host::reportRound(game, result->getShownScore(), result->getCoins());
     if (!tap("resultQuitButton")) return fail("no quit button on the result of " + game);
     tick(1.5f);
     if (runningName() != "MiniGameMainPage") return fail("not back on the menu (running: " + runningName() + ")");
@@ -58,25 +60,23 @@ bool playRound(int id, const host::Tick& tick)
 
 bool playRounds(const host::Tick& tick)
 {
-    AppConfigAnswers answers;
-    answers.bools["minigameButton"] = true;
-    AppConfig::setHostAnswers(answers);
-    struct Restore {
-        ~Restore() { AppConfig::resetHostAnswers(); }
-    } restore;
+    host::SessionSettings settings("rounds", {"minigameButton=true"});
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
     tick(0.5f);
     if (!tap("ButtonMiniGame")) return fail("no mini-game button");
     tick(0.1f);
     auto* menu = firstOf<MiniGameMainPage>();
     if (menu == nullptr) return fail("the menu did not open (running: " + runningName() + ")");
+    int played = 0;
     for (int id : menu->getGameIds()) {
         if (id == 2) continue;  // card memory: the "minigame" session
         if (!playRound(id, tick)) return false;
+        ++played;
     }
+    if (played == 0) return fail("the menu lists no game to play besides card memory");
     if (!tap("closeMenuButton")) return fail("no close button on the menu");
     tick(0.7f);
-    host::timeline("rounds", "every listed game played a round");
+    host::timeline("rounds", "every listed game played a round (" + std::to_string(played) + ")");
     return runningName() == "StartScene" || fail("the menu did not close");
 }
 

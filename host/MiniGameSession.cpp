@@ -4,19 +4,20 @@
 // diamonds up; then a round of whack and one of brick breaker the same way
 // (MiniGameRounds.cpp). The diamond balance is shown before and after. Every tap goes through
 // the engine's touch injection.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Game/SceneManager.h"
 #include "HostSession.h"
+#include "HostSettings.h"
 #include "MiniGameRounds.h"
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "ScenePlay.h"
 #include "engine/eng.h"
-#include "template/services/AppConfig.h"
 #include "template/services/GameDiamondService.h"
 
 namespace {
@@ -45,12 +46,7 @@ void tapCard(MiniGameCardItem* card)
 bool playMiniGame(const host::Tick& tick)
 {
     // The start scene shows its mini-game button when the configuration allows it.
-    AppConfigAnswers answers;
-    answers.bools["minigameButton"] = true;
-    AppConfig::setHostAnswers(answers);
-    struct Restore {
-        ~Restore() { AppConfig::resetHostAnswers(); }
-    } restore;
+    host::SessionSettings settings("minigame", {"minigameButton=true"});
     qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);
     tick(0.5f);
     if (runningName() != "StartScene") return fail("no start scene (running: " + runningName() + ")");
@@ -76,8 +72,12 @@ bool playMiniGame(const host::Tick& tick)
     if (game->getGameState() != 0) return fail("the count-down did not start the round");
 
     std::map<int, std::vector<MiniGameCardItem*>> pairs;
-    for (MiniGameCardItem* card : game->getCardItems()) pairs[card->getCardPicType()].push_back(card);
-    if (pairs.size() != 8) return fail("the deck does not hold eight pairs");
+    for (MiniGameCardItem* card : game->getCardItems()) {
+        if (card != nullptr) pairs[card->getCardPicType()].push_back(card);
+    }
+    const bool paired =
+        std::all_of(pairs.begin(), pairs.end(), [](const auto& pair) { return pair.second.size() == 2; });
+    if (pairs.size() != 8 || !paired) return fail("the deck does not hold eight pairs");
     // One wrong pair first, then every pair.
     tapCard(pairs.begin()->second[0]);
     tapCard(std::next(pairs.begin())->second[0]);
@@ -99,9 +99,11 @@ bool playMiniGame(const host::Tick& tick)
     host::timeline("minigame", "result: score " + std::to_string(result->getShownScore()) + ", best " +
                                    std::to_string(result->getHighScore()) + ", " + std::to_string(result->getCoins()) +
                                    " diamond(s) won, medal bar at " + std::to_string(result->getEndPercent()) + "%");
+    host::reportRound("card memory", result->getShownScore(), result->getCoins());
     if (!tap("resultQuitButton")) return fail("no quit button on the result");
     tick(1.5f);
-    if (runningName() != "MiniGameMainPage") return fail("not back on the menu (running: " + runningName() + ")");
+    menu = firstOf<MiniGameMainPage>();  // the menu on screen now, whichever object it is
+    if (menu == nullptr) return fail("not back on the menu (running: " + runningName() + ")");
     host::timeline("minigame", "menu counter counted up to " + std::to_string(menu->getShownBalance()) +
                                    "; diamond balance after: " + balance() + " (before: " + before + ")");
     if (!host::playWhackRound(tick) || !host::playBreakOutRound(tick)) return false;

@@ -1,17 +1,17 @@
 // camp_host: runs the game library the way a device does, headless, and prints a timeline
-// of what a player would see (scenes, events, stored values, message boxes).
+// of what a player would see (scenes, events, stored values, message boxes), then a summary.
+// `camp_host --help` names the options; every value is checked before start-up.
 //
-//   camp_host --assets <dir> [--writable <dir>] [--width 1080] [--height 1920]
-//             [--platform 3] [--language 0] [--seconds 2] [--session name]... [--no-sessions]
-//             [--list-sessions] [--setting key=value]... [--quiet-log]
-//
-// --setting answers a game-function setting as a downloaded configuration would: "true" or
-// "false" as a switch, a number as a number, any other text as text. The keys
-// "IsRatingPage", "IsMoreGame" and "IsFriendGame" set the configuration's own switches.
+// --setting answers a game-function setting as a downloaded configuration would (a switch
+// true or false, a number, or a text, by the key's kind). The keys "IsRatingPage",
+// "IsMoreGame" and "IsFriendGame" set the configuration's own switches.
+#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdarg>
@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,139 +28,69 @@
 #include "Game/DataTable/TableBase.h"
 #include "Game/GameApplication.h"
 #include "Game/GameDefine.h"
+#include "HostOptions.h"
 #include "HostSession.h"
+#include "HostSettings.h"
+#include "MiniGames/Shell/MiniGameData.h"
 #include "engine/eng.h"
 #include "platform/AndroidLog.h"
 #include "promokit/core/runtime/HttpClient.h"
+#include "template/RandomSeed.h"
 #include "template/jni/KRJni.h"
-#include "template/services/AppConfig.h"
+#include "template/services/CoinService.h"
+#include "template/services/GameDiamondService.h"
 
 namespace {
-
-struct Options {
-    std::string assets = "assets";
-    std::string writable;
-    float width = 1080;
-    float height = 1920;
-    int platform = 3;
-    int language = 0;
-    float seconds = 2.0f;
-    bool quietLog = false;
-    bool noSessions = false;
-    bool listSessions = false;
-    std::vector<std::string> sessions;  // empty: every registered one
-    AppConfigAnswers config;
-    bool configGiven = false;  // any --setting: the answers stand in for the kit's configuration
-};
-
-bool addSetting(const std::string& pair, AppConfigAnswers& config)
-{
-    const std::size_t eq = pair.find('=');
-    if (eq == std::string::npos || eq == 0) {
-        std::fprintf(stderr, "camp_host: --setting wants key=value, not %s\n", pair.c_str());
-        return false;
-    }
-    const std::string key = pair.substr(0, eq);
-    const std::string value = pair.substr(eq + 1);
-    if (value == "true" || value == "false") {
-        const bool on = value == "true";
-        if (key == "IsRatingPage")
-            config.isRatingPage = on;
-        else if (key == "IsMoreGame")
-            config.isMoreGame = on;
-        else if (key == "IsFriendGame")
-            config.isFriendGame = on;
-        else
-            config.bools[key] = on;
-        return true;
-    }
-    char* end = nullptr;
-    const float number = std::strtof(value.c_str(), &end);
-    if (!value.empty() && end != nullptr && *end == '\0') {
-        config.floats[key] = number;
-    } else {
-        config.strings[key] = value;
-    }
-    return true;
-}
-
-void usage()
-{
-    std::fprintf(stderr,
-                 "usage: camp_host --assets <dir> [--writable <dir>] [--width px] [--height px]\n"
-                 "                 [--platform n] [--language n] [--seconds s] [--session name]...\n"
-                 "                 [--no-sessions] [--list-sessions] [--setting key=value]... [--quiet-log]\n");
-}
-
-bool parse(int argc, char** argv, Options& o)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "camp_host: %s needs a value\n", name);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        const char* v = nullptr;
-        if (a == "--quiet-log") {
-            o.quietLog = true;
-            continue;
-        }
-        if (a == "--no-sessions") {
-            o.noSessions = true;
-            continue;
-        }
-        if (a == "--list-sessions") {
-            o.listSessions = true;
-            continue;
-        }
-        if (a == "--help" || a == "-h") {
-            usage();
-            std::exit(0);
-        }
-        if (a == "--assets" || a == "--writable" || a == "--width" || a == "--height" || a == "--platform" ||
-            a == "--language" || a == "--seconds" || a == "--session" || a == "--setting") {
-            if ((v = value(a.c_str())) == nullptr) return false;
-        } else {
-            std::fprintf(stderr, "camp_host: unknown argument %s\n", a.c_str());
-            usage();
-            return false;
-        }
-        if (a == "--assets")
-            o.assets = v;
-        else if (a == "--writable")
-            o.writable = v;
-        else if (a == "--width")
-            o.width = std::strtof(v, nullptr);
-        else if (a == "--height")
-            o.height = std::strtof(v, nullptr);
-        else if (a == "--platform")
-            o.platform = std::atoi(v);
-        else if (a == "--language")
-            o.language = std::atoi(v);
-        else if (a == "--seconds")
-            o.seconds = std::strtof(v, nullptr);
-        else if (a == "--session")
-            o.sessions.push_back(v);
-        else if (a == "--setting") {
-            if (!addSetting(v, o.config)) return false;
-            o.configGiven = true;
-        }
-    }
-    if (o.width <= 0 || o.height <= 0 || o.seconds < 0) {
-        std::fprintf(stderr, "camp_host: the frame size must be positive and the run time not negative\n");
-        return false;
-    }
-    return true;
-}
 
 std::string absolute(const std::string& path)
 {
     char buf[PATH_MAX];
     if (realpath(path.c_str(), buf) == nullptr) return std::string();
     return buf;
+}
+
+// A run without --writable plays a fresh player in a folder of its own, named after its
+// process: "camp_host.<pid>.XXXXXX" in the temp folder, removed at the end. A run that
+// crashed or was killed cannot remove its folder, so each run first removes the folders
+// of processes that no longer run.
+std::string tempRoot()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+}
+
+void removeLeftScratch()
+{
+    const std::string root = tempRoot();
+    DIR* dir = opendir(root.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> left;
+    while (dirent* e = readdir(dir)) {
+        const char* name = e->d_name;
+        if (std::strncmp(name, "camp_host.", 10) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name + 10, &end, 10);
+        if (end == name + 10 || *end != '.' || pid <= 0 || std::strlen(end + 1) != 6) continue;
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still running
+        left.push_back(root + "/" + name);
+    }
+    closedir(dir);
+    for (const std::string& path : left) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) continue;
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+}
+
+std::string makeScratch()
+{
+    removeLeftScratch();
+    std::string tmpl = tempRoot() + "/camp_host." + std::to_string(getpid()) + ".XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    const char* made = mkdtemp(buf.data());
+    return made != nullptr ? made : std::string();
 }
 
 // printf-style text of any length.
@@ -183,9 +114,34 @@ double now()
     return static_cast<double>(eng::Director::getInstance()->getTotalFrames()) / 60.0;
 }
 
+// A line repeated frame after frame (a tap on something not there yet, a sound per hit) is
+// printed once, then once more as a count when something else happens.
+struct Repeats {
+    std::string what, text;
+    int more = 0;
+    double last = 0;
+} repeats;
+
+void flushRepeats()
+{
+    if (repeats.more == 0) return;
+    std::printf("[%7.3fs] %-10s (the line above %d more time%s, up to here)\n", repeats.last, repeats.what.c_str(),
+                repeats.more, repeats.more == 1 ? "" : "s");
+    repeats.more = 0;
+}
+
 void print(const char* what, const std::string& text)
 {
-    std::printf("[%7.3fs] %-10s %s\n", now(), what, text.c_str());
+    const double t = now();
+    if (what == repeats.what && text == repeats.text) {
+        ++repeats.more;
+        repeats.last = t;
+        return;
+    }
+    flushRepeats();
+    repeats.what = what;
+    repeats.text = text;
+    std::printf("[%7.3fs] %-10s %s\n", t, what, text.c_str());
     std::fflush(stdout);
 }
 
@@ -230,9 +186,16 @@ void line(const char* what, const std::string& text)
     print(what, text);
 }
 
+std::set<std::string>& unstoredKeys()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+
 void onTrace(const eng::TraceEvent& e)
 {
     using K = eng::TraceEvent::Kind;
+    if (e.kind == K::SettingNotStored) unstoredKeys().insert(e.name);
     switch (e.kind) {
         case K::SceneRun: line("scene", "run " + e.name); break;
         case K::SceneReplace: line("scene", "replace -> " + e.name); break;
@@ -261,6 +224,29 @@ size_t rowsOf(T* table)
     return table ? table->getRows().size() : 0;
 }
 
+std::string joined(const std::vector<std::string>& items, const char* separator = ", ")
+{
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
+    return out;
+}
+
+struct Balances {
+    int diamonds = 0;
+    int coins = 0;
+};
+
+Balances balances()
+{
+    return {GameDiamondService::getInstance()->getDiamondCount(),
+            qv::Singleton<CoinService>::getInstance()->getRemainCoins()};
+}
+
+std::string change(int before, int after)
+{
+    return format("%d -> %d (%+d)", before, after, after - before);
+}
+
 }  // namespace
 
 void host::timeline(const char* what, const std::string& text)
@@ -270,8 +256,16 @@ void host::timeline(const char* what, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    Options o;
-    if (!parse(argc, argv, o)) return 2;
+    host::Options o;
+    std::string why;
+    if (!host::parseOptions(argc, argv, o, &why)) {
+        std::fprintf(stderr, "camp_host: %s\n", why.c_str());
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(host::usageText().c_str(), stdout);
+        return 0;
+    }
     if (o.listSessions) {
         const std::vector<std::string> byDefault = host::defaultSessionNames();
         for (const std::string& name : host::sessionNames()) {
@@ -282,24 +276,25 @@ int main(int argc, char** argv)
     }
 
     const std::string assets = absolute(o.assets);
-    if (assets.empty()) {
-        std::fprintf(stderr, "camp_host: assets folder %s not found\n", o.assets.c_str());
-        return 2;
-    }
     std::string writable = o.writable;
-    std::string scratch;  // a folder of our own, removed at the end
+    std::string scratch;  // this run's own folder, removed at the end
     if (writable.empty()) {
-        char tmpl[] = "/tmp/camp_host_XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (made == nullptr) {
-            std::fprintf(stderr, "camp_host: cannot make a writable folder\n");
+        writable = scratch = makeScratch();
+        if (writable.empty()) {
+            std::fprintf(stderr, "camp_host: cannot make a scratch folder in %s: %s\n", tempRoot().c_str(),
+                         std::strerror(errno));
             return 2;
         }
-        writable = made;
-        scratch = made;
     } else {
-        mkdir(writable.c_str(), 0755);
+        std::error_code ec;
+        std::filesystem::create_directories(writable, ec);
+        if (ec) {
+            std::fprintf(stderr, "camp_host: --writable %s cannot be made: %s\n", writable.c_str(),
+                         ec.message().c_str());
+            return 2;
+        }
     }
+    if (o.seed) qv::RandomSeed::setRunSeed(*o.seed);
 
     eng::setLogEcho(!o.quietLog);
     platform::setAndroidLogEcho(!o.quietLog);
@@ -309,11 +304,17 @@ int main(int argc, char** argv)
     files->setWritablePath(writable);
     eng::UserDefault::getInstance()->reload();
     // Without --setting the kit's configuration (the packaged or a downloaded one) answers.
-    if (o.configGiven) AppConfig::setHostAnswers(o.config);
+    host::setUserSettings(o.settings);
     eng::trace::addObserver(&onTrace);
 
-    std::printf("camp_host: assets %s, writable %s, frame %.0f x %.0f, platform %d\n", assets.c_str(),
-                files->getWritablePath().c_str(), o.width, o.height, o.platform);
+    std::printf("camp_host: assets %s, writable %s, frame %.0f x %.0f, platform %d, language %d\n", assets.c_str(),
+                files->getWritablePath().c_str(), o.width, o.height, o.platform, o.language);
+    // What the game's draws will follow, read back from the seed source itself.
+    if (const std::optional<std::uint64_t> seed = qv::RandomSeed::runSeed())
+        std::printf("camp_host: seed %llu: a run with the same seed plays the same\n",
+                    static_cast<unsigned long long>(*seed));
+    else
+        std::printf("camp_host: no --seed: the draws follow the clock\n");
 
     // Java loads the library: the start-up hook runs without a Java VM here.
     eng_app_native_init(nullptr);
@@ -351,21 +352,23 @@ int main(int argc, char** argv)
                         rowsOf(data->getDramaDataTable()), rowsOf(data->getMissionDataTable()),
                         rowsOf(data->getTaskIntroDataTable()), rowsOf(data->getFunciontDataTable()),
                         qv::LanguageDataTable::getInstance()->size()));
-    for (const std::string& failed : qv::table::takeLoadFailures()) line("data", "table not loaded: " + failed);
+    std::vector<std::string> damaged = qv::table::takeLoadFailures();
+    for (const std::string& table : damaged) line("data", "table damaged: " + table);
     eng::Scene* first = director->getRunningScene();
     const std::string firstName = first ? first->getDescription() : "none";
     const bool started = data->isLoaded() && rowsOf(data->getCheckpointDataTable()) > 0 && firstName == "StartScene" &&
                          eng::UserDefault::getInstance()->getIntegerForKey("OpenOtherAppType", -1) == 0;
     line("app", started ? "started: " + firstName : "start-up incomplete: running " + firstName);
+    const Balances before = balances();
 
-    bool sessionsOk = true;
+    std::vector<std::string> done, failed;
     if (!o.noSessions) {
         const std::vector<std::string> chosen = o.sessions.empty() ? host::defaultSessionNames() : o.sessions;
         for (const std::string& name : chosen) {
             line("session", name);
             const bool ok = host::runSession(name, &tick);
             line("session", name + (ok ? " done" : " FAILED"));
-            sessionsOk = sessionsOk && ok;
+            (ok ? done : failed).push_back(name);
         }
     }
 
@@ -381,16 +384,46 @@ int main(int argc, char** argv)
     eng::Scene* scene = director->getRunningScene();
     const std::string running = scene ? scene->getDescription() : "none";
     line("app", "running scene " + running);
+
+    // Tables read on first use (a mini-game's, a screen's) report while the sessions play.
+    for (const std::string& table : qv::table::takeLoadFailures()) {
+        line("data", "table damaged: " + table);
+        damaged.push_back(table);
+    }
+    const host::PlayReport& played = host::playReport();
+    const Balances after = balances();
     const int unstored = eng::UserDefault::getInstance()->failedWrites();
-    const bool ok = started && sessionsOk && unstored == 0;
+    line("summary", o.noSessions
+                        ? std::string("sessions: none (--no-sessions)")
+                        : format("sessions: %zu done", done.size()) +
+                              (failed.empty() ? "" : format(", %zu FAILED: ", failed.size()) + joined(failed)));
+    line("summary", format("levels: %zu won, %zu lost", played.won.size(), played.lost.size()) +
+                        (played.lost.empty() ? "" : " (" + joined(played.lost) + ")"));
+    const char* currency = MiniGameData::getInstance()->isCalculationType(1) ? "diamonds" : "coins";
+    line("summary",
+         format("mini-game rounds: %zu played, %d %s paid out in all", played.rounds.size(), played.paid, currency));
+    line("summary",
+         "diamonds " + change(before.diamonds, after.diamonds) + ", coins " + change(before.coins, after.coins));
+    line("summary", unstored == 0 ? std::string("settings: every write stored")
+                                  : format("settings: %d write(s) NOT stored: ", unstored) +
+                                        joined(std::vector<std::string>(unstoredKeys().begin(), unstoredKeys().end())));
+    line("summary", played.kitUploads.empty() ? std::string("kit: nothing uploaded")
+                                              : "kit uploaded " + joined(played.kitUploads, "; "));
+    line("summary", damaged.empty() ? std::string("tables: none damaged")
+                                    : format("tables: %zu damaged (named above)", damaged.size()));
+
+    const bool ok = started && failed.empty() && unstored == 0 && damaged.empty();
     if (!started)
         line("app", "exit 1: start-up incomplete");
-    else if (!sessionsOk)
+    else if (!failed.empty())
         line("app", "exit 1: a session failed");
     else if (unstored > 0)
         line("app", format("exit 1: %d settings writes were not stored", unstored));
+    else if (!damaged.empty())
+        line("app", format("exit 1: %zu damaged table(s)", damaged.size()));
     else
         line("app", "exit 0");
+    flushRepeats();
     // No kit transfer may still be inside libcurl or OpenSSL while the exit handlers run.
     if (!tolvane::network::HttpClient::waitForTransfers(std::chrono::seconds(30)))
         std::fprintf(stderr, "camp_host: %d kit transfer(s) still running at exit\n",

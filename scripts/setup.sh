@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) when it is missing, then configures and
-# builds into build/ (or $BUILD_DIR). Extra arguments go to the CMake configure step.
+# builds everything into build/ (or $BUILD_DIR). Extra arguments go to the CMake configure
+# step. CAMP_SETUP_NO_BUILD=1 stops after the configure (scripts/run-host.sh builds only the
+# host).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,4 +30,6 @@ export PATH="$JAVA_HOME/bin:$PATH"
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DJAVA_HOME="$JAVA_HOME" "$@"
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+if [ -z "${CAMP_SETUP_NO_BUILD:-}" ]; then
+  cmake --build "$BUILD_DIR" -j "$(nproc)"
+fi

@@ -79,6 +79,9 @@ def common_images(out):
         "ui_jsjd_1.png": (150, 16), "ui_sgt.png": (140, 140), "ui_ssgt.png": (30, 30), "ui_ic_1.png": (320, 90),
         "ui_ic_2.png": (320, 90), "ui_ic_3.png": (320, 90), "ui_shine_1.png": (300, 80),
         "ui_shine_2.png": (300, 80), "ui_shine_3.png": (300, 80), "ui_playbtn.png": (80, 40),
+        # the target panel of the result
+        "resultBar.png": (260, 300), "success.png": (180, 50), "failed.png": (180, 50), "score.png": (80, 24),
+        "targetscore.png": (120, 24), "rdone1.png": (100, 46), "rdone2.png": (100, 46),
         # box, prop and price pop-ups
         "boxBar.png": (280, 300), "choose.png": (160, 30), "done1.png": (100, 44), "done2.png": (100, 44),
         "congrat.png": (180, 36), "sorry.png": (180, 36), "mb1.png": (260, 220), "win1.png": (110, 44),

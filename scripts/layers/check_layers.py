@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Reads every #include "..." of the tracked C++ files and fails, naming file and line, on any
-include from one room into another that the layer picture in README.md does not allow.
+"""Reads every #include, "..." and <...>, of the C++ files of the work tree (tracked, and new ones git
+does not ignore) and fails, naming file and line, on any include from one room into another that the
+layer picture in README.md does not allow.
 
 The picture is the code block under "Layers" in README.md: one line per room, "room -> rooms it
 may include" (a room is a folder; a file belongs to the deepest room holding it). "kit-facade"
 stands for the kit headers listed on the line "kit-facade = ...". The picture itself must be free
 of cycles, so an include that passes the check can never close a circle between folders.
-Includes that name no file of the repository (system and library headers) are not checked."""
+Includes that name no file of the repository (system and library headers) are not checked.
+An optional argument names the tree to check (the repository by default)."""
 import fnmatch
 import os
 import re
@@ -18,7 +20,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 INCLUDE_ROOTS = ["", "Classes", "tests"]
 # Test programs include what they test; java/ holds no C++ of the product.
 UNCHECKED = ("tests/", "tools/", "java/")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
 def read_picture(readme):
@@ -57,8 +59,9 @@ def room_of(path, rooms):
     return best
 
 
-def resolve(name, including, known):
-    for base in [os.path.dirname(including)] + INCLUDE_ROOTS:
+def resolve(name, including, known, quoted):
+    # A quoted include is looked up beside the including file first; <...> only on the roots.
+    for base in ([os.path.dirname(including)] if quoted else []) + INCLUDE_ROOTS:
         cand = os.path.normpath(os.path.join(base, name))
         if cand in known:
             return cand
@@ -86,18 +89,23 @@ def picture_cycles(allowed):
     return cycles
 
 
+def work_tree_files():
+    listed = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard"],
+                            capture_output=True, text=True, check=True).stdout.split("\n")
+    return sorted({f for f in listed if f and os.path.isfile(f)})
+
+
 def main():
-    os.chdir(ROOT)
+    os.chdir(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     allowed, facade, _ = read_picture("README.md")
     errors = []
     for cycle in picture_cycles(allowed):
         errors.append("README.md: the layer picture has a cycle: " + " -> ".join(cycle))
     for target in sorted({t for ts in allowed.values() for t in ts} - set(allowed) - {"kit-facade"}):
         errors.append(f"README.md: the layer picture names an unknown room: {target}")
-    files = subprocess.run(["git", "ls-files"], capture_output=True, text=True, check=True).stdout.split()
-    files = [f for f in files if os.path.isfile(f)]
+    files = work_tree_files()
     known = set(files)
-    for f in sorted(files):
+    for f in files:
         if not f.endswith((".h", ".hpp", ".cpp", ".cc", ".c")):
             continue
         src = room_of(f, allowed)
@@ -110,7 +118,8 @@ def main():
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                target = resolve(m.group(1), f, known)
+                quoted = m.group(1) is not None
+                target = resolve(m.group(1) if quoted else m.group(2), f, known, quoted)
                 if target is None:
                     continue
                 dst = room_of(target, allowed) or target.split("/", 1)[0]

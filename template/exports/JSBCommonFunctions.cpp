@@ -80,17 +80,23 @@ void JSBCommonFunctions::postLater(const char* event, float delay, int amount)
 {
     auto copy = std::make_shared<int>(amount);
     const std::string name = event;
+    // Each credit under a key of its own: under one key the scheduler keeps the pending timer
+    // and a second credit within the delay would never be announced.
+    const std::string key = name + "#" + std::to_string(++posted);
     eng::Director::getInstance()->getScheduler()->schedule(
         [copy, name](float) {
             eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, copy.get());
         },
-        this, delay, 0, delay, false, name);
+        this, delay, 0, delay, false, key);
 }
 
 void JSBCommonFunctions::setLinkerFromUrlParam(const char* link)
 {
     const std::string text = link != nullptr ? link : "";
+#ifndef NDEBUG
+    // The link may carry what a player was sent; release logs keep it out.
     eng::log("back url param:%s", text.c_str());
+#endif
     const std::size_t at = text.find("//");
     if (at == std::string::npos) {
         eng::log("error open url!");

@@ -45,5 +45,6 @@ private:
     void postLater(const char* event, float delay, int amount);
     bool mopubBanner = false;
     bool soundPaused = false;
+    unsigned long posted = 0;  // credits announced so far: each timer's key
     static JSBCommonFunctions* m_pInstance;
 };

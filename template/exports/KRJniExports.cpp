@@ -49,38 +49,56 @@ JSBCommonFunctions* common()
     return JSBCommonFunctions::getInstance();
 }
 
-// The friends of a Java array: elements that are null or not of the first element's class
-// are skipped; every reference made per element is deleted as the list is read.
+// The fields a friend is read from, looked up on one class.
+struct FriendFields {
+    jclass cls = nullptr;  // local reference
+    jfieldID installed = nullptr;
+    jfieldID uid = nullptr;
+    jfieldID devices = nullptr;
+};
+
+// The friend fields of the element's class; none (and no reference kept) for a class that
+// lacks one of them.
+FriendFields friendFieldsOf(JNIEnv* env, jobject element)
+{
+    FriendFields f;
+    f.cls = env->GetObjectClass(element);
+    if (f.cls == nullptr) return FriendFields();
+    f.installed = env->GetFieldID(f.cls, "bInstalled", "Z");
+    if (f.installed != nullptr) f.uid = env->GetFieldID(f.cls, "uid", "Ljava/lang/String;");
+    if (f.uid != nullptr) f.devices = env->GetFieldID(f.cls, "devices", "Ljava/lang/String;");
+    if (TLJniHelper::clearException(env) || f.devices == nullptr) {
+        env->DeleteLocalRef(f.cls);
+        return FriendFields();
+    }
+    return f;
+}
+
+// The friends of a Java array, in array order. Null elements and elements of a class without
+// the friend fields are skipped wherever they stand; every reference made per element is
+// deleted as the list is read.
 std::vector<KRFBFriend> friendsOf(JNIEnv* env, jobjectArray array)
 {
     std::vector<KRFBFriend> out;
     if (env == nullptr || array == nullptr) return out;
     const jsize n = env->GetArrayLength(array);
-    jclass cls = nullptr;
-    jfieldID installed = nullptr;
-    jfieldID uid = nullptr;
-    jfieldID devices = nullptr;
+    FriendFields fields;  // of the last friend's class
     for (jsize i = 0; i < n; ++i) {
         jobject element = env->GetObjectArrayElement(array, i);
         if (TLJniHelper::clearException(env) || element == nullptr) continue;
-        if (cls == nullptr) {
-            cls = env->GetObjectClass(element);
-            installed = env->GetFieldID(cls, "bInstalled", "Z");
-            if (installed != nullptr) uid = env->GetFieldID(cls, "uid", "Ljava/lang/String;");
-            if (uid != nullptr) devices = env->GetFieldID(cls, "devices", "Ljava/lang/String;");
-            if (TLJniHelper::clearException(env) || devices == nullptr) {
+        if (fields.cls == nullptr || !env->IsInstanceOf(element, fields.cls)) {
+            FriendFields other = friendFieldsOf(env, element);
+            if (other.cls == nullptr) {
                 env->DeleteLocalRef(element);
-                break;
+                continue;
             }
-        }
-        if (!env->IsInstanceOf(element, cls)) {
-            env->DeleteLocalRef(element);
-            continue;
+            if (fields.cls != nullptr) env->DeleteLocalRef(fields.cls);
+            fields = other;
         }
         KRFBFriend f;
-        f.installed = env->GetBooleanField(element, installed) != JNI_FALSE;
-        auto u = static_cast<jstring>(env->GetObjectField(element, uid));
-        auto d = static_cast<jstring>(env->GetObjectField(element, devices));
+        f.installed = env->GetBooleanField(element, fields.installed) != JNI_FALSE;
+        auto u = static_cast<jstring>(env->GetObjectField(element, fields.uid));
+        auto d = static_cast<jstring>(env->GetObjectField(element, fields.devices));
         f.uid = text(env, u);
         f.devices = text(env, d);
         if (u != nullptr) env->DeleteLocalRef(u);
@@ -89,7 +107,7 @@ std::vector<KRFBFriend> friendsOf(JNIEnv* env, jobjectArray array)
         TLJniHelper::clearException(env);
         out.push_back(f);
     }
-    if (cls != nullptr) env->DeleteLocalRef(cls);
+    if (fields.cls != nullptr) env->DeleteLocalRef(fields.cls);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
+#include "template/RandomSeed.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
 #include "template/ui/CPPopLayer.h"
@@ -89,6 +90,9 @@ WendaroDraw::CPPopUpPopLayer* popUpLayer(eng::Node* content)
     layer->ignoreAnchorPointForPosition(false);
     layer->setAnchorPoint(eng::Vec2(0, 0));
     layer->setPosition(eng::Vec2(0, 0));
+    // Modal: one touch at a time, claimed over the whole window, so nothing beneath the dimmed
+    // pop-up takes a tap (its own buttons stand in front and still do).
+    layer->setTouchEnabled(true);
     return layer;
 }
 
@@ -104,6 +108,13 @@ void creditOnDismissal(int amount)
 {
     GameRewardService::getInstance()->setDismissalCredit(
         [amount] { GameDiamondService::getInstance()->addDiamond(amount); });
+}
+
+ScreenDraws::ScreenDraws() : engine(RandomSeed::next()) {}
+
+double ScreenDraws::next()
+{
+    return static_cast<double>(engine() >> 11) * 0x1.0p-53;
 }
 
 }  // namespace tpl

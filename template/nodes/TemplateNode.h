@@ -2,7 +2,9 @@
 // What every template screen shares: its layout loaded with the root it expects, layout nodes
 // found by name (a missing one logs the assertion line), its own timeline played on it, the
 // button sound and the popover it opens in.
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "engine/Log.h"
@@ -71,8 +73,8 @@ void showInPopover(PopoverContentNode* content);
 // plus `above`, in its parent's coordinates: where a dropping node starts.
 eng::Vec2 startAboveWindow(eng::Node* node, float above);
 
-// The code-built screens' pop-up: a window-sized pop-up pop layer holding the content, anchored
-// and placed at (0, 0), not yet added or shown; none when the content is none.
+// The code-built screens' pop-up: a window-sized modal pop-up pop layer holding the content,
+// anchored and placed at (0, 0), not yet added or shown; none when the content is none.
 WendaroDraw::CPPopUpPopLayer* popUpLayer(eng::Node* content);
 // Hides a remembered pop-up animated, removes it and forgets it.
 void dismissPopUp(WendaroDraw::CPPopUpPopLayer*& layer);
@@ -82,6 +84,17 @@ const int kShownVideoDiamonds = 30;
 // For a reward type the dismissal does not pay: this request's watched video credits the
 // amount, once, through the diamond service. Call after requesting, before the video shows.
 void creditOnDismissal(int amount);
+
+// A screen's own draws in [0, 1), seeded from the game's seed source when the screen is made:
+// every launch draws anew, a run seed replays them, and no other draw of the game shifts.
+class ScreenDraws {
+public:
+    ScreenDraws();
+    double next();
+
+private:
+    std::mt19937_64 engine;
+};
 
 }  // namespace tpl
 }  // namespace qv

@@ -233,30 +233,50 @@ void ChestBonusScene::flyInDone()
 
 void ChestBonusScene::watchBtnClick(eng::Ref*)
 {
+    if (videoAwaited()) return;  // one video at a time: a second tap would pay twice
     qv::tpl::playTouchSound();
-    mode = 1;
-    watchVideo();
+    watchVideo(1);
 }
 
 void ChestBonusScene::doubleBtnClick(eng::Ref*)
 {
+    if (videoAwaited()) return;
     qv::tpl::playTouchSound();
-    mode = 2;
-    watchVideo();
-    if (firstRewardImage != nullptr) firstRewardImage->setVisible(false);
+    watchVideo(2);
 }
 
-void ChestBonusScene::watchVideo()
+void ChestBonusScene::watchVideo(int nextMode)
 {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     store->setIntegerForKey(kBalanceKey, GameDiamondService::getInstance()->getDiamondCount());
     store->flush();
     awaitingVideo = true;
     std::map<GameRewardService::AdType, std::function<void()>> fallbacks;
-    fallbacks[static_cast<GameRewardService::AdType>(2)] = [this] { KRADManager::showCBVideo(chestBonusTokens); };
+    // The chest moves on only once the video shows; with none ready it stays as it is.
+    fallbacks[static_cast<GameRewardService::AdType>(2)] = [this, nextMode] {
+        videoOut = true;
+        modeBeforeVideo = mode;
+        mode = nextMode;
+        if (nextMode == 2 && firstRewardImage != nullptr) firstRewardImage->setVisible(false);
+        KRADManager::showCBVideo(chestBonusTokens);
+    };
     GameRewardService::getInstance()->requestReward(static_cast<GameRewardService::RewardType>(998),
                                                     static_cast<GameRewardService::ChannelType>(2), "GetDiamond",
                                                     fallbacks);
+}
+
+bool ChestBonusScene::videoAwaited()
+{
+    if (!videoOut) return false;
+    // Dismissed without a credit: that video is over and nothing comes for it.
+    const int before = eng::UserDefault::getInstance()->getIntegerForKey(kBalanceKey, 0);
+    if (!GameRewardService::getInstance()->isPayoutArmed() &&
+        GameDiamondService::getInstance()->getDiamondCount() <= before) {
+        videoOut = false;
+        mode = modeBeforeVideo;
+        if (mode == 1 && firstRewardImage != nullptr) firstRewardImage->setVisible(true);
+    }
+    return videoOut;
 }
 
 void ChestBonusScene::newVideoDismissNext(eng::EventCustom*)
@@ -266,6 +286,7 @@ void ChestBonusScene::newVideoDismissNext(eng::EventCustom*)
     const int grown = GameDiamondService::getInstance()->getDiamondCount() - before;
     if (grown < 1) return;
     awaitingVideo = false;
+    videoOut = false;
     const int reward = rewardOf(grown);
     if (reward > 0) (mode == 2 ? secondAmount : amount) = reward;
     refreshChest();
@@ -340,6 +361,7 @@ void ChestBonusScene::closeCallback(eng::Ref*)
     if (closed) return;  // a second tap in the same frame would pop the scene below
     qv::tpl::playTouchSound();
     closed = true;
+    videoAwaited();  // a video that paid nothing chose nothing
     eng::Director* director = eng::Director::getInstance();
     // Back to the scene it was pushed over; the last scene is never popped (that would end
     // the game), the host's delegate decides where to go then.

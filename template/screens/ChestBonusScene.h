@@ -80,7 +80,10 @@ private:
     eng::ext::ControlButton* addButton(const char* image, void (ChestBonusScene::*handler)(eng::Ref*),
                                        eng::Node* parent, int order);
     eng::Sprite* addRewardImage(const char* image);
-    void watchVideo();
+    // Asks for the video that leads to the mode (1 the reward, 2 the double).
+    void watchVideo(int nextMode);
+    // True while a video of the chest is out or its credit is on its way.
+    bool videoAwaited();
     void addChestSkeleton();
     void onChestComplete(int track);
     void flyInDone();
@@ -101,7 +104,9 @@ private:
     int amount = 0;        // the first reward
     int secondAmount = 0;  // the reward of the double video
     int claimed = 0;
-    bool awaitingVideo = false;
+    bool awaitingVideo = false;  // a reward is to come from the balance kept at the request
+    bool videoOut = false;       // the requested video showed and has not paid or ended yet
+    int modeBeforeVideo = 0;
     bool closed = false;
     ChestStep chestStep = ChestStep::FlyIn;
     eng::spine::SkeletonAnimation* chestSkeleton = nullptr;

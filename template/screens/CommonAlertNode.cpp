@@ -37,6 +37,7 @@ void CommonAlertNode::onEnter()
 
 void CommonAlertNode::show()
 {
+    leaving = false;  // shown again after it hid: it can close again
     qv::tpl::play(this, kLayoutFile, "showAlert", false);
     if (auto* text = qv::tpl::seekAs<eng::ui::Text>(this, "Text_1", kSource, "show", __LINE__)) text->setString(body);
 }

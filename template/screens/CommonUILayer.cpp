@@ -27,6 +27,9 @@
 namespace {
 
 const char* const kSource = "template/screens/CommonUILayer";
+const int kCountTweenTag = 0x7d1a;  // the counter's tween, while it runs
+// How long a balance above the counter waits for an announced fly-in before it gets its own.
+const float kCatchUpDelay = 1.0f;
 const char* const kPanels[] = {"TopPanel", "TopPanel2", "TopPanel3"};
 bool useNewCommonUI = false;
 
@@ -141,6 +144,24 @@ void CommonUILayer::onEnter()
         diamondListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             "onCreateDiamondAnimation", [this](eng::EventCustom* event) { createDiamond(event); });
     }
+    unmatched = 0;
+    schedule([this](float dt) { catchUpDiamonds(dt); }, 0.0f, "catchUpDiamonds");
+}
+
+void CommonUILayer::catchUpDiamonds(float dt)
+{
+    // Credits that announce themselves get their fly-in from "onCreateDiamondAnimation"; one
+    // that did not (a screen's own credit) gets it here, once the announced one had its time.
+    const bool flying = isScheduled("delayCreateDiamond") || isScheduled("onRefreshDiamond") ||
+                        getActionByTag(kCountTweenTag) != nullptr;
+    if (flying || GameDiamondService::getInstance()->getDiamondCount() <= shownDiamonds()) {
+        unmatched = 0;
+        return;
+    }
+    unmatched += dt;
+    if (unmatched < kCatchUpDelay) return;
+    unmatched = 0;
+    delayCreateDiamond(0);
 }
 
 void CommonUILayer::onExit()
@@ -204,8 +225,8 @@ void CommonUILayer::createDiamondCallback(float)
     if (diamond == nullptr) return;
     qv::tpl::play(diamond, kFlyDiamondFile, "rotate", true);
     diamond->setOpacity(0);
-    const float rx = static_cast<float>(lrand48()) / 2147483648.0f;
-    const float ry = static_cast<float>(lrand48()) / 2147483648.0f;
+    const float rx = static_cast<float>(draws.next());
+    const float ry = static_cast<float>(draws.next());
     const float spread = 50 * 0.5f * sizeScale;
     diamond->setPosition(start->getPosition() + eng::Vec2((rx - 0.5f) * spread, (ry - 0.5f) * spread));
     panel->addChild(diamond);
@@ -218,7 +239,9 @@ void CommonUILayer::onRefreshDiamond(float)
 {
     const float shown = static_cast<float>(shownDiamonds());
     const float balance = static_cast<float>(GameDiamondService::getInstance()->getDiamondCount());
-    runAction(eng::ActionTween::create(0.6f, "updateDiamondCount", shown, balance));
+    eng::Action* tween = eng::ActionTween::create(0.6f, "updateDiamondCount", shown, balance);
+    tween->setTag(kCountTweenTag);
+    runAction(tween);
 }
 
 void CommonUILayer::updateTweenAction(float value, const std::string& key)

@@ -8,6 +8,7 @@
 #include "engine/Actions.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
+#include "template/nodes/TemplateNode.h"
 #include "template/ui/QVCcsFileInit.h"
 #include "template/ui/QVReader.h"
 
@@ -64,6 +65,8 @@ public:
     void delayCreateDiamond(float dt);
     void createDiamondCallback(float dt);
     void onRefreshDiamond(float dt);
+    // A balance that rose without a fly-in gets one after a second.
+    void catchUpDiamonds(float dt);
 
     void miniGameCallback(eng::Ref* sender);
     void moreCallback(eng::Ref* sender);
@@ -82,6 +85,8 @@ private:
     eng::ui::Button* coinButton = nullptr;
     eng::EventListenerCustom* diamondListener = nullptr;
     eng::ActionTimeline* layoutTimeline = nullptr;
+    float unmatched = 0;  // how long the balance has been above the counter with nothing flying
+    qv::tpl::ScreenDraws draws;
 };
 
 QV_DECLARE_READER(CommonUILayer)

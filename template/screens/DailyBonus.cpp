@@ -208,6 +208,7 @@ void DailyBonusNode::onEnter()
 
 void DailyBonusNode::show()
 {
+    leaving = false;  // shown again after it hid: its buttons act again
     qv::tpl::play(this, kLayoutFile, "animation1", false);
 }
 

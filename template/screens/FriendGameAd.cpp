@@ -7,6 +7,7 @@
 #include "engine/Extensions.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "template/nodes/TemplateNode.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRSpread.h"
 #include "template/ui/NotificationScene.h"
@@ -86,8 +87,6 @@ bool FriendGameAdLayer::init()
 void FriendGameAdLayer::showAD(bool show, FriendGameAdService::GameType gameType,
                                FriendGameAdService::ADPosition position)
 {
-    showingGameType = gameType;
-    showingPos = position;
     const bool noGame = gameType == -1;
     if (!show && !bShow) return;
     if (show) {
@@ -95,15 +94,18 @@ void FriendGameAdLayer::showAD(bool show, FriendGameAdService::GameType gameType
         const bool stickee = KRAD::isStickeeReady();
         int adType = -1;
         if (friendGame && stickee) {
-            adType = static_cast<double>(lrand48()) / 2147483648.0 < 0.7 ? 0 : 1;
+            adType = draws.next() < 0.7 ? 0 : 1;
         } else if (friendGame) {
             adType = 0;
         } else if (stickee) {
             adType = 1;
         }
+        // Unchanged: the icon keeps the game it shows, and a tap opens that one.
         if (bShow && adType == showingAdType) return;
         showingAdType = adType;
     }
+    showingGameType = gameType;
+    showingPos = position;
     bShow = show && showingAdType != -1;
     if (showingAdType == 1) {
         outSence();

@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "template/Singleton.h"
+#include "template/nodes/TemplateNode.h"
 
 namespace eng {
 class Sprite;
@@ -90,6 +91,7 @@ private:
     eng::Vec2 endPos;
     std::vector<std::string> frames;
     int frameCount = 0;
+    tpl::ScreenDraws draws;  // the friend game or the stickee, when both are ready
 };
 
 }  // namespace qv

@@ -20,8 +20,11 @@ bool GameGuideNode::makeFinger(const eng::Vec2& worldPos)
 void GameClickGuideLayer::show()
 {
     if (!makeFinger(worldPos)) return;
-    finger->setVisible(true);
+    // Every show starts from the beginning, wherever an earlier pulse stopped.
     finger->stopAllActions();
+    finger->setScale(0.5f);
+    finger->setOpacity(255);
+    finger->setVisible(true);
     finger->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.3f), eng::ScaleTo::create(0.5f, 0.5f))));
 }
@@ -37,6 +40,7 @@ void GameClickGuideLayer::hide()
 
 void GameMoveGuideNode::show()
 {
+    const bool firstShow = finger == nullptr;
     if (finger == nullptr) {
         if (!makeFinger(startWorldPos)) return;
         speed = 400;
@@ -45,9 +49,14 @@ void GameMoveGuideNode::show()
     }
     const eng::Vec2 start = convertToNodeSpace(startWorldPos);
     const eng::Vec2 end = convertToNodeSpace(endWorldPos);
+    // Every show starts from the beginning: a show in the middle of a round (faded out, turned)
+    // must not leave the finger invisible or tilted for that round.
+    finger->stopAllActions();
+    if (!firstShow) finger->setScale(0.9f);
+    finger->setRotation(0);
+    finger->setOpacity(255);
     finger->setVisible(true);
     finger->setPosition(start);
-    finger->stopAllActions();
     const float seconds = startWorldPos.distance(endWorldPos) / speed;
     finger->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.6f), eng::RotateTo::create(0.3f, tilt),

@@ -1,13 +1,12 @@
 #include "template/screens/GiftBoxLayer.h"
 
-#include <sys/time.h>
-
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "engine/Widgets.h"
+#include "template/RandomSeed.h"
 #include "template/nodes/TemplateNode.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRAD.h"
@@ -103,6 +102,7 @@ void GiftBoxLayer::onEnter()
     setOnEnterFirstLoad(false);
     showAD(true);
 
+    // One swallowing listener per chest's box: a pick is a touch on the box itself.
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
@@ -114,12 +114,7 @@ void GiftBoxLayer::onEnter()
     }
     setCloseButton(qv::tpl::seekAs<eng::ui::Button>(this, "closeButton", kSource, "onEnter", __LINE__));
 
-    if (!seeded) {
-        // Milliseconds of the clock in 64 bits: seconds times 1000 overflows 32.
-        timeval now{};
-        gettimeofday(&now, nullptr);
-        setRandomSeed(static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_usec) / 1000u);
-    }
+    if (!seeded) setRandomSeed(qv::RandomSeed::next());  // a new game each launch; a run seed replays
     chosenChest = static_cast<int>(2 * nextRandom() + 1);
 
     timeline = eng::createTimeline(kLayoutFile);
@@ -165,12 +160,38 @@ void GiftBoxLayer::show()
     scheduleOnce([this](float dt) { delayPauseStickee(dt); }, 1.0f, "delayPauseStickee");
     getEventDispatcher()->resumeEventListenersForTarget(this, true);
     setVisible(true);
-    inputEnabled = false;  // no pick before the spin of this round
-    found = false;
-    if (eng::Node* done = layoutNode("doneButton", "show", __LINE__)) done->setVisible(false);
+    resetRound();
     if (eng::Node* close = layoutNode("closeButton", "show", __LINE__)) close->setVisible(true);
     tries = 0;
     playOnce("show");
+}
+
+void GiftBoxLayer::resetRound()
+{
+    ++round;  // a drop or a spin of an earlier round ends nothing of this one
+    inputEnabled = false;
+    retryOffered = false;
+    found = false;
+    for (const char* name : {"doneButton", "retryButton"}) {
+        if (eng::Node* button = layoutNode(name, "resetRound", __LINE__)) button->setVisible(false);
+    }
+    if (eng::Node* circle = layoutNode("circle", "resetRound", __LINE__)) {
+        circle->stopAllActions();
+        circle->setRotation(0);
+    }
+    for (int tag = 1; tag <= kChests; ++tag) {
+        eng::Node* box = chest(tag, "resetRound", __LINE__);
+        if (box == nullptr) continue;
+        box->stopAllActions();
+        box->setRotation(0);
+        setBoxImage(tag, kClosedBox);
+        for (const char* part : {"key", "cover"}) {
+            if (eng::Node* node = box->getChildByName(part)) {
+                node->stopAllActions();
+                node->setVisible(false);
+            }
+        }
+    }
 }
 
 void GiftBoxLayer::delayPauseStickee(float)
@@ -180,6 +201,7 @@ void GiftBoxLayer::delayPauseStickee(float)
 
 void GiftBoxLayer::playGiftIn()
 {
+    const int drop = round;
     if (auto* box = dynamic_cast<eng::Sprite*>(chestPart(chosenChest, "box", "playGiftIn", __LINE__))) {
         box->setTexture(kKeyBox);
     }
@@ -201,7 +223,9 @@ void GiftBoxLayer::playGiftIn()
                                    if (eng::Node* cover = chestPart(chosenChest, "cover", "playGiftIn", __LINE__))
                                        cover->setVisible(false);
                                }),
-                               eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { playRotate(); })}));
+                               eng::DelayTime::create(0.5f), eng::CallFunc::create([this, drop] {
+                                   if (drop == round) playRotate();
+                               })}));
 }
 
 void GiftBoxLayer::playRotate()
@@ -215,8 +239,11 @@ void GiftBoxLayer::playRotate()
         return;
     }
     // Quintic in-out: the in-out ease at rate 5.
-    circle->runAction(eng::Sequence::create({eng::EaseInOut::create(eng::RotateBy::create(duration, angle), 5.0f),
-                                             eng::CallFunc::create([this] { onRotateEnd(); })}));
+    const int spin = round;
+    circle->runAction(eng::Sequence::create(
+        {eng::EaseInOut::create(eng::RotateBy::create(duration, angle), 5.0f), eng::CallFunc::create([this, spin] {
+             if (spin == round) onRotateEnd();
+         })}));
     for (int tag = 1; tag <= kChests; ++tag) {
         if (eng::Node* box = chest(tag, "playRotate", __LINE__)) {
             box->runAction(eng::EaseInOut::create(eng::RotateBy::create(duration, -angle), 5.0f));
@@ -278,11 +305,15 @@ void GiftBoxLayer::showRoundEnd()
     eng::Node* retry = layoutNode("retryButton", "showRoundEnd", __LINE__);
     if (done != nullptr) done->setVisible(found);
     if (retry != nullptr) retry->setVisible(!found);
+    retryOffered = !found;
     playOnce(found ? "popDone" : "popRetry");
 }
 
 void GiftBoxLayer::onRetryCallback(eng::Ref*)
 {
+    if (!retryOffered) return;  // one new drop per miss: a second tap would start a second spin
+    retryOffered = false;
+    ++round;
     qv::tpl::playTouchSound();
     if (eng::Node* key = chestPart(chosenChest, "key", "onRetryCallback", __LINE__)) key->setVisible(false);
     if (eng::Node* cover = chestPart(chosenChest, "cover", "onRetryCallback", __LINE__)) cover->setVisible(false);
@@ -318,6 +349,8 @@ void GiftBoxLayer::hide()
         }
     }
     inputEnabled = false;
+    retryOffered = false;
+    ++round;
     getEventDispatcher()->pauseEventListenersForTarget(this, true);
     playOnce("close");
 }

@@ -66,8 +66,8 @@ public:
     void onCloseCallback(eng::Ref* sender);
     void onDoneCallback(eng::Ref* sender);
 
-    // Draws come from the layer's own source, seeded from the clock at the first entry unless
-    // a seed was given (before or after the entry).
+    // Draws come from the layer's own source, seeded from the game's seed source at the first
+    // entry unless a seed was given (before or after the entry).
     void setRandomSeed(std::uint64_t seed);
     // A draw in [0, 1), never 1.
     double nextRandom();
@@ -86,6 +86,8 @@ private:
     // runs at once.
     void playOnce(const std::string& animation);
     void animationEnded(const std::string& animation);
+    // A new round: buttons, chests, keys and the turntable as at the start, no pick taken.
+    void resetRound();
     void playGiftIn();
     void playRotate();
     void onRotateEnd();
@@ -102,6 +104,8 @@ private:
     bool inputEnabled = false;
     bool found = false;
     int tries = 0;
+    int round = 0;              // the drop and spin under way belong to this one
+    bool retryOffered = false;  // a miss ended the round and its retry is not taken yet
     std::string giftToken;
     std::mt19937_64 random;
     bool seeded = false;

@@ -246,7 +246,12 @@ eng::ext::TableViewCell* HandBookScene::tableCellAtIndex(eng::ext::TableView* ta
     if (cell == nullptr) return eng::ext::TableViewCell::create();  // an empty row, never none
     cell->setDelegate(this);
     eng::Node* badge = qv::tpl::seek(cell, "new", kSource, "tableCellAtIndex", __LINE__);
-    if (badge != nullptr) badge->setVisible(false);
+    if (badge != nullptr) {
+        // A reused row still pulses for the entry it showed before.
+        badge->stopAllActions();
+        badge->setScale(1.0f);
+        badge->setVisible(false);
+    }
     const HandBookData entry = HandBookService::getInstance()->getDataAtIndex(static_cast<int>(index));
     if (auto* pic = qv::tpl::seekAs<eng::Sprite>(cell, "pic", kSource, "tableCellAtIndex", __LINE__)) {
         pic->setTexture(entry.icon);

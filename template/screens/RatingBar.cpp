@@ -113,6 +113,8 @@ bool RatingBarLayer::init()
 
     laterButton = addButton(kLaterImage, 0.27f, 0.22f, &RatingBarLayer::onClickClose);
     voteButton = addButton(kVoteImage, 0.7f, 0.22f, &RatingBarLayer::onClickOk);
+    // The dialog takes every touch: without a button to leave by it would hold the game forever.
+    if (laterButton == nullptr || voteButton == nullptr) return false;
     const eng::Size size = board->getContentSize();
     if (eng::Sprite* title = eng::Sprite::create(kTitleImage)) {
         title->setPosition(eng::Vec2(0.5f * size.width, 0.81f * size.height));

@@ -41,6 +41,14 @@ void AppConfig::setHostAnswers(const AppConfigAnswers& given)
     made->setShowMoreGame(given.isMoreGame);
     made->setShowRatingPage(given.isRatingPage);
     made->setShowRewardVideo(given.isRewardVideo);
+    made->setShowLocalCbInterstitial(given.isLocalCBInterstitial);
+    made->setShowChargingBoost(given.isChargingBoost);
+    made->setShowGameWall(given.isGameWall);
+    made->setCBVideoFirst(given.isCBVideoFirst);
+    made->setHBannerDuration(given.hBannerShowTime);
+    made->setCBVideoRate(given.cbVideoRate);
+    made->setCbInterstitialRate(given.cbInterstitialRate);
+    made->setCbInterstitialLocation(given.cbInterstitialLocation);
     made->setGameFunctionSettingBool(given.bools);
     made->setGameFunctionSettingFloat(given.floats);
     made->setGameFunctionSettingString(given.strings);

@@ -23,6 +23,14 @@ struct AppConfigAnswers {
     bool isMoreGame = false;
     bool isRatingPage = false;
     bool isRewardVideo = false;
+    bool isLocalCBInterstitial = false;
+    bool isChargingBoost = false;
+    bool isGameWall = false;
+    bool isCBVideoFirst = false;
+    float hBannerShowTime = 2.0f;
+    float cbVideoRate = 0.5f;
+    float cbInterstitialRate = 0.5f;
+    std::string cbInterstitialLocation = "None";
     std::map<std::string, bool> bools;
     std::map<std::string, float> floats;
     std::map<std::string, std::string> strings;

@@ -32,6 +32,8 @@ public:
 
     // The first dismissal after a request pays; this disarms and tells whether it was armed.
     bool takePayout();
+    // Whether the last request still waits for its dismissal.
+    bool isPayoutArmed() const { return armed; }
 
     // A screen asking for a type the dismissal does not pay (997) pays the amount it showed
     // itself: its credit runs on that request's dismissal of a watched video. A new request

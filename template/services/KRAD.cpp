@@ -172,9 +172,9 @@ void KRAD::setInnerNativeTokens(const std::string& first, const std::string& sec
 
 namespace {
 
-// Completions waiting for the kit's start interstitial. The kit drops a request made while
-// one is pending and may report the end on another thread, so the completions wait here and
-// all run once, on the engine's thread, when the pending one ends.
+// Completions waiting for the kit's start interstitial. While one of ours is pending the
+// later ones wait with it (the kit would drop them); the kit may report the end on another
+// thread, so they all run once, on the engine's thread, when the pending one ends.
 struct StartRequests {
     std::mutex mutex;
     std::vector<std::function<void()>> waiting;
@@ -218,10 +218,11 @@ void KRAD::showStartInterstritial(const std::function<void()>& done)
         KRAnalytics::onEvent("AD_WillShowStartInterstritial", {}, 3);
     }
     auto fired = std::make_shared<std::atomic<bool>>(false);
-    QelvoGameShow::showStartInterstitial(
-        [fired] {
-            if (fired->exchange(true)) return;
-            eng::Director::getInstance()->getScheduler()->runOnEngineThread(runStartCompletions);
-        },
-        "");
+    const auto finish = [fired] {
+        if (fired->exchange(true)) return;
+        eng::Director::getInstance()->getScheduler()->runOnEngineThread(runStartCompletions);
+    };
+    // The kit already has one pending (Java asked for its own): it will never call this request
+    // back, and nothing shows for it, so it ends as a start interstitial not shown.
+    if (!QelvoGameShow::showStartInterstitial(finish, "")) finish();
 }

@@ -104,11 +104,13 @@ void KRAnalytics::onHideBanner()
 
 void KRAnalytics::onShowUI(QelvoTrackConst id, int level)
 {
+    KRJavaCallLog::record("onShowUI", {std::to_string(static_cast<int>(id)), std::to_string(level)});
     statistics()->onShowUI(static_cast<int>(id), level);
 }
 
 void KRAnalytics::onClickUI(QelvoTrackConst id, int level)
 {
+    KRJavaCallLog::record("onClickUI", {std::to_string(static_cast<int>(id)), std::to_string(level)});
     statistics()->onClickUI(static_cast<int>(id), level);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Modal frames: a dimming mask plus one sub node that enters and leaves with a drop, a
-// bounce or a fade. The mask does not block touches to the nodes beneath.
+// bounce or a fade. The mask does not block touches to the nodes beneath unless a caller
+// switches the layer's touch on (one at a time; it then claims every touch in its box).
 #include <functional>
 
 #include "engine/Node.h"

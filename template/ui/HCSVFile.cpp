@@ -234,6 +234,15 @@ std::string HCSVFile::getData(int row, int column) const
     return cellText(cell);
 }
 
+int HCSVFile::getCellCount(int row) const
+{
+    if (row < 0 || row >= getRowCount()) {
+        return 0;
+    }
+    const std::size_t r = static_cast<std::size_t>(row);
+    return static_cast<int>(m_rowEnds[r] - rowBegin(r));
+}
+
 std::vector<HCSVFile::Record> HCSVFile::getData() const
 {
     std::vector<Record> records;

@@ -35,6 +35,9 @@ public:
 
     int getColumnCount() const { return m_columnCount; }
     int getRowCount() const { return static_cast<int>(m_rowEnds.size()); }
+    // The cells the row holds as read (0 for a row out of range): a row cut short holds
+    // fewer than the header.
+    int getCellCount(int row) const;
 
     // Parsing steps, public so each can be checked alone.
     void StringSplit(const std::string& text, std::vector<std::string>& lines) const;

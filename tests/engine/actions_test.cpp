@@ -90,6 +90,64 @@ TEST_F(ActionsTest, AnActionStartedInsideAStepFirstMovesInTheNext)
     EXPECT_EQ(node->getPositionX(), 50);
 }
 
+// A boost's climb and a lane change run on one node at once: relative moves add up, and a
+// position set by the game while one runs is kept too.
+TEST_F(ActionsTest, RelativeMovesOnOneNodeAddUp)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Node*)> run;
+        Vec2 half, end;
+    };
+    const Case cases[] = {
+        {"two MoveBy",
+         [](Node* n) {
+             n->runAction(MoveBy::create(1, Vec2(0, 100)));
+             n->runAction(MoveBy::create(0.5f, Vec2(96, 0)));
+         },
+         Vec2(96, 50), Vec2(96, 100)},
+        {"eased MoveBy and a later MoveBy",
+         [](Node* n) {
+             n->runAction(EaseInOut::create(MoveBy::create(1, Vec2(0, 100)), 2));
+             n->runAction(Sequence::create(DelayTime::create(0.25f), MoveBy::create(0.25f, Vec2(-96, 0))));
+         },
+         Vec2(-96, 50), Vec2(-96, 100)},
+        {"JumpBy and MoveBy",
+         [](Node* n) {
+             n->runAction(JumpBy::create(1, Vec2(10, 0), 50, 1));
+             n->runAction(MoveBy::create(1, Vec2(0, -20)));
+         },
+         Vec2(5, 40), Vec2(10, -20)},
+        {"JumpTo and MoveBy",
+         [](Node* n) {
+             n->runAction(JumpTo::create(1, Vec2(10, 0), 20, 1));
+             n->runAction(MoveBy::create(1, Vec2(0, 30)));
+         },
+         Vec2(5, 35), Vec2(10, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* n = Node::create();
+        scene->addChild(n);
+        c.run(n);
+        steps(30);
+        EXPECT_NEAR(n->getPositionX(), c.half.x, 1e-3);
+        EXPECT_NEAR(n->getPositionY(), c.half.y, 1e-3);
+        steps(30);
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+        EXPECT_NEAR(n->getPositionX(), c.end.x, 1e-3);
+        EXPECT_NEAR(n->getPositionY(), c.end.y, 1e-3);
+    }
+
+    // A position the game sets during a move is moved on from, not undone.
+    node->setPosition(0, 0);
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    steps(30);
+    node->setPositionY(25);
+    steps(30);
+    EXPECT_EQ(node->getPosition(), Vec2(60, 25));
+}
+
 TEST_F(ActionsTest, SequenceRunsInOrderAndCallsAtTheRightStep)
 {
     std::vector<std::string> log;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "EngineFixture.h"
 
 using namespace eng;
@@ -105,14 +107,25 @@ class Rows : public ext::TableViewDataSource, public ext::TableViewDelegate {
 public:
     long numberOfCellsInTableView(ext::TableView*) override { return count; }
     Size tableCellSizeForIndex(ext::TableView*, long) override { return Size(100, 40); }
-    ext::TableViewCell* tableCellAtIndex(ext::TableView*, long idx) override
+    ext::TableViewCell* tableCellAtIndex(ext::TableView* table, long idx) override
     {
-        auto* c = ext::TableViewCell::create();
+        ext::TableViewCell* c = reuse ? table->dequeueCell() : nullptr;
+        if (c != nullptr) {
+            ++reused;
+        } else {
+            c = ext::TableViewCell::create();
+            ++made;
+        }
         c->setName("row" + std::to_string(idx));
         return c;
     }
+    void scrollViewDidScroll(ext::ScrollView*) override { ++scrolls; }
     void tableCellTouched(ext::TableView*, ext::TableViewCell* cell) override { touched.push_back(cell->getIdx()); }
     long count = 6;
+    bool reuse = false;
+    int made = 0;
+    int reused = 0;
+    int scrolls = 0;
     std::vector<long> touched;
 };
 
@@ -122,7 +135,7 @@ TEST_F(MenuTest, TableViewLaysCellsTopDownAndReportsTaps)
     auto* table = ext::TableView::create(&rows, Size(100, 120));
     table->setDelegate(&rows);
     scene->addChild(table);
-    EXPECT_EQ(table->cellCount(), 6);
+    EXPECT_EQ(table->cellCount(), 3) << "only the rows in view are made";
     EXPECT_EQ(table->getContainer()->getContentSize(), Size(100, 240));
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -120)) << "the first rows show";
     EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Vec2(0, 200));
@@ -138,6 +151,57 @@ TEST_F(MenuTest, TableViewLaysCellsTopDownAndReportsTaps)
     table->reloadData();
     EXPECT_EQ(table->cellCount(), 2);
     EXPECT_EQ(table->getContainer()->getChildrenCount(), 2u);
+}
+
+// Scrolling makes the rows that come into view and frees those that leave it; a freed cell
+// comes back through dequeueCell as it was (its running action included) with its index reset.
+TEST_F(MenuTest, TableViewReusesTheCellsThatLeftTheView)
+{
+    Rows rows;
+    rows.count = 20;
+    rows.reuse = true;
+    auto* table = ext::TableView::create(&rows, Size(100, 120));
+    table->setDelegate(&rows);
+    scene->addChild(table);
+    ASSERT_EQ(table->cellCount(), 3);
+    EXPECT_EQ(rows.made, 3);
+    ext::TableViewCell* first = table->cellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    first->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
+    EXPECT_EQ(table->cellAtIndex(5), nullptr);
+
+    // Down by two rows and a half: rows 2 to 5 show, 0 and 1 were freed and reused.
+    table->setContentOffset(table->getContentOffset() + Vec2(0, 100));
+    EXPECT_GT(rows.scrolls, 0) << "the delegate still hears the scrolling";
+    EXPECT_EQ(table->cellAtIndex(0), nullptr);
+    EXPECT_NE(table->cellAtIndex(2), nullptr);
+    EXPECT_NE(table->cellAtIndex(5), nullptr);
+    EXPECT_EQ(table->cellCount(), 4);
+    EXPECT_EQ(rows.made, 4);
+    EXPECT_EQ(rows.reused, 2);
+    EXPECT_EQ(table->getContainer()->getChildrenCount(), 4u);
+    bool firstBack = false;
+    for (long i = 2; i <= 5; ++i) firstBack = firstBack || table->cellAtIndex(i) == first;
+    ASSERT_TRUE(firstBack);
+    EXPECT_EQ(first->getNumberOfRunningActions(), 1u) << "a reused cell keeps what it had";
+    EXPECT_EQ(first->getName().substr(0, 3), "row");
+    // Row by row to the end: never more than the view holds.
+    while (table->getContentOffset().y < 0) {
+        table->setContentOffset(Vec2(0, std::min(0.0f, table->getContentOffset().y + 10)));
+        EXPECT_LE(table->cellCount(), 4);
+    }
+    EXPECT_EQ(rows.made, 4);
+    ASSERT_NE(table->cellAtIndex(19), nullptr);
+    EXPECT_EQ(table->cellAtIndex(19)->getPositionY(), 0.0f);
+    EXPECT_EQ(table->cellAtIndex(19)->getIdx(), 19);
+
+    // Reloading frees every cell; the rows in view come from the queue.
+    const int before = rows.made;
+    table->reloadData();
+    EXPECT_EQ(rows.made, before);
+    EXPECT_NE(table->cellAtIndex(0), nullptr);
+    input::tap(Vec2(50, 100));
+    EXPECT_EQ(rows.touched, std::vector<long>{0});
 }
 
 }  // namespace

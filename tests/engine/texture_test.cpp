@@ -93,6 +93,31 @@ TEST_F(TextureTest, CacheSharesTexturesAndDropsUnusedOnes)
     EXPECT_EQ(tc->size(), 0u);
 }
 
+// A texture keeps the filter and the two wrap modes it was given: a strip repeated across and
+// clamped upwards, the filter calls leaving the wraps alone.
+TEST_F(TextureTest, TexturesRecordTheirFilterAndWrapModes)
+{
+    asset("strip.png", engtest::pngBytes(64, 16));
+    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage("strip.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->isAntiAliased());
+    EXPECT_EQ(texture->getWrapS(), Texture2D::Wrap::CLAMP_TO_EDGE);
+    EXPECT_EQ(texture->getWrapT(), Texture2D::Wrap::CLAMP_TO_EDGE);
+    Texture2D::TexParams params;
+    params.antiAlias = false;
+    params.wrapS = Texture2D::Wrap::REPEAT;
+    params.wrapT = Texture2D::Wrap::MIRRORED_REPEAT;
+    texture->setTexParameters(params);
+    EXPECT_FALSE(texture->isAntiAliased());
+    EXPECT_EQ(texture->getWrapS(), Texture2D::Wrap::REPEAT);
+    EXPECT_EQ(texture->getWrapT(), Texture2D::Wrap::MIRRORED_REPEAT);
+    texture->setAntiAliasTexParameters();
+    EXPECT_TRUE(texture->isAntiAliased());
+    EXPECT_EQ(texture->getWrapS(), Texture2D::Wrap::REPEAT) << "the filter call keeps the wraps";
+    EXPECT_EQ(texture->getWrapT(), Texture2D::Wrap::MIRRORED_REPEAT);
+    EXPECT_EQ(Sprite::create("strip.png")->getTexture()->getWrapS(), Texture2D::Wrap::REPEAT) << "shared";
+}
+
 TEST_F(TextureTest, SpriteFramesByNameFromOurSheetFormat)
 {
     asset("Images/sheet.png", engtest::pngBytes(64, 64));

@@ -1,7 +1,10 @@
 // The mosquito checkpoint played as a player plays it: the timer frame slides in, the
 // count-down runs, six mosquitoes fly about and the player taps each one; the win and the loss
 // come in the last frames of the 20 s timer, and taps after the loss do nothing.
+#include <algorithm>
+
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
+#include "Game/GameDefine.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -187,6 +190,29 @@ TEST_F(FightMosquitoes, AFieldWithFewerMosquitoesIsWonWhenTheyAreAllHit)
     EXPECT_TRUE(eng::logContains("mosquitoes: 6 wanted, only 5 exist"));
     ASSERT_TRUE(waitForResult(1.5f));
     EXPECT_TRUE(won());
+}
+
+TEST_F(FightMosquitoes, MosquitoesFlyFromHalfTheirWidthToTwentyPointsPastTheRightEdge)
+{
+    ASSERT_TRUE(enter(kCheckpoint));
+    eng::Node* flyer = eng::Node::create();
+    flyer->setContentSize(eng::Size(60, 40));
+    level()->addChild(flyer);
+    const int width = static_cast<int>(level()->getContentSize().width);
+    const int low = 30;
+    const int high = static_cast<int>(width - 30 + 20 * qv::scale);  // not included
+    level()->RandomMove(flyer, 1.0f / 60);
+    int least = width * 2, most = -width;
+    for (int k = 0; k < 3000; ++k) {
+        step();
+        const int x = static_cast<int>(flyer->getPositionX());
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    EXPECT_GE(least, low);
+    EXPECT_LE(least, low + 2) << "the left end is reached";
+    EXPECT_LT(most, high);
+    EXPECT_GE(most, high - 3) << "up to 20 points beyond the right edge less half the width";
 }
 
 }  // namespace

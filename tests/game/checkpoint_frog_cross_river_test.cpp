@@ -3,6 +3,7 @@
 // lane by lane to the far bank. Taps out of reach only croak; a leaf that reaches the end of
 // its lane brings its rider back to the near bank; after the far bank taps do nothing.
 #include <cmath>
+#include <vector>
 
 #include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
@@ -172,6 +173,58 @@ TEST_F(FrogCrossRiver, AfterTheFarBankTapsAreIgnored)
     EXPECT_EQ(effects("sound/frog.mp3"), croaks);
     wait(0.5f);
     EXPECT_EQ(seat(), find("ButtonEnd"));
+}
+
+TEST_F(FrogCrossRiver, TheFrogReachesJustUnderTwoHundredPoints)
+{
+    const float reach = 200 * qv::scale;
+    const struct {
+        float distance;
+        bool jumps;
+    } cases[] = {{reach - 1, true}, {reach - 0.05f, true}, {reach, false}, {reach + 1, false}};
+    for (const auto& c : cases) {
+        startPlay();
+        eng::Node* bank = find("NodeBornPosition");
+        eng::Node* end = find("ButtonEnd");
+        ASSERT_EQ(end->getParent(), bank->getParent());
+        end->setPosition(bank->getPosition() + eng::Vec2(0, c.distance));
+        level()->onClickLeaf(end, true);
+        wait(0.5f);
+        EXPECT_EQ(level()->getIsOver(), c.jumps) << c.distance << " points away";
+        EXPECT_EQ(seat() == end, c.jumps) << c.distance << " points away";
+    }
+}
+
+// A second tap while the frog is in the air takes the jump over: the frog lands where the
+// player tapped last (both places were in reach of its seat). Landing on the first one
+// instead would let a far-bank tap win with the frog left on a leaf.
+TEST_F(FrogCrossRiver, ASecondQuickTapTakesOverTheJumpUnderWay)
+{
+    for (const bool toTheFarBank : {false, true}) {
+        startPlay();
+        eng::Node* bank = find("NodeBornPosition");
+        std::vector<eng::Node*> near;
+        for (const auto& entry : level()->getLeaves()) {
+            if (entry.first / 10 == 0 && near.size() < 2) near.push_back(entry.second);
+        }
+        ASSERT_EQ(near.size(), 2u);
+        for (std::size_t k = 0; k < near.size(); ++k) {
+            near[k]->stopAllActions();  // held still within reach
+            near[k]->setPosition(bank->getPosition() + eng::Vec2(k == 0 ? -40.0f : 40.0f, 60) * qv::scale);
+        }
+        eng::Node* end = find("ButtonEnd");
+        end->setPosition(bank->getPosition() + eng::Vec2(0, 90) * qv::scale);
+        eng::Node* second = toTheFarBank ? end : near[1];
+        level()->onClickLeaf(near[0], false);
+        wait(0.2f);  // half-way through the 0.4 s jump
+        ASSERT_EQ(seat(), bank);
+        level()->onClickLeaf(second, toTheFarBank);
+        wait(0.5f);
+        EXPECT_EQ(seat(), second) << (toTheFarBank ? "the far bank" : "the second leaf");
+        wait(1.0f);
+        EXPECT_EQ(seat(), second) << "and stays there";
+        EXPECT_EQ(level()->getIsOver(), toTheFarBank);
+    }
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(PrepareFishing, TracingStartsOnThePointReachedLastAndSurvivesLiftingTheFi
     EXPECT_EQ(l->getLineTarget(), find("ButtonLine3"));
 }
 
-TEST_F(PrepareFishing, DropsWithoutATargetDoNothingAndAMissingSegmentStopsTheLine)
+TEST_F(PrepareFishing, DropsWithoutATargetDoNothingAndAMissingSegmentIsPassedOver)
 {
     qv::CheckpointBase::setLevelOpener(12, [](qv::CheckpointBase* cp) -> eng::Node* {
         qv::PrepareFishingLayer* layer = qv::PrepareFishingLayer::layerWithCSLoader();
@@ -171,8 +171,14 @@ TEST_F(PrepareFishing, DropsWithoutATargetDoNothingAndAMissingSegmentStopsTheLin
     EXPECT_TRUE(find("SpriteLine3")->isVisible());
     EXPECT_TRUE(platform::androidLogContains(eng::kAssertLogTag, "function:TouchMoved"))
         << "the fourth point has no segment";
-    EXPECT_EQ(l->getLineStart(), nullptr) << "the line stops there";
-    EXPECT_FALSE(tool(226)->getBEnable());
+    EXPECT_EQ(l->getLineStart(), nullptr) << "the line is done";
+    ASSERT_TRUE(tool(226)->getBEnable()) << "its stretch is passed over: the last part is marked";
+    drag(tool(226), find("SpritePart226"));
+    wait(1.6f);
+    pickOnly(227);
+    wait(0.6f);
+    ASSERT_TRUE(eng::input::tapNode("ButtonBait"));
+    EXPECT_TRUE(progress()->isPassedCheckpointID(kCheckpoint)) << "and the level can be won";
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <cstdlib>
 
 #include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/WidgetsMore.h"
 #include "extension/utils/QVSkeletonAnimation.h"
+#include "platform/AndroidLog.h"
 #include "support/checkpoint_env.h"
+#include "template/RandomSeed.h"
 
 namespace {
 
@@ -21,12 +24,12 @@ protected:
     void SetUp() override
     {
         CheckpointEnv::SetUp();
-        qv::PrepareFoodLayer::setSeedClock([] { return 1000L; });
+        qv::RandomSeed::setRunSeed(1000);
         srand48(3);
     }
     void TearDown() override
     {
-        qv::PrepareFoodLayer::setSeedClock(nullptr);
+        qv::RandomSeed::clearRunSeed();
         CheckpointEnv::TearDown();
     }
     static qv::PrepareFoodLayer* level() { return levelAs<qv::PrepareFoodLayer>(); }
@@ -109,9 +112,9 @@ TEST_F(PrepareFood, ASeededRoundReplays)
     const std::string prefix = level()->getMemberPrefix();
     ASSERT_EQ(foods.size(), 4u);
     EXPECT_EQ(level()->getTalker()->getCurrent(0)->animationName(), prefix + "_right_in");
-    checkpoint()->restartGame();
-    step(2);
+    qv::RandomSeed::setRunSeed(1000);
     srand48(3);
+    ASSERT_NE(open(kCheckpoint), nullptr);
     leaveIntro();
     wait(1.5f);
     EXPECT_EQ(level()->getOfferedFoods(), foods);
@@ -163,6 +166,40 @@ TEST_F(PrepareFood, AnotherOfferedFoodCountsAPieceAndLeavesTheSetWhenItsCountRun
     EXPECT_EQ(after.front(), askedId) << "the member asks for the first entry again";
     EXPECT_GT(l->getRemainingCount(), 0);
     EXPECT_TRUE(tool(other)->bBusy) << "its last piece locked it";
+}
+
+TEST_F(PrepareFood, AFoodThatNoToolCanBringIsSkippedAndTheRoundIsWon)
+{
+    // The tool table lacks food 403: asked for, it would keep the member waiting for ever.
+    std::string table;
+    ASSERT_TRUE(eng::FileUtils::getInstance()->getContents("GameData/Function.csv", &table));
+    std::string without;
+    for (std::size_t at = 0; at < table.size();) {
+        const std::size_t end = std::min(table.find('\n', at), table.size() - 1) + 1;
+        if (table.compare(at, 4, "403,") != 0) without += table.substr(at, end - at);
+        at = end;
+    }
+    asset("GameData/Function.csv", without);
+    eng::FileUtils::getInstance()->addSearchPath(assets.path(), true);
+    qv::DataManager::getInstance()->init();
+    qv::DataManager::getInstance()->loadDataTable();
+    ASSERT_EQ(qv::DataManager::getInstance()->getFunciontDataTable()->getFunctionData(403), nullptr);
+
+    startPlay();
+    std::vector<int> brought;
+    while (int id = asked()) {
+        brought.push_back(id);
+        drag(tool(id), find("SpriteBoxBG"));
+        wait(1.05f);
+        ASSERT_LT(brought.size(), 20u);
+    }
+    wait(1.0f);
+    EXPECT_TRUE(platform::androidLogContains(eng::kAssertLogTag, "PrepareFoodLayer function:memberAsks"));
+    EXPECT_EQ(std::count(brought.begin(), brought.end(), 403), 0);
+    EXPECT_TRUE(level()->getOfferedFoods().empty());
+    EXPECT_EQ(level()->getServedMembers().size(), 4u) << "every member still came";
+    EXPECT_TRUE(congratulationShown());
+    EXPECT_TRUE(progress()->isPassedCheckpointID(kCheckpoint));
 }
 
 }  // namespace

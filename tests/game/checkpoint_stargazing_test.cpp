@@ -4,12 +4,16 @@
 // mark; the fourth star wins, and checkpoint 2008 skips the rating screen. Also the zoom marks,
 // the map limits and the strict viewfinder test.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "Game/Checkpoint/Stargazing/StargazingLayer.h"
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
+#include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Sprite.h"
 #include "extension/utils/QVActionHelper.h"
+#include "platform/AndroidLog.h"
 #include "support/checkpoint_env.h"
 
 namespace {
@@ -205,6 +209,63 @@ TEST_F(Stargazing, TheMapKeepsToItsLimitsAndTheViewfinderTestIsStrict)
     EXPECT_EQ(effects("sound/zoom2.mp3"), sounds + 1);
     EXPECT_EQ(level()->getStarIndex(), 1);
     EXPECT_EQ(dynamic_cast<eng::ui::Slider*>(mine("Slider"))->getPercent(), 30) << "snapped to the mark";
+}
+
+TEST_F(Stargazing, AHeldToolShowsTheTrayArrowsAndAToolNotInTheTrayWritesItsLine)
+{
+    ASSERT_NE(open(1008), nullptr);
+    leaveIntro();
+    wait(1.2f);
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    ASSERT_EQ(tray->getArrowPanel()->getChildrenCount(), 1u) << "the marked tool's arrow";
+    eng::Node* arrow = tray->getArrowPanel()->getChildren()[0];
+    EXPECT_FALSE(arrow->isVisible());
+    QVDragToRectToolHelper* tool = usableTool();
+    ASSERT_NE(tool, nullptr);
+    const eng::Vec2 at = worldPosition(tool->getBaseNode());
+    eng::input::touchBegan(1, at);
+    EXPECT_TRUE(arrow->isVisible()) << "the arrows point at the target while the tool is held";
+    eng::input::touchEnded(1, at);
+    EXPECT_FALSE(arrow->isVisible()) << "let go, they hide";
+
+    const struct {
+        const char* operation;
+        std::function<void()> call;
+    } cases[] = {
+        {"pickTool", [this] { level()->pickTool(999); }},
+        {"resetTool", [this] { level()->resetTool(999, 0); }},
+    };
+    for (const auto& c : cases) {
+        platform::clearAndroidLog();
+        c.call();
+        EXPECT_TRUE(
+            platform::androidLogContains(eng::kAssertLogTag, std::string("StargazingLayer function:") + c.operation))
+            << c.operation << " of a tool that has neither a row nor a place in the tray";
+    }
+}
+
+TEST_F(Stargazing, AStarWithoutItsNodeIsPassedOverAndTheNightStillEnds)
+{
+    startSearch(1008);
+    eng::Node* second = level()->getStarMap()->getChildByName("2");
+    ASSERT_NE(second, nullptr);
+    second->removeFromParent();
+    ASSERT_TRUE(steerToStar());
+    slideTo(20);
+    platform::clearAndroidLog();
+    wait(2.1f);
+    EXPECT_TRUE(platform::androidLogContains(eng::kAssertLogTag, "StargazingLayer function:update"));
+    EXPECT_EQ(level()->getStarIndex(), 3) << "the missing second star is passed over";
+    EXPECT_TRUE(level()->getSearching());
+    ASSERT_TRUE(steerToStar());
+    slideTo(5);
+    wait(2.1f);
+    ASSERT_EQ(level()->getStarIndex(), 4);
+    ASSERT_TRUE(steerToStar());
+    slideTo(75);
+    wait(2.1f + 2.6f);
+    EXPECT_TRUE(congratulationShown());
+    EXPECT_TRUE(progress()->isPassedCheckpointID(1008));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // bucket rubbed clean with water, filled with dirty water and rinsed, to the win and the
 // stored progress; and the level's refusals and its way past missing layout pieces.
 #include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
+#include "Game/DataTable/DataManager.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -197,6 +198,33 @@ TEST_F(WashBucket, MissingLeafPlacesAndBoxSpritesAreSkippedAndTheLevelStillWins)
     rub(tool(206), find("SpriteDustWash"), 51);
     wait(0.5f);
     EXPECT_TRUE(congratulationShown());
+}
+
+TEST_F(WashBucket, APickedIconKeepsItsTopAndTheWaterToolsShiftRightByBothHalves)
+{
+    startPlay();
+    // A touched picture of another size (40 x 24 over the 48 x 48 icons) shows the shift.
+    const struct {
+        int id;
+        float dx, dy;
+    } cases[] = {
+        {200, 48 / 2.0f - 40 / 2.0f, 48 / 2.0f - 24 / 2.0f},
+        {202, 48 / 2.0f - 40 / 2.0f, 48 / 2.0f - 24 / 2.0f},
+        {203, 48 / 2.0f + 40 / 2.0f, 48 / 2.0f - 24 / 2.0f},
+    };
+    for (const auto& c : cases) {
+        qv::FunctionData* row = qv::DataManager::getInstance()->getFunciontDataTable()->getFunctionData(c.id);
+        ASSERT_NE(row, nullptr);
+        row->setTouchedIcon("Images/ui/diaoyu/2xitong/tool/xt_box_close.png");
+        ASSERT_NE(tool(c.id), nullptr) << c.id;
+        eng::Node* icon = tool(c.id)->getBaseNode();
+        ASSERT_EQ(icon->getContentSize(), eng::Size(48, 48));
+        const eng::Vec2 before = icon->getPosition();
+        level()->pickTool(c.id);
+        EXPECT_EQ(icon->getContentSize(), eng::Size(40, 24));
+        EXPECT_FLOAT_EQ(icon->getPositionX() - before.x, c.dx) << c.id;
+        EXPECT_FLOAT_EQ(icon->getPositionY() - before.y, c.dy) << c.id;
+    }
 }
 
 }  // namespace

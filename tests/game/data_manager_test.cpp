@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
+#include "Game/DataTable/CheckpointDataTable.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/DataTable/LanguageDataTable.h"
 #include "Game/DataTable/TableBase.h"
@@ -108,6 +110,43 @@ TEST_F(DataManagerTest, TablesThatFailToLoadAreNamedWithTheReason)
     EXPECT_NE(std::find(failed.begin(), failed.end(), "GameData/Mission.csv (a folder is in its place)"), failed.end());
     EXPECT_EQ(std::find(failed.begin(), failed.end(), "GameData/Function.csv (not found)"), failed.end());
     EXPECT_TRUE(qv::table::takeLoadFailures().empty());
+}
+
+// An empty, truncated or garbled table loaded silently as fewer rows (or none).
+TEST_F(DataManagerTest, DamagedTablesAreNamedWithWhatWasWrong)
+{
+    struct Case {
+        const char* text;
+        const char* reason;  // empty: nothing to report
+        size_t rows;
+    };
+    const Case cases[] = {
+        {"", "GameData/Checkpoint.csv (empty)", 0},
+        {"ID,LevelID\n", "GameData/Checkpoint.csv (a header and no rows)", 0},
+        {"\x89PNG\x1a,\x01\n\x02,\x03\n", "GameData/Checkpoint.csv (no column ID in its header)", 0},
+        {"ID,LevelID,TaskName\n1003,1,a\n1004,2\n1005\n1006,4,d\n",
+         "GameData/Checkpoint.csv (2 row(s) cut short, the first row 2 with 2 of 3 cells)", 4},
+        // A carriage-return-only line is a row of no cells, which the loaders skip.
+        {"ID,LevelID\r\n1003,1\r\n\r\n1004,2\r\n", "", 2},
+    };
+    for (const Case& c : cases) {
+        asset("GameData/Checkpoint.csv", c.text);
+        qv::table::takeLoadFailures();
+        eng::clearCapturedLog();
+        qv::CheckpointDataTable table;
+        table.loadData();
+        const auto failed = qv::table::takeLoadFailures();
+        EXPECT_EQ(table.getRows().size(), c.rows) << c.reason;
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(failed.empty()) << failed.front();
+            continue;
+        }
+        ASSERT_EQ(failed.size(), 1u) << c.reason;
+        EXPECT_EQ(failed[0], c.reason);
+        const std::string reason = std::string(c.reason).substr(std::strlen("GameData/Checkpoint.csv ("));
+        EXPECT_TRUE(eng::logContains("error: table GameData/Checkpoint.csv: " + reason.substr(0, reason.size() - 1)))
+            << c.reason;
+    }
 }
 
 TEST_F(DataManagerTest, AbsentRowsAreNullAndReported)

@@ -25,3 +25,11 @@ if(TARGET camp_host)
   set_tests_properties(game.host_twice_on_one_folder PROPERTIES LABELS game TIMEOUT 120
     PASS_REGULAR_EXPRESSION "rating screen.*exit 0.*no rating screen: the player rated in an earlier run.*exit 0")
 endif()
+
+# The host's own test programs run the built host as a child process.
+foreach(t game_host_cli_test game_host_sessions_test game_host_damaged_layouts_test)
+  if(TARGET ${t} AND TARGET camp_host)
+    target_compile_definitions(${t} PRIVATE CAMP_HOST_PROGRAM="$<TARGET_FILE:camp_host>")
+    add_dependencies(${t} camp_host)
+  endif()
+endforeach()

@@ -2,7 +2,11 @@
 // the round ends on the ground after the clock, also on the short start-up window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "MiniGames/BirdFly/MiniGameBirdFlyScene.h"
 #include "MiniGames/Shell/MiniGameResult.h"
@@ -15,7 +19,7 @@ class BirdFly : public minigame_test::MiniGameScreens {
 protected:
     void open()
     {
-        srand48(6);
+        qv::RandomSeed::setRunSeed(6);
         eng::Scene* scene = MiniGameBirdFlyScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);
@@ -231,6 +235,112 @@ TEST_F(BirdFly, TheDistanceMarksChooseWhatComes)
     EXPECT_FLOAT_EQ(fly->hardMark1 - game->getStartX(), 2000) << "the marks count from the start";
 }
 
+// The frame on which the bird lands moves it once more: the score is the distance it reached.
+TEST_F(BirdFly, TheLandingFramesMoveCountsInTheScore)
+{
+    open();
+    step(30);
+    // Eight points short of the next ten, falling onto the ground within one frame.
+    const float tens = std::floor((bird->getPositionX() - game->getStartX()) / 10);
+    bird->setPosition(eng::Vec2(game->getStartX() + 10 * tens + 8, bird->halfHeight() + 1));
+    bird->ySpeed = -5;
+    step();
+    ASSERT_EQ(game->getGameState(), 2);
+    EXPECT_EQ(game->getScore(), distanceScore());
+    EXPECT_EQ(game->getScore(), static_cast<int>(tens + 1) * 2);
+    step();
+    EXPECT_EQ(game->getHud()->getScoreLable()->getText(), std::to_string(game->getScore()));
+    MiniGameResult* result = finish();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getShownScore(), distanceScore());
+}
+
+// A finger lifted while the pause shows never reaches the flight layer; after resume the bird
+// flies on from no touch and only gravity moves it.
+TEST_F(BirdFly, ResumeAfterTheFingerLeftDuringThePauseStartsFromNoTouch)
+{
+    open();
+    hold();
+    step(5);
+    ASSERT_TRUE(fly->isTouching);
+    ASSERT_TRUE(eng::input::tapNode("pauseButton"));
+    step();
+    ASSERT_EQ(running()->getName(), "MiniGamePause");
+    release();  // lands on the pause screen
+    ASSERT_TRUE(eng::input::tapNode("resumeButton"));
+    wait(0.7f);
+    ASSERT_EQ(running()->getName(), "MiniGameBirdFly");
+    EXPECT_FALSE(fly->isTouching);
+    const float before = bird->ySpeed;
+    step(3);
+    EXPECT_FLOAT_EQ(bird->ySpeed, before - 1.5f) << "no lift: gravity alone";
+}
+
+// The members of a spawned group stand i gaps from the first one, each gap drawn anew for its
+// member (30 to 50 points plus the member before it), in the order x, height, rise speed.
+TEST_F(BirdFly, AGroupsMembersStandTheirIndexInGapsFromTheFirst)
+{
+    open();
+    fly->hardMark1 = -1e9f;  // white balloons from here on, stars only below the 41st draw
+    fly->hardMark2 = fly->hardMark3 = 1e9f;
+    const float balloonWidth = BirdFlyElement::create(game, BirdFlyElement::kWhiteBalloon)->getElementSize().width;
+    // A seed that makes a group of at least three white balloons.
+    long seed = 1;
+    for (;; ++seed) {
+        srand48(seed);
+        if (createRandomInt(1, 99) > 40 && createRandomInt(2, 5) >= 3) break;
+    }
+    srand48(seed);
+    createRandomInt(1, 99);
+    const int count = createRandomInt(2, 5);
+    const float first = bird->getPositionX() + 0.8f * 320;
+    std::vector<float> xs, ys;
+    for (int i = 0; i < count; ++i) {
+        const int gap = i > 0 ? createRandomInt(30, 50) : 0;
+        xs.push_back(first + static_cast<float>(i) * (static_cast<float>(gap) + balloonWidth));
+        ys.push_back(static_cast<float>(createRandomInt(-48, 96)));
+        createRandomInt(1, 3);  // the rise speed
+    }
+    const std::vector<eng::Node*> before(fly->getChildren().begin(), fly->getChildren().end());
+    fly->nextSpawnX = bird->getPositionX() - 1;
+    srand48(seed);
+    fly->CreatWhiteBalloon_BlackBalloon();
+    std::vector<float> gotX, gotY;
+    for (eng::Node* child : fly->getChildren()) {
+        if (std::find(before.begin(), before.end(), child) != before.end()) continue;
+        auto* element = dynamic_cast<BirdFlyElement*>(child);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->elementKind, BirdFlyElement::kWhiteBalloon);
+        gotX.push_back(element->getPositionX());
+        gotY.push_back(element->getPositionY());
+    }
+    EXPECT_EQ(gotX, xs);
+    EXPECT_EQ(gotY, ys);
+}
+
+// A cloud that left on the left comes back beyond the last one: its x drawn first, then its
+// height.
+TEST_F(BirdFly, AReturningCloudDrawsItsPlaceBeforeItsHeight)
+{
+    open();
+    BirdFlyElement* cloud = nullptr;
+    for (eng::Node* child : game->getMiddleLayer()->getChildren()) {
+        auto* element = dynamic_cast<BirdFlyElement*>(child);
+        if (element != nullptr && element->elementKind == BirdFlyElement::kCloud) cloud = element;
+    }
+    ASSERT_NE(cloud, nullptr);
+    const float last = game->getLastCloudX();
+    cloud->setPositionX(-2000);
+    srand48(17);
+    const int x = createRandomInt(160, 320);  // half the width to the width beyond the last
+    const int y = createRandomInt(192, 288);  // 0.4 to 0.6 of the height
+    srand48(17);
+    cloud->update(0);
+    EXPECT_FLOAT_EQ(cloud->getPositionX(), last + static_cast<float>(x));
+    EXPECT_FLOAT_EQ(cloud->getPositionY(), static_cast<float>(y));
+    EXPECT_FLOAT_EQ(game->getLastCloudX(), cloud->getPositionX());
+}
+
 TEST_F(BirdFly, OnTheStartUpWindowTheRoundStillEnds)
 {
     // The desktop start-up frame, 900 x 640, shows the design width 320 with no border:
@@ -246,6 +356,20 @@ TEST_F(BirdFly, OnTheStartUpWindowTheRoundStillEnds)
     }
     EXPECT_NE(game->getGameState(), 0) << "the round finishes";
     EXPECT_NE(finish(), nullptr);
+}
+
+// The ground strip is smooth, repeated across and clamped upwards, W x 10000 wide.
+TEST_F(BirdFly, TheGroundStripRepeatsAcross)
+{
+    open();
+    eng::Sprite* ground = fly->getForeground();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(ground->getTexture(), nullptr);
+    EXPECT_TRUE(ground->getTexture()->isAntiAliased());
+    EXPECT_EQ(ground->getTexture()->getWrapS(), eng::Texture2D::Wrap::REPEAT);
+    EXPECT_EQ(ground->getTexture()->getWrapT(), eng::Texture2D::Wrap::CLAMP_TO_EDGE);
+    EXPECT_FLOAT_EQ(ground->getTextureRect().size.width, 320 * 10000);
+    EXPECT_FLOAT_EQ(ground->getTextureRect().size.height, ground->getTexture()->getPixelsHigh());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "MiniGames/BreakOut/MiniGameBreakOutScene.h"
 #include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameService.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(8);
+        qv::RandomSeed::setRunSeed(8);
         open();
     }
     void open()
@@ -247,6 +248,101 @@ TEST_F(BreakOut, TheRocketFiresOnlyFromHighTapsAndBreaksEveryBrickOnItsWay)
         brick->release();
     }
     EXPECT_GE(game->getScore(), static_cast<int>(onTheWay.size()));
+}
+
+// Every ball leaves the paddle at 4 points a frame, between 25 and 75 degrees or 115 and 165,
+// from just above the paddle.
+TEST_F(BreakOut, BallsLeaveThePaddleAtTheirSpeedAndAngle)
+{
+    bool right = false, left = false;
+    for (int i = 0; i < 60; ++i) game->AddBallToScene();
+    for (int i = 0; i < game->getBallsMade(); ++i) {
+        Ball* ball = game->getBall(i);
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(std::hypot(ball->xSpeed, ball->ySpeed), 4, 1e-4);
+        const float degrees = std::atan2(ball->ySpeed, ball->xSpeed) * 180 / 3.1415926f;
+        const bool inRight = degrees >= 25 - 1e-3f && degrees <= 75 + 1e-3f;
+        const bool inLeft = degrees >= 115 - 1e-3f && degrees <= 165 + 1e-3f;
+        EXPECT_TRUE(inRight || inLeft) << degrees;
+        right |= inRight;
+        left |= inLeft;
+        if (i > 0) {
+            EXPECT_FLOAT_EQ(ball->getPositionY(),
+                            game->getBarHeight() + game->getPlateSize().height + 0.6f * game->getBallSize().height);
+        }
+    }
+    EXPECT_TRUE(right && left) << "both ways come";
+    // Where a ball is after a bounce off the left wall: back the way it came, speed kept.
+    Ball* ball = game->getBall(0);
+    const float wall = game->getLeftBound() + 0.5f * game->getBallSize().width;
+    ball->setPosition(eng::Vec2(wall + 2, 200));
+    ball->xSpeed = -3;
+    ball->ySpeed = 1;
+    step(3);
+    EXPECT_FLOAT_EQ(ball->getPositionX(), wall + 6) << "at the wall, then 3 and 3 back";
+    EXPECT_FLOAT_EQ(ball->getPositionY(), 203);
+}
+
+// A dropped pick-up falls 1.5 points a frame; the rocket climbs 2.
+TEST_F(BreakOut, PickUpsFallAndTheRocketClimbsAtTheirSpeeds)
+{
+    PropElement* pick = game->getBallProp();
+    game->getPlate()->setPositionX(game->getRightBound() - 40);
+    pick->setPosition(eng::Vec2(game->getLeftBound() + 40, 300));
+    pick->setVisible(true);
+    pick->isFalling = true;
+    pick->fallSpeed = 1.5f;  // as a drop sets it; checked below on a real drop
+    Ball* ball = game->getBall(0);
+    ball->setPosition(eng::Vec2(game->getRightBound() - 20, 200));
+    ball->xSpeed = ball->ySpeed = 0;
+    step(10);
+    EXPECT_FLOAT_EQ(pick->getPositionY(), 300 - 15);
+    // A real drop from a low brick.
+    Brick* low = nullptr;
+    for (Brick* brick : bricks()) {
+        if (low == nullptr || brick->getPositionY() < low->getPositionY()) low = brick;
+    }
+    pick->isFalling = false;
+    for (int i = 0; i < 200 && !game->getRocketProp()->isFalling; ++i) game->CreateProp(low);
+    PropElement* drop = game->getRocketProp();
+    ASSERT_TRUE(drop->isFalling);
+    EXPECT_EQ(drop->getPosition(), low->getPosition());
+    step(4);
+    EXPECT_FLOAT_EQ(drop->getPositionY(), low->getPositionY() - 6);
+    // The rocket: caught, fired, climbing.
+    drop->setPosition(game->getPlate()->getPosition() + eng::Vec2(0, 20));
+    for (int i = 0; i < 30 && game->getRocket() == nullptr; ++i) step();
+    PropElement* rocket = game->getRocket();
+    ASSERT_NE(rocket, nullptr);
+    eng::input::touchBegan(2, eng::Vec2(160, 300));
+    eng::input::touchEnded(2, eng::Vec2(160, 300));
+    const float y = rocket->getPositionY();
+    step(5);
+    EXPECT_FLOAT_EQ(rocket->getPositionY(), y + 10);
+}
+
+// Which pick-up a low brick drops, by the draw r: nothing up to 60; above it an extra ball when
+// r is above 75 (or no rocket is left), else a rocket.
+TEST_F(BreakOut, APickUpDropsByItsDraw)
+{
+    bool saw[3] = {false, false, false};  // nothing, a ball, a rocket
+    for (long seed = 1; seed <= 60; ++seed) {
+        open();
+        Brick* low = nullptr;
+        for (Brick* brick : bricks()) {
+            if (low == nullptr || brick->getPositionY() < low->getPositionY()) low = brick;
+        }
+        srand48(seed);
+        const int r = createRandomInt(0, 99);
+        srand48(seed);
+        game->CreateProp(low);
+        SCOPED_TRACE(r);
+        const bool ball = game->getBallProp()->isFalling, rocket = game->getRocketProp()->isFalling;
+        EXPECT_EQ(ball, r > 75);
+        EXPECT_EQ(rocket, r > 60 && r <= 75);
+        saw[ball ? 1 : rocket ? 2 : 0] = true;
+    }
+    EXPECT_TRUE(saw[0] && saw[1] && saw[2]);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // from "GameData/MiniGameInfo.csv".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Game/DataTable/TableBase.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "support/minigame_env.h"
 
@@ -72,6 +74,28 @@ TEST_F(MiniGameCsv, AMissingFileGivesNoRecordsAndGetDataStaysInside)
     EXPECT_EQ(reader.getColumnCount(), 2);
 }
 
+// The shell's tables loaded empty or short without a word, so the menu just listed fewer games.
+TEST_F(MiniGameCsv, EmptyAndShortTablesAreNamed)
+{
+    const struct {
+        const char* text;
+        const char* reason;
+        size_t records;
+    } cases[] = {
+        {"", "GameData/t.csv (empty)", 0},
+        {"a,b,c\n", "GameData/t.csv (a header and no rows)", 0},
+        {"a,b,c\n1,2,3\n4,5\n6\n", "GameData/t.csv (2 row(s) cut short, the first row 2 with 2 of 3 cells)", 3},
+    };
+    for (const auto& c : cases) {
+        qv::table::takeLoadFailures();
+        EXPECT_EQ(parse(c.text).size(), c.records) << c.reason;
+        EXPECT_EQ(qv::table::takeLoadFailures(), std::vector<std::string>{c.reason});
+    }
+    EXPECT_TRUE(parse("a,b\n1,2\n\n3,4").size() == 2 && qv::table::takeLoadFailures().empty());
+    MiniGame::CSV::parser("GameData/none.csv");
+    EXPECT_EQ(qv::table::takeLoadFailures(), std::vector<std::string>{"GameData/none.csv (not found)"});
+}
+
 TEST(MiniGameValue, TextCellsReadAsIntegersAndFloats)
 {
     struct {
@@ -131,6 +155,20 @@ TEST_F(MiniGameCatalogue, RowsSortByOrderAndWriteTheirEntries)
     EXPECT_EQ(data->getMiniGameByID(4).getMaxMoney(), 100);
 }
 
+// With a "targetScore" column each row's entry takes its cell (an empty one reads 0); without
+// it every row's entry gets 10; entries of no row keep 0.
+TEST_F(MiniGameCatalogue, TheTargetScoreColumnSetsEachRowsTarget)
+{
+    loadCatalogue("order,gameId,targetScore,visible\n1,2,35,1\n2,3,,1\n");
+    MiniGameData* data = MiniGameData::getInstance();
+    EXPECT_EQ(data->getMiniGameByID(2).getTargetScore(), 35);
+    EXPECT_EQ(data->getMiniGameByID(3).getTargetScore(), 0);
+    EXPECT_EQ(data->getMiniGameByID(4).getTargetScore(), 0);
+    loadCatalogue("order,gameId,visible\n1,2,1\n");
+    EXPECT_EQ(data->getMiniGameByID(2).getTargetScore(), 10);
+    EXPECT_EQ(data->getMiniGameByID(3).getTargetScore(), 0);
+}
+
 TEST_F(MiniGameCatalogue, UnknownIdsGiveDefaultsAndALaterLoadStartsAfresh)
 {
     loadCatalogue("order,gameId,visible\n1,2,1\n");
@@ -140,6 +178,29 @@ TEST_F(MiniGameCatalogue, UnknownIdsGiveDefaultsAndALaterLoadStartsAfresh)
     EXPECT_STREQ(none.getKey(), "mini_game_undefined_key");
     EXPECT_EQ(none.getNeedLevel(), 1);
     EXPECT_FLOAT_EQ(none.getDayFirstRewardDivided(), 1.0f);
+}
+
+// A truncated or garbled catalogue listed 0 to 8 games and said nothing.
+TEST_F(MiniGameCatalogue, RowsItDropsAndAnEmptyListAreNamed)
+{
+    qv::table::takeLoadFailures();
+    loadCatalogue("order,gameId,visible\n1,2,1\n2,x7,1\n3,9,1\n4,99,0\n");
+    std::vector<std::string> failed = qv::table::takeLoadFailures();
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_NE(failed[0].find("(row 2: gameId \"x7\" is no game; the row is dropped)"), std::string::npos) << failed[0];
+    EXPECT_NE(failed[1].find("(row 4: gameId \"99\" is no game; the row is dropped)"), std::string::npos) << failed[1];
+    EXPECT_EQ(MiniGameData::getInstance()->getGameSortList(), (std::vector<int>{2, 9}));
+
+    loadCatalogue("\x1f\x8b\x08,\x01\n\x03,\x04\n");
+    failed = qv::table::takeLoadFailures();
+    EXPECT_NE(std::find_if(failed.begin(), failed.end(),
+                           [](const std::string& f) { return f.find("(no column gameId)") != std::string::npos; }),
+              failed.end());
+    EXPECT_NE(failed.back().find("(no row lists a visible game)"), std::string::npos) << failed.back();
+    EXPECT_TRUE(MiniGameData::getInstance()->getGameSortList().empty());
+
+    loadCatalogue("order,gameId,visible\n1,2,1\n");
+    EXPECT_TRUE(qv::table::takeLoadFailures().empty());
 }
 
 TEST_F(MiniGameCatalogue, TheCurrentLevelIsStoredAndFlushed)

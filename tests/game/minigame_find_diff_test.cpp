@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(21);
+        qv::RandomSeed::setRunSeed(21);
         eng::Scene* scene = MiniGameFindDiffScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);
@@ -70,6 +70,48 @@ TEST_F(FindDiff, RightPicksGrowTheGridAndTheClockEndsOnTheResult)
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getShownScore(), 28);
     EXPECT_EQ(stored(game->getEntry().getKey()), 28) << "the new best score";
+}
+
+// Where the odd picture goes, by the right picks made so far: the row is drawn before the
+// column, each from its own range, and read through the table's halves, thirds or quarters.
+TEST_F(FindDiff, TheOddCellFollowsTheTableOfItsStage)
+{
+    using Read = int (*)();
+    const Read topRowOneIn20 = [] { return createRandomInt(1, 100) <= 5 ? 1 : 0; };
+    const Read half = [] { return createRandomInt(1, 10) <= 5 ? 1 : 0; };
+    const Read third = [] {
+        const int d = createRandomInt(1, 90);
+        return d > 60 ? 0 : d > 30 ? 1 : 2;
+    };
+    const Read quarter = [] {
+        const int d = createRandomInt(1, 100);
+        return d > 75 ? 0 : d > 50 ? 1 : d > 25 ? 2 : 3;
+    };
+    struct Stage {
+        int rightPicks;
+        Read row;
+        Read column;
+    };
+    const Stage stages[] = {
+        {0, topRowOneIn20, half}, {3, half, third}, {6, third, third}, {9, third, quarter}, {12, quarter, quarter},
+    };
+    for (const Stage& stage : stages) {
+        while (game->getRightCount() < stage.rightPicks) {
+            tapCell(game->getOddIndex());
+            step(40);
+        }
+        SCOPED_TRACE(stage.rightPicks);
+        ASSERT_EQ(game->getRightCount(), stage.rightPicks);
+        for (long seed = 1; seed <= 300; ++seed) {
+            srand48(seed);
+            const int row = stage.row();
+            const int column = stage.column();
+            srand48(seed);
+            game->confirmRuleDifId();
+            ASSERT_EQ(game->getOddRow(), row) << "seed " << seed;
+            ASSERT_EQ(game->getOddColumn(), column) << "seed " << seed;
+        }
+    }
 }
 
 TEST_F(FindDiff, AWrongPickScoresNothingButTheGridIsDealtAnew)

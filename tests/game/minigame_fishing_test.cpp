@@ -3,11 +3,14 @@
 // on its way when the clock ends scores nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "MiniGames/Fishing/MiniGameFishingScene.h"
 #include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameService.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
 
@@ -18,7 +21,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(7);
+        qv::RandomSeed::setRunSeed(7);
         eng::Scene* scene = MiniGameFishingScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);
@@ -41,6 +44,18 @@ protected:
     void clearFish()
     {
         for (FishTag* fish : fishes()) fish->removeFromParent();
+    }
+    // Takes the shells off the sea floor, so that none is on the hook before a fish.
+    void clearShells()
+    {
+        std::vector<ShellTag*> shells;
+        for (eng::Node* child : game->getChildren()) {
+            if (auto* shell = dynamic_cast<ShellTag*>(child)) shells.push_back(shell);
+        }
+        for (ShellTag* shell : shells) {
+            shell->removeFromParent();
+            game->shellGone();
+        }
     }
     static void tap() { eng::input::tap(eng::Vec2(160, 240)); }
     // The point of the cast line at height y.
@@ -77,11 +92,19 @@ protected:
     MiniGameFishingScene* game = nullptr;
 };
 
+// The points of a catch by what it is: fish 1 to 5 are small (2), 6 to 16 big (5), a shell 10.
+int pointsOf(eng::Node* catchOnHook)
+{
+    if (auto* fish = dynamic_cast<FishTag*>(catchOnHook)) return fish->fishNumber <= 5 ? 2 : 5;
+    return 10;
+}
+
 TEST_F(Fishing, AimedCastsLandFishUntilTheClockEndsOnTheResult)
 {
     size_t landings = 0;
     int expected = 0;
-    int casts = 0;
+    int casts = 0, goldens = 0, frames = game->getFrameCount();
+    std::vector<eng::Node*> onTheWay;  // hooked or carried, held until they land
     while (game->getGameState() == 0) {
         const int state = game->getHookState();
         if (state == MiniGameFishingScene::kSwingRight || state == MiniGameFishingScene::kSwingLeft) {
@@ -96,23 +119,34 @@ TEST_F(Fishing, AimedCastsLandFishUntilTheClockEndsOnTheResult)
             }
         }
         step();
+        ++frames;
         for (eng::Node* child : game->getChildren()) {
-            auto* sprite = dynamic_cast<eng::Sprite*>(child);
-            if (sprite == nullptr || sprite->getName() == "counted") continue;
-            const std::string& file = sprite->getTextureFileName();
-            const int points = file == "MiniGames/Fishing/j2.png"    ? 2
-                               : file == "MiniGames/Fishing/j5.png"  ? 5
-                               : file == "MiniGames/Fishing/j10.png" ? 10
-                                                                     : 0;
-            if (points > 0) {
-                sprite->setName("counted");
-                ++landings;
-                expected += points;
+            auto* fish = dynamic_cast<FishTag*>(child);
+            auto* shell = dynamic_cast<ShellTag*>(child);
+            const bool hooked = (fish != nullptr && fish->fishState == FishTag::kHooked) ||
+                                (shell != nullptr && shell->shellState == ShellTag::kHooked);
+            if (hooked && std::find(onTheWay.begin(), onTheWay.end(), child) == onTheWay.end()) {
+                child->retain();
+                onTheWay.push_back(child);
+                goldens += fish != nullptr && fish->isGolden;
             }
+        }
+        for (auto it = onTheWay.begin(); it != onTheWay.end();) {
+            if ((*it)->getParent() != nullptr) {
+                ++it;
+                continue;
+            }
+            if (game->getGameState() == 0) {
+                ++landings;
+                expected += pointsOf(*it);
+            }
+            (*it)->release();
+            it = onTheWay.erase(it);
         }
         ASSERT_LE(game->getShellCount(), 2);
     }
-    EXPECT_GE(game->getFrameCount(), 1800);
+    for (eng::Node* left : onTheWay) left->release();
+    EXPECT_EQ(frames, 1800 + 300 * goldens) << "30 s, and 5 s more for each golden fish";
     EXPECT_GE(landings, 3u) << casts << " casts";
     EXPECT_EQ(game->getScore(), expected) << "2 a small fish, 5 a big one, 10 a shell";
     EXPECT_EQ(effects("sound/MiniGames/WhackBoo/WhackBoo_normal.mp3"), landings);
@@ -184,18 +218,92 @@ TEST_F(Fishing, OnlyAnOpenedShellIsCaughtAndItScoresTen)
     EXPECT_FALSE(game->isReelSoundOn());
 }
 
-TEST_F(Fishing, AGoldenFishGivesFiveSecondsAtOnceAndScoresFive)
+// Each fish by its number: how fast it is reeled in and what it scores when it lands.
+TEST_F(Fishing, EachFishReelsAndScoresByItsNumber)
 {
     clearFish();
-    const int before = game->getFrameCount();
-    FishTag* fish = hookAFish(true);
-    EXPECT_TRUE(fish->isGolden);
-    EXPECT_TRUE(fish->getTextureFileName() == "MiniGames/Fishing/y11_1.png" ||
-                fish->getTextureFileName() == "MiniGames/Fishing/y12_1.png");
-    EXPECT_LT(game->getFrameCount(), before) << "300 frames back before it lands";
-    EXPECT_FLOAT_EQ(game->getReelSpeed(), 0.5f) << "a big fish reels in slowly";
-    for (int i = 0; i < 600 && game->getScore() == 0; ++i) step();
-    EXPECT_EQ(game->getScore(), 5);
+    const struct {
+        int number;
+        float reel;
+        int points;
+    } rows[] = {{1, 1.0f, 2}, {5, 1.0f, 2}, {6, 0.5f, 5}, {11, 0.5f, 5}, {16, 0.5f, 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.number);
+        clearFish();  // the fish a landing brings stays off the line
+        game->goldenFrames = 0;
+        FishTag* fish = game->addOneFishToScene();
+        fish->fishNumber = row.number;
+        fish->swimSpeed = 0;
+        for (int i = 0; i < 300 && game->getHookState() > MiniGameFishingScene::kSwingLeft; ++i) step();
+        clearShells();
+        tap();
+        fish->setPosition(onLine(game->getHook()->getPositionY() - 30));
+        for (int i = 0; i < 60 && fish->fishState == FishTag::kSwimming; ++i) step();
+        ASSERT_EQ(fish->fishState, FishTag::kHooked);
+        EXPECT_FLOAT_EQ(game->getReelSpeed(), row.reel);
+        const int before = game->getScore();
+        for (int i = 0; i < 900 && game->getScore() == before; ++i) step();
+        EXPECT_EQ(game->getScore() - before, row.points);
+    }
+}
+
+// A golden fish gives 5 s (300 frames) at once, before it lands; it keeps the number drawn for
+// it, which decides its reel speed and its points like any fish's.
+TEST_F(Fishing, AGoldenFishGivesFiveSecondsAtOnceAndKeepsItsNumber)
+{
+    clearFish();
+    bool small = false, big = false;
+    for (long seed = 1; seed <= 12 && !(small && big); ++seed) {
+        SCOPED_TRACE(seed);
+        clearFish();  // the fish a landing brings stays off the line
+        srand48(seed);
+        const int drawn = createRandomInt(1, 16);  // the fish's first draw
+        srand48(seed);
+        game->goldenFrames = game->goldenInterval + 1;
+        FishTag* fish = game->addOneFishToScene();
+        ASSERT_TRUE(fish->isGolden);
+        EXPECT_EQ(fish->fishNumber, drawn);
+        EXPECT_TRUE(fish->getTextureFileName() == "MiniGames/Fishing/y11_1.png" ||
+                    fish->getTextureFileName() == "MiniGames/Fishing/y12_1.png");
+        fish->swimSpeed = 0;
+        for (int i = 0; i < 300 && game->getHookState() > MiniGameFishingScene::kSwingLeft; ++i) step();
+        clearShells();
+        tap();
+        fish->setPosition(onLine(game->getHook()->getPositionY() - 30));
+        int steps = 0;
+        const int frames = game->getFrameCount();
+        while (fish->fishState == FishTag::kSwimming && steps < 60) {
+            step();
+            ++steps;
+        }
+        ASSERT_EQ(fish->fishState, FishTag::kHooked);
+        EXPECT_EQ(game->getFrameCount(), frames + steps - 300) << "300 frames back at once";
+        EXPECT_FLOAT_EQ(game->getReelSpeed(), drawn <= 5 ? 1.0f : 0.5f);
+        const int before = game->getScore();
+        for (int i = 0; i < 900 && game->getScore() == before; ++i) step();
+        EXPECT_EQ(game->getScore() - before, drawn <= 5 ? 2 : 5);
+        (drawn <= 5 ? small : big) = true;
+    }
+    EXPECT_TRUE(small && big) << "seeds with a small and a big golden fish";
+}
+
+// A shell opens on its 90th frame: until then the hook passes it by.
+TEST_F(Fishing, AShellCanBeCaughtFromItsNinetiethFrame)
+{
+    clearFish();
+    step(10);
+    tap();
+    step(5);
+    ShellTag* shell = game->addShell(game->getHook()->getPosition());
+    shell->ageFrames = 88;
+    shell->lifeFrames = 100000;
+    step();
+    EXPECT_EQ(shell->ageFrames, 89);
+    EXPECT_EQ(shell->shellState, ShellTag::kLying) << "the hook is on it, but it is still closed";
+    EXPECT_FALSE(game->getIsHooked());
+    shell->setPosition(game->getHook()->getPosition());
+    step();
+    EXPECT_EQ(shell->shellState, ShellTag::kHooked) << "open on its 90th frame";
 }
 
 TEST_F(Fishing, ACatchStillOnItsWayWhenTimeRunsOutScoresNothing)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Game/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameReminder.h"
 #include "MiniGames/Shell/MiniGameResult.h"
+#include "engine/Audio.h"
 #include "engine/eng.h"
 #include "extension/utils/QVCSLoader.h"
 #include "support/minigame_env.h"
@@ -201,6 +203,58 @@ TEST_F(MiniGameFlow, RestartFromThePauseDealsAFreshRound)
     EXPECT_EQ(MiniGameCardMemoryLayer::score, 60);
 }
 
+// A target round started over the menu ends on the root scene with target mode over; the next
+// free-play round of the same game plays to its free-play target.
+TEST_F(MiniGameFlow, ATargetRoundEndsAtTheRootAndFreePlayFollowsWithItsOwnTarget)
+{
+    openMenu();
+    // Level 1 of the packaged level table: card memory, target 10; its score starts at 60.
+    MiniGameService* service = MiniGameService::getInstance();
+    service->playMiniGameWithTargetMode(nullptr, 1);
+    step();
+    ASSERT_EQ(runningName(), "MiniGameReminder");
+    ASSERT_TRUE(service->isTargetMode());
+    EXPECT_EQ(service->getTargetScore(), 10);
+    ASSERT_TRUE(eng::input::tapNode("startButton"));
+    for (int i = 0; i < 60 && runningName() != "MiniGameCardMemory"; ++i) step();
+    ASSERT_EQ(runningName(), "MiniGameCardMemory");
+    auto* target = dynamic_cast<MiniGameImageLabelSprite*>(find("targetLabel"));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->getText(), "10");
+    wait(4.1f);  // the count-down; the goal is reached on the first frame of play
+    EXPECT_EQ(effects("sound/MiniGames/Common/crowd_happy.mp3"), 1u) << "the party of a reached target";
+    wait(2.5f);
+    MiniGameResult* result = okToResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isTargetPanel());
+    EXPECT_TRUE(result->isReached());
+    EXPECT_NE(find("targetSuccess"), nullptr);
+    step(32);
+    ASSERT_TRUE(eng::input::tapNode("targetQuitButton"));
+    step();
+    EXPECT_EQ(runningName(), "StartScene") << "back to the root, not the menu";
+    EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 1u);
+    EXPECT_FALSE(service->isTargetMode());
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 25) << "the round's 5 diamonds";
+
+    // Free play of the same game: its target is 50 and 60 left is no end of the round.
+    ASSERT_TRUE(eng::input::tapNode("ButtonMiniGame"));
+    step(2);
+    MiniGameCardMemoryLayer* game = startCardMemory();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(service->getTargetScore(), 50);
+    step(240 + 30);
+    EXPECT_EQ(game->getGameState(), 0) << "playing";
+    EXPECT_EQ(layerOf<MiniGameGameOver>(), nullptr);
+    EXPECT_EQ(find("targetLabel"), nullptr) << "no target on the display";
+    playRound(game, 0);
+    wait(0.4f);
+    result = okToResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isTargetPanel());
+    EXPECT_TRUE(result->isReached()) << "60 against the free-play 50";
+}
+
 TEST_F(MiniGameFlow, TheReminderOfAGameNeverPlayedShowsABestOfZero)
 {
     openMenu();
@@ -233,6 +287,88 @@ TEST_F(MiniGameFlow, TheTapLayerStartsOnTheFrameAfterTheFirstTouch)
     EXPECT_EQ(find("MiniGameTapLayer")->getChildrenCount(), 0u);
     step(10);
     EXPECT_EQ(starter.starts, 1);
+}
+
+struct CountDownStarter : MiniGameCountDownFinishedDelegate {
+    int starts = 0;
+    void goStart() override { ++starts; }
+};
+
+// 3, 2, 1, GO: each picture a second, from the same size and half scale, with its sound.
+TEST_F(MiniGameFlow, TheCountDownShowsEachPictureForASecondWithItsSound)
+{
+    eng::Scene* scene = runBlankScene();
+    CountDownStarter starter;
+    eng::AudioEngine::getInstance()->reset();
+    scene->addChild(MiniGameCountDownLayer::scene(&starter), 10);
+    auto* countDown = layerOf<MiniGameCountDownLayer>();
+    ASSERT_NE(countDown, nullptr);
+    eng::Sprite* picture = countDown->getPicture();
+    const eng::Size first = picture->getContentSize();
+    struct Shown {
+        std::string picture;
+        std::string sound;
+    };
+    const Shown expected[] = {
+        {"daojishi_3.png", "Common_countdown.mp3"},
+        {"daojishi_2.png", "Common_countdown.mp3"},
+        {"daojishi_1.png", "Common_countdown.mp3"},
+        {"GO.png", "Common_countdown_go.mp3"},
+    };
+    std::vector<std::string> sounds;
+    for (int second = 0; second < 4; ++second) {
+        SCOPED_TRACE(second);
+        EXPECT_EQ(picture->getTextureFileName(), "MiniGames/UICommon/" + std::string(expected[second].picture));
+        EXPECT_EQ(picture->getContentSize(), first) << "cut to the first picture's size";
+        EXPECT_FLOAT_EQ(picture->getScale(), 0.5f);
+        EXPECT_EQ(picture->getOpacity(), 255);
+        step(30);
+        EXPECT_GT(picture->getScale(), 0.5f) << "growing";
+        EXPECT_LT(picture->getOpacity(), 255) << "fading";
+        step(30);
+        sounds.push_back("sound/MiniGames/Common/" + std::string(expected[second].sound));
+    }
+    std::vector<std::string> played;
+    for (const eng::AudioCall& call : eng::AudioEngine::getInstance()->calls())
+        if (call.op == "playEffect") played.push_back(call.path);
+    EXPECT_EQ(played, sounds);
+    EXPECT_EQ(starter.starts, 1);
+}
+
+// The steps follow the frames' summed time, so a device at 30 or 24 frames a second still
+// counts down in 4 s, with each picture shown as its second begins.
+TEST_F(MiniGameFlow, TheCountDownTakesFourSecondsAtAnyFrameRate)
+{
+    for (int fps : {60, 30, 24}) {
+        SCOPED_TRACE(fps);
+        eng::Scene* scene = runBlankScene();
+        CountDownStarter starter;
+        scene->addChild(MiniGameCountDownLayer::scene(&starter), 10);
+        eng::Sprite* picture = layerOf<MiniGameCountDownLayer>()->getPicture();
+        auto frame = [fps] { eng::Director::getInstance()->advance(1, 1.0f / static_cast<float>(fps)); };
+        int frames = 0;
+        while (starter.starts == 0 && frames < 10 * fps) {
+            frame();
+            ++frames;
+            if (frames == fps + 1) {
+                EXPECT_EQ(picture->getTextureFileName(), "MiniGames/UICommon/daojishi_2.png");
+                EXPECT_GT(picture->getOpacity(), 200) << "the 2 shows as its second begins";
+            }
+        }
+        EXPECT_EQ(frames, 4 * fps);
+        for (int i = 0; i < fps; ++i) frame();
+        EXPECT_EQ(starter.starts, 1);
+        EXPECT_EQ(find("MiniGameCountDown")->getChildrenCount(), 0u);
+    }
+}
+
+TEST_F(MiniGameFlow, ACountDownWithoutADelegateStillLeaves)
+{
+    eng::Scene* scene = runBlankScene();
+    scene->addChild(MiniGameCountDownLayer::scene(nullptr), 10);
+    ASSERT_EQ(find("MiniGameCountDown")->getChildrenCount(), 1u);
+    step(240);
+    EXPECT_EQ(find("MiniGameCountDown")->getChildrenCount(), 0u);
 }
 
 TEST_F(MiniGameFlow, TheCheckpointTopBarSetsTheBannerPlacementBeforeOpeningTheMenu)

@@ -2,9 +2,13 @@
 // packaged sample pictures.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "MiniGames/Shell/MiniGameBaseLayer.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
+#include "template/jni/KRJni.h"
 
 namespace {
 
@@ -97,6 +101,71 @@ TEST_F(MiniGameHud, QuitReturnsToTheMenuWithoutAPayOut)
     EXPECT_EQ(runningName(), "menu");
     EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 1u);
     EXPECT_EQ(MiniGameUtil::getBalance(), before);
+}
+
+// Quit reports the round as failed under the mission type of the mode played: free play with
+// the game's track name; target mode with the target level's name, which also ends target mode
+// and leaves to the root scene.
+TEST_F(MiniGameHud, QuitReportsTheFailedMissionOfTheModePlayed)
+{
+    struct Case {
+        bool target;
+        std::vector<std::string> args;
+        size_t scenesLeft;
+    };
+    const Case cases[] = {
+        {false, {"Mini_TurnCards", "Quit"}, 2u},  // the pause and the game popped: the menu
+        {true, {"Main_Level 3", "Quit"}, 1u},     // to the root scene
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        KRJavaCallLog::clear();
+        MiniGameService* service = MiniGameService::getInstance();
+        service->setTargetModelLevelString("Level 3");
+        service->setTargetModeInfo(c.target ? MiniGamePropInfo::create() : nullptr);
+        // The start scene, the menu over it and the game over that.
+        auto* director = eng::Director::getInstance();
+        director->reset();
+        startEngine();
+        director->runWithScene(eng::Scene::create());
+        step();
+        director->pushScene(eng::Scene::create());
+        step();
+        eng::Scene* game = eng::Scene::create();
+        game->addChild(MiniGameCommomBgLayer::creatUILayer(true, 20), 3);
+        director->pushScene(game);
+        step();
+        service->setGlobleGameId(2);
+        eng::input::tapNode("pauseButton");
+        step();
+        eng::input::tapNode("quitButton");
+        eng::input::tapNode("quitButton");
+        step(2);
+        std::vector<std::vector<std::string>> failed;
+        for (const KRJavaCall& call : KRJavaCallLog::calls())
+            if (call.method == "onMissionFailed") failed.push_back(call.args);
+        EXPECT_EQ(failed, std::vector<std::vector<std::string>>{c.args});
+        EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), c.scenesLeft);
+        EXPECT_FALSE(service->isTargetMode());
+    }
+}
+
+// The seconds and their ticks are the clock's, whether or not its picture is packaged.
+TEST_F(MiniGameHud, TheSecondsAndTheirTicksStandWithoutTheClockPicture)
+{
+    resetAll(assets.path());  // a scratch folder: only the digits are packaged
+    startEngine();
+    for (int d = 0; d <= 9; ++d) assets.writePng("MiniGames/UICommon/time_" + std::to_string(d) + ".png", 20, 30);
+    MiniGameCommomBgLayer* hud = openGame(true, 20);
+    EXPECT_EQ(hud->getClock(), nullptr);
+    ASSERT_NE(hud->getTimeLable(), nullptr);
+    EXPECT_EQ(hud->getTimeLable()->getText(), "20");
+    for (int s = 12; s >= 8; --s) {
+        hud->getScoreAndTimer(s, 0);
+        step();
+    }
+    EXPECT_EQ(hud->getTimeLable()->getText(), "8");
+    EXPECT_EQ(effects(kCounter), 3u);  // 10, 9 and 8
 }
 
 TEST_F(MiniGameHud, BackgroundsFillTheWindow)

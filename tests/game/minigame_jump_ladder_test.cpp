@@ -2,7 +2,9 @@
 // after a landing, presses during a jump, and the clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameResult.h"
@@ -16,7 +18,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(4);
+        qv::RandomSeed::setRunSeed(4);
         eng::Scene* scene = MiniGameJumpLadderScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);
@@ -104,6 +106,61 @@ TEST_F(JumpLadder, PressesDuringAJumpDoNothing)
     step(20);
     EXPECT_EQ(game->getScore(), 1);
     EXPECT_TRUE(game->getOneStepButton()->isEnabled());
+}
+
+// A jump pressed in the last frames lands after the clock: it scores nothing, so the panel,
+// the result and the stored best agree.
+TEST_F(JumpLadder, AJumpLandingAfterTheClockScoresNothing)
+{
+    while (game->getFrameCount() < 1195) step();
+    ASSERT_FALSE(bombAt(1));
+    ASSERT_TRUE(eng::input::tapNode("oneStepButton"));
+    step(20);
+    ASSERT_EQ(game->getGameState(), 1);
+    EXPECT_EQ(game->getScore(), 0);
+    MiniGameGameOver* over = layerOf<MiniGameGameOver>();
+    ASSERT_NE(over, nullptr);
+    for (int i = 0; i < 240 && !over->getOkMenu()->isEnabled(); ++i) step();
+    ASSERT_TRUE(eng::input::tapNode("okButton"));
+    step();
+    MiniGameResult* result = layerOf<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getShownScore(), 0);
+    EXPECT_EQ(stored(game->getEntry().getKey()), 0);
+}
+
+// A background decoration that left on the left comes back beyond the right edge, 0 or 5
+// points further, and above the top by its height and 0, 2 or -2 points; then it moves down
+// the staircase with the world.
+TEST_F(JumpLadder, AReturningDecorationStandsAtOneOfThreeHeights)
+{
+    std::set<int> shifts, heights;
+    for (int seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        qv::RandomSeed::setRunSeed(static_cast<std::uint64_t>(seed));
+        eng::Director::getInstance()->replaceScene(MiniGameJumpLadderScene::scene());
+        step();
+        game = layerOf<MiniGameJumpLadderScene>();
+        ASSERT_NE(game, nullptr);
+        wait(4.1f);
+        climbSafely();  // the first jump moves the runner, not the world
+        eng::Sprite* gone = game->getDecoSprites().front();
+        gone->retain();
+        gone->setPositionX(-gone->getContentSize().width - 1);
+        const int k = bombAt(game->getRunnerIndex() + 1) ? 2 : 1;
+        climbSafely();
+        step(5);
+        ASSERT_EQ(game->getDecoSprites().size(), 2u);
+        eng::Sprite* back = game->getDecoSprites().back();
+        EXPECT_EQ(gone->getParent(), nullptr);
+        ASSERT_NE(back, gone);
+        gone->release();
+        const eng::Size size = back->getContentSize();
+        shifts.insert(static_cast<int>(std::lround(back->getPositionX() + 62.0f * k - 320 - size.width / 2)));
+        heights.insert(static_cast<int>(std::lround(back->getPositionY() + 44.0f * k - 480 - size.height)));
+    }
+    EXPECT_EQ(shifts, (std::set<int>{0, 5}));
+    EXPECT_EQ(heights, (std::set<int>{-2, 0, 2}));
 }
 
 TEST_F(JumpLadder, TheClockEndsTheGameOnce)

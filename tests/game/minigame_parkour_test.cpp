@@ -4,9 +4,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Game/GameDefine.h"
@@ -210,6 +215,51 @@ TEST_F(Parkour, SwipesQueueBehindALaneChangeAndStopAtTheEdge)
     EXPECT_EQ(eng::AudioEngine::getInstance()->countCalls("playEffect", "sound/MiniGames/Parkour/Turn2.mp3"), 2u);
 }
 
+// A boost's climb and a lane change run on the car at once: the turn still lands in the next
+// lane and the boost still carries the car up and back to its line.
+TEST_F(Parkour, ATurnDuringABoostLandsInTheNextLane)
+{
+    struct Case {
+        HeroActions boost;
+        HeroActions turn;
+        int framesBefore;  // between the pick-up and the swipe
+        float x;
+        int road;
+        float peak;  // the height the boost climbs to
+    };
+    const Case cases[] = {
+        {kHeroSpeedUp, kHeroTurnRight, 3, 256, 3, 215},
+        {kHeroSpeedUp, kHeroTurnLeft, 20, 64, 1, 215},
+        {kHeroSlowDown, kHeroTurnLeft, 3, 64, 1, 75},
+        {kHeroSlowDown, kHeroTurnRight, 40, 256, 3, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "boost " << c.boost << " turn " << c.turn << " after " << c.framesBefore);
+        MiniHeroSprite* hero = car(160, 115);
+        float extreme = 115;
+        auto run = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                step();
+                const float y = hero->getPositionY();
+                extreme = c.peak > 115 ? std::max(extreme, y) : std::min(extreme, y);
+            }
+        };
+        hero->RunHeroAction(c.boost, kStopNothing);
+        run(c.framesBefore);
+        hero->setMovePoint(eng::Vec2(c.turn == kHeroTurnRight ? 96.0f : -96.0f, 0));
+        hero->RunHeroAction(c.turn, kStopNothing);
+        run(15);
+        EXPECT_EQ(hero->getRoadId(), c.road);
+        EXPECT_NEAR(hero->getPositionX(), c.x, 1e-3) << "the turn was not lost to the boost";
+        // The climb to the peak, 0.1 s there, then 2 s back towards the line.
+        run(180);
+        EXPECT_NEAR(extreme, c.peak, 1e-3);
+        EXPECT_NEAR(hero->getPositionY(), 115, 1e-3) << "215 - 100 and 75 + 40 both end on the line";
+        EXPECT_NEAR(hero->getPositionX(), c.x, 1e-3);
+        hero->removeFromParent();
+    }
+}
+
 TEST_F(Parkour, AnObstacleMetFromBesideBumpsFromBehindCrashes)
 {
     MiniSpeedService::getInstance()->restart();
@@ -246,6 +296,92 @@ TEST_F(Parkour, AnObstacleMetFromBesideBumpsFromBehindCrashes)
     EXPECT_LE(hero->getBlood(), 0) << "head-on";
     EXPECT_FLOAT_EQ(MiniSpeedService::getInstance()->getSpeed(), 0) << "the crash stops the road";
     EXPECT_NE(hero->getChildByName("Exhaust"), nullptr);
+}
+
+// The obstacles' boxes: 0.8 of their height for road blocks and boxes, 0.56 for motorbikes and
+// stones, from 0.4 below their origin. A car whose box starts 0.3 of an obstacle's height above
+// the origin meets the tall ones head-on (three blood) and passes over the low ones.
+TEST_F(Parkour, TallObstaclesReachHigherThanLowOnes)
+{
+    const struct {
+        MiniObstacleTypes kind;
+        bool meets;
+    } rows[] = {{kObstacleRoadblock, true}, {kObstacleMotor, false}, {kObstacleStone, false}, {kObstacleBox, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        MiniHeroSprite* hero = car(160, 115);
+        MiniObstacleSprite* block = MiniObstacleSprite::create(row.kind);
+        ASSERT_NE(block, nullptr);
+        world->addChild(block);
+        // Boxes are measured from the local origins (the lower-left corners) in world space.
+        const eng::Size os = block->getContentSize();
+        const eng::Vec2 carOrigin = hero->convertToWorldSpace(eng::Vec2::ZERO);
+        const float carBottom = carOrigin.y - 0.1f * hero->getContentSize().height;
+        block->setPosition(eng::Vec2(carOrigin.x + 0.5f * os.width, carBottom - 0.3f * os.height + 0.5f * os.height));
+        block->CollideWitchHero(hero);
+        EXPECT_EQ(hero->getBlood(), row.meets ? 0 : 3);
+        block->removeFromParent();
+        hero->removeFromParent();
+    }
+}
+
+// How a meeting in the next frame counts, from where the obstacle stands beside the car now: a
+// side bump when it is more than half the two widths to one side and within that half plus 25
+// up or down; head-on otherwise.
+TEST_F(Parkour, TheSideReachDecidesABumpFromAHeadOnCrash)
+{
+    MiniHeroSprite* hero = car(160, 115);
+    MiniObstacleSprite* block = MiniObstacleSprite::create(kObstacleRoadblock);
+    ASSERT_NE(block, nullptr);
+    world->addChild(block);
+    const eng::Size cs = hero->getContentSize();
+    const eng::Vec2 carOrigin = hero->convertToWorldSpace(eng::Vec2::ZERO);
+    const eng::Vec2 carMid(carOrigin.x, carOrigin.y - 0.1f * cs.height + 0.375f * cs.height);
+    block->setPosition(eng::Vec2(0, 0));
+    const eng::Rect box = block->hitBox();
+    const eng::Vec2 offset = eng::Vec2(box.getMidX(), box.getMidY()) - block->getPosition();
+    const float half = (box.size.width + cs.width) / 2;
+    const struct {
+        float dx, dy;
+        PropActions hit;
+    } rows[] = {
+        {-(half + 5), half + 24, kPropHitLeft},
+        {-(half + 5), -(half + 24), kPropHitLeft},
+        {-(half + 5), half + 26, kPropHitFront},
+        {half + 5, half + 24, kPropHitRight},
+        {half + 5, -(half + 26), kPropHitFront},
+        {half + 40, 0, kPropHitRight},
+        {0, 1000, kPropHitFront},
+        {0, -1000, kPropHitFront},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.dx << ", " << row.dy);
+        block->setPosition(carMid + eng::Vec2(row.dx, row.dy) - offset);
+        block->CollideWitchHero(hero);
+        EXPECT_EQ(hero->getBlood(), 3) << "not met yet";
+        EXPECT_EQ(block->getPendingHit(), row.hit);
+    }
+}
+
+// A head-on crash takes three blood, a side bump one.
+TEST_F(Parkour, AHeadOnCrashTakesThreeBloodASideBumpOne)
+{
+    const struct {
+        HeroActions action;
+        int before, after;
+    } rows[] = {{kHeroCrashFront, 3, 0},
+                {kHeroCrashFront, 2, -1},
+                {kHeroBumpLeft, 3, 2},
+                {kHeroBumpRight, 2, 1},
+                {kHeroBumpLeft, 1, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.action << " at " << row.before);
+        MiniHeroSprite* hero = car(160, 115);
+        hero->setBlood(row.before);
+        hero->RunHeroAction(row.action, row.action == kHeroCrashFront ? kStopAll : row.action);
+        EXPECT_EQ(hero->getBlood(), row.after);
+        hero->removeFromParent();
+    }
 }
 
 TEST_F(Parkour, SideBumpAtTheLastBloodCrashes)
@@ -360,6 +496,107 @@ TEST_F(Parkour, ABrokenOrMissingRoadMapGivesNoRoad)
     EXPECT_TRUE(eng::logContains("BridgeTile.tmx"));
 }
 
+// The road on maps written by the test: each object's place tells which map and group it came
+// from, and its type which item it must make.
+class ParkourMaps : public Parkour {
+protected:
+    void SetUp() override
+    {
+        Parkour::SetUp();
+        resetAll(assets.path());
+        for (const char* file :
+             {"prop_default.plist", "prop_default.png", "Num_default.plist", "Num_default.png", "Tile/road.png"}) {
+            std::ifstream in(foundation_test::sampleAssets() + "/MiniGames/Parkour/" + file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            asset(std::string("MiniGames/Parkour/") + file, bytes.str());
+        }
+    }
+    // A 10 x 30 map of 32-point tiles whose six object groups all hold the given objects.
+    void writeMap(const char* file, const std::vector<std::pair<int, int>>& typesAtX)
+    {
+        std::string map =
+            "<?xml version=\"1.0\"?>\n<map version=\"1.0\" orientation=\"orthogonal\" width=\"10\" height=\"30\" "
+            "tilewidth=\"32\" tileheight=\"32\">\n <tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" "
+            "tileheight=\"32\">\n  <image source=\"road.png\" width=\"64\" height=\"32\"/>\n </tileset>\n"
+            " <layer name=\"MapLayer\" width=\"10\" height=\"30\">\n  <data encoding=\"csv\">\n";
+        for (int row = 0; row < 30; ++row) map += std::string("1,1,1,1,1,1,1,1,1,1") + (row < 29 ? ",\n" : "\n");
+        map += "</data>\n </layer>\n";
+        int id = 1;
+        for (int g = 1; g <= 6; ++g) {
+            map += " <objectgroup name=\"Object" + std::to_string(g) + "\">\n";
+            for (const auto& [type, x] : typesAtX) {
+                map += "  <object id=\"" + std::to_string(id++) + "\" type=\"" + std::to_string(type) + "\" x=\"" +
+                       std::to_string(x) + "\" y=\"100\" width=\"20\" height=\"20\"/>\n";
+            }
+            map += " </objectgroup>\n";
+        }
+        map += "</map>\n";
+        asset(std::string("MiniGames/Parkour/Tile/") + file, map);
+    }
+    // The x of every item of the road laid out after the first `skip`.
+    static std::vector<int> itemXs(const MiniMapNode* road, size_t skip)
+    {
+        std::vector<int> xs;
+        for (size_t i = skip; i < road->getItems().size(); ++i)
+            xs.push_back(static_cast<int>(road->getItems()[i]->getPositionX()));
+        return xs;
+    }
+};
+
+// Object types 1 to 4 are the obstacles of kinds 2, 1, 0 and 3; 11, 12 and 13 the speed-up,
+// slow-down and magnet; any other type a coin.
+TEST_F(ParkourMaps, EachObjectTypeMakesItsItem)
+{
+    struct Row {
+        int type;
+        bool pickUp;
+        int kind;
+    };
+    const Row rows[] = {
+        {1, false, kObstacleStone}, {2, false, kObstacleMotor}, {3, false, kObstacleRoadblock},
+        {4, false, kObstacleBox},   {11, true, kPropSpeedUp},   {12, true, kPropSlowDown},
+        {13, true, kPropMagnet},    {0, true, kPropCoin},       {5, true, kPropCoin},
+        {14, true, kPropCoin},
+    };
+    std::vector<std::pair<int, int>> objects;
+    for (size_t i = 0; i < std::size(rows); ++i) objects.push_back({rows[i].type, 10 + 30 * static_cast<int>(i)});
+    for (const char* file : {"BridgeTile.tmx", "CityTile.tmx", "BeachTile.tmx", "DesertTile.tmx", "ForsetTile.tmx"}) {
+        writeMap(file, objects);
+    }
+    MiniMapNode* road = MiniMapNode::create();
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->getItems().size(), 2 * std::size(rows)) << "two rows of segment 0";
+    for (MiniPropSprite* item : road->getItems()) {
+        const int i = (static_cast<int>(item->getPositionX()) - 20) / 30;  // the object's centre
+        ASSERT_GE(i, 0);
+        ASSERT_LT(i, static_cast<int>(std::size(rows)));
+        SCOPED_TRACE(rows[i].type);
+        const auto* pickUp = dynamic_cast<MiniGamePropSprite*>(item);
+        const auto* obstacle = dynamic_cast<MiniObstacleSprite*>(item);
+        ASSERT_EQ(pickUp != nullptr, rows[i].pickUp);
+        EXPECT_EQ(pickUp != nullptr ? static_cast<int>(pickUp->getKind()) : static_cast<int>(obstacle->getKind()),
+                  rows[i].kind);
+    }
+}
+
+// Bridges (even segments) take the bridge map's objects; the n-th stretch takes City, Beach,
+// Desert, then Forest objects for ever, whatever map it shows.
+TEST_F(ParkourMaps, EachSegmentTakesTheObjectsOfItsMap)
+{
+    const char* files[] = {"BridgeTile.tmx", "CityTile.tmx", "BeachTile.tmx", "DesertTile.tmx", "ForsetTile.tmx"};
+    for (int m = 0; m < 5; ++m) writeMap(files[m], {{0, 100 + 10 * m}});  // one coin, its x names the map
+    MiniMapNode* road = MiniMapNode::create();
+    ASSERT_NE(road, nullptr);
+    const std::pair<int, int> segments[] = {{1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 3}, {7, 4}, {9, 4}, {11, 4}};
+    for (const auto& [segment, map] : segments) {
+        SCOPED_TRACE(segment);
+        const size_t before = road->getItems().size();
+        road->addMap(segment % 2 == 0 ? 0 : 1, segment, road->getMapsHeight());
+        EXPECT_EQ(itemXs(road, before), std::vector<int>(3, 110 + 10 * map));
+    }
+}
+
 // A whole round from its scene, steered as a player would: swipes away from obstacles ahead,
 // for more than one map length, then into one.
 class ParkourRound : public minigame_test::MiniGameScreens {
@@ -404,7 +641,7 @@ protected:
 
 TEST_F(ParkourRound, SeededRoundRecyclesTheRoadAndEndsOnTheResult)
 {
-    srand48(3);
+    qv::RandomSeed::setRunSeed(1);
     eng::Scene* scene = MiniGameParkourScene::scene();
     ASSERT_NE(scene, nullptr);
     eng::Director::getInstance()->runWithScene(scene);
@@ -483,6 +720,131 @@ TEST_F(ParkourRound, SeededRoundRecyclesTheRoadAndEndsOnTheResult)
     EXPECT_EQ(stored("GAME_PARKOUR_HIGHSCORE"), score);
     EXPECT_EQ(MiniGameService::getInstance()->getGlobleGameId(), MiniGameParkourScene::kGameId);
     EXPECT_FALSE(MiniSpeedService::hasInstance()) << "released with the round";
+}
+
+// Quick swipes of any mix, each in its own touch, keep the car on a road: every lane change
+// it makes is one lane in the direction of its own swipe.
+TEST_F(ParkourRound, AnySwipeSequenceKeepsTheCarOnARoad)
+{
+    eng::Scene* scene = MiniGameParkourScene::scene();
+    ASSERT_NE(scene, nullptr);
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    MiniGameParkourScene* game = layerOf<MiniGameParkourScene>();
+    ASSERT_NE(game, nullptr);
+    wait(4.1f);
+    ASSERT_EQ(game->getGameState(), 1);
+    MiniSpeedService::getInstance()->setSpeed(0);  // the road stands still: no item comes near
+    const float lane = 3 * game->getRoadMap()->getTileSize().width;
+    const float middle = game->getHero()->getPositionX();
+    struct Case {
+        const char* swipes;  // R or L, one touch each; '.' lets a frame pass
+        int road;
+    };
+    const Case cases[] = {
+        // A swipe towards the edge the car is turning to is refused at once; the others wait
+        // their turn, and one that finds the edge when its turn comes drops the rest.
+        {"RLR", 2},  {"RRR", 3},  {"LLL", 1},   {"R.L.R", 2},  {"RLRL", 1},
+        {"LRRR", 3}, {"RRLL", 1}, {"LRLRL", 3}, {"R...LR", 2},
+    };
+    int road = game->getHero()->getRoadId();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swipes);
+        ASSERT_EQ(road, 2) << "each case starts from the middle";
+        for (const char* p = c.swipes; *p != '\0'; ++p) {
+            if (*p == '.') {
+                step();
+                continue;
+            }
+            eng::input::touchBegan(1, eng::Vec2(160, 240));
+            eng::input::touchMoved(1, eng::Vec2(*p == 'R' ? 175.0f : 145.0f, 240));
+            eng::input::touchEnded(1, eng::Vec2(*p == 'R' ? 175.0f : 145.0f, 240));
+        }
+        step(60);
+        MiniHeroSprite* hero = game->getHero();
+        EXPECT_EQ(hero->getRoadId(), c.road);
+        EXPECT_NEAR(hero->getPositionX(), middle + (c.road - 2) * lane, 1e-3) << "on the lane of its road";
+        EXPECT_TRUE(hero->getCanMove());
+        EXPECT_EQ(hero->pendingCount(), 0u);
+        // Back to the middle for the next case.
+        const char back = c.road == 3 ? 'L' : 'R';
+        for (int i = 0; i < std::abs(c.road - 2); ++i) {
+            eng::input::touchBegan(1, eng::Vec2(160, 240));
+            eng::input::touchMoved(1, eng::Vec2(back == 'R' ? 175.0f : 145.0f, 240));
+            eng::input::touchEnded(1, eng::Vec2(back == 'R' ? 175.0f : 145.0f, 240));
+            step(20);
+        }
+        road = hero->getRoadId();
+        EXPECT_NEAR(hero->getPositionX(), middle + (road - 2) * lane, 1e-3);
+    }
+    EXPECT_EQ(game->getGameState(), 1);
+}
+
+// A boost picked up before the pause holds through it: its rise, its 3 s hold and its easing
+// back wait while the pause screen shows and go on from where they stood.
+TEST_F(ParkourRound, ABoostWaitsThroughThePause)
+{
+    eng::Scene* scene = MiniGameParkourScene::scene();
+    ASSERT_NE(scene, nullptr);
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    MiniGameParkourScene* game = layerOf<MiniGameParkourScene>();
+    ASSERT_NE(game, nullptr);
+    wait(4.1f);
+    game->getHero()->setPositionX(-2000);  // out of every item's way
+    MiniSpeedService* speed = MiniSpeedService::getInstance();
+    speed->startUpSpeed();
+    step(10);
+    ASSERT_TRUE(eng::input::tapNode("pauseButton"));
+    step();
+    ASSERT_EQ(running()->getName(), "MiniGamePause");
+    EXPECT_TRUE(speed->areStepsPaused());
+    const float rising = speed->getSpeed();
+    ASSERT_GT(rising, speed->getStandardSpeed());
+    wait(10);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), rising) << "no step while paused";
+    ASSERT_TRUE(eng::input::tapNode("resumeButton"));
+    wait(0.7f);
+    ASSERT_EQ(running(), scene);
+    EXPECT_FALSE(speed->areStepsPaused());
+    step(30);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), speed->getStandardSpeed() + 50) << "risen, now holding";
+    wait(2.5f);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), speed->getStandardSpeed() + 50) << "still within the 3 s hold";
+    wait(1.5f);
+    EXPECT_FLOAT_EQ(speed->getSpeed(), speed->getStandardSpeed()) << "then back";
+}
+
+// Odd segments show the stretch maps City, Beach, Desert in turn, even ones the bridge.
+TEST_F(ParkourRound, StretchesShowTheirMapsInTurnBetweenBridges)
+{
+    eng::Scene* scene = MiniGameParkourScene::scene();
+    ASSERT_NE(scene, nullptr);
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    MiniGameParkourScene* game = layerOf<MiniGameParkourScene>();
+    ASSERT_NE(game, nullptr);
+    wait(4.1f);
+    ASSERT_EQ(game->getGameState(), 1);
+    game->getHero()->setPositionX(-2000);  // out of every item's way
+    MiniMapNode* road = game->getRoadMap();
+    const std::map<int, int> expected = {{1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 3}, {6, 0}, {7, 1}, {8, 0}};
+    std::map<int, int> shown;
+    while (game->getSegmentCount() < 8) {
+        const int segments = game->getSegmentCount();
+        const float top = road->getMapsHeight();
+        MiniSpeedService::getInstance()->setSpeed(0);
+        road->setPositionY(960 - top);  // the next frame appends a segment
+        step();
+        ASSERT_EQ(game->getSegmentCount(), segments + 1);
+        for (int m = 0; m < MiniMapNode::kMapCount; ++m) {
+            eng::Node* layer = road->getMapLayer(m);
+            if (layer->getParent() != nullptr && layer->isVisible() && layer->getPositionY() == top)
+                shown[game->getSegmentCount()] = m;
+        }
+    }
+    for (const auto& [segment, map] : shown) EXPECT_EQ(map, expected.at(segment)) << "segment " << segment;
+    EXPECT_GE(shown.size(), 7u);
 }
 
 TEST_F(ParkourRound, NoSceneWithoutItsRoad)

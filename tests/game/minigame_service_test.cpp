@@ -193,6 +193,46 @@ TEST_F(MiniGameEnv, LayersArePlacedAtTheFitScale)
     }
 }
 
+// The six placements of a 320 x 480 design: the fit scale, and the position from the window's
+// edges, the top ones below the notch (the first safe-area inset).
+TEST_F(MiniGameEnv, PlacementsKeepTheDesignInsideTheWindowAndBelowTheNotch)
+{
+    using Place = void (*)(eng::Node*, const eng::Size&);
+    const struct {
+        const char* name;
+        Place place;
+        float fx;  // 0 left, 0.5 middle, 1 right
+        bool top;
+    } placements[] = {
+        {"left bottom", MiniGameUtil::scaleLayerToLeftbottom, 0, false},
+        {"middle bottom", MiniGameUtil::scaleLayerToMiddleBottom, 0.5f, false},
+        {"right bottom", MiniGameUtil::scaleLayerToRightbottom, 1, false},
+        {"left top", MiniGameUtil::scaleLayerToLeftTop, 0, true},
+        {"middle top", MiniGameUtil::scaleLayerToMiddleTop, 0.5f, true},
+        {"right top", MiniGameUtil::scaleLayerToRightTop, 1, true},
+    };
+    const struct {
+        float w, h, inset;
+        float scale;
+    } windows[] = {{320, 480, 0, 1}, {320, 569, 0, 1}, {320, 569, 44, 1}, {1024, 768, 20, 1.6f}, {640, 1136, 60, 2}};
+    for (const auto& win : windows) {
+        view->setFrameSize(win.w, win.h);
+        view->setDesignResolutionSize(win.w, win.h, eng::ResolutionPolicy::EXACT_FIT);
+        MiniGameUtil::setSafeAreaTopForTesting(win.inset);
+        for (const auto& p : placements) {
+            SCOPED_TRACE(::testing::Message() << win.w << " x " << win.h << " inset " << win.inset << ", " << p.name);
+            eng::Node* layer = eng::Node::create();
+            layer->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            p.place(layer, eng::Size(320, 480));
+            EXPECT_FLOAT_EQ(layer->getScale(), win.scale);
+            EXPECT_EQ(layer->getAnchorPoint(), eng::Vec2(0, 0));
+            EXPECT_FLOAT_EQ(layer->getPositionX(), p.fx * (win.w - win.scale * 320));
+            EXPECT_FLOAT_EQ(layer->getPositionY(), p.top ? win.h - win.scale * 480 - win.inset : 0);
+        }
+    }
+    MiniGameUtil::setSafeAreaTopForTesting(-1);
+}
+
 class MiniGameBlocks : public MiniGameEnv {
 protected:
     void SetUp() override
@@ -252,7 +292,35 @@ TEST_F(MiniGameBlocks, TheSameTextAgainKeepsItsPicturesAndAnythingElseRedrawsThe
     assets.writePng("wide/1.png", 50, 30);
     l->mapTextWithImageName("1", "wide/1.png");
     l->setTextWithSpace("12", 4, kMiniGameImageFile, kMiniGameAlignLeft);
-    EXPECT_FLOAT_EQ(l->getSprites()[1]->getPositionX(), 54);
+    ASSERT_EQ(l->getSprites().size(), 2u);
+    EXPECT_FLOAT_EQ(l->getSprites()[0]->getContentSize().width, 50) << "the new picture";
+}
+
+// The i-th picture stands at start + i x (space + its own width); the shell's digits share
+// one width, so only a picture of another width shows the rule.
+TEST_F(MiniGameBlocks, EachPictureStandsItsIndexTimesItsOwnPitchFromTheStart)
+{
+    assets.writePng("wide.png", 30, 30);
+    auto* l = label();
+    l->mapTextWithImageName("w", "wide.png");
+    struct Case {
+        const char* text;
+        float space;
+        int alignment;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {"1w2", 0, kMiniGameAlignLeft, {0, 30, 40}},     // total 70
+        {"1w2", 2, kMiniGameAlignCenter, {-38, -6, 6}},  // total 76: start -38
+        {"w1", -4, kMiniGameAlignRight, {-42, -26}},     // total 42: start -42
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        l->setTextWithSpace(c.text, c.space, kMiniGameImageFile, c.alignment);
+        std::vector<float> xs;
+        for (eng::Sprite* sprite : l->getSprites()) xs.push_back(sprite->getPositionX());
+        EXPECT_EQ(xs, c.xs);
+    }
 }
 
 TEST_F(MiniGameBlocks, ASelfDismissingPopLayerLeavesOnTheFirstTapWithItsBackground)

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(8);
+        qv::RandomSeed::setRunSeed(8);
         eng::Scene* scene = MiniGameSortingScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);
@@ -104,6 +104,44 @@ TEST_F(Sorting, AWrongSwipeBlinksAndTheLeftBoxTakesOnlyItsOwn)
     EXPECT_EQ(bottomKind(), kind) << "the picture stays at the bottom";
     EXPECT_EQ(effects("sound/MiniGames/Sorting/slWrong.mp3"), 1u);
     EXPECT_TRUE(game->getActors().front()->actorSprite->isVisible());
+}
+
+// A touch that begins while the previous swipe is still sorting is judged from where it
+// began: swiped left from x 180, it is a left swipe, though the touch before began at x 100.
+TEST_F(Sorting, ATouchBegunDuringASortIsJudgedFromItsOwnStart)
+{
+    swipe(rightWay());
+    ASSERT_TRUE(game->getIsSorting());
+    step(5);
+    eng::input::touchBegan(2, eng::Vec2(180, 150));
+    step(11);
+    ASSERT_FALSE(game->getIsSorting());
+    ASSERT_EQ(game->getScore(), 1);
+    const bool leftIsRight = bottomKind() == game->getBoxKind(0);
+    eng::input::touchMoved(2, eng::Vec2(140, 150));
+    eng::input::touchEnded(2, eng::Vec2(140, 150));
+    step(16);
+    EXPECT_EQ(game->getScore(), leftIsRight ? 2 : 1);
+    EXPECT_EQ(effects("sound/MiniGames/Sorting/slWrong.mp3"), leftIsRight ? 0u : 1u);
+}
+
+// A touch that swiped and ended while the pause showed leaves the next touch free to swipe.
+TEST_F(Sorting, ATouchEndedDuringThePauseLeavesTheNextTouchItsSwipe)
+{
+    eng::input::touchBegan(1, eng::Vec2(100, 150));
+    eng::input::touchMoved(1, eng::Vec2(100 + rightWay(), 150));
+    step(16);
+    ASSERT_EQ(game->getScore(), 1);
+    ASSERT_TRUE(eng::input::tapNode("pauseButton"));
+    step();
+    ASSERT_EQ(running()->getName(), "MiniGamePause");
+    eng::input::touchEnded(1, eng::Vec2(100 + rightWay(), 150));  // lands on the pause screen
+    ASSERT_TRUE(eng::input::tapNode("resumeButton"));
+    wait(0.7f);
+    ASSERT_EQ(running()->getName(), "MiniGameSorting");
+    swipe(rightWay());
+    step(16);
+    EXPECT_EQ(game->getScore(), 2);
 }
 
 TEST_F(Sorting, ShortMovesNeverCountAndATouchSwipesOnce)

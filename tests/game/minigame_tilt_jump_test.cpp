@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "MiniGames/Jump/MiniGameJumpScene.h"
 #include "MiniGames/Shell/MiniGameResult.h"
+#include "engine/Trace.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
 
@@ -18,7 +21,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(5);
+        qv::RandomSeed::setRunSeed(5);
         eng::Scene* scene = MiniGameJumpScene::scene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);
@@ -55,6 +58,28 @@ protected:
         return platform;
     }
     static void tilt(double x) { eng::input::acceleration(x, 0, 0); }
+    // Takes every platform off the world, so the jumper flies its own arc.
+    void clearPlatforms()
+    {
+        std::vector<eng::Node*> gone;
+        for (eng::Node* child : world->getChildren()) {
+            auto* element = dynamic_cast<GameElement*>(child);
+            if (element != nullptr && element->isCloud == 0) gone.push_back(element);
+        }
+        for (eng::Node* element : gone) {
+            element->removeFromParent();
+            --world->elementCount;
+        }
+    }
+    std::vector<GameElement*> clouds() const
+    {
+        std::vector<GameElement*> found;
+        for (eng::Node* child : world->getChildren()) {
+            auto* element = dynamic_cast<GameElement*>(child);
+            if (element != nullptr && element->isCloud == 1) found.push_back(element);
+        }
+        return found;
+    }
 
     MiniGameJumpScene* game = nullptr;
     JumpGameLayer* world = nullptr;
@@ -192,6 +217,182 @@ TEST_F(TiltJump, EveryPatternLaysThePlatformsOfItsTable)
             EXPECT_EQ(JumpGameLayer::getMatrixInfo(21, r, c), JumpGameLayer::getMatrixInfo(9, r, c));
     }
     EXPECT_EQ(world->elementCount, platforms());
+}
+
+// The flight after the launch: 18 points a frame, 0.25 less every frame (no platform on the way).
+TEST_F(TiltJump, ALaunchClimbsTheArcOfItsSpeedAndGravity)
+{
+    eng::input::tap(eng::Vec2(160, 240));
+    step(2);
+    ASSERT_EQ(jumper->jumpPhase, 1);
+    float y0 = 0;
+    for (int i = 0; i < 120 && jumper->jumpPhase != 2; ++i) {
+        clearPlatforms();
+        y0 = jumper->getPositionY();
+        step();
+    }
+    ASSERT_EQ(jumper->jumpPhase, 2);
+    EXPECT_FLOAT_EQ(jumper->getPositionY(), y0) << "the launch frame does not move";
+    const struct {
+        int frames;
+        float rise;  // 18 n - 0.25 n (n + 1) / 2
+    } rows[] = {{1, 17.75f}, {10, 166.25f}, {36, 481.5f}, {72, 639}, {100, 537.5f}};
+    int done = 0;
+    for (const auto& row : rows) {
+        while (done < row.frames) {
+            clearPlatforms();
+            step();
+            ++done;
+        }
+        EXPECT_NEAR(jumper->getPositionY() - y0, row.rise, 1e-2) << row.frames << " frames";
+    }
+    EXPECT_EQ(game->getScore(), static_cast<int>(2 * (y0 + 639))) << "the peak, doubled";
+}
+
+// The camera keeps the jumper at 0.4 of the window's height and never shows below the start;
+// the backgrounds move a quarter as far.
+TEST_F(TiltJump, TheCameraHoldsTheJumperAtFourTenthsOfTheScreen)
+{
+    start();
+    const struct {
+        float jumperY, worldY;
+    } rows[] = {{100, 0}, {192, 0}, {193, -1}, {1000, -808}, {5000, -4808}, {47900, -47520}};
+    for (const auto& row : rows) {
+        clearPlatforms();
+        jumper->setPositionY(row.jumperY);
+        jumper->ySpeed = 0.25f;  // still for a frame: gravity takes it to 0
+        step();
+        SCOPED_TRACE(row.jumperY);
+        ASSERT_FLOAT_EQ(jumper->getPositionY(), row.jumperY);
+        EXPECT_FLOAT_EQ(world->getPositionY(), row.worldY);
+        EXPECT_NEAR(game->getRepeatBackground()->getPositionY(), 0.25f * world->getPositionY(), 1e-2);
+        EXPECT_NEAR(game->getSkyBackground()->getPositionY(), 0.25f * world->getPositionY(), 1e-2);
+        EXPECT_FLOAT_EQ(world->getPositionX(), 0) << "the world never scrolls sideways";
+    }
+}
+
+// Between two patterns: 40 or 80 points above the last row (plus a platform's height) below
+// 3840, 80 or 100 up to 8640, then 110, 100 or 120; within a pattern the rows and places stand
+// their table's gaps apart.
+TEST_F(TiltJump, PatternsStandTheirGapsApart)
+{
+    const float ph = eng::Sprite::create("MiniGames/Jump/d10.png")->getContentSize().height;
+    const float pw = eng::Sprite::create("MiniGames/Jump/d10.png")->getContentSize().width;
+    std::vector<std::vector<float>> seen(3);
+    while (world->getBuildHeight() < 12000) {
+        const float before = world->getBuildHeight();
+        world->InitOneMatrix(12);  // one platform, one row
+        const float gap = world->getBuildHeight() - before - ph;
+        seen[before < 3840 ? 0 : before < 8640 ? 1 : 2].push_back(gap);
+    }
+    const std::vector<std::vector<float>> allowed = {{40, 80}, {80, 100}, {100, 110, 120}};
+    for (size_t band = 0; band < 3; ++band) {
+        SCOPED_TRACE(band);
+        for (float gap : allowed[band]) {
+            EXPECT_NE(std::find(seen[band].begin(), seen[band].end(), gap), seen[band].end()) << gap << " comes";
+        }
+        for (float gap : seen[band]) {
+            EXPECT_NE(std::find(allowed[band].begin(), allowed[band].end(), gap), allowed[band].end()) << gap;
+        }
+    }
+    // Within patterns: the step from row to row and from place to place.
+    const struct {
+        int pattern;
+        float rowStep, placeStep, shift;
+    } rows[] = {{0, 5 + ph, 5 + pw, 0},      {1, 12.5f + ph, 10 + pw, 0},  {2, 100 + ph, 2.5f + pw, 0},
+                {7, 20 + ph, 0, 0.25f * pw}, {8, 20 + ph, 0, -0.25f * pw}, {13, 0, 60 + pw, 0},
+                {16, 0, 175 + pw, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pattern);
+        std::vector<eng::Node*> before(world->getChildren().begin(), world->getChildren().end());
+        world->InitOneMatrix(row.pattern);
+        std::vector<eng::Vec2> laid;
+        for (eng::Node* child : world->getChildren()) {
+            if (std::find(before.begin(), before.end(), child) == before.end()) laid.push_back(child->getPosition());
+        }
+        ASSERT_GE(laid.size(), 2u);
+        // The first two platforms of the pattern: the same row or the next.
+        const int places = JumpGameLayer::placesOf(row.pattern);
+        int row0 = -1, c0 = -1, row1 = -1, c1 = -1;
+        for (int r = 0; r < JumpGameLayer::rowsOf(row.pattern) && row1 < 0; ++r) {
+            for (int c = 0; c < places && row1 < 0; ++c) {
+                if (JumpGameLayer::getMatrixInfo(row.pattern, r, c) == 0) continue;
+                if (row0 < 0) {
+                    row0 = r;
+                    c0 = c;
+                } else {
+                    row1 = r;
+                    c1 = c;
+                }
+            }
+        }
+        EXPECT_NEAR(laid[1].y - laid[0].y, (row1 - row0) * row.rowStep, 1e-2);
+        EXPECT_NEAR(laid[1].x - laid[0].x, (c1 - c0) * row.placeStep + (row1 - row0) * row.shift, 1e-2);
+    }
+}
+
+// A round that ends level with the best score stores it again (the best is "at least").
+TEST_F(TiltJump, AnEqualScoreIsStoredAsTheBestAgain)
+{
+    const std::string key = game->getEntry().getKey();
+    MiniGameService::getInstance()->setIntegerForKey(key, 600);
+    eng::Director::getInstance()->reset();
+    eng::Scene* scene = MiniGameJumpScene::scene();
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    game = layerOf<MiniGameJumpScene>();
+    ASSERT_NE(game, nullptr);
+    game->reachHeight(300);  // 600 on the small classes
+    ASSERT_EQ(game->getScore(), 600);
+    int writes = 0;
+    const int watch = eng::trace::addObserver([&](const eng::TraceEvent& e) {
+        if (e.kind == eng::TraceEvent::Kind::SettingWritten && e.name == key) ++writes;
+    });
+    game->ToResult();
+    step();  // the settings are written at the frame's end
+    eng::trace::removeObserver(watch);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(stored(key), 600);
+    MiniGameResult* result = layerOf<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getHighScore(), 600);
+}
+
+// Clouds drift with the jumper in phase 2 whatever the game state: after the fall too.
+TEST_F(TiltJump, CloudsDriftWithTheJumperAfterTheRoundToo)
+{
+    start();
+    ASSERT_FALSE(clouds().empty());
+    for (int state : {0, 1, 2}) {
+        SCOPED_TRACE(state);
+        game->setGameState(state);
+        clearPlatforms();
+        jumper->setPositionY(300);  // at 0.5H or higher the clouds move with it
+        jumper->ySpeed = -6;
+        std::vector<float> before;
+        for (GameElement* cloud : clouds()) {
+            cloud->setPositionY(jumper->getPositionY());
+            before.push_back(cloud->getPositionY());
+        }
+        step();
+        const float moved = state == 0 ? jumper->ySpeed / 2 : -3;  // playing, the jumper's own fall goes on
+        const std::vector<GameElement*> now = clouds();
+        ASSERT_EQ(now.size(), before.size());
+        for (size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i]->getPositionY() - before[i], moved, 1e-3);
+    }
+    game->setGameState(0);
+}
+
+// The repeating background is smooth, clamped across and repeated upwards, and a hundred
+// screens high.
+TEST_F(TiltJump, TheBackgroundRepeatsUpwardsOnly)
+{
+    eng::Sprite* background = game->getRepeatBackground();
+    ASSERT_NE(background->getTexture(), nullptr);
+    EXPECT_TRUE(background->getTexture()->isAntiAliased());
+    EXPECT_EQ(background->getTexture()->getWrapS(), eng::Texture2D::Wrap::CLAMP_TO_EDGE);
+    EXPECT_EQ(background->getTexture()->getWrapT(), eng::Texture2D::Wrap::REPEAT);
+    EXPECT_EQ(background->getTextureRect().size, eng::Size(320, 100 * 480));
 }
 
 }  // namespace

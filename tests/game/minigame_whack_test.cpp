@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "MiniGames/Shell/MiniGameResult.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         MiniGameScreens::SetUp();
-        srand48(4);
+        qv::RandomSeed::setRunSeed(4);
         eng::Scene* scene = MiniGameService::getInstance()->createGameScene(4);
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->runWithScene(scene);
@@ -74,9 +75,18 @@ protected:
 TEST_F(Whack, ARoundTappingEveryCoinAndClockEndsOnTheResult)
 {
     int busyMax = 0, expected = 0, clocks = 0, shields = 0, frames = game->getFrameCount();
+    std::vector<int> kindWhileBusy(game->getWhackItems().size(), kWhackNone);
     while (game->getGameState() == 0) {
         ++frames;
         int busy = 0;
+        for (size_t i = 0; i < game->getWhackItems().size(); ++i) {
+            // An item out, sinking or being hit is never given a kind by a later wave.
+            MiniGameWhackItem* held = game->getWhackItems()[i];
+            if (held->isBusy && kindWhileBusy[i] != kWhackNone) {
+                EXPECT_EQ(held->whackType, kindWhileBusy[i]);
+            }
+            kindWhileBusy[i] = held->isBusy ? held->whackType : kWhackNone;
+        }
         for (MiniGameWhackItem* item : game->getWhackItems()) {
             busy += item->isBusy ? 1 : 0;
             if (item->whackState != 0 || item->whackType == kWhackBomb) continue;
@@ -97,7 +107,7 @@ TEST_F(Whack, ARoundTappingEveryCoinAndClockEndsOnTheResult)
         ASSERT_EQ(MiniGameWhackBooLayer::score, expected);
         step();
     }
-    EXPECT_LE(busyMax, 9);
+    EXPECT_GT(busyMax, 1) << "waves put out more than one item";
     EXPECT_EQ(clocks, 1) << "stage 4 grants one clock";
     EXPECT_GT(shields, 0);
     EXPECT_GE(game->getCurrentStage(), 4) << "the stage plan moved on with the seconds played";
@@ -183,6 +193,127 @@ TEST_F(Whack, ItemsStayOutLongerBeforeTwentySeconds)
     }
 }
 
+// An item given a kind by hand and brought out as a wave does (nullptr when every item is busy).
+static MiniGameWhackItem* bringOut(MiniGameWhackBooLayer* game, int kind, int seconds)
+{
+    for (MiniGameWhackItem* item : game->getWhackItems()) {
+        if (item->isBusy || item->whackState != 1) continue;
+        item->isBusy = true;
+        item->whackType = kind;
+        item->hasShield = true;
+        game->goOut(item, eng::Vec2(0, 70), seconds);
+        return item;
+    }
+    return nullptr;
+}
+
+// What a tap on each kind does: its score, its sound, and the clock it gives or takes.
+TEST_F(Whack, EachKindScoresSoundsAndMovesTheClockWhenTapped)
+{
+    struct Case {
+        int kind;
+        int taps;
+        const char* sound;
+        int score;
+        int frames;  // added to the frames played (a clock gives 5 s back, a bomb takes 5 s)
+    } cases[] = {
+        {kWhackCoin, 1, "WhackBoo_normal.mp3", 40, 0},        {kWhackDoubleCoin, 1, "WhackBoo_coin.mp3", 200, 0},
+        {kWhackShieldCoin, 2, "WhackBoo_normal.mp3", 100, 0}, {kWhackClock, 1, "WhackBoo_time.mp3", 5, -300},
+        {kWhackBomb, 1, "WhackBoo_boom.mp3", -5, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        MiniGameWhackItem* item = bringOut(game, c.kind, 3);
+        ASSERT_NE(item, nullptr);
+        wait(0.35f);
+        ASSERT_EQ(item->whackState, 0);
+        const std::string sound = std::string("sound/MiniGames/WhackBoo/") + c.sound;
+        const size_t heard = effects(sound);
+        const size_t shieldHeard = effects("sound/MiniGames/WhackBoo/WhackBoo_baohu.mp3");
+        const int before = MiniGameWhackBooLayer::score, frames = game->getFrameCount();
+        tapItem(item);
+        if (c.taps == 2) {
+            EXPECT_EQ(MiniGameWhackBooLayer::score, before) << "the shield goes first";
+            EXPECT_EQ(effects("sound/MiniGames/WhackBoo/WhackBoo_baohu.mp3"), shieldHeard + 1);
+            tapItem(item);
+        }
+        EXPECT_EQ(MiniGameWhackBooLayer::score - before, c.score);
+        EXPECT_EQ(effects(sound), heard + 1);
+        EXPECT_EQ(game->getFrameCount() - frames, c.frames);
+        wait(1.0f);
+        EXPECT_TRUE(item->isHitDone && item->isScoreShown) << "the hit is over";
+    }
+}
+
+// How long an item stays out: 2 s, but 1.5 s for clocks and bombs and for every item after 20 s.
+TEST_F(Whack, ClocksBombsAndLateItemsStayOutShorter)
+{
+    struct Case {
+        int kind, seconds;
+        float stays;
+    } cases[] = {{kWhackCoin, 3, 2.0f},  {kWhackDoubleCoin, 3, 2.0f}, {kWhackShieldCoin, 3, 2.0f},
+                 {kWhackClock, 3, 1.5f}, {kWhackBomb, 3, 1.5f},       {kWhackCoin, 20, 2.0f},
+                 {kWhackCoin, 21, 1.5f}, {kWhackClock, 30, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " at " << c.seconds << " s");
+        MiniGameWhackItem* item = bringOut(game, c.kind, c.seconds);
+        ASSERT_NE(item, nullptr);
+        int frames = 0;
+        while (item->whackState != 0 && frames < 60) {
+            step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 18) << "out in 0.3 s";
+        frames = 0;
+        while (item->whackState == 0 && frames < 300) {
+            step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames / 60.0f, c.stays, 0.02f);
+        wait(0.4f);
+    }
+}
+
+// The holes laid out again: nine holes on the grid, each with a fresh item in its hole, however
+// the items stood; play goes on from them.
+TEST_F(Whack, RestMenuLaysTheHolesOutAfresh)
+{
+    MiniGameWhackItem* hit = bringOut(game, kWhackCoin, 3);
+    ASSERT_NE(hit, nullptr);
+    bringOut(game, kWhackBomb, 3);
+    wait(0.35f);
+    tapItem(hit);
+    step(15);  // fading out, its score rising
+    ASSERT_LT(hit->getOpacity(), 255);
+    hit->retain();  // kept, so no fresh item can take its address
+    game->restMenu();
+    const float b = 200 * game->getItemScale(), a = 185 * game->getItemScale();
+    std::vector<eng::Vec2> holes;
+    for (eng::Node* child : game->getChildren()) holes.push_back(child->getPosition());
+    std::vector<eng::Vec2> grid;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) grid.push_back(eng::Vec2(160 - b + j * b, 192 + a - i * a));
+    EXPECT_EQ(holes, grid);
+    ASSERT_EQ(game->getWhackItems().size(), 9u);
+    for (MiniGameWhackItem* item : game->getWhackItems()) {
+        EXPECT_NE(item, hit);
+        EXPECT_EQ(item->whackState, 1);
+        EXPECT_EQ(item->whackType, kWhackNone);
+        EXPECT_FALSE(item->isBusy);
+        EXPECT_FALSE(item->isVisible());
+        EXPECT_EQ(item->getOpacity(), 255);
+        EXPECT_EQ(item->getChildrenCount(), 3u) << "its three pictures, no score display";
+        EXPECT_EQ(item->getParent()->getParent()->getParent(), game);
+    }
+    hit->release();
+    for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(game->getSlotType(slot), kWhackNone);
+    const int before = MiniGameWhackBooLayer::score;
+    MiniGameWhackItem* coin = waitForOut(kWhackCoin);
+    ASSERT_NE(coin, nullptr);
+    tapItem(coin);
+    EXPECT_EQ(MiniGameWhackBooLayer::score, before + 40);
+}
+
 // --- the wave plan, with scripted draws
 
 class WhackPlan : public minigame_test::MiniGameScreens {
@@ -255,28 +386,28 @@ TEST_F(WhackPlan, GeneratorsBuildTheirWavesFromTheQuotasLeft)
         int n;  // seconds played: selects the generator
         int quotas[4];
         int waves;
-        std::deque<int> draws;  // a, r, then r2 where needed
+        std::deque<int> draws;  // a, then r and r2 where the bracket reads them
         int wave[5];
     } cases[] = {
         {"10-20 two places, one double", 3, {5, -1, -1, -1}, 1, {700, 10}, {1, 1, 0, 0, 0}},
         {"10-20 two doubles", 3, {5, -1, -1, -1}, 1, {700, 60, 20}, {0, 2, 0, 0, 0}},
-        {"10-20 two coins when out of doubles", 3, {0, -1, -1, -1}, 1, {700, 10}, {2, 0, 0, 0, 0}},
+        {"10-20 two coins when out of doubles", 3, {0, -1, -1, -1}, 1, {700}, {2, 0, 0, 0, 0}},
         {"10-20 one double", 3, {5, -1, -1, -1}, 1, {100, 49}, {0, 1, 0, 0, 0}},
         {"10-20 one coin", 3, {5, -1, -1, -1}, 1, {100, 50}, {1, 0, 0, 0, 0}},
-        {"20-30 proportional counts of 3 put nothing out", 8, {5, 0, -1, -1}, 0, {100, 10}, {-9}},
+        {"20-30 proportional counts of 3 put nothing out", 8, {5, 0, -1, -1}, 0, {100}, {-9}},
         {"20-30 three places, d of 2", 8, {4, 0, -1, -1}, 1, {100, 10}, {1, 2, 0, 0, 0}},
         {"20-30 three places, fallback", 8, {4, 2, -1, -1}, 5, {100, 90}, {1, 1, 1, 0, 0}},
         {"20-30 four or more", 8, {6, 3, -1, -1}, 0, {100, 30}, {1, 1, 1, 0, 0}},
         {"20-30 second fallback", 8, {9, 0, -1, -1}, 0, {100, 85}, {2, 1, 0, 0, 0}},
-        {"20-30 three coins", 8, {0, 0, -1, -1}, 0, {100, 0}, {3, 0, 0, 0, 0}},
+        {"20-30 three coins", 8, {0, 0, -1, -1}, 0, {100}, {3, 0, 0, 0, 0}},
         {"20-30 two places with a shield", 8, {3, 2, -1, -1}, 1, {400, 50}, {1, 0, 1, 0, 0}},
         {"20-30 one place, first double", 8, {3, -1, -1, -1}, 1, {700, 90}, {0, 1, 0, 0, 0}},
         {"30-40 a clock", 20, {3, 1, 1, -1}, 1, {10, 30}, {3, 0, 0, 1, 0}},
-        {"30-40 three, sum 3: none", 20, {4, 2, 0, -1}, 1, {100, 60, 10}, {-9}},
-        {"30-40 three, d", 20, {2, 0, 0, -1}, 1, {100, 60, 10}, {2, 1, 0, 0, 0}},
-        {"30-40 three, fallback with both", 20, {1, 1, 0, -1}, 1, {100, 60, 90}, {1, 1, 1, 0, 0}},
+        {"30-40 three, sum 3: none", 20, {4, 2, 0, -1}, 1, {100, 10}, {-9}},
+        {"30-40 three, d", 20, {2, 0, 0, -1}, 1, {100, 10}, {2, 1, 0, 0, 0}},
+        {"30-40 three, fallback with both", 20, {1, 1, 0, -1}, 1, {100, 90}, {1, 1, 1, 0, 0}},
         {"30-40 two places, clock", 20, {3, 1, 1, -1}, 1, {300, 10}, {1, 0, 0, 1, 0}},
-        {"30-40 two places, shield", 20, {3, 1, 0, -1}, 1, {300, 10, 70}, {1, 0, 1, 0, 0}},
+        {"30-40 two places, shield", 20, {3, 1, 0, -1}, 1, {300, 70}, {1, 0, 1, 0, 0}},
         {"30-40 one clock", 20, {3, 1, 1, -1}, 1, {700, 10}, {0, 0, 0, 1, 0}},
         {"40-50 doubles without quota", 30, {-1, -1, -1, 0}, 1, {10, 90}, {0, 3, 1, 0, 0}},
         {"40-50 a bomb", 30, {-1, -1, -1, 2}, 1, {100, 90, 10}, {2, 0, 0, 0, 1}},
@@ -322,6 +453,141 @@ TEST_F(WhackPlan, GeneratorsBuildTheirWavesFromTheQuotasLeft)
     }
 }
 
+// The number of places each generator gives at both sides of every edge of a (with nothing
+// left of any quota, so the bracket shows in the places alone), and r drawn only where the
+// bracket reads it.
+TEST_F(WhackPlan, EveryBracketEdgeOfEveryGenerator)
+{
+    struct Case {
+        int n;                  // seconds played: the generator
+        std::deque<int> draws;  // exactly what the bracket draws
+        int wave[5];
+    } cases[] = {
+        // init10To20Info: above 649 two places
+        {3, {0}, {1, 0, 0, 0, 0}},
+        {3, {649}, {1, 0, 0, 0, 0}},
+        {3, {650}, {2, 0, 0, 0, 0}},
+        {3, {999}, {2, 0, 0, 0, 0}},
+        // init20To30Info: up to 350 three, to 683 two, then one
+        {8, {350}, {3, 0, 0, 0, 0}},
+        {8, {351}, {2, 0, 0, 0, 0}},
+        {8, {683}, {2, 0, 0, 0, 0}},
+        {8, {684}, {1, 0, 0, 0, 0}},
+        // init30To40Info: up to 52 four, to 262 three, to 630 two, then one
+        {20, {52}, {4, 0, 0, 0, 0}},
+        {20, {53}, {3, 0, 0, 0, 0}},
+        {20, {262}, {3, 0, 0, 0, 0}},
+        {20, {263}, {2, 0, 0, 0, 0}},
+        {20, {630}, {2, 0, 0, 0, 0}},
+        {20, {631}, {1, 0, 0, 0, 0}},
+        // init40To50Info: up to 52, to 157, to 631, then from 632
+        {30, {52, 40}, {3, 0, 1, 0, 0}},
+        {30, {53, 30}, {2, 0, 1, 0, 0}},
+        {30, {157, 30}, {2, 0, 1, 0, 0}},
+        {30, {158, 33}, {1, 0, 1, 0, 0}},
+        {30, {631, 33}, {1, 0, 1, 0, 0}},
+        {30, {632, 0}, {1, 0, 0, 0, 0}},
+        // init50To60Info: up to 435, to 819, to 973, then from 974
+        {40, {435, 90}, {4, 0, 0, 0, 0}},
+        {40, {436, 90}, {3, 0, 0, 0, 0}},
+        {40, {819, 90}, {3, 0, 0, 0, 0}},
+        {40, {820, 90}, {0, 2, 0, 0, 0}},
+        {40, {973, 90}, {0, 2, 0, 0, 0}},
+        {40, {974, 90}, {0, 1, 0, 0, 0}},
+        // init60To70Info: up to 567, to 794, to 930, then from 931
+        {50, {567, 90}, {4, 0, 0, 0, 0}},
+        {50, {568, 90}, {3, 0, 0, 0, 0}},
+        {50, {794, 90}, {3, 0, 0, 0, 0}},
+        {50, {795, 66}, {1, 1, 0, 0, 0}},
+        {50, {930, 66}, {1, 1, 0, 0, 0}},
+        {50, {931, 0}, {1, 0, 0, 0, 0}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.n << " s, a " << c.draws.front());
+        game->setStageQuotas(0, 0, 0, 0);
+        game->restMenu();
+        draws = c.draws;
+        game->fillWave(c.n);
+        EXPECT_TRUE(draws.empty()) << "r only where the bracket reads it";
+        draws.clear();
+        int got[5];
+        ASSERT_TRUE(game->getLastWave(got));
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], c.wave[k]) << "kind " << k;
+    }
+}
+
+// The steps of r at both sides of their edges, where the quotas leave a choice.
+TEST_F(WhackPlan, TheStepsOfRAtTheirEdges)
+{
+    struct Case {
+        const char* name;
+        int n;
+        int quotas[4];
+        std::deque<int> draws;
+        int wave[5];
+    } cases[] = {
+        {"10-20 two places, r 49", 3, {5, -1, -1, -1}, {650, 49}, {1, 1, 0, 0, 0}},
+        {"10-20 two places, r 50, r2 29", 3, {5, -1, -1, -1}, {650, 50, 29}, {0, 2, 0, 0, 0}},
+        {"10-20 two places, r 50, r2 30", 3, {5, -1, -1, -1}, {650, 50, 30}, {2, 0, 0, 0, 0}},
+        {"10-20 one place, r 49", 3, {5, -1, -1, -1}, {649, 49}, {0, 1, 0, 0, 0}},
+        {"10-20 one place, r 50", 3, {5, -1, -1, -1}, {649, 50}, {1, 0, 0, 0, 0}},
+        {"20-30 two places, r 49", 8, {3, 2, -1, -1}, {683, 49}, {1, 1, 0, 0, 0}},
+        {"20-30 two places, r 50", 8, {3, 2, -1, -1}, {351, 50}, {1, 0, 1, 0, 0}},
+        {"20-30 one place, r 32", 8, {3, 2, -1, -1}, {684, 32}, {0, 1, 0, 0, 0}},
+        {"20-30 one place, r 33", 8, {3, 2, -1, -1}, {684, 33}, {0, 0, 1, 0, 0}},
+        {"20-30 one place, r 65", 8, {3, 2, -1, -1}, {999, 65}, {0, 0, 1, 0, 0}},
+        {"20-30 one place, r 66", 8, {3, 2, -1, -1}, {999, 66}, {1, 0, 0, 0, 0}},
+        {"30-40 four places, clock at r 49", 20, {3, 1, 1, -1}, {0, 49}, {3, 0, 0, 1, 0}},
+        {"30-40 four places, no clock at r 50", 20, {-1, -1, 1, -1}, {52, 50}, {4, 0, 0, 0, 0}},
+        {"30-40 two places, clock at r 49", 20, {-1, -1, 1, -1}, {263, 49}, {1, 0, 0, 1, 0}},
+        {"30-40 two places, no clock at r 50", 20, {-1, -1, 1, -1}, {630, 50}, {2, 0, 0, 0, 0}},
+        {"40-50 four places, r 39", 30, {-1, -1, -1, 0}, {0, 39}, {2, 1, 1, 0, 0}},
+        {"40-50 four places, r 59", 30, {-1, -1, -1, 0}, {0, 59}, {3, 0, 1, 0, 0}},
+        {"40-50 four places, r 60", 30, {-1, -1, -1, 0}, {0, 60}, {3, 1, 0, 0, 0}},
+        {"40-50 four places, r 80", 30, {-1, -1, -1, 0}, {0, 80}, {0, 3, 1, 0, 0}},
+        {"40-50 bomb at r 29", 30, {-1, -1, -1, 1}, {0, 29}, {3, 0, 0, 0, 1}},
+        {"40-50 bomb at r 30", 30, {-1, -1, -1, 1}, {0, 30}, {2, 1, 0, 0, 1}},
+        {"60-70 bomb at r 49", 50, {-1, -1, -1, 1}, {931, 49}, {0, 0, 0, 0, 1}},
+        {"60-70 r 70", 50, {-1, -1, -1, 1}, {931, 70}, {0, 0, 1, 0, 0}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->setStageQuotas(c.quotas[0], c.quotas[1], c.quotas[2], c.quotas[3]);
+        game->setStageWaves(1);
+        game->restMenu();
+        draws = c.draws;
+        game->fillWave(c.n);
+        EXPECT_TRUE(draws.empty());
+        draws.clear();
+        int got[5];
+        ASSERT_TRUE(game->getLastWave(got));
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], c.wave[k]) << "kind " << k;
+    }
+}
+
+// The generator of each edge of the seconds played, told apart by one script of draws.
+TEST_F(WhackPlan, TheGeneratorOfEachEdgeOfTheSecondsPlayed)
+{
+    const int one[5] = {1, 0, 0, 0, 0}, three[5] = {3, 0, 0, 0, 0}, four[5] = {4, 0, 0, 0, 0};
+    const int g40[5] = {0, 3, 1, 0, 0}, g50[5] = {1, 3, 0, 0, 0}, g60[5] = {1, 1, 2, 0, 0};
+    struct Case {
+        int n;
+        const int* wave;
+    } cases[] = {{0, g60},  {1, one},  {5, one},  {6, three}, {15, three}, {16, four}, {25, four},
+                 {26, g40}, {35, g40}, {36, g50}, {45, g50},  {46, g60},   {55, g60},  {90, g60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        game->setStageQuotas(-1, -1, -1, -1);
+        game->restMenu();
+        draws = {0, 85};
+        game->fillWave(c.n);
+        draws.clear();
+        int got[5];
+        ASSERT_TRUE(game->getLastWave(got));
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], c.wave[k]) << "kind " << k;
+    }
+}
+
 TEST_F(WhackPlan, ANegativeCountWritesNothingButCountsTheRest)
 {
     game->setStageQuotas(-1, -1, -1, 3);
@@ -341,16 +607,18 @@ TEST_F(WhackPlan, AfterTheLastDoubleCoinTheStageOffersNoMore)
     int got[5];
     ASSERT_TRUE(game->getLastWave(got));
     EXPECT_EQ(got[1], 1);
-    for (int r : {0, 20, 49}) {
-        draws = {700, r};
+    for (int a : {684, 700, 983}) {
+        draws = {a};  // with nothing left to choose, r is not drawn
         game->fillWave(8);
+        EXPECT_TRUE(draws.empty());
         ASSERT_TRUE(game->getLastWave(got));
-        EXPECT_EQ(got[1], 0) << r;
+        EXPECT_EQ(got[1], 0) << a;
         EXPECT_EQ(got[0], 1);
-        draws = {400, r};
+        draws = {a - 300};
         game->fillWave(8);
+        EXPECT_TRUE(draws.empty());
         ASSERT_TRUE(game->getLastWave(got));
-        EXPECT_EQ(got[0], 2) << "two coins" << r;
+        EXPECT_EQ(got[0], 2) << "two coins" << a;
     }
 }
 

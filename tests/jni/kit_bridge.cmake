@@ -35,10 +35,25 @@ file(GLOB camp_jvm_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_jvm.cpp)
 foreach(t ${camp_jvm_tests})
   camp_jvm_test(${t})
 endforeach()
+# The level tests include the game's headers; its code comes with the library's areas.
+if(TARGET jni_checkpoint_levels_jvm)
+  target_include_directories(jni_checkpoint_levels_jvm PRIVATE ${CMAKE_SOURCE_DIR}/Classes)
+endif()
 
 # The host's opt-in kit session inside a Java VM with the stand-ins.
 if(TARGET camp_host)
   add_test(NAME jni.host_kit_java
     COMMAND $<TARGET_FILE:camp_host> --assets ${CMAKE_SOURCE_DIR}/assets --session kit-java --quiet-log)
   set_tests_properties(jni.host_kit_java PROPERTIES LABELS jni TIMEOUT 120)
+endif()
+
+# The kit keeps its stores in the run's writable folder: a second run on a kept folder
+# relaunches the kit on the stores of the first.
+if(TARGET camp_host)
+  add_test(NAME jni.host_kit_java_twice_on_one_folder
+    COMMAND sh -c "rm -rf \"$1\" && for run in 1 2; do \"$0\" --assets \"$2\" --writable \"$1\" --session kit-java \
+--quiet-log || exit 1; done; ls \"$1\""
+            $<TARGET_FILE:camp_host> ${CMAKE_CURRENT_BINARY_DIR}/host_kit_java_twice ${CMAKE_SOURCE_DIR}/assets)
+  set_tests_properties(jni.host_kit_java_twice_on_one_folder PROPERTIES LABELS jni TIMEOUT 120
+    PASS_REGULAR_EXPRESSION "summary    kit uploaded tracking.*exit 0.*trackers.db from an earlier run in the writable folder.*summary    kit uploaded tracking.*exit 0.*trackers.db")
 endif()

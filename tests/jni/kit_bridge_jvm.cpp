@@ -480,3 +480,114 @@ TEST_F(BridgeJvm, StatisticsEntryPointsConvertTheirArguments)
 }
 
 }  // namespace
+
+// Every report of the Java views reaches its own callback and no other: each callback of every
+// presenter is installed with its name, then each report runs alone.
+TEST_F(BridgeJvm, EachViewReportRunsItsOwnCallback)
+{
+    using tolvane::BannerShower;
+    using tolvane::MoreShower;
+    using tolvane::ScreenShower;
+    using tolvane::StickeeShower;
+    std::vector<std::string> fired;
+    auto mark = [&fired](const char* name) { return [&fired, name](auto&&...) { fired.push_back(name); }; };
+    auto ask = [&fired](const char* name) {
+        return [&fired, name](auto&&...) {
+            fired.push_back(name);
+            return true;
+        };
+    };
+    ScreenShower* screen = ScreenShower::getInstance();
+    screen->setShouldShowAppCallback(ask("screen.should"));
+    screen->setDidShowAppCallback(mark("screen.show"));
+    screen->setDidClickAppCallback(mark("screen.click"));
+    screen->setDidCloseAppCallback(mark("screen.close"));
+    StickeeShower* stickee = StickeeShower::getInstance();
+    stickee->setDidShowAppCallback(mark("stickee.show"));
+    stickee->setDidClickAppCallback(mark("stickee.click"));
+    stickee->setDidCloseAppCallback(mark("stickee.close"));
+    BannerShower* banner = BannerShower::getInstance();
+    banner->setDidShowCallBack(mark("banner.show"));
+    banner->setDidHideCallBack(mark("banner.hide"));
+    banner->setDidClickCallBack(mark("banner.click"));
+    MoreShower* more = MoreShower::getInstance();
+    more->setShouldShowMoreCallback(ask("more.should"));
+    more->setDidShowMoreCallback(mark("more.show"));
+    more->setDidClickMoreItemCallback(mark("more.click"));
+    more->setDidCloseMoreCallback(mark("more.close"));
+
+    const std::string pkg = "com/marpo/qelvogameshow/";
+    const char* screenSig = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;IF)V";
+    const char* stickeeSig = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ZIFLjava/lang/String;I)V";
+    auto onScreen = [&](const char* m) {
+        return [=] {
+            jvmtest::callVoid((pkg + "TLScreenShower").c_str(), m, screenSig, nullptr, nullptr, nullptr, 1, nullptr, 2,
+                              0.0);
+        };
+    };
+    auto onStickee = [&](const char* m) {
+        return [=] {
+            jvmtest::callVoid((pkg + "TLStickeeShower").c_str(), m, stickeeSig, nullptr, nullptr, nullptr, JNI_FALSE, 1,
+                              0.5, nullptr, 2);
+        };
+    };
+    const struct {
+        const char* report;
+        std::function<void()> call;
+        const char* expected;
+    } reports[] = {
+        {"TLScreenShower.shouldDisplay",
+         [&] {
+             jvmtest::callBool((pkg + "TLScreenShower").c_str(), "shouldDisplay",
+                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;IF)Z",
+                               nullptr, nullptr, nullptr, 1, nullptr, 2, 0.0);
+         },
+         "screen.should"},
+        {"TLScreenShower.onDisplay", onScreen("onDisplay"), "screen.show"},
+        {"TLScreenShower.onClick", onScreen("onClick"), "screen.click"},
+        {"TLScreenShower.onClose", onScreen("onClose"), "screen.close"},
+        {"TLStickeeShower.onDisplay", onStickee("onDisplay"), "stickee.show"},
+        {"TLStickeeShower.onClick", onStickee("onClick"), "stickee.click"},
+        {"TLStickeeShower.onClose", onStickee("onClose"), "stickee.close"},
+        {"TLBannerShower.onClick",
+         [&] {
+             jvmtest::callVoid(
+                 (pkg + "TLBannerShower").c_str(), "onClick",
+                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)V",
+                 nullptr, nullptr, nullptr, 3, nullptr, nullptr);
+         },
+         "banner.click"},
+        {"TLMoreShower.shouldDisplay",
+         [&] { jvmtest::callBool((pkg + "TLMoreShower").c_str(), "shouldDisplay", "()Z"); }, "more.should"},
+        {"TLMoreShower.onDisplay", [&] { jvmtest::callVoid((pkg + "TLMoreShower").c_str(), "onDisplay", "()V"); },
+         "more.show"},
+        {"TLMoreShower.onClick",
+         [&] {
+             jvmtest::callVoid((pkg + "TLMoreShower").c_str(), "onClick",
+                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", nullptr,
+                               nullptr, nullptr, nullptr, 4);
+         },
+         "more.click"},
+        {"TLMoreShower.onClose", [&] { jvmtest::callVoid((pkg + "TLMoreShower").c_str(), "onClose", "()V"); },
+         "more.close"},
+    };
+    for (const auto& r : reports) {
+        fired.clear();
+        r.call();
+        jvmtest::mainLoop();
+        EXPECT_EQ(fired, std::vector<std::string>{r.expected}) << r.report;
+    }
+
+    screen->setShouldShowAppCallback(nullptr);
+    screen->setDidShowAppCallback(nullptr);
+    screen->setDidClickAppCallback(nullptr);
+    screen->setDidCloseAppCallback(nullptr);
+    stickee->setDidShowAppCallback(nullptr);
+    stickee->setDidClickAppCallback(nullptr);
+    stickee->setDidCloseAppCallback(nullptr);
+    banner->destroy();
+    more->setShouldShowMoreCallback(nullptr);
+    more->setDidShowMoreCallback(nullptr);
+    more->setDidClickMoreItemCallback(nullptr);
+    more->setDidCloseMoreCallback(nullptr);
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "JvmHarness.h"
@@ -120,6 +122,100 @@ TEST_F(TemplateAdsJvm, InterstitialNetworkFollowsTheRatesAndShowsAfterTheConfigu
 }
 
 // With a rate between 0 and 1 the seeded draws decide, exactly as the rates say.
+// The screen's alert before its interstitial follows "isOn_CBAlert_" + S + "Screen" (default
+// on); the interstitial itself goes on either way.
+TEST_F(TemplateAdsJvm, AlertBeforeTheInterstitialFollowsItsOwnSwitch)
+{
+    jvmtest::answerBool("KRJni.hasQelvoInterstitialOnly", true);
+    struct Case {
+        const char* name;
+        const char* key;
+        bool on;
+        int alerts;
+    };
+    for (const Case& c : {Case{"default", "", false, 1}, Case{"off", "isOn_CBAlert_SScreen", false, 0},
+                          Case{"on", "isOn_CBAlert_SScreen", true, 1}, Case{"other key", "isOn_CBAlert_S", false, 1},
+                          Case{"other screen", "isOn_CBAlert_TScreen", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        settings.bools.clear();
+        if (*c.key != '\0') settings.bools[c.key] = c.on;
+        apply();
+        jvmtest::clearCalls();
+        int alerts = 0;
+        KRADManager::loadCB("S", 0, [&] { ++alerts; }, {});
+        step(0.1f);
+        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_EQ(java("showQelvoInterstitialOnly"), 1);
+    }
+}
+
+// The per-screen look-ups: each reads its own key, falls back to its own default, and the
+// two draws compare against their rates.
+TEST_F(TemplateAdsJvm, ScreenSettingsReadTheirKeysWithTheirDefaults)
+{
+    EXPECT_TRUE(KRADManager::getIsLock("S"));
+    EXPECT_FLOAT_EQ(KRADManager::getVideoUnlockRate("S"), 1.0f);
+    EXPECT_FLOAT_EQ(KRADManager::getBannerBtnScale("S"), 0.0f);
+    EXPECT_FLOAT_EQ(KRADManager::getADHeight("S"), 0.0f);
+    EXPECT_FLOAT_EQ(KRADManager::getADWidth("S"), 0.0f);
+    EXPECT_TRUE(KRADManager::getIsVideoBtnShow("S"));
+    EXPECT_FLOAT_EQ(KRADManager::getVideoBtnShowTime("S"), 3.0f);
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        KRADManager::seedRandom(seed);
+        EXPECT_FALSE(KRADManager::getBPlayGiftGame("S")) << "no draw reaches the default rate 1";
+        EXPECT_FALSE(KRADManager::getBShowTapjoy());
+    }
+
+    // Each key set, beside near misses that must not be read.
+    settings.bools["isLock_S"] = false;
+    settings.bools["isLock_SScreen"] = true;
+    settings.floats["rate_Video_S"] = 0.25f;
+    settings.floats["rate_Video_SScreen"] = 0.9f;
+    settings.floats["scale_BannerBtn_SScreen"] = 1.5f;
+    settings.floats["scale_BannerBtn_S"] = 9.0f;
+    settings.floats["hInterval_BannerBtn_SScreen"] = 12.0f;
+    settings.floats["vInterval_BannerBtn_SScreen"] = 13.0f;
+    settings.bools["isShow_VideoBtn_SScreen"] = false;
+    settings.bools["isShow_VideoBtn_S"] = true;
+    settings.floats["time_VideoBtnShow_SScreen"] = 4.5f;
+    settings.floats["time_VideoBtnShow_S"] = 9.0f;
+    settings.floats["rate_ADInterstitialVSTapjoyOfferWall"] = 0.5f;
+    apply();
+    EXPECT_FALSE(KRADManager::getIsLock("S"));
+    EXPECT_FLOAT_EQ(KRADManager::getVideoUnlockRate("S"), 0.25f);
+    EXPECT_FLOAT_EQ(KRADManager::getBannerBtnScale("S"), 1.5f);
+    EXPECT_FLOAT_EQ(KRADManager::getADHeight("S"), 12.0f);
+    EXPECT_FLOAT_EQ(KRADManager::getADWidth("S"), 13.0f);
+    EXPECT_FALSE(KRADManager::getIsVideoBtnShow("S"));
+    EXPECT_FLOAT_EQ(KRADManager::getVideoBtnShowTime("S"), 4.5f);
+    int gift = 0;
+    int tapjoy = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        KRADManager::seedRandom(seed);
+        const double r = KRADManager::nextAdRandom();
+        KRADManager::seedRandom(seed);
+        EXPECT_EQ(KRADManager::getBPlayGiftGame("S"), r >= 0.25) << seed;
+        KRADManager::seedRandom(seed);
+        EXPECT_EQ(KRADManager::getBShowTapjoy(), r >= 0.5) << seed;
+        gift += r >= 0.25;
+        tapjoy += r >= 0.5;
+    }
+    EXPECT_GT(gift, tapjoy);  // both rates are met by some draws and missed by others
+    EXPECT_GT(tapjoy, 0);
+    EXPECT_LT(gift, 40);
+
+    // The offer wall: shown when it has a reward, else the message.
+    KRADManager::showTapjoy();
+    EXPECT_EQ(java("showTapjoyOfferWall"), 0);
+    ASSERT_EQ(eng::messageBoxRecords().size(), 1u);
+    EXPECT_EQ(eng::messageBoxRecords()[0].message, "Sorry! No free offers at this time, check back later!");
+    EXPECT_EQ(eng::messageBoxRecords()[0].title, "Loading...");
+    jvmtest::answerBool("KRJni.isTapjoyOfferWallHasReward", true);
+    KRADManager::showTapjoy();
+    EXPECT_EQ(java("showTapjoyOfferWall"), 1);
+    EXPECT_EQ(eng::messageBoxRecords().size(), 1u);
+}
+
 TEST_F(TemplateAdsJvm, SeededDrawsDecideAgainstTheRatesInDouble)
 {
     settings.floats["rate_CBVSADInterstitial_SScreen"] = 0.5f;
@@ -290,6 +386,46 @@ TEST_F(TemplateAdsJvm, RewardRequestsTakeTheirChannelsAdOrFallback)
     apply();
     rewards->requestReward(static_cast<R>(2), static_cast<C>(4), "P", {});
     EXPECT_EQ(java("showVideoOnly"), 2);
+}
+
+// Channels 3 and 4 announce themselves as the bonus-ad and bonus-video requests; channel 3
+// takes its ad type's fallback (4) when a bonus ad is ready, else the nothing-ready step.
+TEST_F(TemplateAdsJvm, BonusChannelsAnnounceThemselvesAndTakeTheirFallbacks)
+{
+    GameRewardService* rewards = GameRewardService::getInstance();
+    using R = GameRewardService::RewardType;
+    using C = GameRewardService::ChannelType;
+    using A = GameRewardService::AdType;
+    auto lastEvent = [] {
+        const int n = jvmtest::count("TDCCTalkingDataGA.onEvent");
+        return jvmtest::arg("TDCCTalkingDataGA.onEvent", n - 1, 0).value_or("") + " " +
+               jvmtest::arg("TDCCTalkingDataGA.onEvent", n - 1, 1).value_or("");
+    };
+    int bonus = 0;
+    int nothing = 0;
+    int other = 0;
+    const std::map<A, std::function<void()>> fallbacks = {{static_cast<A>(4), [&] { ++bonus; }},
+                                                          {static_cast<A>(0), [&] { ++nothing; }},
+                                                          {static_cast<A>(2), [&] { ++other; }},
+                                                          {static_cast<A>(1), [&] { ++other; }},
+                                                          {static_cast<A>(5), [&] { ++other; }}};
+    rewards->requestReward(static_cast<R>(998), static_cast<C>(3), "ChestScreen", fallbacks);
+    EXPECT_EQ(lastEvent(), "AD_WillShowS3Bonus ShowTime=ChestScreen");
+    EXPECT_EQ(nothing, 1);
+    EXPECT_EQ(bonus, 0);
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);  // what a bonus ad is here
+    rewards->requestReward(static_cast<R>(998), static_cast<C>(3), "ChestScreen", fallbacks);
+    EXPECT_EQ(bonus, 1);
+    EXPECT_EQ(nothing, 1);
+    EXPECT_EQ(other, 0);
+    rewards->requestReward(static_cast<R>(998), static_cast<C>(3), "ChestScreen", {});
+    EXPECT_EQ(java("showRewardedVideo"), 0) << "a bonus ad shows nothing on this platform";
+    EXPECT_TRUE(eng::messageBoxRecords().empty());
+
+    jvmtest::answerBool("KRJni.isVideoOnlyReady", true);
+    rewards->requestReward(static_cast<R>(1), static_cast<C>(4), "Unlock", {});
+    EXPECT_EQ(lastEvent(), "AD_WillShowS3Video ShowTime=Unlock");
+    EXPECT_EQ(java("showVideoOnly"), 1);
 }
 
 TEST_F(TemplateAdsJvm, StartInterstitialCompletionRunsOnceOnTheEngineThreadForEveryRequest)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "JvmHarness.h"
@@ -283,6 +284,23 @@ TEST_F(TemplateBridgeJvm, NullAndMissingTextsBecomeEmptyAndUnicodeSurvivesBothWa
     EXPECT_EQ(jvmtest::units("KRJni.showVideoOnly", 0, 0), u"\u4e2d \U0001F600");
     showRewardedVideoJNI(nullptr, "b");
     EXPECT_EQ(jvmtest::arg("KRJni.showRewardedVideo", 0, 0), std::optional<std::string>(""));
+}
+
+// A native thread that calls Java through a helper is attached for the call and leaves the VM
+// when it ends; Java's own threads and the test's thread stay as they were.
+TEST_F(TemplateBridgeJvm, NativeThreadsThatCalledJavaLeaveTheVmWhenTheyEnd)
+{
+    jvmtest::answerString("KRJni.getAppName", "camp");
+    for (int call = 0; call < 3; ++call) {
+        std::string answer;
+        std::thread native([&answer] { answer = getAppNameJNI(); });
+        native.join();
+        EXPECT_EQ(answer, "camp");
+        ASSERT_EQ(jvmtest::count("KRJni.getAppName"), call + 1);
+        EXPECT_FALSE(jvmtest::threadAlive("KRJni.getAppName", call)) << "still attached after it ended";
+    }
+    getAppNameJNI();  // the test's own thread
+    EXPECT_TRUE(jvmtest::threadAlive("KRJni.getAppName", 3));
 }
 
 // Thousands of calls keep no reference each (the JDK's own natives share the environment and

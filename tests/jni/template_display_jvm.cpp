@@ -121,4 +121,19 @@ TEST_F(TemplateDisplayJvm, EachShowingPlansTheScreensInterstitial)
     EXPECT_EQ(java("showChartboostOnly"), 2);
 }
 
+// The screen's interstitial carries the display screen's token (tracking id 17, the current
+// level) as its first token: the AdMob network, chosen by rate 0, is shown under it.
+TEST_F(TemplateDisplayJvm, InterstitialCarriesTheDisplayScreensToken)
+{
+    settings.floats["rate_CBVSADInterstitial_DisplaySceneScreen"] = 0;
+    AppConfig::setHostAnswers(settings);
+    jvmtest::answerBool("KRJni.hasADMobInterstitialOnly", true);
+    DisplayUILayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    layer->showDisplayLayer();
+    wait(1.7f);
+    ASSERT_EQ(java("showADMobInterstitialOnly"), 1);
+    EXPECT_EQ(jvmtest::arg("KRJni.showADMobInterstitialOnly", 0, 0), jvmtest::statisticsToken(17));
+}
+
 }  // namespace

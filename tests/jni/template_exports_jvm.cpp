@@ -197,6 +197,29 @@ TEST_F(TemplateExportsJvm, Bee7AndMiniGameCreditsPostTheirEventsAndIgnoreNonPosi
     EXPECT_EQ(diamonds(), 2147483647);
 }
 
+// Credits close together each announce their own amount: a Bee7 reward and a mini-game
+// credit in one frame, then two videos dismissed within the event's 0.3 s.
+TEST_F(TemplateExportsJvm, EachCreditPostsItsOwnEventWithItsOwnAmount)
+{
+    JSBCommonFunctions::getInstance()->receivedRewardFromBee7(10);
+    JSBCommonFunctions::getInstance()->miniGameIncreaseDiamonds(5);
+    EXPECT_EQ(diamonds(), 35);
+    step(0.25f);
+    EXPECT_TRUE(finished.empty());
+    step(0.1f);
+    EXPECT_EQ(finished, (std::vector<int>{10, 5}));
+
+    finished.clear();
+    request(998);
+    dismiss(1);
+    step(0.1f);
+    request(999);
+    dismiss(2);
+    step(0.5f);
+    EXPECT_EQ(diamonds(), 70);
+    EXPECT_EQ(finished, (std::vector<int>{30, 5}));
+}
+
 TEST_F(TemplateExportsJvm, LinkParametersPostWhatFollowsTheFirstDoubleSlash)
 {
     eng::clearCapturedLog();
@@ -214,7 +237,12 @@ TEST_F(TemplateExportsJvm, LinkParametersPostWhatFollowsTheFirstDoubleSlash)
     step(0.1f);
     EXPECT_EQ(links, std::vector<std::string>{"abc//d"});
     EXPECT_TRUE(eng::logContains("error open url!"));
+#ifdef NDEBUG
+    EXPECT_FALSE(eng::logContains("back url param")) << "a release build keeps the link out of the log";
+    EXPECT_FALSE(eng::logContains("camp://abc//d"));
+#else
     EXPECT_TRUE(eng::logContains("back url param:no link %s %n"));  // the link is an argument
+#endif
 }
 
 TEST_F(TemplateExportsJvm, RemoteNotificationAndFacebookRequestArePostedAsEngineObjects)
@@ -314,6 +342,46 @@ TEST_F(TemplateExportsJvm, FacebookResultsReachTheDelegateAndSkipStrangeFriends)
     }
     EXPECT_EQ(KRFacebook::delegate(), nullptr);
     step();  // no call into the gone delegate (a crash under the sanitizers otherwise)
+}
+
+// Elements that are not friends are skipped wherever they stand, the first place included.
+TEST_F(TemplateExportsJvm, FriendListsSkipForeignElementsWhereverTheyStand)
+{
+    JNIEnv* env = jvmtest::env();
+    jclass friendClass = jvmtest::findClass("standin/FbFriend");
+    jmethodID make = env->GetMethodID(friendClass, "<init>", "(ZLjava/lang/String;Ljava/lang/String;)V");
+    jclass objectClass = env->FindClass("java/lang/Object");
+    // 'f' a friend (uid "u" and its place), 's' a string, 'o' a plain object, 'n' null.
+    struct Case {
+        const char* elements;
+        std::vector<std::string> uids;
+    };
+    Friends delegate;
+    KRFacebook::getFriends(&delegate);
+    for (const Case& c :
+         {Case{"sf", {"u1"}}, Case{"osfsf", {"u2", "u4"}}, Case{"fns", {"u0"}}, Case{"sso", {}}, Case{"", {}}}) {
+        SCOPED_TRACE(c.elements);
+        const std::string kinds = c.elements;
+        jobjectArray array = env->NewObjectArray(static_cast<jsize>(kinds.size()), objectClass, nullptr);
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            jstring uid = jvmtest::javaStringUtf8("u" + std::to_string(i));
+            jobject element = nullptr;
+            if (kinds[i] == 'f') element = env->NewObject(friendClass, make, JNI_TRUE, uid, nullptr);
+            if (kinds[i] == 's') element = jvmtest::javaStringUtf8("not a friend");
+            if (kinds[i] == 'o') element = env->AllocObject(objectClass);
+            env->SetObjectArrayElement(array, static_cast<jsize>(i), element);
+            if (element != nullptr) env->DeleteLocalRef(element);
+            env->DeleteLocalRef(uid);
+        }
+        delegate.got.clear();
+        jvmtest::callVoid(kKRJni, "nativeFbGetFriendsDidFinish", "([Ljava/lang/Object;)V", array);
+        step();
+        env->DeleteLocalRef(array);
+        ASSERT_EQ(delegate.got.size(), 1u);
+        std::vector<std::string> uids;
+        for (const KRFBFriend& f : delegate.got[0]) uids.push_back(f.uid);
+        EXPECT_EQ(uids, c.uids);
+    }
 }
 
 TEST_F(TemplateExportsJvm, ConfigurationQueriesAnswerFromTheConfigurationWithTheCallersDefaults)

@@ -22,6 +22,7 @@
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
+#include "template/RandomSeed.h"
 #include "template/screens/ChargingBoost.h"
 #include "template/screens/FriendGameAd.h"
 #include "template/screens/RatingBar.h"
@@ -465,7 +466,7 @@ TEST_F(TemplatePromptsJvm, FriendGameWithoutItsPicturesShowsNothing)
 TEST_F(TemplatePromptsJvm, FriendGameWinsSevenTimesInTenOverTheStickee)
 {
     offer(0, true, true);
-    srand48(20261231);
+    qv::RandomSeed::setRunSeed(20261231);  // before the layer is made: its draws replay
     int friendGame = 0;
     const int draws = 400;
     for (int i = 0; i < draws; ++i) {
@@ -475,6 +476,35 @@ TEST_F(TemplatePromptsJvm, FriendGameWinsSevenTimesInTenOverTheStickee)
     }
     EXPECT_GT(friendGame, draws * 6 / 10);
     EXPECT_LT(friendGame, draws * 8 / 10);
+    qv::RandomSeed::clearRunSeed();
+}
+
+// Java's friend game changes while the icon shows one: the icon keeps showing it and a tap
+// opens the game it shows, not the new one.
+TEST_F(TemplatePromptsJvm, FriendGameIconAndItsTapAgreeWhenTheGameChangesWhileShown)
+{
+    offer(2, true, false);
+    qv::FriendGameAdService::getInstance()->showAD(true, 3);
+    wait(1.3f);
+    eng::Sprite* icon = friendIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getTextureFileName().rfind("fgames/game2_", 0), 0u);
+    jvmtest::answerInt("KRJni.getCurrentFriendGamesType", 0);
+    qv::FriendGameAdService::getInstance()->showAD(true, 1);
+    wait(0.5f);
+    EXPECT_EQ(icon->getTextureFileName().rfind("fgames/game2_", 0), 0u);
+    EXPECT_EQ(friendLayer()->getShowingGameType(), 2);
+    jvmtest::clearCalls();
+    tap(friendLayer()->getButton());
+    ASSERT_EQ(jvmtest::count("KRJni.openFriendGamesAdType"), 1);
+    EXPECT_EQ(jvmtest::arg("KRJni.openFriendGamesAdType", 0, 0), std::optional<std::string>("2"));
+    EXPECT_EQ(events(), std::vector<std::string>{"ClickAdGame:Ocean Explorer"});
+
+    // Shown again after the tap, it offers the game Java offers now.
+    qv::FriendGameAdService::getInstance()->showAD(true, 1);
+    wait(1.3f);
+    EXPECT_EQ(friendLayer()->getShowingGameType(), 0);
+    EXPECT_EQ(icon->getTextureFileName().rfind("fgames/game0_", 0), 0u);
 }
 
 // ---- charging boost

@@ -21,7 +21,9 @@
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
 #include "support/popover_env.h"
+#include "template/exports/JSBCommonFunctions.h"
 #include "template/jni/KRJni.h"
+#include "template/nodes/GameHooks.h"
 #include "template/screens/ADGetBonusNode.h"
 #include "template/screens/CommonAlertNode.h"
 #include "template/screens/DailyBonus.h"
@@ -29,6 +31,7 @@
 #include "template/screens/DropDiamondNode.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
+#include "template/ui/PNIAPScene.h"
 #include "template/ui/PopoverLayer.h"
 #include "template/ui/QVCSLoader.h"
 #include "template/ui/QVUIHelper.h"
@@ -62,6 +65,22 @@ protected:
         eng::Node* node = qv::QVUIHelper::getInstance()->seekNodeByName(root, name);
         ASSERT_NE(node, nullptr) << name;
         eng::input::tap(centreOf(node));
+    }
+    // The placements the reward requests named so far ("ShowTime" of each "AD_WillShowBonus").
+    static std::vector<std::string> bonusPlacements()
+    {
+        std::vector<std::string> placements;
+        for (int i = 0; i < jvmtest::count("TDCCTalkingDataGA.onEvent"); ++i) {
+            if (jvmtest::arg("TDCCTalkingDataGA.onEvent", i, 0) != std::string("AD_WillShowBonus")) continue;
+            placements.push_back(jvmtest::arg("TDCCTalkingDataGA.onEvent", i, 1).value_or(""));
+        }
+        return placements;
+    }
+    // The two tokens the rewarded video was shown with.
+    static std::vector<std::string> videoTokens(int call = 0)
+    {
+        return {jvmtest::arg("KRJni.showRewardedVideo", call, 0).value_or("<none>"),
+                jvmtest::arg("KRJni.showRewardedVideo", call, 1).value_or("<none>")};
     }
     // Opens the daily bonus the way the start of a day does and waits for it to appear.
     DailyBonusNode* openDailyBonus()
@@ -105,6 +124,30 @@ TEST_F(TemplateScreensJvm, DailyBonusOnAFreshInstallPaysItsVideoOnce)
     EXPECT_TRUE(popovers().empty());
     icon->checkAndShowDailyBonus(nullptr, 0);
     EXPECT_TRUE(popovers().empty());
+}
+
+// The daily bonus asks for its own reward type on its own placement with its own tokens
+// (video 26, bonus 25): the base scene on stage then also tells the day's bonus was watched.
+TEST_F(TemplateScreensJvm, DailyBonusVideoIsTheDailyBonusRewardWithItsTokens)
+{
+    PNIAPScene* base = PNIAPScene::create();
+    ASSERT_NE(base, nullptr);
+    scene->addChild(base);
+    int today = 0;
+    eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "VIDEO_DAILY_BONUS_TODAY", [&today](eng::EventCustom*) { ++today; });
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    jvmtest::answerInt("KRJni.dismissKind", 1);
+    DailyBonusNode* bonus = openDailyBonus();
+    ASSERT_NE(bonus, nullptr);
+    tap(bonus, "videoButton");
+    ASSERT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 1);
+    EXPECT_EQ(videoTokens(), (std::vector<std::string>{jvmtest::statisticsToken(26), jvmtest::statisticsToken(25)}));
+    EXPECT_EQ(bonusPlacements(), std::vector<std::string>{"ShowTime=DailyBonus"});
+    EXPECT_EQ(GameRewardService::getInstance()->getCurrentRewardType(), 999);
+    wait(0.5f);
+    EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(today, 1);
 }
 
 // The last claim a day ago or several days ago: the bonus opens again; today's claim: not.
@@ -225,6 +268,69 @@ TEST_F(TemplateScreensJvm, DiamondAlertOffersAVideoOrTheMiniGames)
     EXPECT_NE(eng::Director::getInstance()->getRunningScene(), scene);
     wait(1.0f);
     EXPECT_TRUE(popovers().empty());
+}
+
+// The get-diamonds popover's branches carry its own names: the video its placement
+// "GetDiamond" and tokens (video 24, bonus 23); the mini-games the click report 101, the
+// banner flag and the menu's banner placement "MiniGameToTask".
+TEST_F(TemplateScreensJvm, DiamondAlertBranchesCarryTheirNames)
+{
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    auto* alert = dynamic_cast<DiamondAndroidAlertNode*>(DiamondAlertNode::create());
+    ASSERT_NE(alert, nullptr);
+    qv::PopoverLayer::createWithContentNode(alert)->show();
+    wait(0.5f);
+    tap(alert, "watchButton");
+    ASSERT_EQ(jvmtest::count("KRJni.showRewardedVideo"), 1);
+    EXPECT_EQ(videoTokens(), (std::vector<std::string>{jvmtest::statisticsToken(24), jvmtest::statisticsToken(23)}));
+    EXPECT_EQ(bonusPlacements(), std::vector<std::string>{"ShowTime=GetDiamond"});
+    wait(1.0f);
+
+    qv::TemplateGameHooks& hooks = qv::templateGameHooks();
+    const qv::TemplateGameHooks kept = hooks;
+    std::vector<std::string> locations;
+    hooks.setMiniGameLocation = [&locations, kept](const std::string& location) {
+        locations.push_back(location);
+        if (kept.setMiniGameLocation) kept.setMiniGameLocation(location);
+    };
+    JSBCommonFunctions::getInstance()->setMopubBanner(false);
+    KRJavaCallLog::clear();
+    alert = dynamic_cast<DiamondAndroidAlertNode*>(DiamondAlertNode::create());
+    qv::PopoverLayer::createWithContentNode(alert)->show();
+    wait(0.5f);
+    tap(alert, "playButton");
+    hooks = kept;
+    EXPECT_EQ(locations, std::vector<std::string>{"MiniGameToTask"});
+    EXPECT_TRUE(JSBCommonFunctions::getInstance()->getMopubBanner());
+    ASSERT_EQ(KRJavaCallLog::count("onClickUI"), 1u);
+    for (const KRJavaCall& call : KRJavaCallLog::calls()) {
+        if (call.method == "onClickUI") {
+            EXPECT_EQ(call.args, (std::vector<std::string>{"101", "-1"}));
+        }
+    }
+    step();
+    wait(1.0f);
+}
+
+// Each get-bonus and drop screen asks under its own placement.
+TEST_F(TemplateScreensJvm, BonusScreensAskUnderTheirOwnPlacements)
+{
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    auto* drop = dynamic_cast<DropDiamondNode*>(qv::QVCSLoader::createNode(DropDiamondNode::kLayoutFile));
+    ASSERT_NE(drop, nullptr);
+    scene->addChild(drop);
+    auto* bonus = dynamic_cast<ADGetBonusNode*>(qv::QVCSLoader::createNode(ADGetBonusNode::kLayoutFile));
+    ASSERT_NE(bonus, nullptr);
+    scene->addChild(bonus);
+    qv::QVAdGetBonusNode* builtBonus = qv::QVAdGetBonusNode::create();
+    ASSERT_NE(builtBonus, nullptr);
+    scene->addChild(builtBonus);
+    step();
+    drop->showVideo(nullptr);
+    bonus->showVideo(nullptr);
+    builtBonus->diamondButtonCallback(nullptr, 0);
+    EXPECT_EQ(bonusPlacements(),
+              (std::vector<std::string>{"ShowTime=DropDiamond", "ShowTime=ADBonus", "ShowTime=ADBonus"}));
 }
 
 // The falling diamond: 3 s after entry it falls from the window's top onto its place; a tap

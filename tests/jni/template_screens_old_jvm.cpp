@@ -20,13 +20,17 @@
 #include "engine/Sprite.h"
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
+#include "engine/Widgets.h"
 #include "template/exports/JSBCommonFunctions.h"
+#include "template/screens/CommonUILayer.h"
 #include "template/screens/DailyBonusOld.h"
 #include "template/screens/DropDiamondNode.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameDiamondService.h"
 #include "template/ui/CPPopLayer.h"
 #include "template/ui/NotificationScene.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 #include "template/ui/QVWarningPopLayer.h"
 
 namespace {
@@ -339,6 +343,96 @@ TEST_F(CodeBuiltDropJvm, ConfirmsInAWarningAndCreditsItsVideoOnce)
     waitForFall(0.0f);
     EXPECT_NEAR(drop->getPositionY(), 200.0f, 0.01f);
     EXPECT_EQ(diamonds(), 50);
+}
+
+// The warning is modal: under the dimmed pop-up a button of the screen takes no tap, and a
+// second tap on the drop node opens no second warning; once the warning has gone, both do.
+TEST_F(CodeBuiltDropJvm, WarningTakesEveryTapOfTheScreenBeneath)
+{
+    settings(true, 1.0f);
+    qv::DropDiamondNode* drop = place(0);
+    waitForFall(1.0f);
+    int taps = 0;
+    auto* below =
+        eng::ext::ControlButton::create(eng::ext::Scale9Sprite::create("extensions/adModule/dropDiamond/ui_zs_1.png"));
+    ASSERT_NE(below, nullptr);
+    below->setPreferredSize(eng::Size(60, 60));
+    below->setPosition(eng::Vec2(60, 420));
+    below->addControlEventListener([&taps](eng::Ref*, eng::ext::Control::EventType) { ++taps; },
+                                   static_cast<int>(eng::ext::Control::EventType::TOUCH_UP_INSIDE));
+    scene->addChild(below, 10);
+    step();
+    tapCentre(below);
+    ASSERT_EQ(taps, 1);
+
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    tapDrop(drop);
+    ASSERT_NE(warningOf(drop), nullptr);
+    wait(0.6f);
+    tapCentre(below);
+    EXPECT_EQ(taps, 1);
+    CPPopUpPopLayer* first = drop->getWarningLayer();
+    drop->diamondButtonCallback(nullptr, 0);  // even one that reached it adds no second warning
+    tapDrop(drop);
+    EXPECT_EQ(drop->getWarningLayer(), first);
+    EXPECT_EQ(popUpsIn(scene).size(), 1u);
+    tapCentre(warningOf(drop)->getCancleButton());  // the warning's own buttons still act
+    EXPECT_EQ(drop->getWarningLayer(), nullptr);
+    wait(0.6f);
+    ASSERT_TRUE(popUpsIn(scene).empty());
+    tapCentre(below);
+    EXPECT_EQ(taps, 2);
+}
+
+// The drop's video pays its own 30 without announcing them: the screen's diamond counter still
+// catches up with the balance.
+TEST_F(CodeBuiltDropJvm, CounterOfTheScreenFollowsTheDropsVideo)
+{
+    settings(true, 1.0f);
+    auto* counter = dynamic_cast<CommonUILayer*>(qv::QVCSLoader::createNode(CommonUILayer::kLayoutFile));
+    ASSERT_NE(counter, nullptr);
+    scene->addChild(counter);
+    qv::DropDiamondNode* drop = place(0);
+    waitForFall(1.0f);
+    auto* value = dynamic_cast<eng::ui::Text*>(qv::QVUIHelper::getInstance()->seekNodeByName(counter, "diamondValue"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->getString(), "20");
+    jvmtest::answerBool("KRJni.isRewardedVideoReady", true);
+    jvmtest::answerInt("KRJni.dismissKind", 1);
+    tapDrop(drop);
+    wait(0.6f);
+    tapCentre(warningOf(drop)->getOKButton());
+    EXPECT_EQ(jvmtest::arg("TDCCTalkingDataGA.onEvent", 0, 0), std::optional<std::string>("AD_WillShowBonus"));
+    EXPECT_EQ(jvmtest::arg("TDCCTalkingDataGA.onEvent", 0, 1), std::optional<std::string>("ShowTime=DropDiamond"));
+    step();
+    EXPECT_EQ(diamonds(), 50);
+    wait(4.0f);
+    EXPECT_EQ(value->getString(), "50");
+}
+
+// The older daily bonus's pop-up is as modal.
+TEST_F(TemplateScreensOldJvm, OlderDailyBonusTakesEveryTapOfTheScreenBeneath)
+{
+    firstSeen(1);
+    int taps = 0;
+    auto* below =
+        eng::ext::ControlButton::create(eng::ext::Scale9Sprite::create("extensions/adModule/dropDiamond/ui_zs_1.png"));
+    ASSERT_NE(below, nullptr);
+    below->setPreferredSize(eng::Size(60, 60));
+    below->setPosition(eng::Vec2(60, 420));
+    below->addControlEventListener([&taps](eng::Ref*, eng::ext::Control::EventType) { ++taps; },
+                                   static_cast<int>(eng::ext::Control::EventType::TOUCH_UP_INSIDE));
+    scene->addChild(below, 10);
+    step();
+    DailyBonusPopoverNodeOld* bonus = openBonus();
+    ASSERT_NE(bonus, nullptr);
+    tapCentre(below);
+    EXPECT_EQ(taps, 0);
+    tapCentre(bonusButton(bonus, 0));  // its close button
+    wait(0.6f);
+    ASSERT_TRUE(overlayPopUps().empty());
+    tapCentre(below);
+    EXPECT_EQ(taps, 1);
 }
 
 // "VIDEO_FINISHED_NEED_REFRESH_COINS" puts it back at the start to fall again, only while it is

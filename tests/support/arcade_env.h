@@ -1,12 +1,12 @@
 #pragma once
-// Fixture of the tap and count-down levels' tests: the checkpoint fixture with a seed clock
-// that moves on at every reseed (so a round replays and waves differ), the way into play
-// (task intro, start event, count-down) and the timer bar's reading.
+// Fixture of the tap and count-down levels' tests: the checkpoint fixture with a fixed run
+// seed (so a round replays while its waves differ), the way into play (task intro, start
+// event, count-down) and the timer bar's reading.
 #include <string>
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "engine/WidgetsMore.h"
 #include "support/checkpoint_env.h"
+#include "template/RandomSeed.h"
 
 namespace checkpoint_test {
 
@@ -15,12 +15,12 @@ protected:
     void SetUp() override
     {
         CheckpointEnv::SetUp();
-        seed = 1000;
-        qv::arcade::setSeedClock([this] { return seed++; });
+        // A round whose waves put a worm and an apple in the timers' last seconds.
+        qv::RandomSeed::setRunSeed(1013);
     }
     void TearDown() override
     {
-        qv::arcade::setSeedClock(nullptr);
+        qv::RandomSeed::clearRunSeed();
         CheckpointEnv::TearDown();
     }
 
@@ -59,8 +59,6 @@ protected:
         return loading != nullptr ? loading->getPercent() : -1;
     }
     static bool won() { return checkpoint() != nullptr && checkpoint()->getCongratulationLayer()->getSpineShow(); }
-
-    long seed = 0;
 };
 
 }  // namespace checkpoint_test

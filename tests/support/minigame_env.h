@@ -8,6 +8,7 @@
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "support/story_env.h"
+#include "template/RandomSeed.h"
 
 namespace minigame_test {
 
@@ -17,6 +18,12 @@ protected:
     {
         story_test::StoryEnv::SetUp();
         resetService();
+        qv::RandomSeed::clearRunSeed();
+    }
+    void TearDown() override
+    {
+        qv::RandomSeed::clearRunSeed();
+        story_test::StoryEnv::TearDown();
     }
 
     static void resetService()
@@ -29,6 +36,7 @@ protected:
         s->setMiniGameLocation("");
         s->setTargetModeInfo(nullptr);
         s->resetTables();
+        MiniGameUtil::setSafeAreaTopForTesting(-1);
         MiniGameData::getInstance()->initGame(std::vector<MiniGameData::Row>{}, MiniGameSetting());
     }
 

@@ -21,6 +21,7 @@
 #include "support/foundation_env.h"
 #include "support/popover_env.h"
 #include "support/template_screen_env.h"
+#include "template/RandomSeed.h"
 #include "template/screens/BoxLayer.h"
 #include "template/screens/ChestBonusScene.h"
 #include "template/screens/GiftBoxLayer.h"
@@ -164,6 +165,84 @@ TEST_F(ChestScreens, GiftPickWaitsForTheSpin)
     ASSERT_TRUE(waitForPick(layer));
     tap(chestPart(layer, 1, "box"));
     EXPECT_EQ(layer->getTries(), 1);
+}
+
+// A round closed after a miss, then shown again: the layer starts clean (no retry, no key or
+// cover, closed chests, the turntable upright), a tap where the retry was starts nothing, and
+// no pick is taken while the turntable turns.
+TEST_F(ChestScreens, GiftShownAgainAfterAMissStartsClean)
+{
+    GiftBoxLayer* layer = nullptr;
+    for (std::uint64_t seed = 1; seed <= 16 && layer == nullptr; ++seed) {
+        GiftBoxLayer* candidate = openGiftBox(seed);
+        ASSERT_NE(candidate, nullptr);
+        ASSERT_TRUE(waitForPick(candidate));
+        tap(chestPart(candidate, 1, "box"));
+        wait(1.0f);
+        if (!candidate->isFound()) {
+            layer = candidate;
+        } else {
+            candidate->removeFromParent();
+        }
+    }
+    ASSERT_NE(layer, nullptr) << "no seed missed";
+    eng::Node* retry = seek(layer, "retryButton");
+    ASSERT_TRUE(retry->isVisible());
+    tap(seek(layer, "closeButton"));
+    wait(0.5f);
+    ASSERT_FALSE(layer->isVisible());
+
+    layer->show();
+    EXPECT_FALSE(retry->isVisible());
+    EXPECT_FALSE(seek(layer, "doneButton")->isVisible());
+    EXPECT_TRUE(seek(layer, "closeButton")->isVisible());
+    EXPECT_EQ(layer->getTries(), 0);
+    EXPECT_FALSE(layer->isInputEnabled());
+    for (int tag = 1; tag <= 3; ++tag) {
+        EXPECT_FALSE(chestPart(layer, tag, "key")->isVisible()) << tag;
+        EXPECT_FALSE(chestPart(layer, tag, "cover")->isVisible()) << tag;
+        EXPECT_TRUE(shows(chestPart(layer, tag, "box"), "xz1.png")) << tag;
+    }
+    EXPECT_EQ(seek(layer, "circle")->getRotation(), 0.0f);
+    tap(retry);
+    layer->onRetryCallback(nullptr);  // even a tap that reached it
+    eng::Node* circle = seek(layer, "circle");
+    int frames = 0;
+    for (; frames < 900 && !layer->isInputEnabled(); ++frames) step();
+    ASSERT_TRUE(layer->isInputEnabled());
+    EXPECT_EQ(circle->getNumberOfRunningActions(), 0u) << "a pick is taken while the turntable turns";
+    for (int i = 0; i < 300; ++i) step();
+    EXPECT_EQ(circle->getNumberOfRunningActions(), 0u) << "a second spin followed";
+    tap(chestPart(layer, 2, "box"));
+    EXPECT_EQ(layer->getTries(), 1);
+}
+
+// Without a seed of its own the layer draws from the game's seed source: a run seed deals the
+// same round again, and a seed the host gives still wins.
+TEST_F(ChestScreens, GiftDrawsFollowTheRunSeed)
+{
+    auto drawsOf = [this](bool ownSeed) {
+        GiftBoxLayer* layer = GiftBoxLayer::nodeWithCSLoader();
+        if (ownSeed) layer->setRandomSeed(7);
+        scene->addChild(layer);
+        step();
+        std::vector<double> draws{static_cast<double>(layer->getChosenChest())};
+        for (int i = 0; i < 8; ++i) draws.push_back(layer->nextRandom());
+        layer->removeFromParent();
+        return draws;
+    };
+    qv::RandomSeed::setRunSeed(99);
+    const std::vector<double> first = drawsOf(false);
+    qv::RandomSeed::setRunSeed(99);
+    EXPECT_EQ(drawsOf(false), first);
+    qv::RandomSeed::setRunSeed(100);
+    EXPECT_NE(drawsOf(false), first);
+    qv::RandomSeed::setRunSeed(99);
+    const std::vector<double> own = drawsOf(true);
+    EXPECT_NE(own, first);
+    qv::RandomSeed::setRunSeed(1234);
+    EXPECT_EQ(drawsOf(true), own);
+    qv::RandomSeed::clearRunSeed();
 }
 
 // A layout without the turntable, buttons or timeline: each missing node logs the assertion

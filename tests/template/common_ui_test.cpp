@@ -14,6 +14,7 @@
 #include "engine/Trace.h"
 #include "engine/Widgets.h"
 #include "support/foundation_env.h"
+#include "template/RandomSeed.h"
 #include "template/jni/KRJni.h"
 #include "template/screens/CommonUILayer.h"
 #include "template/screens/DiamondAlertNode.h"
@@ -153,6 +154,66 @@ TEST_F(CommonUI, QuickRewardsEachShowTheirDifferenceAndTheListenerLeavesWithTheL
     wait(1.0f);
     EXPECT_TRUE(plusLabels(layer).empty());
     layer->release();
+}
+
+// A credit nobody announced (a screen paying its own video): after a second the counter gets
+// the fly-in of its own and ends on the balance. An announced credit gets one fly-in only.
+TEST_F(CommonUI, CounterCatchesUpWithACreditThatWasNotAnnounced)
+{
+    setBalance(20);
+    CommonUILayer* layer = load();
+    GameDiamondService::getInstance()->addDiamond(30);
+    wait(0.9f);
+    EXPECT_EQ(shown(layer), "20");
+    EXPECT_TRUE(plusLabels(layer).empty());
+    wait(0.2f);
+    EXPECT_EQ(plusLabels(layer), std::vector<std::string>{"+30"});
+    wait(2.5f);
+    EXPECT_EQ(shown(layer), "50");
+
+    // Announced: the event's fly-in, no second one from the catch-up.
+    std::vector<std::string> labels;
+    GameDiamondService::getInstance()->addDiamond(30);
+    wait(0.3f);
+    reward();
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        for (const std::string& label : plusLabels(layer)) {
+            if (labels.empty() || labels.back() != label) labels.push_back(label);
+        }
+    }
+    EXPECT_EQ(labels, std::vector<std::string>{"+30"});
+    EXPECT_EQ(shown(layer), "80");
+    // A spend is not a credit: the counter waits for the screen.
+    GameDiamondService::getInstance()->costDiamond(10);
+    wait(3.0f);
+    EXPECT_EQ(shown(layer), "80");
+}
+
+// The flying diamonds' scatter comes from the game's seed source: a run seed replays it.
+TEST_F(CommonUI, FlyInScatterFollowsTheRunSeed)
+{
+    auto scatter = [this](std::uint64_t seed) {
+        qv::RandomSeed::setRunSeed(seed);
+        setBalance(20);
+        CommonUILayer* layer = load();
+        setBalance(25);
+        reward();
+        wait(0.7f);  // three diamonds out, still where they started
+        std::vector<float> at;
+        for (eng::Node* child : seek(layer, "TopCenterPanel")->getChildren()) {
+            if (child->getName() != "FlyDiamondNode") continue;
+            at.push_back(child->getPositionX());
+            at.push_back(child->getPositionY());
+        }
+        layer->removeFromParent();
+        return at;
+    };
+    const std::vector<float> first = scatter(11);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(scatter(11), first);
+    EXPECT_NE(scatter(12), first);
+    qv::RandomSeed::clearRunSeed();
 }
 
 // The add-diamonds button opens the get-diamonds dialog in a popover.

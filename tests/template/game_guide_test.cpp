@@ -114,6 +114,44 @@ TEST_F(GameGuide, DragHintSlidesFromStartToEndAndStartsAgain)
     expectNear(worldOf(finger), start);  // stopped
 }
 
+// A hint shown again without hideGuide starts from the beginning: the drag hint faded out and
+// turned at the end of its slide is upright, opaque and at its start, and runs its round; the
+// tap hint caught small pulses from 0.5 again.
+TEST_F(GameGuide, HintShownAgainWithoutHidingStartsFromTheBeginning)
+{
+    const eng::Vec2 start(100, 100), end(300, 100);
+    guides->showMoveGuide(start, end, "drag");
+    eng::Node* finger = guides->getGuide("drag")->getFinger();
+    ASSERT_NE(finger, nullptr);
+    step(66);  // slid, faded out
+    ASSERT_EQ(finger->getOpacity(), 0);
+    ASSERT_NEAR(finger->getRotation(), -10.0f, 1e-3f);
+    guides->showMoveGuide(start, end, "drag");
+    EXPECT_TRUE(finger->isVisible());
+    EXPECT_EQ(finger->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(finger->getRotation(), 0.0f);
+    EXPECT_FLOAT_EQ(finger->getScale(), 0.9f);
+    expectNear(worldOf(finger), start);
+    step(30);
+    EXPECT_NEAR(finger->getRotation(), -10.0f, 1e-3f);
+    EXPECT_EQ(finger->getOpacity(), 255);
+    step(30);
+    expectNear(worldOf(finger), end);
+    EXPECT_EQ(finger->getOpacity(), 255) << "visible all through its slide";
+
+    guides->showClickGuide(eng::Vec2(200, 300), "tap");
+    eng::Node* tapFinger = guides->getGuide("tap")->getFinger();
+    ASSERT_NE(tapFinger, nullptr);
+    step(30);
+    ASSERT_NEAR(tapFinger->getScale(), 0.3f, 1e-4f);
+    guides->showClickGuide(eng::Vec2(200, 300), "tap");
+    EXPECT_FLOAT_EQ(tapFinger->getScale(), 0.5f);
+    step(30);
+    EXPECT_NEAR(tapFinger->getScale(), 0.3f, 1e-4f);
+    step(30);
+    EXPECT_NEAR(tapFinger->getScale(), 0.5f, 1e-4f);
+}
+
 // Tilt by direction (left 10, right -10, none 0), and a drag hint that starts where it ends
 // runs its round without moving.
 TEST_F(GameGuide, DragHintTiltFollowsTheDirection)

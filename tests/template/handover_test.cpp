@@ -31,6 +31,9 @@ TEST_F(Handover, ReportsFromAJavaThreadRunOnTheEngineThreadWhileFramesGoOn)
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     int bee7 = 0;
     dispatcher->addCustomEventListener(kReceivedRewardFromBee7Event, [&](eng::EventCustom*) { ++bee7; });
+    long announced = 0;  // every credit announces its own amount
+    dispatcher->addCustomEventListener(kWatchVideoFinishedEvent,
+                                       [&](eng::EventCustom* e) { announced += *static_cast<int*>(e->getUserData()); });
     GameRewardService* rewards = GameRewardService::getInstance();
     rewards->takePayout();
     constexpr int kReports = 300;
@@ -61,6 +64,8 @@ TEST_F(Handover, ReportsFromAJavaThreadRunOnTheEngineThreadWhileFramesGoOn)
     EXPECT_EQ(videos % 30, 0);
     EXPECT_GE(videos / 30, 1);
     EXPECT_LE(videos / 30, kReports);
+    // Nothing but the announced credits changed the balance: the offer wall's total pays nothing.
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount() - 20, announced);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Extensions.h"
+#include "engine/FileUtils.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -91,6 +92,29 @@ TEST_F(TemplatePrompts, MissingPicturesOrLayoutShowNothing)
     EXPECT_EQ(NotificationScene::getInstance()->getChildrenCount(), 0u);
     EXPECT_TRUE(eng::logContains("template: rating picture rating/ui_dbt.png is missing"));
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(qv::kRatingShownKey, "absent"), "absent");
+}
+
+// The board without the later or the vote picture: no dialog (it would take every touch with
+// no way out), nothing stored; with both, the dialog opens.
+TEST_F(TemplatePrompts, RatingDialogIsNotMadeWithoutItsButtons)
+{
+    eng::FileUtils::getInstance()->setResourceRoot(assets.path());
+    for (const char* image : {"rating/ui_dbt.png", "rating/ui_wz_1.png", "rating/ui_xx.png", "rating/ui_xxx.png"}) {
+        assets.writePng(image, 40, 40);
+    }
+    for (const char* present : {"", "rating/ui_later_2.png"}) {
+        SCOPED_TRACE(present);
+        if (*present != '\0') assets.writePng(present, 40, 20);
+        qv::RatingBarService::showRating(0);
+        step();
+        EXPECT_EQ(NotificationScene::getInstance()->getChildrenCount(), 0u);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(qv::kRatingShownKey, "absent"), "absent");
+    }
+    assets.writePng("rating/ui_vote_1.png", 40, 20);
+    qv::RatingBarService::showRating(0);
+    step();
+    EXPECT_EQ(NotificationScene::getInstance()->getChildrenCount(), 1u);
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(qv::kRatingShownKey, "absent"), "1");
 }
 
 // The dialog leaves its overlay from inside its own button handlers; a desktop build has no

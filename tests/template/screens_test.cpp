@@ -148,6 +148,45 @@ TEST_F(TemplateScreens, CommonAlertShowsItsBodyAndClosesItsPopover)
     EXPECT_EQ(dynamic_cast<eng::ui::Text*>(seek(alert, "Text_1"))->getString(), "");
 }
 
+// A host keeping its alert shows it again after it hid: the close button closes it again and
+// its popover leaves with it, the dim layer included.
+TEST_F(TemplateScreens, CommonAlertShownAgainClosesAgain)
+{
+    useSamples();
+    CommonAlertNode* alert = CommonAlertNode::nodeWithCSLoader();
+    ASSERT_NE(alert, nullptr);
+    alert->retain();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (alert->getParent() != nullptr) alert->removeFromParent();
+        qv::PopoverLayer::createWithContentNode(alert)->show();
+        wait(0.5f);
+        ASSERT_EQ(popovers().size(), 1u);
+        EXPECT_FALSE(alert->isLeaving());
+        tap(alert->getCloseButton());
+        EXPECT_TRUE(alert->isLeaving());
+        wait(1.0f);
+        EXPECT_TRUE(popovers().empty());
+    }
+    alert->release();
+
+    // The daily bonus pop-up kept and shown again closes again too.
+    DailyBonusNode* bonus = DailyBonusNode::nodeWithCSLoader();
+    ASSERT_NE(bonus, nullptr);
+    bonus->retain();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (bonus->getParent() != nullptr) bonus->removeFromParent();
+        qv::PopoverLayer::createWithContentNode(bonus)->show();
+        wait(0.5f);
+        ASSERT_EQ(popovers().size(), 1u);
+        tap(bonus->getCanceButton());
+        wait(1.0f);
+        EXPECT_TRUE(popovers().empty());
+    }
+    bonus->release();
+}
+
 // A layout without a node the class expects: the assertion line is logged and the step is
 // skipped; a layout without its hide animation still lets the popover close.
 TEST_F(TemplateScreens, LayoutLackingNodesOrAnimationsSkipsThoseSteps)

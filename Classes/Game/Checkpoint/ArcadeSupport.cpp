@@ -10,17 +10,12 @@
 #include "engine/Node.h"
 #include "engine/Timeline.h"
 #include "extension/utils/QVUIHelper.h"
+#include "template/RandomSeed.h"
 
 namespace qv {
 namespace arcade {
 
 namespace {
-std::function<long()>& clockSource()
-{
-    static std::function<long()> clock;
-    return clock;
-}
-
 // The frames of the list that load; 0 when none does.
 eng::Animation* loadFrames(const std::string& prefix, int first, int last, const std::string& suffix, float seconds)
 {
@@ -113,20 +108,15 @@ int reachable(int wanted, int available, const char* what)
     return available > 0 ? available : 0;
 }
 
-long seedClock()
+long nextSeed()
 {
-    const std::function<long()>& clock = clockSource();
-    return clock ? clock() : static_cast<long>(std::time(nullptr));
-}
-
-void setSeedClock(std::function<long()> clock)
-{
-    clockSource() = std::move(clock);
+    // srand48 keeps 32 bits; 47 leave room for the extra added to it.
+    return static_cast<long>(RandomSeed::next() & 0x7fffffffffffULL);
 }
 
 void seedDraws(long extra)
 {
-    srand48(seedClock() + extra);
+    srand48(nextSeed() + extra);
 }
 
 long draw()

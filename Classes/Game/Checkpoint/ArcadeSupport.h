@@ -2,7 +2,6 @@
 // What the tap and count-down levels share: checked look-ups that write the assertion line,
 // frame animations, timelines and skeletons that never leave a level waiting when they are
 // missing, and the seed of the levels' random draws.
-#include <ctime>
 #include <functional>
 #include <string>
 
@@ -36,11 +35,10 @@ void timelineThen(eng::Node* target, const std::string& layoutPath, const std::s
 // fewer): a win never waits for targets the layout lacks.
 int reachable(int wanted, int available, const char* what);
 
-// The current time in seconds that seeds the levels' draws. Tests and the host replace the
-// clock so that a round replays; an empty clock puts the wall clock back.
-long seedClock();
-void setSeedClock(std::function<long()> clock);
-// Seeds the drand48 family with the seed clock (plus `extra`).
+// A fresh seed for a level's draws, taken from the game's one seed source (qv::RandomSeed):
+// every open deals anew, and a run seed (the host's, a test's) makes a run replay.
+long nextSeed();
+// Seeds the drand48 family with a fresh seed (plus `extra`).
 void seedDraws(long extra = 0);
 // The next non-negative 31-bit draw.
 long draw();

@@ -39,6 +39,7 @@
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVSkeletonAnimation.h"
 #include "extension/utils/QVUIHelper.h"
+#include "template/RandomSeed.h"
 #include "template/jni/KRJni.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -232,6 +233,9 @@ void CheckpointBase::setCheckpointData(CheckpointData* row)
         }
     }
     if (opener) {
+        // Each open deals anew; the level's own reseeds then follow from this seed, so a run
+        // seed replays the whole round whatever was drawn before.
+        RandomSeed::seedDraws();
         levelLayer = opener(this);
     }
     // These levels need the whole screen: no stickee, with or without their level.

@@ -11,6 +11,7 @@
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -89,9 +90,33 @@ void makeUsable(QVDragToRectToolHelper* helper)
     helper->bMoveStopped = true;
 }
 
-void loopSound(const FunctionData* row)
+void LevelLoops::play(const std::string& path)
 {
-    if (row != nullptr && !row->getSoundPath().empty()) SoundManager::getInstance()->playSound(row->getSoundPath(), 1);
+    SoundManager* sound = SoundManager::getInstance();
+    const unsigned before = sound->getLastEffectId();
+    sound->playSound(path, 1);
+    if (sound->getLastEffectId() != before) ids.push_back(sound->getLastEffectId());
+}
+
+void LevelLoops::pause()
+{
+    for (unsigned id : ids) eng::AudioEngine::getInstance()->pauseEffect(id);
+}
+
+void LevelLoops::resume()
+{
+    for (unsigned id : ids) eng::AudioEngine::getInstance()->resumeEffect(id);
+}
+
+void LevelLoops::stop()
+{
+    for (unsigned id : ids) eng::AudioEngine::getInstance()->stopEffect(id);
+    ids.clear();
+}
+
+void loopSound(LevelLoops& loops, const FunctionData* row)
+{
+    if (row != nullptr && !row->getSoundPath().empty()) loops.play(row->getSoundPath());
 }
 
 void fillTray(ToolsBarLayer* tray, DragToRectToolDelegateHelper* delegate, const std::vector<std::string>& ids,
@@ -112,20 +137,13 @@ int firstTool(const std::vector<std::string>& ids)
 
 TopBarButtons::~TopBarButtons()
 {
-    for (Kept* kept : {&more, &mini}) {
-        if (kept->button != nullptr) kept->button->release();
-    }
+    restore();
 }
 
 void TopBarButtons::keep(CheckpointBase* checkpoint)
 {
-    for (Kept* kept : {&more, &mini}) {
-        if (kept->button != nullptr) kept->button->release();
-    }
     NewCommonUILayer* bar = checkpoint != nullptr ? checkpoint->commonUILayer : nullptr;
-    more = Kept();
-    mini = Kept();
-    if (bar == nullptr) return;
+    if (bar == nullptr || more.button != nullptr || mini.button != nullptr) return;
     for (auto entry : {std::make_pair(&more, static_cast<eng::Node*>(bar->getMoreButton())),
                        std::make_pair(&mini, static_cast<eng::Node*>(bar->getMiniGameButton()))}) {
         if (entry.second == nullptr) continue;
@@ -136,6 +154,29 @@ void TopBarButtons::keep(CheckpointBase* checkpoint)
     }
 }
 
+void TopBarButtons::hide()
+{
+    for (Kept* kept : {&more, &mini}) {
+        if (kept->button != nullptr) kept->button->setVisible(false);
+    }
+}
+
+void TopBarButtons::makeRoom(eng::Node* level, float extraUp)
+{
+    if (more.button == nullptr) return;
+    more.button->setPositionY(more.button->getPositionY() + 75 * qv::scale + extraUp);
+    if (mini.button != nullptr) {
+        const float width = level != nullptr ? level->getContentSize().width : 0;
+        const eng::Size moreSize = more.button->getContentSize();
+        mini.button->setPosition(eng::Vec2(width - moreSize.width / 2, more.button->getPositionY() + moreSize.height));
+    }
+}
+
+void TopBarButtons::raiseMiniGame(float by)
+{
+    if (mini.button != nullptr) mini.button->setPositionY(mini.button->getPositionY() + by);
+}
+
 void TopBarButtons::restore()
 {
     for (Kept* kept : {&more, &mini}) {
@@ -144,21 +185,6 @@ void TopBarButtons::restore()
         kept->button->setVisible(kept->visible);
         kept->button->release();
         kept->button = nullptr;
-    }
-}
-
-void raiseMoreButton(CheckpointBase* checkpoint, eng::Node* level)
-{
-    NewCommonUILayer* bar = checkpoint != nullptr ? checkpoint->commonUILayer : nullptr;
-    if (bar == nullptr || bar->getMoreButton() == nullptr) {
-        return;
-    }
-    eng::ui::Button* more = bar->getMoreButton();
-    more->setPositionY(more->getPositionY() + 75 * qv::scale);
-    if (eng::ui::Button* mini = bar->getMiniGameButton()) {
-        const float width = level != nullptr ? level->getContentSize().width : 0;
-        const eng::Size moreSize = more->getContentSize();
-        mini->setPosition(eng::Vec2(width - moreSize.width / 2, more->getPositionY() + moreSize.height));
     }
 }
 

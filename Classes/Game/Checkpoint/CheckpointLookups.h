@@ -40,24 +40,45 @@ void blinkForever(eng::Node* node, float seconds, int times);
 void setIcon(QVDragToRectToolHelper* helper, const std::string& image);
 // A locked tool takes touches again; the touch in progress moves it no more.
 void makeUsable(QVDragToRectToolHelper* helper);
+// The looping sounds a level started: paused while a scene is pushed over the level, going on
+// when the level is back, stopped when it ends (its cleanup), so that none plays on after the
+// player left the level.
+class LevelLoops {
+public:
+    void play(const std::string& path);
+    void pause();
+    void resume();
+    void stop();
+
+private:
+    std::vector<unsigned> ids;
+};
 // The row's sound, looping (nothing without one).
-void loopSound(const FunctionData* row);
+void loopSound(LevelLoops& loops, const FunctionData* row);
 // The tray of a status level: its delegate given, the tools of the decimal ids added and slid
 // in; `entered` runs once they have arrived.
 void fillTray(ToolsBarLayer* tray, DragToRectToolDelegateHelper* delegate, const std::vector<std::string>& ids,
               const std::function<void()>& entered);
 // The first of the decimal ids, 0 when there is none.
 int firstTool(const std::vector<std::string>& ids);
-// The top bar's more and mini-game buttons as a level found them. A level that moves or hides
-// them keeps them when it opens and puts them back when it leaves, so a replay starts from the
-// bar as it was.
+// The one way a level moves or hides the top bar's more and mini-game buttons. The level
+// keeps them as it found them when it opens, changes them through this, and puts them back
+// once when it ends (its cleanup), not when a scene is pushed over it: the level goes on
+// under that scene, and a replay finds the bar as the first round did.
 class TopBarButtons {
 public:
     TopBarButtons() = default;
     TopBarButtons(const TopBarButtons&) = delete;
     TopBarButtons& operator=(const TopBarButtons&) = delete;
-    ~TopBarButtons();
+    ~TopBarButtons();  // puts back what was kept and not yet put back
+    // Keeps the buttons of the checkpoint's bar; a second call while they are kept changes nothing.
     void keep(CheckpointBase* checkpoint);
+    void hide();
+    // The room of the car, barbecue and food levels: the more button up by 75 points (and
+    // `extraUp` more), the mini-game button just above it at the level's right edge.
+    void makeRoom(eng::Node* level, float extraUp = 0);
+    void raiseMiniGame(float by);
+    // Back as kept; once (later calls change nothing until the next keep).
     void restore();
 
 private:
@@ -69,10 +90,6 @@ private:
     Kept more;
     Kept mini;
 };
-
-// The top-bar room that the car and barbecue levels make at game start: the more button up
-// by 75 points, the mini-game button just above it at the level's right edge.
-void raiseMoreButton(CheckpointBase* checkpoint, eng::Node* level);
 
 }  // namespace checkpoint
 }  // namespace qv

@@ -7,7 +7,7 @@ namespace qv {
 void CheckpointDataTable::loadData()
 {
     using namespace table;
-    for (const auto& record : readRecords("GameData/Checkpoint.csv")) {
+    for (const auto& record : readRecords("GameData/Checkpoint.csv", "ID")) {
         const int id = cellInt(record, "ID");
         if (id == 0) {
             continue;

@@ -24,7 +24,7 @@ void DramaDataTable::loadData()
 {
     using namespace table;
     auto* language = LanguageDataTable::getInstance();
-    for (const auto& record : readRecords("GameData/DramaScene.csv")) {
+    for (const auto& record : readRecords("GameData/DramaScene.csv", "DramaID")) {
         const int id = cellInt(record, "DramaID");
         if (id == 0) {
             continue;

@@ -5,7 +5,7 @@ namespace qv {
 void FunctionDataTable::loadData()
 {
     using namespace table;
-    for (const auto& record : readRecords("GameData/Function.csv")) {
+    for (const auto& record : readRecords("GameData/Function.csv", "ID")) {
         auto* row = new FunctionData();
         const int id = cellInt(record, "ID");
         row->setFunctionID(id);

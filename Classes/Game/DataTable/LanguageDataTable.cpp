@@ -18,7 +18,7 @@ void LanguageDataTable::loadData()
         language = static_cast<int>(app->getCurrentLanguage());
     }
     const std::string column = columnForLanguage(language);
-    for (const auto& record : table::readRecords("GameData/Language.csv")) {
+    for (const auto& record : table::readRecords("GameData/Language.csv", "LanguageKey")) {
         texts.emplace(table::cellText(record, "LanguageKey"), table::cellText(record, column.c_str()));
     }
 }

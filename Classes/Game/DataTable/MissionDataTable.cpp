@@ -9,7 +9,7 @@ void MissionDataTable::loadData()
 {
     using namespace table;
     auto* language = LanguageDataTable::getInstance();
-    for (const auto& record : readRecords("GameData/Mission.csv")) {
+    for (const auto& record : readRecords("GameData/Mission.csv", "ID")) {
         const int id = cellInt(record, "ID");
         if (id == 0) {
             continue;

@@ -7,7 +7,7 @@ namespace qv {
     void Name##DataTable::loadData()                                              \
     {                                                                             \
         using namespace table;                                                    \
-        for (const auto& record : readRecords("GameData/" #Name ".csv")) {        \
+        for (const auto& record : readRecords("GameData/" #Name ".csv", "ID")) {  \
             auto* row = new Name##Data();                                         \
             const int id = cellInt(record, "ID");                                 \
             row->set##Name##ID(id);                                               \
@@ -20,7 +20,7 @@ namespace qv {
     void Name##DataTable::loadData()                                              \
     {                                                                             \
         using namespace table;                                                    \
-        for (const auto& record : readRecords("GameData/" #Name ".csv")) {        \
+        for (const auto& record : readRecords("GameData/" #Name ".csv", "ID")) {  \
             auto* row = new Name##Data();                                         \
             const int id = cellInt(record, "ID");                                 \
             row->set##Name##ID(id);                                               \
@@ -49,7 +49,7 @@ QV_SEVEN_COLUMN_STEP_LOAD(WashCar)
 void MakeHammockInfoDataTable::loadData()
 {
     using namespace table;
-    for (const auto& record : readRecords("GameData/MakeHammockInfo.csv")) {
+    for (const auto& record : readRecords("GameData/MakeHammockInfo.csv", "ID")) {
         const int id = cellInt(record, "ID");
         if (id == 0) {
             continue;
@@ -69,7 +69,7 @@ void MakeHammockInfoDataTable::loadData()
 void StargazingInfoDataTable::loadData()
 {
     using namespace table;
-    for (const auto& record : readRecords("GameData/StargazingInfo.csv")) {
+    for (const auto& record : readRecords("GameData/StargazingInfo.csv", "ID")) {
         const int id = cellInt(record, "ID");
         if (id == 0) {
             continue;

@@ -53,7 +53,7 @@ std::vector<std::string> splitList(const std::string& text, char separator)
     return items;
 }
 
-std::vector<eng::ValueMap> readRecords(const char* path)
+std::vector<eng::ValueMap> readRecords(const char* path, const char* keyColumn)
 {
     HCSVFile file(",");
     if (!file.openFile(path)) {
@@ -65,7 +65,36 @@ std::vector<eng::ValueMap> readRecords(const char* path)
         failures().push_back(std::string(path) + " (" + why + ")");
         return {};
     }
+    const int rows = file.getRowCount();
+    if (rows < 2) {
+        noteLoadFailure(path, rows == 0 ? "empty" : "a header and no rows");
+        return {};
+    }
+    const int columns = file.getCellCount(0);
+    bool keyed = false;
+    for (int c = 0; c < columns && !keyed; ++c) keyed = file.getData(0, c) == keyColumn;
+    if (!keyed) noteLoadFailure(path, std::string("no column ") + keyColumn + " in its header");
+    // A row of no cells is a line that held only a carriage return; the loaders skip it.
+    int shortRows = 0;
+    int firstShort = 0;
+    for (int r = 1; r < rows; ++r) {
+        const int cells = file.getCellCount(r);
+        if (cells == 0 || cells >= columns) continue;
+        if (shortRows++ == 0) firstShort = r;
+    }
+    if (shortRows > 0) {
+        noteLoadFailure(path, std::to_string(shortRows) + " row(s) cut short, the first row " +
+                                  std::to_string(firstShort) + " with " +
+                                  std::to_string(file.getCellCount(firstShort)) + " of " + std::to_string(columns) +
+                                  " cells");
+    }
     return file.getData();
+}
+
+void noteLoadFailure(const std::string& path, const std::string& reason)
+{
+    eng::log("error: table %s: %s", path.c_str(), reason.c_str());
+    failures().push_back(path + " (" + reason + ")");
 }
 
 std::vector<std::string> takeLoadFailures()

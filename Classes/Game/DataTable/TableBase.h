@@ -65,10 +65,15 @@ std::string cellText(const eng::ValueMap& record, const char* column);
 // gives none and a trailing separator adds no empty item.
 std::vector<std::string> splitList(const std::string& text, char separator);
 
-// Opens a GameData table with the "," separator; no records when the file cannot be read,
-// which is logged with the table's name and the reason, and kept for takeLoadFailures().
-std::vector<eng::ValueMap> readRecords(const char* path);
-// The tables that failed to load since the last call, as "GameData/X.csv (reason)".
+// Opens a GameData table with the "," separator and returns its records. A table that cannot
+// be read, holds no records, lacks its key column or has rows cut short of the header's cells
+// is logged with its name and what was wrong, and kept for takeLoadFailures(); the records
+// that could be read are still returned.
+std::vector<eng::ValueMap> readRecords(const char* path, const char* keyColumn);
+// Logs and keeps one damaged table (the mini-game shell's tables report here too).
+void noteLoadFailure(const std::string& path, const std::string& reason);
+// The tables that failed to load or loaded damaged since the last call, as
+// "GameData/X.csv (reason)".
 std::vector<std::string> takeLoadFailures();
 
 }  // namespace table

@@ -8,7 +8,7 @@ void TaskIntroDataTable::loadData()
 {
     using namespace table;
     auto* language = LanguageDataTable::getInstance();
-    for (const auto& record : readRecords("GameData/TaskIntro.csv")) {
+    for (const auto& record : readRecords("GameData/TaskIntro.csv", "ID")) {
         const int id = cellInt(record, "ID");
         if (id == 0) {
             continue;

@@ -92,7 +92,7 @@ bool DramaScene::init()
     if (!PNIAPScene::init()) {
         return false;
     }
-    std::printf("init DramaScene!\n");
+    eng::log("init DramaScene!");
     setName("DramaScene");
     currentDramaData = nullptr;
     taskIntroLayer = nullptr;
@@ -440,7 +440,7 @@ void DramaScene::playAnimationEventCallBack(int, eng::spine::SpineEvent* event, 
         return;
     }
     const std::string& name = event->name;
-    std::printf("Spine Event Name:%s\n", name.c_str());
+    eng::log("Spine Event Name:%s", name.c_str());
     if (!blackFrame && name == "all_heikuang_in") {
         blackFrame = true;
         return;

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -164,9 +165,10 @@ void BirdFlyElement::updateScenery()
         return;
     }
     const eng::Size& size = owner->getFlyLayer()->getLayerSize();
+    const float x = owner->nextSceneryX(elementKind);  // drawn before the height
     const float y =
         elementKind == kCloud ? static_cast<float>(randomBetween(0.4f * size.height, 0.6f * size.height)) : 0;
-    setPosition(eng::Vec2(owner->nextSceneryX(elementKind), y));
+    setPosition(eng::Vec2(x, y));
 }
 
 void BirdFlyElement::updateFlying()
@@ -301,7 +303,10 @@ void BirdFlyGameLayer::loadLevel()
     const float w = layerSize.width, h = layerSize.height;
     if (eng::Texture2D* texture = eng::Director::getInstance()->getTextureCache()->addImage(path("qianjing.png"))) {
         foreground = eng::Sprite::createWithTexture(texture);
-        texture->setAntiAliasTexParameters();
+        eng::Texture2D::TexParams params;  // linear, repeated across, clamped upwards
+        params.wrapS = eng::Texture2D::Wrap::REPEAT;
+        params.wrapT = eng::Texture2D::Wrap::CLAMP_TO_EDGE;
+        texture->setTexParameters(params);
         foreground->setTextureRect(
             eng::Rect(0, 0, w * dynamicValue(10000), static_cast<float>(texture->getPixelsHigh())));
     } else {
@@ -332,6 +337,14 @@ void BirdFlyGameLayer::onEnter()
     eng::Layer::onEnter();
     KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
     KRAD::showMCAdStickee(false, 0);
+}
+
+void BirdFlyGameLayer::onExit()
+{
+    // A finger lifted while another scene (the pause) is on top is never reported here: the
+    // flight goes on from no touch.
+    isTouching = false;
+    eng::Layer::onExit();
 }
 
 bool BirdFlyGameLayer::isFlying() const
@@ -412,7 +425,8 @@ void BirdFlyGameLayer::CreatWhiteBalloon_BlackBalloon()
         default: count = createRandomInt(2, 5); break;
     }
     const float h = layerSize.height;
-    float x = b + 0.8f * layerSize.width;
+    const float first = b + 0.8f * layerSize.width;
+    float x = first;
     float previousWidth = 0;
     for (int i = 0; i < count; ++i) {
         BirdFlyElement* element = BirdFlyElement::create(owner, kind);
@@ -420,8 +434,10 @@ void BirdFlyGameLayer::CreatWhiteBalloon_BlackBalloon()
             continue;
         }
         const eng::Size size = element->getElementSize();
+        // Member i stands i gaps from the first, the gap drawn anew for each member.
         if (i > 0) {
-            x += dynamicValue(static_cast<float>(createRandomInt(30, 50)) + previousWidth);
+            x = first +
+                static_cast<float>(i) * dynamicValue(static_cast<float>(createRandomInt(30, 50)) + previousWidth);
         }
         previousWidth = size.width;
         // On a short window the top falls below the low bound: the draw gives the low bound.
@@ -462,6 +478,7 @@ void BirdFlyGameLayer::stunBird()
 
 eng::Scene* MiniGameBirdFlyScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameBirdFlyScene* layer = MiniGameBirdFlyScene::create();
     if (layer == nullptr) {
         return nullptr;
@@ -569,6 +586,8 @@ void MiniGameBirdFlyScene::goStart()
 
 void MiniGameBirdFlyScene::gameDown()
 {
+    // The landing frame's move counts: the score is the distance reached.
+    reportScore();
     gameState = 1;
 }
 
@@ -584,9 +603,8 @@ void MiniGameBirdFlyScene::update(float)
     }
 }
 
-void MiniGameBirdFlyScene::GameTimeUpdate()
+void MiniGameBirdFlyScene::reportScore()
 {
-    ++frameCount;
     score = static_cast<int>((flyLayer->getBird()->getPositionX() - startX) / 10);
     if (isHalfScale) {
         score *= 2;
@@ -595,6 +613,12 @@ void MiniGameBirdFlyScene::GameTimeUpdate()
         // A black balloon can take the clock below 0: the display stops at 0.
         hud->getScoreAndTimer(std::max(0, (totalFrames - frameCount) / 60), score);
     }
+}
+
+void MiniGameBirdFlyScene::GameTimeUpdate()
+{
+    ++frameCount;
+    reportScore();
     // At or past the end: a black balloon can take the total below the count.
     if (frameCount >= totalFrames || MiniGameService::getInstance()->targetModeAndReachTheGoal(score)) {
         flyLayer->canTouch = false;

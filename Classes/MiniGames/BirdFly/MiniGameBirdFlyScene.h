@@ -65,6 +65,7 @@ public:
     static BirdFlyGameLayer* createLevel(MiniGameBirdFlyScene* scene);
     bool initLevel(MiniGameBirdFlyScene* scene);
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
@@ -131,6 +132,8 @@ public:
     int getFrameCount() const { return frameCount; }
     int getTotalFrames() const { return totalFrames; }
     float getStartX() const { return startX; }
+    float getLastCloudX() const { return lastCloudX; }
+    float getLastHillX() const { return lastHillX; }
     int getGameOverCount() const { return gameOvers; }
     BirdFlyGameLayer* getFlyLayer() const { return flyLayer; }
     eng::Layer* getMiddleLayer() const { return middleLayer; }
@@ -140,6 +143,8 @@ public:
 private:
     void LoadMiddleLayer();
     void GameTimeUpdate();
+    // The score of the bird's distance, handed to the display with the seconds.
+    void reportScore();
 
     MiniGameCommomBgLayer* hud = nullptr;
     eng::Layer* middleLayer = nullptr;

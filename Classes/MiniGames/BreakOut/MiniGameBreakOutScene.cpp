@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 
@@ -117,6 +118,7 @@ void PropElement::update(float)
 
 eng::Scene* MiniGameBreakOutScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameBreakOutScene* layer = MiniGameBreakOutScene::create();
     if (layer == nullptr) {
         return nullptr;

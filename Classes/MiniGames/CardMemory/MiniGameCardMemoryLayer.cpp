@@ -1,12 +1,12 @@
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "Game/GameDefine.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 
@@ -88,6 +88,7 @@ CarTpye* CarTpye::create()
 
 eng::Scene* MiniGameCardMemoryLayer::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     eng::Scene* scene = eng::Scene::create();
     MiniGameCardMemoryLayer* layer = MiniGameCardMemoryLayer::create();
     if (scene == nullptr || layer == nullptr) return nullptr;
@@ -114,7 +115,6 @@ bool MiniGameCardMemoryLayer::init()
     setName("MiniGameCardMemoryLayer");
     KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
     setTouchEnabled(true);
-    srand48(static_cast<long>(std::time(nullptr)));
     entry = MiniGameData::getInstance()->getMiniGameByID(kCardMemoryId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
     layerSize = kMiniGameSizeDevice;

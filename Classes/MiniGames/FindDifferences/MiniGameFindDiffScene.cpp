@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 
@@ -37,6 +38,7 @@ Picture* Picture::create(const std::string& file)
 
 eng::Scene* MiniGameFindDiffScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameFindDiffScene* layer = MiniGameFindDiffScene::create();
     eng::Scene* scene = composeTimedGameScene("MiniGameFindDiff", layer, MiniGameUtil::getUICommonPath("gamebg.jpg"),
                                               20, layer != nullptr ? &layer->hud : nullptr);

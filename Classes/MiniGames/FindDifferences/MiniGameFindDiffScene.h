@@ -47,6 +47,8 @@ public:
     int getRowCount() const { return rowCount; }
     int getColumnCount() const { return columnCount; }
     int getOddIndex() const { return oddIndex; }
+    int getOddRow() const { return oddRow; }
+    int getOddColumn() const { return oddColumn; }
     int getLastPairId() const { return lastPairId; }
     bool getIsPickLocked() const { return isPickLocked; }
     int getFrameCount() const { return frameCount; }

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -226,6 +227,7 @@ void BubbleTag::update(float)
 
 eng::Scene* MiniGameFishingScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameFishingScene* layer = MiniGameFishingScene::create();
     if (layer == nullptr) {
         return nullptr;
@@ -373,7 +375,7 @@ FishTag* MiniGameFishingScene::addOneFishToScene()
         fish->fishSize = fish->getContentSize();
         fish->runAction(
             eng::RepeatForever::create(loopOf({stem + "1.png", stem + "2.png", stem + "3.png", stem + "4.png"}, 0.1f)));
-        fish->fishNumber = g;
+        // Its points and reel speed still follow the number drawn for it: only the picture is golden.
         fish->isGolden = true;
         fish->swimSpeed = leftward ? -dynamicValue(2.1f) : dynamicValue(2.1f);
         goldenFrames = 0;

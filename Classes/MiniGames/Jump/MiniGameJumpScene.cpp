@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/input/Device.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -190,10 +191,14 @@ void GameElement::update(float)
 {
     MiniGameJumpScene* scene = world->getOwner();
     Jumper* jumper = world->getJumper();
-    if (scene == nullptr || scene->getGameState() != 0 || jumper->jumpPhase != 2 || getParent() == nullptr) {
+    if (scene == nullptr || jumper->jumpPhase != 2 || getParent() == nullptr) {
         return;
     }
     const eng::Size& size = world->getLayerSize();
+    // Clouds drift in phase 2 whatever the game state; platforms only while the round runs.
+    if (!isCloud && scene->getGameState() != 0) {
+        return;
+    }
     if (isCloud) {
         if (getPositionY() < jumper->getPositionY() - 0.6f * size.height) {
             const float r1 = unit(), r2 = unit();
@@ -461,6 +466,7 @@ void JumpGameLayer::update(float)
 
 eng::Scene* MiniGameJumpScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameJumpScene* layer = MiniGameJumpScene::create();
     if (layer == nullptr) {
         return nullptr;
@@ -494,7 +500,10 @@ bool MiniGameJumpScene::init()
     repeatBackground->setAnchorPoint(eng::Vec2::ZERO);
     repeatBackground->setPosition(eng::Vec2::ZERO);
     if (eng::Texture2D* texture = repeatBackground->getTexture()) {
-        texture->setAntiAliasTexParameters();  // clamped across, repeated upwards
+        eng::Texture2D::TexParams params;  // linear, clamped across, repeated upwards
+        params.wrapS = eng::Texture2D::Wrap::CLAMP_TO_EDGE;
+        params.wrapT = eng::Texture2D::Wrap::REPEAT;
+        texture->setTexParameters(params);
         repeatBackground->setTextureRect(eng::Rect(0, 0, w, 100 * h));
     }
     addChild(repeatBackground, -1);

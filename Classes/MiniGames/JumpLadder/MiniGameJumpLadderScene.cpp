@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
@@ -96,6 +97,7 @@ float LadderProp::dynamicValue(float length)
 
 eng::Scene* MiniGameJumpLadderScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameJumpLadderScene* layer = MiniGameJumpLadderScene::create();
     if (layer == nullptr) {
         return nullptr;
@@ -317,8 +319,9 @@ void MiniGameJumpLadderScene::updateBeiJingDaoju(const eng::Vec2& by)
         gone->release();
         eng::Sprite* deco = spriteOf(numbered("beidaoju", lrand48() % 6 + 1));
         const eng::Size size = deco->getContentSize();
-        deco->setPosition(eng::Vec2(layerSize.width + size.width / 2 + static_cast<float>(lrand48() % 2 * 5),
-                                    layerSize.height + size.height + (lrand48() % 2 ? 2.0f : -2.0f)));
+        const float x = layerSize.width + size.width / 2 + static_cast<float>(lrand48() % 2 * 5);
+        const float heights[] = {0.0f, 2.0f, -2.0f};
+        deco->setPosition(eng::Vec2(x, layerSize.height + size.height + heights[lrand48() % 3]));
         stairLayer->addChild(deco, 0);
         deco->retain();
         decoSprites.push_back(deco);
@@ -343,6 +346,9 @@ void MiniGameJumpLadderScene::jumpEnd(int stepsUp)
 {
     eng::log(stepsUp == 1 ? "jumpOneGridEndCallBack prop NUM = %d" : "jumpTwoGridEndCallBack prop NUM = %d",
              static_cast<int>(steps.size()));
+    if (gameState != 0) {
+        return;  // landed after the game over: the score the panel showed stands
+    }
     if (runnerIndex >= 0 && runnerIndex < static_cast<int>(steps.size())) {
         LadderProp* landing = steps[static_cast<size_t>(runnerIndex)];
         if (landing->propKind == LadderProp::kBomb) {

@@ -51,6 +51,7 @@ public:
     bool getIsBombHit() const { return isBombHit; }
     int getFrameCount() const { return frameCount; }
     const std::vector<LadderProp*>& getSteps() const { return steps; }
+    const std::vector<eng::Sprite*>& getDecoSprites() const { return decoSprites; }
     eng::MenuItemImage* getOneStepButton() const { return oneStepButton; }
     eng::MenuItemImage* getTwoStepButton() const { return twoStepButton; }
     MiniGameCommomBgLayer* getHud() const { return hud; }

@@ -14,9 +14,11 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "template/RandomSeed.h"
 
 eng::Scene* MiniGameParkourScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameParkourScene* layer = MiniGameParkourScene::create();
     if (layer == nullptr) {
         eng::log("kart runner: the game cannot be built");
@@ -78,6 +80,19 @@ bool MiniGameParkourScene::init()
 MiniGameParkourScene::~MiniGameParkourScene()
 {
     MiniSpeedService::destroyInstance();
+}
+
+// The speed service is no node of the scene: it pauses and resumes with the game by hand.
+void MiniGameParkourScene::onEnter()
+{
+    MiniGameBaseLayer::onEnter();
+    if (MiniSpeedService::hasInstance()) MiniSpeedService::getInstance()->resumeSteps();
+}
+
+void MiniGameParkourScene::onExit()
+{
+    if (MiniSpeedService::hasInstance()) MiniSpeedService::getInstance()->pauseSteps();
+    MiniGameBaseLayer::onExit();
 }
 
 void MiniGameParkourScene::placeCarAtStart()

@@ -26,6 +26,8 @@ public:
     ENG_CREATE_FUNC(MiniGameParkourScene)
     bool init() override;
     ~MiniGameParkourScene() override;
+    void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
 
     void goStart() override;

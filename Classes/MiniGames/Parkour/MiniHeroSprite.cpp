@@ -181,7 +181,7 @@ void MiniHeroSprite::turn(HeroActions action)
 {
     const bool left = action == kHeroTurnLeft;
     if (!canMove) {
-        pendingActions.push_back(action);
+        pendingActions.push_back({action, movePoint});
         return;
     }
     if ((left && roadId <= 1) || (!left && roadId >= 3)) {
@@ -210,9 +210,10 @@ void MiniHeroSprite::doCanMoveCallBack()
     if (pendingActions.empty()) {
         return;
     }
-    const HeroActions next = pendingActions.front();
+    const PendingTurn next = pendingActions.front();
     pendingActions.pop_front();
-    RunHeroAction(next, kStopNothing);
+    movePoint = next.movePoint;
+    RunHeroAction(next.action, kStopNothing);
 }
 
 void MiniHeroSprite::crashLook()

@@ -99,6 +99,13 @@ private:
     float pickupPitch = 1.0f;
     eng::Vec2 turnStart;
     bool canMove = true;
-    std::deque<HeroActions> pendingActions;
+    // A waiting swipe keeps the move point it was given: the scene sets the point for every
+    // swipe, even one refused at the road's edge, so a shared point would send a queued turn
+    // the wrong way and off the road.
+    struct PendingTurn {
+        HeroActions action;
+        eng::Vec2 movePoint;
+    };
+    std::deque<PendingTurn> pendingActions;
     eng::spine::SkeletonAnimation* skeleton = nullptr;
 };

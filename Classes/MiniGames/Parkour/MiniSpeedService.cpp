@@ -60,7 +60,8 @@ void MiniSpeedService::run(const char* key, void (MiniSpeedService::*step)(float
 {
     eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
     scheduler->unschedule(key, this);
-    scheduler->schedule([this, step](float dt) { (this->*step)(dt); }, this, 0, eng::kRepeatForever, delay, false, key);
+    scheduler->schedule([this, step](float dt) { (this->*step)(dt); }, this, 0, eng::kRepeatForever, delay, stepsPaused,
+                        key);
 }
 
 void MiniSpeedService::stop(const char* key)
@@ -141,8 +142,8 @@ void MiniSpeedService::propUpSpeed(float dt)
     speed = top;
     stop(kPropUp);
     eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
-    scheduler->schedule([this](float) { run(kRestoreUp, &MiniSpeedService::restoreUpSpeed); }, this, 0, 0, 3.0f, false,
-                        kRestoreUpLater);
+    scheduler->schedule([this](float) { run(kRestoreUp, &MiniSpeedService::restoreUpSpeed); }, this, 0, 0, 3.0f,
+                        stepsPaused, kRestoreUpLater);
 }
 
 void MiniSpeedService::propDownSpeed(float dt)
@@ -156,7 +157,7 @@ void MiniSpeedService::propDownSpeed(float dt)
     stop(kPropDown);
     eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
     scheduler->schedule([this](float) { run(kRestoreDown, &MiniSpeedService::restoreDownSpeed); }, this, 0, 0, 3.0f,
-                        false, kRestoreDownLater);
+                        stepsPaused, kRestoreDownLater);
 }
 
 void MiniSpeedService::restoreUpSpeed(float dt)
@@ -181,6 +182,18 @@ void MiniSpeedService::restoreDownSpeed(float dt)
         speed = standardSpeed;
         stop(kRestoreDown);
     }
+}
+
+void MiniSpeedService::pauseSteps()
+{
+    stepsPaused = true;
+    eng::Director::getInstance()->getScheduler()->pauseTarget(this);
+}
+
+void MiniSpeedService::resumeSteps()
+{
+    stepsPaused = false;
+    eng::Director::getInstance()->getScheduler()->resumeTarget(this);
 }
 
 void MiniSpeedService::stopAllSpeed()

@@ -1,7 +1,7 @@
 #pragma once
 // The kart runner's road speed: a standard speed that climbs in steps with the bridges, and
 // short boosts or brakes from pick-ups that ease back to it. It is a node no scene holds, so
-// its steps are scheduled unpaused on the engine's scheduler.
+// its steps run on the engine's scheduler until the game pauses them (pauseSteps).
 #include "engine/Node.h"
 
 class MiniSpeedService : public eng::Node {
@@ -22,6 +22,10 @@ public:
     void startUpSpeed();
     void startDownSpeed();
     void stopAllSpeed();
+    // While the game is covered (the pause screen), every step and delay holds where it is.
+    void pauseSteps();
+    void resumeSteps();
+    bool areStepsPaused() const { return stepsPaused; }
 
     // The per-frame steps.
     void addSpeed(float dt);
@@ -41,4 +45,5 @@ private:
 
     float speed = 0;
     float standardSpeed = 0;
+    bool stepsPaused = false;
 };

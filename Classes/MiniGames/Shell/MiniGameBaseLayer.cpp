@@ -186,18 +186,21 @@ bool MiniGameCommomBgLayer::initWithTimer(bool timer, int startSeconds)
         }
     }
     if (showTimer) {
+        // The seconds and their ticks stand without the clock picture; only their place needs it.
+        float clockWidth = 0;
         clock = eng::Sprite::create(common("clock.png"));
         if (clock != nullptr) {
-            clock->setPosition(eng::Vec2(clock->getContentSize().width / 2, H * 0.845f + d - ad));
+            clockWidth = clock->getContentSize().width;
+            clock->setPosition(eng::Vec2(clockWidth / 2, H * 0.845f + d - ad));
             uiLayer->addChild(clock);
-            level = spriteAt(uiLayer, "levelwz.png", clock->getPosition());
-            if (level) level->setVisible(false);
-            timeLable = digits("time_");
-            timeLable->setPosition(eng::Vec2(clock->getContentSize().width * 1.05f, H * 0.82f + d - ad));
-            timeLable->setTextWithSpace(std::to_string(std::max(0, seconds)), 0);
-            timeLable->setName("timeLabel");
-            uiLayer->addChild(timeLable);
         }
+        level = spriteAt(uiLayer, "levelwz.png", eng::Vec2(clockWidth / 2, H * 0.845f + d - ad));
+        if (level) level->setVisible(false);
+        timeLable = digits("time_");
+        timeLable->setPosition(eng::Vec2(clockWidth * 1.05f, H * 0.82f + d - ad));
+        timeLable->setTextWithSpace(std::to_string(std::max(0, seconds)), 0);
+        timeLable->setName("timeLabel");
+        uiLayer->addChild(timeLable);
     }
     spriteAt(uiLayer, "sc.png", eng::Vec2(W * 0.45f, H * 0.84f + d - ad));
     scoreLable = digits("time_");
@@ -208,6 +211,7 @@ bool MiniGameCommomBgLayer::initWithTimer(bool timer, int startSeconds)
     if (MiniGameService::getInstance()->isTargetMode()) {
         spriteAt(uiLayer, "targetbar.png", eng::Vec2(W * 0.5f, H * 0.76f + d - ad));
         targetLable = digits("time_");
+        targetLable->setName("targetLabel");
         targetLable->setPosition(eng::Vec2(W * 0.55f, H * 0.75f + d - ad));
         targetLable->setTextWithSpace(std::to_string(std::max(0, MiniGameService::getInstance()->getTargetScore())), 0,
                                       kMiniGameImageFile, kMiniGameAlignCenter);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "Game/DataTable/TableBase.h"
 #include "engine/FileUtils.h"
 
 namespace MiniGame {
@@ -350,7 +351,16 @@ std::string CSV::getData(int row, int column) const
 std::vector<CSV::Record> CSV::parser()
 {
     std::vector<Record> records;
-    if (!openFile(path)) return records;
+    if (!openFile(path)) {
+        const bool there = path != nullptr && eng::FileUtils::getInstance()->isFileExist(path);
+        qv::table::noteLoadFailure(path ? path : "", there ? "cannot be read" : "not found");
+        return records;
+    }
+    if (lines.size() < 2) {
+        qv::table::noteLoadFailure(path, lines.empty() ? "empty" : "a header and no rows");
+        return records;
+    }
+    reportShortLines();
     for (size_t line = 1; line < lines.size(); ++line) {
         Record record;
         for (int column = 0; column < columnCount; ++column) {
@@ -359,6 +369,21 @@ std::vector<CSV::Record> CSV::parser()
         records.push_back(std::move(record));
     }
     return records;
+}
+
+void CSV::reportShortLines() const
+{
+    const size_t header = lines[0].size();
+    size_t count = 0;
+    size_t first = 0;
+    for (size_t line = 1; line < lines.size(); ++line) {
+        if (lines[line].empty() || lines[line].size() >= header) continue;
+        if (count++ == 0) first = line;
+    }
+    if (count == 0) return;
+    qv::table::noteLoadFailure(path, std::to_string(count) + " row(s) cut short, the first row " +
+                                         std::to_string(first) + " with " + std::to_string(lines[first].size()) +
+                                         " of " + std::to_string(header) + " cells");
 }
 
 std::vector<CSV::Record> CSV::parser(const char* path)

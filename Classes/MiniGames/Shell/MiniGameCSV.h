@@ -104,6 +104,9 @@ public:
     static void StringSplit(const std::string& text, std::vector<std::string>& parts, char delimiter);
 
 private:
+    // Names the table and its first short line when lines hold fewer fields than the header.
+    void reportShortLines() const;
+
     const char* path;
     std::vector<std::vector<std::string>> lines;
     std::string fieldSeparator;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/DataTable/TableBase.h"
 #include "Game/MiniGameEntry.h"
 #include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameService.h"
@@ -48,6 +49,29 @@ bool has(const MiniGameData::Row& row, const char* column)
 {
     return row.count(column) != 0;
 }
+
+// A catalogue that lists nothing, or drops rows, says so: the menu would otherwise just show
+// fewer games. Rows count from 1 after the header.
+void reportDamage(const char* path, const std::vector<MiniGameData::Row>& rows)
+{
+    if (rows.empty()) return;  // the reader named an unreadable or empty file
+    for (const char* column : {"order", "gameId"}) {
+        if (!has(rows.front(), column)) qv::table::noteLoadFailure(path, std::string("no column ") + column);
+    }
+    int visible = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto id = rows[i].find("gameId");
+        const std::string text = id == rows[i].end() ? std::string() : id->second.asString();
+        const int n = cellInt(rows[i], "gameId");
+        if (std::none_of(std::begin(kBuiltIns), std::end(kBuiltIns), [n](const BuiltIn& b) { return b.id == n; })) {
+            qv::table::noteLoadFailure(
+                path, "row " + std::to_string(i + 1) + ": gameId \"" + text + "\" is no game; the row is dropped");
+            continue;
+        }
+        visible += cellInt(rows[i], "visible") == 1;
+    }
+    if (visible == 0) qv::table::noteLoadFailure(path, "no row lists a visible game");
+}
 }  // namespace
 
 int MiniGameBean::getMaxMoney() const
@@ -67,7 +91,9 @@ void MiniGameData::setCurrentLevel(int level)
 
 void MiniGameData::initGame(const char* path, const MiniGameSetting& s)
 {
-    initGame(MiniGame::CSV::parser(path), s);
+    std::vector<Row> rows = MiniGame::CSV::parser(path);
+    reportDamage(path, rows);
+    initGame(std::move(rows), s);
 }
 
 void MiniGameData::initGame(std::vector<Row> rows, const MiniGameSetting& s)

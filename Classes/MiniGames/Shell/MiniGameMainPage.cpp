@@ -149,11 +149,11 @@ void MiniGameScrollView::onTouchEnded(eng::Touch* t, eng::Event* e)
 {
     eng::MenuItem* item = pressPending ? getTouchMenuItem(t) : nullptr;
     pressPending = false;
-    eng::ext::ScrollView::onTouchEnded(t, e);
     if (item != nullptr && item == pressedItem) {
         item->unselected();
         item->activate();
     }
+    eng::ext::ScrollView::onTouchEnded(t, e);
 }
 
 void MiniGameScrollView::onTouchCancelled(eng::Touch* t, eng::Event* e)
@@ -219,7 +219,7 @@ bool MiniGameMainPage::init()
         balanceLabel->setScale(0.6f);
         balanceLabel->setTextWithSpace(std::to_string(shownBalance), 0);
         plate->addChild(balanceLabel);
-        counterPosition = bar->convertToWorldSpace(eng::Vec2(bs.width / 2 - ps.width * 0.32f, bs.height / 2));
+        counterPoint = eng::Vec2(bs.width / 2 - ps.width * 0.32f, bs.height / 2);
     }
     auto* close = eng::MenuItemImage::create(common("guanbi1.png"), common("guanbi1.png"),
                                              [this](eng::Ref* s) { closeMainPage(s); });
@@ -233,6 +233,7 @@ bool MiniGameMainPage::init()
         closeButton = close;
     }
     uiLayer->addChild(bar, 5);
+    topBar = bar;
     if (eng::Sprite* flower = eng::Sprite::create(common("hua2.png"))) {
         flower->setAnchorPoint(eng::Vec2(0, 1));
         flower->setPosition(eng::Vec2(0, H - bs.height));
@@ -388,6 +389,8 @@ void MiniGameMainPage::moveCoinToAim(float)
         coinParticles = particles;
     }
     cellCoin->setVisible(false);
+    // The bar point in world space now that the bar sits in the scaled, placed inner layer.
+    counterPosition = topBar->convertToWorldSpace(counterPoint);
     flyingCoin->runAction(eng::MoveTo::create(0.5f, uiLayer->convertToNodeSpace(counterPosition)));
     countStep = stepFor(MiniGameService::getInstance()->getGetCoin());
     scheduleOnce([this](float d) { addCoinUpdate(d); }, 0.6f, "addCoinFirst");

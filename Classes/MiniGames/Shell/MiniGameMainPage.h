@@ -78,6 +78,8 @@ public:
     int getShownBalance() const { return shownBalance; }
     eng::Layer* getUILayer() const { return uiLayer; }
     eng::Layer* getGridLayer() const { return gridLayer; }
+    // The world point the flying coin aims at (set when a coin flies).
+    const eng::Vec2& getCounterPosition() const { return counterPosition; }
 
 private:
     eng::Size designSize;
@@ -88,7 +90,9 @@ private:
     int shownBalance = 0;
     int currentLevel = 1;
     MiniGameImageLabelSprite* balanceLabel = nullptr;
-    eng::Vec2 counterPosition;
+    eng::Sprite* topBar = nullptr;
+    eng::Vec2 counterPoint;     // the bar point the coin aims at, in the bar's space
+    eng::Vec2 counterPosition;  // that point in world space
     eng::Sprite* cellCoin = nullptr;
     eng::Sprite* flyingCoin = nullptr;
     eng::Node* coinParticles = nullptr;

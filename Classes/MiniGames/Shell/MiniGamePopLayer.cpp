@@ -226,12 +226,15 @@ void MiniGameImageLabelSprite::setTextWithSpace(const std::string& text, float s
         sprites.push_back(s);
         total += space + s->getContentSize().width;
     }
-    float x = alignment == kMiniGameAlignCenter ? -total / 2 : alignment == kMiniGameAlignRight ? -total : 0.0f;
-    for (eng::Sprite* s : sprites) {
+    const float start = alignment == kMiniGameAlignCenter  ? -total / 2
+                        : alignment == kMiniGameAlignRight ? -total
+                                                           : 0.0f;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        eng::Sprite* s = sprites[i];
         s->setAnchorPoint(eng::Vec2(0, 0));
-        s->setPosition(eng::Vec2(x, 0));
+        // The pitch is each picture's own width: the shell's digit pictures share one width.
+        s->setPosition(eng::Vec2(start + static_cast<float>(i) * (space + s->getContentSize().width), 0));
         addChild(s);
-        x += space + s->getContentSize().width;
     }
     const float height = sprites.empty() ? 0.0f : sprites.back()->getContentSize().height;
     setContentSize(eng::Size(getContentSize().width, height));

@@ -145,7 +145,7 @@ void MiniGameBoxScene::OpenBox(eng::Ref* sender)
     leaveParentFromOwnHandler(boxMenu);
     boxMenu = nullptr;
     chosenSprite->runAction(eng::Spawn::create(
-        eng::MoveTo::create(0.5f, eng::Vec2(panel->getContentSize().width / 2, kMiniGameSizeDevice.height * 0.35f)),
+        eng::MoveTo::create(0.5f, eng::Vec2(panel->getPositionX(), kMiniGameSizeDevice.height * 0.35f)),
         eng::ScaleTo::create(0.5f, 0.85f)));
     boxPhase = 1;
     phaseFrames = 0;

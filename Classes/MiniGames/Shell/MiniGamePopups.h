@@ -26,6 +26,7 @@ public:
 
     int getBoxPhase() const { return boxPhase; }
     int getWinningTag() const { return winningTag; }
+    eng::Sprite* getPanel() const { return panel; }
     bool getIsWin() const { return isWin; }
     const std::vector<eng::MenuItem*>& getBoxItems() const { return boxItems; }
 

@@ -212,20 +212,25 @@ void MiniGameCountDownLayer::runStep()
     picture->runAction(eng::Spawn::create(eng::ScaleTo::create(1.0f, 1.5f), eng::FadeOut::create(1.0f)));
 }
 
-// Each step lasts 60 frames (one second); GO ends at frame 240.
-void MiniGameCountDownLayer::update(float)
+// Each step lasts one second of summed frame time, as each picture's own action does, so a
+// slow device keeps the count-down at 4 s; at 60 frames a second GO ends on frame 240.
+void MiniGameCountDownLayer::update(float dt)
 {
-    if (delegate == nullptr) return;
-    ++frames;
-    if (frames % 60 != 0) return;
-    picture->stopAllActions();
-    switch (frames / 60) {
-        case 1: showNext("daojishi_2.png", kCountdownSound); break;
-        case 2: showNext("daojishi_1.png", kCountdownSound); break;
-        case 3: showNext("GO.png", kGoSound); break;
-        default: finish(); return;
+    if (finished) return;
+    elapsed += dt;
+    // Sixty frames of 1/60 s may add up to a hair under a second.
+    const double slack = 1e-4;
+    while (!finished && elapsed + slack >= stepsShown + 1) {
+        ++stepsShown;
+        picture->stopAllActions();
+        switch (stepsShown) {
+            case 1: showNext("daojishi_2.png", kCountdownSound); break;
+            case 2: showNext("daojishi_1.png", kCountdownSound); break;
+            case 3: showNext("GO.png", kGoSound); break;
+            default: finish(); return;
+        }
+        runStep();
     }
-    runStep();
 }
 
 void MiniGameCountDownLayer::showNext(const char* image, const char* sound)
@@ -239,7 +244,9 @@ void MiniGameCountDownLayer::showNext(const char* image, const char* sound)
 
 void MiniGameCountDownLayer::finish()
 {
-    // Tell the game first, then leave (the layer may be gone after removing itself).
+    // Tell the game first (when there is one), then leave: the layer may be gone after
+    // removing itself.
+    finished = true;
     MiniGameCountDownFinishedDelegate* d = delegate;
     delegate = nullptr;
     retain();

@@ -52,6 +52,7 @@ public:
     void close();
     void update(float dt) override;
     eng::Sprite* getPicture() const { return picture; }
+    bool isFinished() const { return finished; }
 
 private:
     void runStep();
@@ -62,7 +63,9 @@ private:
     MiniGameCountDownFinishedDelegate* delegate = nullptr;
     eng::Sprite* picture = nullptr;
     eng::Size firstSize;
-    int frames = 0;
+    double elapsed = 0;  // seconds since the count-down came on screen
+    int stepsShown = 0;  // 1 to 3 after the 2, the 1 and GO; 4 at the end
+    bool finished = false;
 };
 
 class MiniGameTapLayer : public eng::Layer {

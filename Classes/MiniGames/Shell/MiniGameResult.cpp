@@ -1,6 +1,7 @@
 #include "MiniGames/Shell/MiniGameResult.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Game/GameDefine.h"
 #include "MiniGames/Shell/MiniGameBaseLayer.h"
@@ -131,7 +132,7 @@ bool MiniGameGameOver::init(MiniGameGameOverDelegate* d)
         panelNode->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::ScaleTo::create(0.3f, 1.0f)));
     }
     popLayer->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::FadeTo::create(0.3f, 150),
-                                              eng::CallFunc::create([this] { delayShowNative(); })));
+                                              eng::CallFunc::create([this] { showPanel(); })));
     scheduleOnce(
         [](float) {
             KRAnalytics::onEvent("cb_MiniGame", {}, 3);
@@ -141,7 +142,7 @@ bool MiniGameGameOver::init(MiniGameGameOverDelegate* d)
     return true;
 }
 
-void MiniGameGameOver::delayShowNative()
+void MiniGameGameOver::showPanel()
 {
     if (okMenu != nullptr) okMenu->setEnabled(true);
     if (!hasNative || panelNode == nullptr) return;
@@ -150,6 +151,14 @@ void MiniGameGameOver::delayShowNative()
         const eng::Size fs = frame->getContentSize();
         KRADManager::showNativeAD(at.x, at.y, fs.width, fs.height, kNativeADLocationMiniGame, token(12));
     }
+}
+
+void MiniGameGameOver::delayShowNative()
+{
+    if (okMenu != nullptr) okMenu->setEnabled(true);
+    if (!hasNative || panelNode == nullptr) return;
+    const eng::Vec2 at = panelNode->convertToWorldSpace(eng::Vec2(35 * sizeScale, 30 * sizeScale));
+    KRADManager::showNativeAD(at.x, at.y, 240 * sizeScale, 180 * sizeScale, kNativeADLocationMiniGame, token(12));
 }
 
 void MiniGameGameOver::onOk(eng::Ref*)
@@ -221,6 +230,7 @@ eng::Node* MiniGameResult::scene(int score, int coins, int highScore)
     result->highScore = std::max(0, highScore);
     result->targetScore = service->getTargetScore();
     result->reached = score >= service->getTargetScore();
+    result->targetMode = service->isTargetMode();
     const MiniGameSetting setting = MiniGameData::getInstance()->getSetting();
     if (setting.isFirstReward && result->score >= entry.getFirstTargetScore() && result->coins > 0 &&
         !service->getBoolForKey(key + "_FIRST_REWARD", false)) {
@@ -233,7 +243,11 @@ eng::Node* MiniGameResult::scene(int score, int coins, int highScore)
             service->setIntegerForKey(key + "_FIRST_DAY", today);
         }
     }
-    result->buildLayer();
+    if (result->targetMode) {
+        result->buildTargetLayer();
+    } else {
+        result->buildLayer();
+    }
     return holdInNode(result, "MiniGameResult");
 }
 
@@ -328,6 +342,55 @@ void MiniGameResult::buildLayer()
     popLayer->addChild(panel);
     const float fit = std::min(1.0f, (H - KRAD::getAdHeight() - k * i) / ph);
     panel->runAction(eng::ScaleTo::create(0.3f, fit));
+}
+
+// The target panel: success or failure, the score against the target, done and restart, and
+// the friend-game promotion. It stands and scales in where the free-play panel does, so the
+// promotion below it stays clear.
+void MiniGameResult::buildTargetLayer()
+{
+    const float W = kMiniGameSizeDevice.width, H = kMiniGameSizeDevice.height;
+    popLayer->setOpacity(196);
+    friendGameType = KRSpread::getCurrentFriendGamesType();
+    hasFriendGame = friendGameType >= 0 && friendGameType <= 2;
+    panel = eng::Sprite::create(common("resultBar.png"));
+    if (panel == nullptr) return;
+    panel->setName("targetPanel");
+    const eng::Size p = panel->getContentSize();
+    const float pw = p.width, ph = p.height;
+    if (eng::Sprite* verdict = spriteOn(panel, reached ? "success.png" : "failed.png", eng::Vec2(pw / 2, ph * 0.84f)))
+        verdict->setName(reached ? "targetSuccess" : "targetFailed");
+    spriteOn(panel, "score.png", eng::Vec2(pw / 2, ph * 0.68f));
+    numberOn(panel, "time_", score, eng::Vec2(pw / 2, ph * 0.58f), kMiniGameAlignCenter, "targetResultScore");
+    spriteOn(panel, "targetscore.png", eng::Vec2(pw / 2, ph * 0.46f));
+    numberOn(panel, "time_", targetScore, eng::Vec2(pw / 2, ph * 0.36f), kMiniGameAlignCenter, "targetResultTarget");
+    auto* done =
+        eng::MenuItemImage::create(common("rdone1.png"), common("rdone2.png"), [this](eng::Ref* s) { Quit(s); });
+    auto* again = eng::MenuItemImage::create(common("re1.png"), common("re2.png"), [this](eng::Ref* s) { Restart(s); });
+    std::vector<eng::MenuItem*> buttons;
+    if (done != nullptr) {
+        done->setName("targetQuitButton");
+        done->setPosition(eng::Vec2(pw * 0.28f, ph * 0.14f));
+        buttons.push_back(done);
+    }
+    if (again != nullptr) {
+        again->setName("targetRestartButton");
+        again->setPosition(eng::Vec2(pw * 0.72f, ph * 0.14f));
+        buttons.push_back(again);
+    }
+    eng::Menu* menu = eng::Menu::createWithArray(buttons);
+    menu->setPosition(eng::Vec2::ZERO);
+    panel->addChild(menu);
+    const float k = hasFriendGame ? 1.3f : 1.0f;
+    float i = 0;
+    if (eng::Sprite* icon = eng::Sprite::create(common("ui_ic_2.png"))) i = icon->getContentSize().height;
+    panel->setPosition(eng::Vec2(W / 2, ph / 2 + k * i));
+    panel->setScale(0.3f);
+    popLayer->addChild(panel);
+    const float fit = std::min(1.0f, (H - KRAD::getAdHeight() - k * i) / ph);
+    panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, fit), eng::CallFunc::create([this] {
+                                               if (hasFriendGame) showFriendGame();
+                                           })));
 }
 
 void MiniGameResult::update(float)
@@ -491,6 +554,7 @@ void MiniGameResult::showFriendGame()
         return;
     }
     icon->setName("friendGameButton");
+    over->setName("friendGameCover");
     const eng::Size is = icon->getContentSize();
     icon->setAnchorPoint(eng::Vec2(0.5f, 0));
     icon->setPosition(eng::Vec2(W / 2, -is.height));
@@ -541,20 +605,33 @@ void MiniGameResult::Quit(eng::Ref*)
     if (quitButton) quitButton->setEnabled(false);
     playMiniGameButtonSound();
     upLoadData();
-    eng::Director::getInstance()->popScene();
+    auto* director = eng::Director::getInstance();
+    if (targetMode) {
+        // The target mode's owner hears whether the goal was reached (the service's own
+        // callback ends target mode), and the player goes back to where the story was.
+        if (MiniGamePropInfo* prop = MiniGameService::getInstance()->getTargetModeInfo())
+            prop->TargerEnvenCallback(reached);
+        director->popToRootScene();
+        return;
+    }
+    director->popScene();
 }
 
 void MiniGameResult::Restart(eng::Ref*)
 {
     if (frameCount <= 30 || quitting) return;
-    quitting = true;
     MiniGameService* service = MiniGameService::getInstance();
+    eng::Scene* fresh = service->createGameScene(gameId);
+    if (fresh == nullptr) return;
+    quitting = true;
+    playMiniGameButtonSound();
     GameAnalyticsService::getInstance()->onMissionBegin(GAMissionTypeMiniGameTarget,
                                                         service->getTargetModelLevelString());
     upLoadData();
-    auto* director = eng::Director::getInstance();
-    director->popScene();
-    if (eng::Scene* fresh = service->createGameScene(gameId)) director->replaceScene(fresh);
+    // The result lies on the game's own scene: a fresh round takes that scene's place. (Popping
+    // first would replace the scene below, the one target mode was started from, or the
+    // root itself.)
+    eng::Director::getInstance()->replaceScene(fresh);
 }
 
 void MiniGameResult::initGameOver()

@@ -25,11 +25,15 @@ public:
     using eng::Layer::init;
     bool init(MiniGameGameOverDelegate* delegate);
     void onOk(eng::Ref* sender);
-    // Enables the OK menu and shows the native ad (no screen calls it).
+    // Enables the OK menu and shows the native ad at the panel point (35, 30) x sizeScale, 240
+    // by 180 x sizeScale (no screen calls it; the panel's fade shows the ad in "nativePanel").
     void delayShowNative();
     eng::Menu* getOkMenu() const { return okMenu; }
 
 private:
+    // The end of the panel's fade: the OK menu on, the native ad in the "nativePanel" frame.
+    void showPanel();
+
     MINIGAMEUI::MiniGamePopLayer* popLayer = nullptr;
     MiniGameGameOverDelegate* delegate = nullptr;
     eng::Menu* okMenu = nullptr;
@@ -69,6 +73,8 @@ public:
     int getEndPercent() const { return endPercent; }
     bool isCredited() const { return credited; }
     bool isTapAllowed() const { return tapAllowed; }
+    // The round was played in target mode: the result shows the target panel.
+    bool isTargetPanel() const { return targetMode; }
     eng::ProgressTimer* getMedalBar() const { return medalBar; }
     eng::Node* getCeremonyLayer() const { return ceremonyLayer; }
 
@@ -76,6 +82,7 @@ public:
 
 private:
     void buildLayer();
+    void buildTargetLayer();
     void normalFinish();
     void startCeremony();
     void continueCeremony();
@@ -102,6 +109,7 @@ private:
     MINIGAMEUI::MiniGamePopLayer* ceremonyLayer = nullptr;
     eng::Menu* quitMenu = nullptr;
     eng::MenuItem* quitButton = nullptr;
+    bool targetMode = false;
     int frameCount = 0;
     bool buttonsLive = false;
     bool credited = false;

@@ -423,11 +423,21 @@ float MiniGameUtil::calculateFillScaleTimes(const eng::Size& size)
     return std::max(w.width / size.width, w.height / size.height);
 }
 
+namespace {
+float testSafeAreaTop = -1;
+}
+
 float MiniGameUtil::safeAreaTop()
 {
+    if (testSafeAreaTop >= 0) return testSafeAreaTop;
     float top = 0, bottom = 0, left = 0, right = 0;
     KRSpread::getSafeAreaInsets(top, bottom, left, right);
     return top;
+}
+
+void MiniGameUtil::setSafeAreaTopForTesting(float top)
+{
+    testSafeAreaTop = top;
 }
 
 namespace {

@@ -128,8 +128,11 @@ public:
     static bool shouldShowHighRetinaImages();
     static bool isIpad();
     static bool isPhoneRetina();
-    // The safe-area top inset.
+    // The safe-area top inset: the first of the insets KRSpread reports (0 on Android).
     static float safeAreaTop();
+    // Stands in a device with a notch (a top inset in window points) for every read of the
+    // shell; a negative value goes back to what KRSpread reports.
+    static void setSafeAreaTopForTesting(float top);
 
     static std::string getUICommonPath(const std::string& file);
     static std::string getFindDiffPath(const std::string& file);

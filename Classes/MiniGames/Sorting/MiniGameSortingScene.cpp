@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 
@@ -43,6 +44,7 @@ SortActor* SortActor::create(int kind)
 
 eng::Scene* MiniGameSortingScene::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameSortingScene* layer = MiniGameSortingScene::create();
     eng::Scene* scene = composeTimedGameScene("MiniGameSorting", layer, MiniGameUtil::getUICommonPath("gamebg.jpg"), 20,
                                               layer != nullptr ? &layer->hud : nullptr);
@@ -109,6 +111,14 @@ void MiniGameSortingScene::onEnter()
 {
     MiniGameBaseLayer::onEnter();
     KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+}
+
+void MiniGameSortingScene::onExit()
+{
+    // A touch that ends while another scene (the pause) is on top is never reported here: the
+    // next touch may swipe again.
+    isSwipeUsed = false;
+    MiniGameBaseLayer::onExit();
 }
 
 void MiniGameSortingScene::initCountDownLayer()
@@ -184,9 +194,9 @@ void MiniGameSortingScene::SortInitOneActor(int place)
 
 bool MiniGameSortingScene::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
-    if (!isSorting && !isSwipeUsed) {
-        touchStart = touch->getLocation();
-    }
+    // Every touch's own start, also of one that begins during a sort: its swipe is judged from
+    // where it began, not from where the touch before it did.
+    touchStart = touch->getLocation();
     return true;
 }
 

@@ -30,6 +30,7 @@ public:
     ~MiniGameSortingScene() override;
     bool init() override;
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "template/RandomSeed.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 
@@ -85,6 +86,7 @@ whackSelectState* whackSelectState::create()
 
 eng::Scene* MiniGameWhackBooLayer::scene()
 {
+    qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
     MiniGameWhackBooLayer* layer = MiniGameWhackBooLayer::create();
     if (layer == nullptr) {
         return nullptr;
@@ -194,14 +196,19 @@ void MiniGameWhackBooLayer::restMenu()
         slot->whackType = kWhackNone;
         slot->isTaken = false;
     }
+    // The holes go and are laid out again, each with a fresh item in it: nothing of an item
+    // that was out, sinking or being hit (its actions, its fade, its score display) is left.
     for (MiniGameWhackItem* item : whackItems) {
         item->stopAllActions();
-        item->setPosition(item->initPosition);
-        item->whackState = 1;
-        item->whackType = kWhackNone;
-        item->isBusy = false;
-        item->setVisible(false);
+        eng::Node* menu = item->getParent();
+        eng::Node* hole = menu != nullptr ? menu->getParent() : nullptr;
+        if (hole != nullptr && hole->getParent() == this) {
+            hole->removeFromParentAndCleanup(true);
+        }
+        item->release();
     }
+    whackItems.clear();
+    initAllCardItem();
 }
 
 void MiniGameWhackBooLayer::updaScore()

@@ -115,6 +115,7 @@ private:
     {
         resetCardTypeInfo(coins, doubles, shielded, clocks, bombs);
     }
+    // The one-place bracket of init20To30Info; r < 0 when the bracket has not drawn it yet.
     void onePlaceWave(int r);
     // Both the hit and the score display have ended: the item goes back into its hole.
     void resetAfterHit(MiniGameWhackItem* item);

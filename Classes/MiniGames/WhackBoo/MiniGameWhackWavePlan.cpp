@@ -1,8 +1,8 @@
 // Whack's wave plan: a stage plan grants each stage of seconds played a quota of double coins,
 // shielded coins, clocks and bombs; the generator of the seconds played draws the size and
 // make-up of each wave within what the quotas leave; resetCardTypeInfo writes the wave slots.
-// Every generator draws a (mod 1000) and then r (mod 100) once; r2 (mod 100) where a second
-// draw is needed.
+// Every generator draws a (mod 1000); then r (mod 100) once, only when the bracket of a (with
+// the quotas left) reads it; r2 (mod 100) where a further draw is named.
 #include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
 
 namespace {
@@ -146,11 +146,11 @@ void MiniGameWhackBooLayer::fillWave(int n)
 
 void MiniGameWhackBooLayer::init10To20Info()
 {
-    const int a = draw(1000), r = draw(100);
+    const int a = draw(1000);
     const int d = remaining(doubleCoinQuota, doubleCoinIssued);
     if (a > 649) {
         if (d > 0) {
-            if (r <= 49) {
+            if (draw(100) <= 49) {
                 wave(1, 1, 0, 0, 0);
             } else if (d >= 2 && draw(100) < 30) {
                 wave(0, 2, 0, 0, 0);
@@ -160,7 +160,7 @@ void MiniGameWhackBooLayer::init10To20Info()
         } else {
             wave(2, 0, 0, 0, 0);
         }
-    } else if (d > 0 && r <= 49) {
+    } else if (d > 0 && draw(100) <= 49) {
         wave(0, 1, 0, 0, 0);
     } else {
         wave(1, 0, 0, 0, 0);
@@ -171,6 +171,13 @@ void MiniGameWhackBooLayer::onePlaceWave(int r)
 {
     const int D = remaining(doubleCoinQuota, doubleCoinIssued);
     const int S = remaining(shieldQuota, shieldIssued);
+    if (D <= 0 && S <= 0) {
+        wave(1, 0, 0, 0, 0);
+        return;
+    }
+    if (r < 0) {
+        r = draw(100);  // the bracket's r, not drawn before
+    }
     if (D > 0 && S > 0) {
         if (r < 33) {
             wave(0, 1, 0, 0, 0);
@@ -185,12 +192,8 @@ void MiniGameWhackBooLayer::onePlaceWave(int r)
         } else {
             wave(1, 0, 0, 0, 0);
         }
-    } else if (S > 0) {
-        if (r <= 49) {
-            wave(0, 0, 1, 0, 0);
-        } else {
-            wave(1, 0, 0, 0, 0);
-        }
+    } else if (r <= 49) {
+        wave(0, 0, 1, 0, 0);
     } else {
         wave(1, 0, 0, 0, 0);
     }
@@ -198,7 +201,7 @@ void MiniGameWhackBooLayer::onePlaceWave(int r)
 
 void MiniGameWhackBooLayer::init20To30Info()
 {
-    const int a = draw(1000), r = draw(100);
+    const int a = draw(1000);
     const int D = remaining(doubleCoinQuota, doubleCoinIssued);
     const int S = remaining(shieldQuota, shieldIssued);
     if (a <= 350) {
@@ -211,6 +214,7 @@ void MiniGameWhackBooLayer::init20To30Info()
         if (d + s == 3) {
             return;
         }
+        const int r = draw(100);
         if (d + s < 3) {
             auto fallback = [&] {
                 if (D > 0 && S > 0) {
@@ -258,7 +262,7 @@ void MiniGameWhackBooLayer::init20To30Info()
         }
     } else if (a <= 683) {
         if (D > 0 && S > 0) {
-            if (r > 49) {
+            if (draw(100) > 49) {
                 wave(1, 0, 1, 0, 0);
             } else {
                 wave(1, 1, 0, 0, 0);
@@ -271,16 +275,18 @@ void MiniGameWhackBooLayer::init20To30Info()
             wave(2, 0, 0, 0, 0);
         }
     } else {
-        onePlaceWave(r);
+        onePlaceWave(-1);
     }
 }
 
 void MiniGameWhackBooLayer::init30To40Info()
 {
-    const int a = draw(1000), r = draw(100);
+    const int a = draw(1000);
     const int D = remaining(doubleCoinQuota, doubleCoinIssued);
     const int S = remaining(shieldQuota, shieldIssued);
     const int K = remaining(clockQuota, clockIssued);
+    // The clock tests read r; without a clock left, r is drawn only where the rest needs it.
+    const int r = K > 0 ? draw(100) : -1;
     if (a <= 262) {
         const int p = a <= 52 ? 4 : 3;
         if (K > 0 && r <= 49) {

@@ -13,8 +13,8 @@ class Sprite;
 namespace qv {
 namespace checkpoint {
 
-// The frames prefix + n + suffix for n = first..last, spread over `seconds`, played
-// `loops` times (0: forever, as a RepeatForever).
+// The frames prefix + n + suffix for n = first..last, spread over `seconds`, played once,
+// or `forever` (as a RepeatForever).
 eng::ActionInterval* frameAnimation(const std::string& prefix, int first, int last, const std::string& suffix,
                                     float seconds, bool forever = false);
 // Runs the frame animation on the node; `then` (may be empty) runs when it ends (never for

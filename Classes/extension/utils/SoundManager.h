@@ -21,6 +21,8 @@ public:
     // Stops every effect once any effect has been started.
     void stopCurSound();
     void preLoadSound() {}
+    // The id of the last effect started (0 before any).
+    unsigned getLastEffectId() const { return lastEffectId; }
 
     // Read and written directly by the music switch.
     bool enabled = true;

@@ -255,14 +255,14 @@ void QelvoGameShow::enableStartInterstitialFirstStart()
     }
 }
 
-void QelvoGameShow::showStartInterstitial(const std::function<void()>& completion, const std::string& location)
+bool QelvoGameShow::showStartInterstitial(const std::function<void()>& completion, const std::string& location)
 {
     {
         // Checked and claimed in one step: two callers never both pass.
         Lock l(state().mutex);
         state().startInterstitialLocation = location;
         if (state().startPending) {
-            return;
+            return false;
         }
         state().startPending = true;
     }
@@ -275,7 +275,7 @@ void QelvoGameShow::showStartInterstitial(const std::function<void()>& completio
         if (completion) completion();
         settings().setBoolForKey(kFirstStartKey, false);
         settings().flush();
-        return;
+        return true;
     }
     bool shownThisRun = false;
     {
@@ -285,7 +285,7 @@ void QelvoGameShow::showStartInterstitial(const std::function<void()>& completio
     if (!hasInterstitial() || (static_cast<int>(controller().getStartFullShowMode()) == 0 && shownThisRun)) {
         release();
         if (completion) completion();
-        return;
+        return true;
     }
     AppScreenItem item = controller().getCurrentAppScreenItem();
     item.setFrame(tolvane::FrameType::StartFull);
@@ -319,6 +319,7 @@ void QelvoGameShow::showStartInterstitial(const std::function<void()>& completio
         raise([](QelvoGameShowDelegate& x) { x.didClickStartInterstitial(get(&State::startInterstitialLocation)); });
     });
     shower->show();
+    return true;
 }
 
 // Stickee.

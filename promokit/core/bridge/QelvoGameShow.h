@@ -51,7 +51,8 @@ public:
     // Start interstitial: shown once at app start, then the completion runs.
     static bool isStartInterstitialShowed();
     static void enableStartInterstitialFirstStart();
-    static void showStartInterstitial(const std::function<void()>& completion, const std::string& location);
+    // False when a start interstitial was already pending: this call's completion never runs.
+    static bool showStartInterstitial(const std::function<void()>& completion, const std::string& location);
 
     // Stickee.
     static void cacheStickee();

@@ -125,13 +125,8 @@ void BannerShowerAndroid::hide(bool flag)
 
 void BannerShowerAndroid::setPos(bool flag, int value)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (flag == posFlag_ && value == posValue_) {
-            return;
-        }
-        posFlag_ = flag;
-        posValue_ = value;
+    if (!setPosIfChanged(flag, value)) {
+        return;
     }
     JavaCall(TLBannerShower_setPos).callVoid(flag, value);
 }

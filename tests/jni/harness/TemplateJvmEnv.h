@@ -13,6 +13,7 @@
 #include "engine/FileUtils.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
+#include "promokit/stores/QelvoSta.h"
 #include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameRewardService.h"
@@ -65,6 +66,14 @@ inline int dailyBonusReminders(const std::string& seconds)
         }
     }
     return n;
+}
+
+// The statistics token a screen hands the ad calls for a tracking id at the current level
+// (-1), as the statistics facade writes it.
+inline std::string statisticsToken(int id)
+{
+    const int level = tolvane::Singleton<tolvane::QelvoSta>::getInstance()->getLevelId(-1);
+    return "{\"id\":" + std::to_string(id) + ",\"level\":" + std::to_string(level) + "}";
 }
 
 }  // namespace jvmtest

@@ -131,6 +131,7 @@ void BBQLayer::initData(CheckpointBase* owner)
     delete dragDelegate;
     dragDelegate = new BBQLayerDragDelegate(this);
     checkpoint = owner;
+    topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     if (toolsBar != nullptr) {
         toolsBar->setDragToRectToolDelegate(dragDelegate);
@@ -161,6 +162,7 @@ void BBQLayer::initUIElements()
 void BBQLayer::onEnter()
 {
     eng::Layer::onEnter();
+    loops.resume();
     gameStartListener = getEventDispatcher()->addCustomEventListener(
         kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
@@ -172,6 +174,7 @@ void BBQLayer::onExit()
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
+    loops.pause();
 }
 
 void BBQLayer::cleanup()
@@ -179,6 +182,8 @@ void BBQLayer::cleanup()
     // The level leaves for good: what it put into the shared tray goes with it.
     unschedule(kCountdownKey);
     timerOn = false;
+    loops.stop();
+    topBar.restore();
     if (completePanel != nullptr && toolsBar != nullptr && completePanel->getParent() == toolsBar) {
         completePanel->removeFromParent();
         completePanel = nullptr;
@@ -192,7 +197,7 @@ void BBQLayer::cleanup()
 void BBQLayer::recvGameStartEvent(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "BBQ", 4);
-    checkpoint::raiseMoreButton(checkpoint, this);
+    topBar.makeRoom(this);
     sizzleStarted = false;
     eng::Node* panel = checkpoint::need(this, "BBQPanle", kSourcePath, "recvGameStartEvent", 183);
     const float middle = panel != nullptr ? panel->getContentSize().width / 2 : getContentSize().width / 2;
@@ -348,7 +353,7 @@ void BBQLayer::toolMatch(int id, eng::Node* endNode)
 {
     if (ended) return;
     if (!sizzleStarted) {
-        SoundManager::getInstance()->playSound("sound/zzzt.mp3", 1);
+        loops.play("sound/zzzt.mp3");
         sizzleStarted = true;
     }
     const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "toolMatch", 345);
@@ -630,6 +635,8 @@ void BBQLayer::showWinBanner(QVDragToRectToolHelper* helper)
     if (timerBar != nullptr) hide(timerBar->getParent());
     unschedule(kCountdownKey);
     timerOn = false;
+    loops.stop();
+    topBar.restore();
     if (completePanel == nullptr) {
         depart();
         return;

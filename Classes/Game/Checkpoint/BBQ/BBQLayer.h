@@ -108,6 +108,8 @@ private:
     bool sizzleStarted = false;
     bool ended = false;  // won or lost; no callback changes anything afterwards
     bool timerOn = false;
+    checkpoint::TopBarButtons topBar;
+    checkpoint::LevelLoops loops;
 };
 
 QV_DECLARE_READER(BBQLayer)

@@ -76,12 +76,7 @@ void BelostLayer::initAndOpen(CheckpointBase* owner)
     if (eng::Node* bg = checkpoint::need(this, "SpriteBG", kSourcePath, "initAndOpen", 75)) {
         QVUIHelper::getInstance()->fixNodeToFullScreen(bg);
     }
-    if (owner != nullptr && owner->commonUILayer != nullptr) {
-        for (eng::Node* button : {static_cast<eng::Node*>(owner->commonUILayer->getMoreButton()),
-                                  static_cast<eng::Node*>(owner->commonUILayer->getMiniGameButton())}) {
-            if (button != nullptr) button->setVisible(false);
-        }
-    }
+    topBar.hide();
     placedCount = 0;
     pieceCount = 8;
     ended = false;
@@ -99,7 +94,6 @@ void BelostLayer::onEnter()
 
 void BelostLayer::onExit()
 {
-    topBar.restore();
     eng::Layer::onExit();
     for (eng::EventListenerCustom** listener : {&videoListener, &gameStartListener}) {
         if (*listener != nullptr) {
@@ -107,9 +101,16 @@ void BelostLayer::onExit()
             *listener = nullptr;
         }
     }
+}
+
+void BelostLayer::cleanup()
+{
+    // The level ends here (a scene pushed over it only pauses it): the hand hint, the intro or
+    // the ending stop, the loose pieces go and the bar is put back.
     isTipsStopped = true;
-    stopAllActions();
     releaseLoosePieces();
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 void BelostLayer::recvGameStartEvent(eng::EventCustom*)

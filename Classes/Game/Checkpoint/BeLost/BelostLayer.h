@@ -36,6 +36,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     void initUIElements();
@@ -64,7 +65,7 @@ private:
     void releaseLoosePieces();
 
     CheckpointBase* checkpoint = nullptr;
-    checkpoint::TopBarButtons topBar;  // put back when the level leaves
+    checkpoint::TopBarButtons topBar;
     eng::EventListenerCustom* gameStartListener = nullptr;
     eng::EventListenerCustom* videoListener = nullptr;
     int pieceCount = 8;

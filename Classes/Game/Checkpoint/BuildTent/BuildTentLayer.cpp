@@ -12,7 +12,6 @@
 #include "Game/GameDefine.h"
 #include "Game/SoundManager.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
-#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Sprite.h"
@@ -78,6 +77,7 @@ void BuildTentLayer::initAndOpen(CheckpointBase* owner)
     delete dragDelegate;
     dragDelegate = new BuildTentLayerDragDelegate(this);
     checkpoint = owner;
+    topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     if (toolsBar != nullptr) {
         toolsBar->setDragToRectToolDelegate(dragDelegate);
@@ -141,14 +141,16 @@ void BuildTentLayer::onExit()
     }
 }
 
+void BuildTentLayer::cleanup()
+{
+    topBar.restore();  // the level ends here; a scene pushed over it only pauses it
+    eng::Layer::cleanup();
+}
+
 void BuildTentLayer::recvGameStartEvent(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "BuildTent", 4);
-    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        if (eng::ui::Button* mini = checkpoint->commonUILayer->getMiniGameButton()) {
-            mini->setPositionY(mini->getPositionY() + 30 * qv::scale);
-        }
-    }
+    topBar.raiseMiniGame(30 * qv::scale);
     changeStep(1);
 }
 

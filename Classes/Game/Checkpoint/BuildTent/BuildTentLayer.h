@@ -5,6 +5,7 @@
 // each tool does is fixed by its id.
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "engine/Widgets.h"
@@ -46,6 +47,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     void changeStep(int step);
@@ -72,6 +74,7 @@ private:
     void pulse(int id);
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;
     ToolsBarLayer* toolsBar = nullptr;
     BuildTentLayerDragDelegate* dragDelegate = nullptr;
     BuildTentData* stepData = nullptr;

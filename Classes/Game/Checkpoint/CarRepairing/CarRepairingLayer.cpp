@@ -98,20 +98,28 @@ void CarRepairingLayer::initAndOpen(CheckpointBase* owner)
 void CarRepairingLayer::onEnter()
 {
     eng::Layer::onEnter();
+    loops.resume();
     gameStartListener = getEventDispatcher()->addCustomEventListener(
         kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
 }
 
 void CarRepairingLayer::onExit()
 {
-    topBar.restore();
     eng::Layer::onExit();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
+    loops.pause();
+}
+
+void CarRepairingLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it.
     removeTapListener();
-    stopAllActions();
+    loops.stop();
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 bool CarRepairingLayer::over() const
@@ -122,7 +130,7 @@ bool CarRepairingLayer::over() const
 void CarRepairingLayer::startGameCallBack(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "CarRepairing", 4);
-    checkpoint::raiseMoreButton(checkpoint, this);
+    topBar.makeRoom(this);
     resetData();
     waitForTap("jiantou_kai");
 }
@@ -486,7 +494,7 @@ void CarRepairingLayer::screwGun(const FunctionData& row, QVDragToRectToolHelper
                                              eng::MoveBy::create(1.0f, eng::Vec2(300 * qv::scale, 0)),
                                              eng::Hide::create(), eng::CallFunc::create([this] { pulse(702); })));
     };
-    checkpoint::loopSound(&row);
+    checkpoint::loopSound(loops, &row);
     if (gun == nullptr) {
         after();
         return;
@@ -612,7 +620,7 @@ void CarRepairingLayer::water(const FunctionData& row, QVDragToRectToolHelper* h
                 flow->setVisible(true);
                 checkpoint::playFrames(flow, std::string(kTool) + "xiu_dh_shui", 1, 3, ".png", 0.6f, true);
             }
-            if (!sound.empty()) SoundManager::getInstance()->playSound(sound, 1);
+            if (!sound.empty()) loops.play(sound);
             checkpoint::playFrames(endNode, std::string(kTool) + "xiu_shuitong", 1, 4, ".png", 4.0f, false, poured);
         })));
 }
@@ -673,7 +681,7 @@ void CarRepairingLayer::fuelPour(int id, const FunctionData& row, QVDragToRectTo
                 fuel->setVisible(true);
                 checkpoint::playFrames(fuel, std::string(kTool) + "qy_dh_qiyoutong", 1, 3, ".png", 0.6f, true);
             }
-            if (!sound.empty()) SoundManager::getInstance()->playSound(sound, 1);
+            if (!sound.empty()) loops.play(sound);
             runAction(eng::Sequence::create(eng::DelayTime::create(3.0f), eng::CallFunc::create([this, helper, icon] {
                                                 SoundManager::getInstance()->stopCurSound();
                                                 stopAndHide(checkpoint::seek(this, "youtong"));

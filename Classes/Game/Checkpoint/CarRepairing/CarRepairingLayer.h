@@ -54,6 +54,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void startGameCallBack(eng::EventCustom* event);
     void resetData();
@@ -97,7 +98,8 @@ private:
     eng::Node* node(const std::string& name);
 
     CheckpointBase* checkpoint = nullptr;
-    checkpoint::TopBarButtons topBar;  // put back when the level leaves
+    checkpoint::TopBarButtons topBar;
+    checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
     CarRepairingLayerDragDelegate* dragDelegate = nullptr;
     CarRepairingData* stepData = nullptr;

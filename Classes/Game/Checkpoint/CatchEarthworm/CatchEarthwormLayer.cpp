@@ -7,7 +7,6 @@
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/SoundManager.h"
-#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
@@ -69,6 +68,7 @@ void CatchEarthwormLayer::initAndOpen(CheckpointBase* owner)
 void CatchEarthwormLayer::initData(CheckpointBase* owner)
 {
     checkpoint = owner;
+    topBar.keep(owner);
     caughtCount = 0;
     m_nCurrentWaveShowCount = 0;
     ended = false;
@@ -128,7 +128,6 @@ void CatchEarthwormLayer::onEnter()
 void CatchEarthwormLayer::onExit()
 {
     eng::Layer::onExit();
-    unschedule(kTimer);
     for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
         if (*listener != nullptr) {
             getEventDispatcher()->removeEventListener(*listener);
@@ -137,12 +136,16 @@ void CatchEarthwormLayer::onExit()
     }
 }
 
+void CatchEarthwormLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it (its timer too).
+    topBar.restore();
+    eng::Layer::cleanup();
+}
+
 void CatchEarthwormLayer::recvGameStartEvent(eng::EventCustom*)
 {
-    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        if (eng::ui::Button* mini = checkpoint->commonUILayer->getMiniGameButton()) mini->setVisible(false);
-        if (eng::ui::Button* more = checkpoint->commonUILayer->getMoreButton()) more->setVisible(false);
-    }
+    topBar.hide();
     for (eng::Sprite* back : holeBacks) {
         arcade::framesThen(back, std::string(kTool) + "dqy_tuduix", 4, 6, ".png", 1.2f, nullptr);
     }

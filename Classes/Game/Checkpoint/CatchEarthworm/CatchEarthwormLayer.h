@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -45,6 +46,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     void recvGameCountDownEvent(eng::EventCustom* event);
@@ -74,6 +76,7 @@ private:
     const int earthwormTarget;
     std::vector<std::string> animalStems;
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;
     eng::ui::LoadingBar* timerBar = nullptr;
     eng::ui::TextAtlas* counterLabel = nullptr;
     eng::Node* timerFrame = nullptr;

@@ -88,15 +88,18 @@ void CatchFruitsLayer::onEnter()
 void CatchFruitsLayer::onExit()
 {
     eng::Layer::onExit();
-    unschedule(kTimer);
-    unscheduleUpdate();
-    removeTouchListener();
     for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
         if (*listener != nullptr) {
             getEventDispatcher()->removeEventListener(*listener);
             *listener = nullptr;
         }
     }
+}
+
+void CatchFruitsLayer::cleanup()
+{
+    removeTouchListener();  // the level ends here; a scene pushed over it only pauses it
+    eng::Layer::cleanup();
 }
 
 void CatchFruitsLayer::removeTouchListener()
@@ -128,10 +131,20 @@ void CatchFruitsLayer::showCount(const char* label, int count)
 
 void CatchFruitsLayer::resetData()
 {
-    if (ended) return;
+    // Each round starts clean: the end of the last one (its flag, its state, what was still
+    // falling, the character and the top panel sent away) is undone here.
+    ended = false;
+    gameState = kReady;
     appleCount = pearCount = stepCount = faceState = 0;
     faceBusy = hitBeehive = false;
-    random.seed(static_cast<std::mt19937::result_type>(arcade::seedClock()));
+    for (eng::Sprite* item : fallingItems) {
+        item->stopAllActions();
+        item->removeFromParent();
+    }
+    fallingItems.clear();
+    putBack("role", roleHome);
+    putBack("UpPanel", upPanelHome);
+    random.seed(static_cast<std::mt19937::result_type>(arcade::nextSeed()));
     beginPanel = arcade::need(this, "BeginPanel", kSourcePath, "resetData", 140);
     if (beginPanel != nullptr) {
         QVUIHelper::getInstance()->fixNodeWithContentMode(beginPanel, this, QVUIHelper::kContentModeFill);
@@ -159,6 +172,19 @@ void CatchFruitsLayer::resetData()
     getMaxNum();
     schedule([this](float dt) { gameUpdate(dt); }, 0.5f, kTimer);
     scheduleUpdate();
+}
+
+void CatchFruitsLayer::putBack(const char* name, Home& home)
+{
+    eng::Node* n = arcade::seek(this, name);
+    if (n == nullptr) return;
+    if (!home.kept) {
+        home.kept = true;
+        home.position = n->getPosition();
+        return;
+    }
+    n->stopAllActions();
+    n->setPosition(home.position);
 }
 
 void CatchFruitsLayer::getMaxNum()
@@ -351,9 +377,10 @@ void CatchFruitsLayer::gameOver()
 
 void CatchFruitsLayer::buttonCallBack()
 {
-    // The checkpoint's result screen has taken over once the game is over.
-    if (ended || (gameState != kReady && gameState != kLost)) return;
+    // A lost round may be played again; a won one may not.
+    if (gameState != kReady && gameState != kLost) return;
     if (beginPanel != nullptr) beginPanel->setVisible(false);
+    stopAllActions();  // the end timeline of the last round
     resetData();
     schedule([this](float dt) { gameUpdate(dt); }, 1.0f, kTimer);
     scheduleUpdate();

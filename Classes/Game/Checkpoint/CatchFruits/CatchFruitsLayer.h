@@ -41,6 +41,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     void update(float dt) override;
     virtual bool TouchBegan(eng::Touch* touch, eng::Event* event);
     virtual void TouchMoved(eng::Touch* touch, eng::Event* event);
@@ -78,6 +79,12 @@ private:
     void stopPlay();
     void removeTouchListener();
     void showCount(const char* label, int count);
+    // Where a node stood when the first round began; later rounds put it back there.
+    struct Home {
+        bool kept = false;
+        eng::Vec2 position;
+    };
+    void putBack(const char* name, Home& home);
 
     CheckpointBase* checkpoint = nullptr;
     ToolsBarLayer* toolsBar = nullptr;
@@ -99,6 +106,8 @@ private:
     bool hitBeehive = false;
     bool ended = false;
     std::vector<eng::Sprite*> fallingItems;
+    Home roleHome;
+    Home upPanelHome;
     std::mt19937 random;
     eng::EventListenerCustom* gameStartListener = nullptr;
     eng::EventListenerCustom* countDownListener = nullptr;

@@ -54,12 +54,10 @@ int FightMosquitoesLayer::drawIn(int low, int high)
 void FightMosquitoesLayer::initAndOpen(CheckpointBase* owner)
 {
     checkpoint = owner;
+    topBar.keep(owner);
     hitCount = 0;
     ended = false;
-    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        if (eng::ui::Button* more = checkpoint->commonUILayer->getMoreButton()) more->setVisible(false);
-        if (eng::ui::Button* mini = checkpoint->commonUILayer->getMiniGameButton()) mini->setVisible(false);
-    }
+    topBar.hide();
     initUIElements();
 }
 
@@ -77,6 +75,7 @@ void FightMosquitoesLayer::initUIElements()
 void FightMosquitoesLayer::onEnter()
 {
     eng::Layer::onEnter();
+    loops.resume();
     gameStartListener = getEventDispatcher()->addCustomEventListener(
         kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
     countDownListener = getEventDispatcher()->addCustomEventListener(
@@ -86,13 +85,21 @@ void FightMosquitoesLayer::onEnter()
 void FightMosquitoesLayer::onExit()
 {
     eng::Layer::onExit();
-    unschedule(kTimer);
+    loops.pause();
     for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
         if (*listener != nullptr) {
             getEventDispatcher()->removeEventListener(*listener);
             *listener = nullptr;
         }
     }
+}
+
+void FightMosquitoesLayer::cleanup()
+{
+    // The level ends here (a scene pushed over it only pauses it): the mosquitoes' buzz stops.
+    loops.stop();
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 void FightMosquitoesLayer::startGameCallBack(eng::EventCustom*)
@@ -145,7 +152,7 @@ void FightMosquitoesLayer::startGame()
         button->addClickEventListener([this, n](eng::Ref*) { onClickButton(n); });
     }
     hitTarget = arcade::reachable(kMosquitoes, found, "mosquitoes");
-    SoundManager::getInstance()->playSound("sound/mosquito.mp3", 1);
+    loops.play("sound/mosquito.mp3");
     if (timerBar != nullptr) timerBar->setPercent(100);
     schedule([this](float dt) { Countdown(dt); }, 0.2f, kTimer);
 }

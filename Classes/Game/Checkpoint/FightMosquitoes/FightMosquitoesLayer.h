@@ -4,6 +4,7 @@
 // the checkpoint's count-down.
 #include <string>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -30,6 +31,7 @@ public:
     void initUIElements();
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void startGameCallBack(eng::EventCustom* event);
     void countdownCallBack(eng::EventCustom* event);
@@ -49,6 +51,8 @@ private:
     void finish(bool win);
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;
+    checkpoint::LevelLoops loops;
     eng::Node* background = nullptr;
     eng::ui::LoadingBar* timerBar = nullptr;
     int hitCount = 0;

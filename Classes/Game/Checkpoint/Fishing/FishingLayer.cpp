@@ -158,7 +158,6 @@ void FishingLayer::onEnter()
 void FishingLayer::onExit()
 {
     eng::Layer::onExit();
-    unschedule(kHookTimer);
     for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
         if (*listener != nullptr) {
             getEventDispatcher()->removeEventListener(*listener);

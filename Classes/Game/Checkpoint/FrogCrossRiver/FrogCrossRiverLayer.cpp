@@ -6,7 +6,6 @@
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/SoundManager.h"
-#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
@@ -57,6 +56,7 @@ void FrogCrossRiverLayer::initAndOpen(CheckpointBase* owner)
 void FrogCrossRiverLayer::initData(CheckpointBase* owner)
 {
     checkpoint = owner;
+    topBar.keep(owner);
     isOver = false;
     jumpCount = 0;
 }
@@ -98,12 +98,15 @@ void FrogCrossRiverLayer::onExit()
     }
 }
 
+void FrogCrossRiverLayer::cleanup()
+{
+    topBar.restore();  // the level ends here; a scene pushed over it only pauses it
+    eng::Layer::cleanup();
+}
+
 void FrogCrossRiverLayer::recvGameStartEvent(eng::EventCustom*)
 {
-    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        if (eng::ui::Button* mini = checkpoint->commonUILayer->getMiniGameButton()) mini->setVisible(false);
-        if (eng::ui::Button* more = checkpoint->commonUILayer->getMoreButton()) more->setVisible(false);
-    }
+    topBar.hide();
     // Two hops on the bank; a missing picture counts the hops at once.
     arcade::framesThen(frog, kJump, 1, 2, ".png", 0.8f, [this] {
         jumpCallBack(nullptr, true);

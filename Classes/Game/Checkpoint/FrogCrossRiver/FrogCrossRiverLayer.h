@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -34,6 +35,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     void randomInitLotusLeaf(int lane);
@@ -55,6 +57,7 @@ private:
     const int laneCount;
     bool isOver = false;
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;
     eng::Node* background = nullptr;
     eng::ui::Button* leafTemplate = nullptr;
     eng::ui::Button* endButton = nullptr;

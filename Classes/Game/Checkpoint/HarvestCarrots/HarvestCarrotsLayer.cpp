@@ -7,7 +7,6 @@
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/SoundManager.h"
-#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Particles.h"
@@ -25,6 +24,7 @@ const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/HarvestCar
 const char* const kLayout = "Ccs/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.csb";
 const char* const kUntouched = "Images/ui/blb/blb_tool_yz.png";
 const char* const kWiggle = "spriteYZAction";
+const char* const kOverPanel = "showOverPanel";
 const int kHoles = 16;
 const int kToWin = 10;
 
@@ -52,11 +52,9 @@ eng::Node* HarvestCarrotsLayer::hole(int number) const
 void HarvestCarrotsLayer::initAndOpen(CheckpointBase* owner)
 {
     checkpoint = owner;
+    topBar.keep(owner);
     ended = false;
-    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        if (eng::ui::Button* mini = checkpoint->commonUILayer->getMiniGameButton()) mini->setVisible(false);
-        if (eng::ui::Button* more = checkpoint->commonUILayer->getMoreButton()) more->setVisible(false);
-    }
+    topBar.hide();
     background = arcade::need(this, "SpriteBG", kSourcePath, "initAndOpen", 62);
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
     if (eng::Node* over = arcade::need(this, "OverPanel", kSourcePath, "initAndOpen", 64)) {
@@ -75,16 +73,24 @@ void HarvestCarrotsLayer::onEnter()
 void HarvestCarrotsLayer::onExit()
 {
     eng::Layer::onExit();
-    unschedule(kWiggle);
-    unschedule("showOverPanel");
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
 }
 
+void HarvestCarrotsLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it (the wiggle and the loss too).
+    topBar.restore();
+    eng::Layer::cleanup();
+}
+
 void HarvestCarrotsLayer::StartGame()
 {
+    // Every start is a new round: the last one's end and its pending loss are gone.
+    ended = false;
+    unschedule(kOverPanel);
     arcade::seedDraws();
     std::vector<int> found;
     for (int n = 1; n <= kHoles; ++n) {
@@ -172,7 +178,7 @@ void HarvestCarrotsLayer::onClickButton(int number)
                 eng::Vec2(field->getPositionX(), field->getPositionY() + field->getContentSize().height / 2));
             addChild(smoke);
         }
-        scheduleOnce([this](float dt) { showOverPanel(dt); }, 2.0f, "showOverPanel");
+        scheduleOnce([this](float dt) { showOverPanel(dt); }, 2.0f, kOverPanel);
         return;
     }
     if (std::find(badHoles.begin(), badHoles.end(), number) != badHoles.end()) {

@@ -4,6 +4,7 @@
 // gives itself away with a wiggle. There is no timer.
 #include <vector>
 
+#include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVCcsFileInit.h"
@@ -26,6 +27,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     void initUIElements();
@@ -47,6 +49,7 @@ private:
     void boardsOut();
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;
     eng::Node* background = nullptr;
     int trapHole = 0;
     std::vector<int> badHoles;

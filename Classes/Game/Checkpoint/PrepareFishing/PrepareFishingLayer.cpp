@@ -107,15 +107,16 @@ void PrepareFishingLayer::initUIElements()
     }
     fishingRod = need("SpriteFishingRod", 108);
     hide(fishingRod);
+    // Segment i belongs to point i: a missing point leaves its segment out, a missing segment
+    // stays a gap (null) that the line passes over.
     for (int k = 1; k <= 4; ++k) {
-        if (eng::Node* point = need("ButtonLine" + std::to_string(k), 111)) {
-            point->setVisible(false);
-            linePoints.push_back(point);
-        }
-        if (eng::Node* segment = need("SpriteLine" + std::to_string(k), 115)) {
-            segment->setVisible(false);
-            lineSegments.push_back(segment);
-        }
+        eng::Node* point = need("ButtonLine" + std::to_string(k), 111);
+        eng::Node* segment = need("SpriteLine" + std::to_string(k), 115);
+        if (segment != nullptr) segment->setVisible(false);
+        if (point == nullptr) continue;
+        point->setVisible(false);
+        linePoints.push_back(point);
+        lineSegments.push_back(segment);
     }
     baitButton = dynamic_cast<eng::ui::Button*>(need("ButtonBait", 120));
     if (baitButton != nullptr) {
@@ -347,14 +348,17 @@ void PrepareFishingLayer::TouchEnded(eng::Touch*, eng::Event*)
 
 bool PrepareFishingLayer::revealSegment(int index)
 {
-    if (index < 0 || index >= static_cast<int>(linePoints.size()) || index >= static_cast<int>(lineSegments.size())) {
+    if (index < 0 || index >= static_cast<int>(linePoints.size())) {
         assertLine(kSourcePath, "TouchMoved", 330);
         return false;
     }
-    eng::Node* segment = lineSegments[index];
-    segment->setVisible(true);
-    segment->setOpacity(0);
-    segment->runAction(eng::FadeIn::create(0.5f));
+    if (eng::Node* segment = lineSegments[index]) {
+        segment->setVisible(true);
+        segment->setOpacity(0);
+        segment->runAction(eng::FadeIn::create(0.5f));
+    } else {
+        assertLine(kSourcePath, "TouchMoved", 340);  // no picture for this stretch: it is passed over
+    }
     if (index + 1 == static_cast<int>(linePoints.size())) pulse(226);
     return true;
 }

@@ -89,7 +89,7 @@ private:
     eng::EventListenerTouchOneByOne* touchListener = nullptr;
     eng::Node* spriteBG = nullptr;
     std::vector<eng::Node*> linePoints;
-    std::vector<eng::Node*> lineSegments;
+    std::vector<eng::Node*> lineSegments;  // one per point; null where the layout lacks it
     eng::ui::Button* baitButton = nullptr;
     eng::Node* frameBG = nullptr;
     eng::Node* bait = nullptr;

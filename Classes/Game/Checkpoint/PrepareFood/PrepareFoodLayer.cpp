@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
-#include <utility>
 
+#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
-#include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -39,12 +37,6 @@ const int kMemberCount = 4;
 // free one is taken), so a draw never loops for ever.
 const int kDrawTries = 64;
 
-std::function<long()>& seedClock()
-{
-    static std::function<long()> clock = [] { return static_cast<long>(std::time(nullptr)); };
-    return clock;
-}
-
 bool contains(const std::vector<std::int32_t>& list, std::int32_t value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -63,11 +55,6 @@ std::int32_t drawFree(std::int32_t first, int count, const std::vector<std::int3
     return -1;
 }
 }  // namespace
-
-void PrepareFoodLayer::setSeedClock(std::function<long()> clock)
-{
-    seedClock() = clock ? std::move(clock) : [] { return static_cast<long>(std::time(nullptr)); };
-}
 
 PrepareFoodLayer::~PrepareFoodLayer()
 {
@@ -93,6 +80,7 @@ void PrepareFoodLayer::initData(CheckpointBase* owner)
     delete dragDelegate;
     dragDelegate = new PrepareFoodLayerDragDelegate(this);
     checkpoint = owner;
+    topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     if (toolsBar != nullptr) {
         toolsBar->setDragToRectToolDelegate(dragDelegate);
@@ -159,17 +147,17 @@ void PrepareFoodLayer::onExit()
     }
 }
 
+void PrepareFoodLayer::cleanup()
+{
+    topBar.restore();  // the level ends here; a scene pushed over it only pauses it
+    eng::Layer::cleanup();
+}
+
 void PrepareFoodLayer::recvGameStartEvent(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "PrepareFood", 4);
     // Room as for the barbecue, the more button higher still by the top inset.
-    checkpoint::raiseMoreButton(checkpoint, this);
-    NewCommonUILayer* bar = checkpoint != nullptr ? checkpoint->commonUILayer : nullptr;
-    if (bar != nullptr && bar->getMoreButton() != nullptr) {
-        const float top = KRSpread::getSafeAreaTop();
-        bar->getMoreButton()->setPositionY(bar->getMoreButton()->getPositionY() + top);
-        if (eng::ui::Button* mini = bar->getMiniGameButton()) mini->setPositionY(mini->getPositionY() + top);
-    }
+    topBar.makeRoom(this, KRSpread::getSafeAreaTop());
     checkpoint::playTimelineOnce(this, kLayout, "EnterTool", nullptr);
     refreshFunctionID(1);
     if (toolsBar != nullptr) {
@@ -179,7 +167,7 @@ void PrepareFoodLayer::recvGameStartEvent(eng::EventCustom*)
 
 void PrepareFoodLayer::refreshFunctionID(int mode)
 {
-    srand48(seedClock()() + lrand48());
+    arcade::seedDraws(lrand48());
     if (offeredFoods.empty()) {
         const std::int32_t first = baseFoodId + (mode == 1 ? 0 : 4);
         while (offeredFoods.size() < 4) {
@@ -250,17 +238,21 @@ void PrepareFoodLayer::memberAsks()
 {
     if (ended || offeredFoods.empty()) return;
     const std::int32_t id = offeredFoods.front();
-    if (const FunctionData* row = checkpoint::toolRow(id)) {
-        remainingCount = static_cast<std::int32_t>(lrand48() % 2) + 1;
-        if (countLabel != nullptr) countLabel->setString(std::to_string(remainingCount));
-        if (countBadge != nullptr) countBadge->setVisible(true);
-        if (hintFood != nullptr) {
-            hintFood->setVisible(true);
-            hintFood->setTexture(row->getExtraParam());
-        }
-    } else {
-        eng::log("food %d has no tool row: one piece is asked", static_cast<int>(id));
+    const FunctionData* row = checkpoint::toolRow(id);
+    if (row == nullptr) {
+        // No tool can bring this food: it counts as brought, so the round goes on.
+        eng::log("food %d has no tool row: it is skipped", static_cast<int>(id));
+        assertLine(kSourcePath, "memberAsks", 250);
         remainingCount = 1;
+        changeStep(id);
+        return;
+    }
+    remainingCount = static_cast<std::int32_t>(lrand48() % 2) + 1;
+    if (countLabel != nullptr) countLabel->setString(std::to_string(remainingCount));
+    if (countBadge != nullptr) countBadge->setVisible(true);
+    if (hintFood != nullptr) {
+        hintFood->setVisible(true);
+        hintFood->setTexture(row->getExtraParam());
     }
     if (toolsBar != nullptr) toolsBar->setFunctionHeartBeat(id, nullptr, true);
 }

@@ -47,6 +47,7 @@ public:
     void initUIElements();
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     // Fills the food set when it is used up (mode 1: 401 to 404, mode 2: 405 to 408) and
@@ -59,9 +60,6 @@ public:
     void resetTool(int id, float duration);
     // One piece of the food `id` has reached the box.
     void changeStep(int id);
-
-    // The seconds the random generator is seeded with (the current time unless replaced).
-    static void setSeedClock(std::function<long()> clock);
 
     const std::vector<std::int32_t>& getOfferedFoods() const { return offeredFoods; }
     const std::vector<std::int32_t>& getServedMembers() const { return servedMembers; }
@@ -79,6 +77,7 @@ private:
     eng::Sprite* flyingFoodOf(int id) const;
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::TopBarButtons topBar;
     ToolsBarLayer* toolsBar = nullptr;
     PrepareFoodLayerDragDelegate* dragDelegate = nullptr;
     std::vector<std::int32_t> offeredFoods;

@@ -6,6 +6,7 @@
 #include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
@@ -106,15 +107,19 @@ void StargazingLayer::onEnter()
 
 void StargazingLayer::onExit()
 {
-    topBar.restore();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
-    unscheduleUpdate();
-    searching = false;
-    stopAllActions();
     eng::Layer::onExit();
+}
+
+void StargazingLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it.
+    searching = false;
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 void StargazingLayer::startGameCallBack(eng::EventCustom*)
@@ -181,10 +186,11 @@ eng::Node* StargazingLayer::target(int id)
 
 void StargazingLayer::pickTool(int id)
 {
-    FunctionData* row = checkpoint::toolRow(id);
-    QVDragToRectToolHelper* helper = toolsBar != nullptr ? toolsBar->getDragNode(id) : nullptr;
-    if (row == nullptr || helper == nullptr) return;
-    checkpoint::setIcon(helper, row->getTouchedIcon());
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "pickTool", 192);
+    if (tool.helper == nullptr) return;
+    toolsBar->arrowVisible(true, nullptr);
+    if (tool.row == nullptr) return;  // nothing to show without the row
+    checkpoint::setIcon(tool.helper, tool.row->getTouchedIcon());
     if (eng::Node* place = target(id)) {
         place->setOpacity(128);
         place->setColor(eng::Color3B::BLACK);
@@ -194,10 +200,10 @@ void StargazingLayer::pickTool(int id)
 
 void StargazingLayer::resetTool(int id, float)
 {
-    FunctionData* row = checkpoint::toolRow(id);
-    QVDragToRectToolHelper* helper = toolsBar != nullptr ? toolsBar->getDragNode(id) : nullptr;
-    if (row == nullptr || helper == nullptr) return;
-    checkpoint::setIcon(helper, row->getNormalIcon());
+    if (toolsBar != nullptr) toolsBar->arrowVisible(false, nullptr);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "resetTool", 208);
+    if (tool.helper == nullptr || tool.row == nullptr) return;
+    checkpoint::setIcon(tool.helper, tool.row->getNormalIcon());
     if (eng::Node* place = target(id)) {
         place->stopAllActions();
         place->setVisible(false);
@@ -260,12 +266,7 @@ void StargazingLayer::nextButtonCallBack()
 {
     if (over() || searching) return;
     KRADManager::showMCAdStickee(false, "WatchStars", 4);
-    if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        for (eng::Node* button : {static_cast<eng::Node*>(checkpoint->commonUILayer->getMoreButton()),
-                                  static_cast<eng::Node*>(checkpoint->commonUILayer->getMiniGameButton())}) {
-            if (button != nullptr) button->setVisible(false);
-        }
-    }
+    topBar.hide();
     for (const char* name : {"Bg", "nextButton", "Panel"}) {
         if (eng::Node* n = checkpoint::seek(this, name)) n->setVisible(false);
     }
@@ -351,9 +352,9 @@ void StargazingLayer::update(float)
     eng::Node* arrow1 = checkpoint::seek(this, "findStarArrow_1");
     eng::Node* star = currentStar();
     if (star == nullptr) {
+        // No node for this star: it is passed over, as if found.
         assertLine(kSourcePath, "update", 361);
-        searching = false;
-        unscheduleUpdate();
+        starHideCallBack(0);
         return;
     }
     if (arrow1 != nullptr) {

@@ -48,6 +48,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     void update(float dt) override;
 
     void startGameCallBack(eng::EventCustom* event);
@@ -92,7 +93,7 @@ private:
     bool over() const;
 
     CheckpointBase* checkpoint = nullptr;
-    checkpoint::TopBarButtons topBar;  // put back when the level leaves
+    checkpoint::TopBarButtons topBar;
     ToolsBarLayer* toolsBar = nullptr;
     int status = 0;
     StargazingData* stepData = nullptr;

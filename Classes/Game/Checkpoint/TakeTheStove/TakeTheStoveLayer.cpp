@@ -87,6 +87,7 @@ void TakeTheStoveLayer::initAndOpen(CheckpointBase* owner)
 void TakeTheStoveLayer::onEnter()
 {
     eng::Layer::onEnter();
+    loops.resume();
     gameStartListener = getEventDispatcher()->addCustomEventListener(
         kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
@@ -98,10 +99,18 @@ void TakeTheStoveLayer::onExit()
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
-    // The lighter's flame hangs on a tray icon, which outlives the level.
+    loops.pause();
+}
+
+void TakeTheStoveLayer::cleanup()
+{
+    // The level ends here (a scene pushed over it only pauses it). The lighter's flame hangs
+    // on a tray icon, which outlives the level.
     if (QVDragToRectToolHelper* lighter = toolsBar != nullptr ? toolsBar->getDragNode(kLighter) : nullptr) {
         lighter->getBaseNode()->removeChildByTag(kFlameTag);
     }
+    loops.stop();
+    eng::Layer::cleanup();
 }
 
 void TakeTheStoveLayer::recvGameStartEvent(eng::EventCustom*)
@@ -271,7 +280,7 @@ void TakeTheStoveLayer::driveScrew(QVDragToRectToolHelper* helper, eng::Node* sc
     if (!turned && name != "Spritels_3") {
         return;  // only the screws loop the screwdriver's sound
     }
-    SoundManager::getInstance()->playSound("sound/screwdriver.mp3", 1);
+    loops.play("sound/screwdriver.mp3");
     screwSoundOn = true;
     doneNodes.push_back(screw);
     toolsBar->removeArrow(screw);

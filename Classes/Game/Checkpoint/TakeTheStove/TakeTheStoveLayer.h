@@ -39,6 +39,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     void changeStep(int step);
@@ -64,6 +65,7 @@ private:
     void pulse(int id);
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
     TakeTheStoveLayerDragDelegate* dragDelegate = nullptr;
     TakeTheStoveData* stepData = nullptr;

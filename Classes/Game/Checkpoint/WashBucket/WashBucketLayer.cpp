@@ -120,6 +120,7 @@ void WashBucketLayer::initAndOpen(CheckpointBase* owner)
 void WashBucketLayer::onEnter()
 {
     eng::Layer::onEnter();
+    loops.resume();
     gameStartListener = getEventDispatcher()->addCustomEventListener(
         kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
@@ -131,12 +132,20 @@ void WashBucketLayer::onExit()
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
-    // The water sprites hang on tray tools, which outlive the level.
+    loops.pause();
+}
+
+void WashBucketLayer::cleanup()
+{
+    // The level ends here (a scene pushed over it only pauses it). The water sprites hang on
+    // tray tools, which outlive the level.
     if (toolsBar != nullptr) {
         for (int id : {203, 205}) {
             if (QVDragToRectToolHelper* helper = toolsBar->getDragNode(id)) helper->removeChildByName(waterEffectName);
         }
     }
+    loops.stop();
+    eng::Layer::cleanup();
 }
 
 void WashBucketLayer::recvGameStartEvent(eng::EventCustom*)
@@ -206,7 +215,7 @@ void WashBucketLayer::pickTool(int id)
             helper->addChild(water);
             checkpoint::playFrames(water, std::string(kTool) + "xt_cs_donghua", 1, 2, ".png", 0.5f, true);
         }
-        SoundManager::getInstance()->playSound("sound/shower.mp3", 1);
+        loops.play("sound/shower.mp3");
     }
     toolsBar->arrowVisible(true, nullptr);
 }
@@ -363,7 +372,7 @@ void WashBucketLayer::onClickButtonCloseBucket()
 
 void WashBucketLayer::startBrush(QVDragToRectToolHelper* helper)
 {
-    SoundManager::getInstance()->playSound("sound/brush.mp3", 1);
+    loops.play("sound/brush.mp3");
     toolsBar->removeArrow(nullptr);
     eng::Node* icon = helper->getBaseNode();
     icon->stopAllActions();

@@ -43,6 +43,7 @@ public:
     void initAndOpen(CheckpointBase* checkpoint);
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     void recvGameStartEvent(eng::EventCustom* event);
     void changeStep(int step);
@@ -72,6 +73,7 @@ private:
     void pulse(int id);
 
     CheckpointBase* checkpoint = nullptr;
+    checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
     WashBucketLayerDragDelegate* dragDelegate = nullptr;
     WashBucketData* stepData = nullptr;

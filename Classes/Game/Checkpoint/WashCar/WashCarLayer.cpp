@@ -107,26 +107,34 @@ eng::Node* WashCarLayer::node(const std::string& name, int line)
 void WashCarLayer::onEnter()
 {
     eng::Layer::onEnter();
+    loops.resume();
     gameStartListener = getEventDispatcher()->addCustomEventListener(
         kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
 }
 
 void WashCarLayer::onExit()
 {
-    topBar.restore();
     eng::Layer::onExit();
     if (gameStartListener != nullptr) {
         getEventDispatcher()->removeEventListener(gameStartListener);
         gameStartListener = nullptr;
     }
-    stopAllActions();
+    loops.pause();
+}
+
+void WashCarLayer::cleanup()
+{
+    // The level ends here; a scene pushed over it only pauses it.
     stopEffects();
+    loops.stop();
+    topBar.restore();
+    eng::Layer::cleanup();
 }
 
 void WashCarLayer::startGameCallBack(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "WashCar", 4);
-    checkpoint::raiseMoreButton(checkpoint, this);
+    topBar.makeRoom(this);
     if (eng::Node* black = node("BlackPanel", 130)) black->setVisible(true);
     runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { lightCallBack(); })));
 }
@@ -235,19 +243,19 @@ void WashCarLayer::pickTool(int id)
     if (id != 503 && id != 508 && id != 510) checkpoint::setIcon(helper, row->getTouchedIcon());
     switch (id) {
         case 501:
-            checkpoint::loopSound(row);
+            checkpoint::loopSound(loops, row);
             spray = addEffect(icon, std::string(kTool) + "xc_shuqiang_dh_1.png", std::string(kTool) + "xc_shuqiang_dh_",
                               2, 0.4f);
             break;
         case 502:
-            checkpoint::loopSound(row);
+            checkpoint::loopSound(loops, row);
             soapGun = addEffect(icon, std::string(kTool) + "xc_dh_feizaoqiang1.png",
                                 std::string(kTool) + "xc_dh_feizaoqiang", 3, 0.6f);
             foam =
                 addEffect(icon, std::string(kTool) + "xc_pamo_dh_1.png", std::string(kTool) + "xc_pamo_dh_", 2, 0.4f);
             break;
         case 505: {
-            checkpoint::loopSound(row);
+            checkpoint::loopSound(loops, row);
             can = addEffect(icon, std::string(kTool) + (isSprayRed ? "xc_pengqi_hong.png" : "xc_pengqi_lan.png"), "", 0,
                             0);
             if (can != nullptr) can->runAction(eng::RepeatForever::create(eng::Blink::create(0.9f, 4)));
@@ -270,7 +278,7 @@ void WashCarLayer::pickTool(int id)
             }
             break;
         case 507:
-            checkpoint::loopSound(row);
+            checkpoint::loopSound(loops, row);
             if (icon != nullptr) {
                 eng::ActionInterval* frames =
                     checkpoint::frameAnimation(std::string(kTool) + "xc_paguangji_dh", 1, 3, ".png", 0.3f, true);
@@ -380,6 +388,30 @@ eng::Rect WashCarLayer::toolRect(int id, eng::Node* icon) const
         case 507: return eng::Rect(box.getMinX() + w, box.getMidY(), w / 3, h / 2);
         default: return eng::Rect();
     }
+}
+
+bool WashCarLayer::besideSoapGun(eng::Node* endNode) const
+{
+    QVDragToRectToolHelper* helper = toolsBar != nullptr ? toolsBar->getDragNode(502) : nullptr;
+    eng::Node* icon = helper != nullptr ? helper->getBaseNode() : nullptr;
+    if (endNode == nullptr || soapGun == nullptr || icon == nullptr || icon->getParent() == nullptr) return false;
+    return toolRect(502, icon).containsPoint(checkpoint::positionIn(endNode, icon->getParent()));
+}
+
+bool WashCarLayer::showBubble(eng::Node* endNode)
+{
+    if (!besideSoapGun(endNode)) return false;
+    endNode->stopAllActions();
+    fadeInFromZero(endNode, 0.4f);
+    return true;
+}
+
+bool WashCarLayer::hideBubble(eng::Node* endNode)
+{
+    if (!besideSoapGun(endNode)) return false;
+    endNode->stopAllActions();
+    endNode->runAction(eng::FadeOut::create(0.4f));
+    return true;
 }
 
 void WashCarLayer::finishTool(QVDragToRectToolHelper* helper)
@@ -583,7 +615,7 @@ void WashCarLayer::paoGuangFinish()
 
 void WashCarLayer::runGun(eng::Node* gun, const FunctionData& row, const std::function<void()>& then)
 {
-    checkpoint::loopSound(&row);
+    checkpoint::loopSound(loops, &row);
     if (gun == nullptr) {
         then();
         return;
@@ -595,18 +627,21 @@ void WashCarLayer::runGun(eng::Node* gun, const FunctionData& row, const std::fu
 
 void WashCarLayer::screwOut(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* screw)
 {
-    const int number = static_cast<int>(doneNodes.size()) + 1;
-    if (number > 2) return;
+    // The screw under the drop comes out, whichever of the two it is.
+    const std::string& name = screw->getName();
+    const int number = name == "luosi1" ? 1 : name == "luosi2" ? 2 : 0;
+    if (number == 0 || doneNodes.size() >= 2) return;
     doneNodes.push_back(screw);
+    const bool last = doneNodes.size() == 2;
     if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
     helper->bBusy = true;
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(screw);
     runGun(node("qiang" + std::to_string(number), 560), row,
-           [this, helper, number] { luoSiQiangCallBack(helper, number); });
+           [this, helper, number, last] { luoSiQiangCallBack(helper, number, last); });
 }
 
-void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
+void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw, bool last)
 {
     SoundManager::getInstance()->stopCurSound();
     if (eng::Node* gun = checkpoint::seek(this, "qiang" + std::to_string(screw))) gun->setVisible(false);
@@ -614,9 +649,9 @@ void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
     helper->backToOrigin();
     resetTool(508, 0);
     if (eng::Node* done = nodes[screw == 1 ? "luosi1" : "luosi2"]) done->setVisible(false);
-    luoSiAction(screw);
+    luoSiAction(screw, last);
     if (ended) return;
-    if (screw == 1) {
+    if (!last) {
         checkpoint::makeUsable(helper);
     } else {
         doneNodes.clear();
@@ -624,15 +659,16 @@ void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
     }
 }
 
-void WashCarLayer::luoSiAction(int screw)
+void WashCarLayer::luoSiAction(int screw, bool last)
 {
     if (eng::Node* out = node("luosiOut" + std::to_string(screw), 590)) {
         out->setVisible(true);
         out->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(20, 20)), eng::FadeOut::create(1.0f)));
     }
+    // The cover swings on the screw left after the first one and drops after the second.
     eng::Node* cover = nodes["chepeng"];
     if (cover == nullptr) return;
-    if (screw == 1) {
+    if (!last) {
         cover->setAnchorPoint(eng::Vec2(0.05f, 0.95f));
         cover->setPosition(eng::Vec2(88.48f, 570.42f) * qv::scale);
         cover->runAction(eng::RotateBy::create(1.0f, 15));
@@ -643,7 +679,7 @@ void WashCarLayer::luoSiAction(int screw)
     }
 }
 
-void WashCarLayer::chainHook(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
+void WashCarLayer::chainHook(const FunctionData&, QVDragToRectToolHelper* helper, eng::Node* endNode)
 {
     eng::Node* icon = helper->getBaseNode();
     if (icon == nullptr) return;
@@ -651,23 +687,25 @@ void WashCarLayer::chainHook(const FunctionData& row, QVDragToRectToolHelper* he
     icon->stopAllActions();
     helper->bBusy = true;
     endNode->setVisible(false);
-    const std::string hookName = row.getExtraParam();
     icon->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-                                          eng::CallFunc::create([this, helper, icon, hookName] {
-                                              // lianZiMoveCallBack
-                                              helper->resetNormalIcon();
-                                              icon->setVisible(false);
-                                              helper->backToOrigin();
-                                              if (eng::Node* hook =
-                                                      checkpoint::need(this, hookName, kSourcePath, "toolMatch", 636)) {
-                                                  hook->stopAllActions();
-                                                  hook->setVisible(true);
-                                              }
-                                              screwPhase = 1;
-                                              doneNodes.clear();
-                                              if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-                                              pulse(510);
-                                          })));
+                                          eng::CallFunc::create([this, helper] { lianZiMoveCallBack(helper); })));
+}
+
+void WashCarLayer::lianZiMoveCallBack(QVDragToRectToolHelper* helper)
+{
+    helper->resetNormalIcon();
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
+    helper->backToOrigin();
+    const FunctionData* row = checkpoint::toolRow(509);
+    if (eng::Node* hook =
+            row != nullptr ? checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 636) : nullptr) {
+        hook->stopAllActions();
+        hook->setVisible(true);
+    }
+    screwPhase = 1;
+    doneNodes.clear();
+    if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+    pulse(510);
 }
 
 void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -681,28 +719,9 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
         endNode->stopAllActions();
         endNode->setVisible(false);
         helper->bBusy = true;
-        const std::string disabled = row.getDisableIcon();
-        const std::string coverName = row.getExtraParam();
         icon->runAction(eng::Sequence::create(
             eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-            eng::CallFunc::create([this, helper, icon, endNode, disabled, coverName] {
-                // luoSiMoveCallBack
-                icon->setVisible(false);
-                helper->backToOrigin();
-                checkpoint::makeUsable(helper);
-                checkpoint::setIcon(helper, disabled);
-                icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
-                endNode->setVisible(true);
-                if (screwPhase == 3) {
-                    if (eng::Node* cover = checkpoint::need(this, coverName, kSourcePath, "toolMatch", 670)) {
-                        cover->setVisible(true);
-                        cover->setAnchorPoint(eng::Vec2(0.95f, 0.95f));
-                        cover->setPosition(eng::Vec2(307.14f, 569.12f) * qv::scale);
-                        cover->runAction(eng::RotateBy::create(0.8f, 15));
-                    }
-                }
-                ++screwPhase;
-            })));
+            eng::CallFunc::create([this, helper, endNode] { luoSiMoveCallBack(helper, endNode); })));
         return;
     }
     if (!((screwPhase == 2 && onFirst) || (screwPhase == 4 && onSecond))) {
@@ -713,26 +732,50 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(endNode);
     const int phase = screwPhase;
-    runGun(node(phase == 2 ? "qiang1" : "qiang2", 690), row, [this, helper, icon, phase] {
-        // anZhuangLuoSiCallBack
-        SoundManager::getInstance()->stopCurSound();
-        if (eng::Node* gun = checkpoint::seek(this, phase == 2 ? "qiang1" : "qiang2")) gun->setVisible(false);
-        FunctionData* toolRowNow = checkpoint::toolRow(510);
-        if (phase == 2) {
-            helper->resetNormalIcon();
-        } else {
-            if (toolRowNow != nullptr) checkpoint::setIcon(helper, toolRowNow->getDisableIcon());
-            icon->stopAllActions();
-            helper->bBusy = true;
-            doneNodes.clear();
-            if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-            pulse(511);
+    runGun(node(phase == 2 ? "qiang1" : "qiang2", 690), row,
+           [this, helper, phase] { anZhuangLuoSiCallBack(helper, phase); });
+}
+
+void WashCarLayer::luoSiMoveCallBack(QVDragToRectToolHelper* helper, eng::Node* screw)
+{
+    const FunctionData* row = checkpoint::toolRow(510);
+    eng::Node* icon = helper->getBaseNode();
+    if (icon != nullptr) icon->setVisible(false);
+    helper->backToOrigin();
+    checkpoint::makeUsable(helper);
+    if (row != nullptr) checkpoint::setIcon(helper, row->getDisableIcon());
+    if (icon != nullptr) icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
+    screw->setVisible(true);
+    if (screwPhase == 3 && row != nullptr) {
+        if (eng::Node* cover = checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 670)) {
+            cover->setVisible(true);
+            cover->setAnchorPoint(eng::Vec2(0.95f, 0.95f));
+            cover->setPosition(eng::Vec2(307.14f, 569.12f) * qv::scale);
+            cover->runAction(eng::RotateBy::create(0.8f, 15));
         }
-        helper->backToOrigin();
-        icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
-        if (phase < 4) checkpoint::makeUsable(helper);
-        ++screwPhase;
-    });
+    }
+    ++screwPhase;
+}
+
+void WashCarLayer::anZhuangLuoSiCallBack(QVDragToRectToolHelper* helper, int phase)
+{
+    SoundManager::getInstance()->stopCurSound();
+    if (eng::Node* gun = checkpoint::seek(this, phase == 2 ? "qiang1" : "qiang2")) gun->setVisible(false);
+    eng::Node* icon = helper->getBaseNode();
+    if (phase == 2) {
+        helper->resetNormalIcon();
+    } else {
+        if (const FunctionData* row = checkpoint::toolRow(510)) checkpoint::setIcon(helper, row->getDisableIcon());
+        if (icon != nullptr) icon->stopAllActions();
+        helper->bBusy = true;
+        doneNodes.clear();
+        if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+        pulse(511);
+    }
+    helper->backToOrigin();
+    if (icon != nullptr) icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
+    if (phase < 4) checkpoint::makeUsable(helper);
+    ++screwPhase;
 }
 
 void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -742,11 +785,9 @@ void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* help
     if (!first && !second) return;
     doneNodes.push_back(endNode);
     helper->bBusy = true;
-    eng::Node* icon = helper->getBaseNode();
-    if (icon != nullptr) icon->setVisible(false);
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(endNode);
-    eng::Node* gun = node(first ? "ltq1" : "ltq2", 725);
     if (!hasNewTyres) {
         if (eng::Node* tyre = node(first ? "luntai_back" : "luntai_front", 728)) {
             tyre->runAction(
@@ -754,25 +795,27 @@ void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* help
                                    eng::MoveTo::create(0.8f, eng::Vec2(-200 * qv::scale, tyre->getPositionY()))));
         }
     }
-    runGun(gun, row, [this, helper, icon, gun, first] {
-        // removeLunTaiCallBack
-        SoundManager::getInstance()->stopCurSound();
-        if (gun != nullptr) gun->setVisible(false);
-        if (icon != nullptr) icon->setVisible(true);
-        helper->backToOrigin();
-        if (first) {
-            checkpoint::makeUsable(helper);
-            return;
-        }
-        doneNodes.clear();
-        if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-        if (hasNewTyres) {
-            ended = true;
-            if (checkpoint != nullptr) checkpoint->finishGame(true);
-        } else {
-            pulse(512);
-        }
-    });
+    runGun(node(first ? "ltq1" : "ltq2", 725), row, [this, helper, first] { removeLunTaiCallBack(helper, first); });
+}
+
+void WashCarLayer::removeLunTaiCallBack(QVDragToRectToolHelper* helper, bool first)
+{
+    SoundManager::getInstance()->stopCurSound();
+    if (eng::Node* gun = checkpoint::seek(this, first ? "ltq1" : "ltq2")) gun->setVisible(false);
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(true);
+    helper->backToOrigin();
+    if (first) {
+        checkpoint::makeUsable(helper);
+        return;
+    }
+    doneNodes.clear();
+    if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+    if (hasNewTyres) {
+        ended = true;
+        if (checkpoint != nullptr) checkpoint->finishGame(true);
+    } else {
+        pulse(512);
+    }
 }
 
 void WashCarLayer::newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -785,25 +828,28 @@ void WashCarLayer::newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode)
     endNode->stopAllActions();
     endNode->setVisible(false);
     helper->bBusy = true;
-    icon->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-                                          eng::CallFunc::create([this, helper, endNode, first] {
-                                              // newLunTaiCallBack: the new tyre is on
-                                              endNode->setOpacity(255);
-                                              endNode->setVisible(true);
-                                              helper->resetNormalIcon();
-                                              helper->backToOrigin();
-                                              if (first) {
-                                                  checkpoint::makeUsable(helper);
-                                                  return;
-                                              }
-                                              doneNodes.clear();
-                                              if (toolsBar != nullptr) {
-                                                  toolsBar->removeArrow(nullptr);
-                                                  pulse(511);
-                                                  checkpoint::makeUsable(toolsBar->getDragNode(511));
-                                              }
-                                              hasNewTyres = true;
-                                          })));
+    icon->runAction(eng::Sequence::create(
+        eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
+        eng::CallFunc::create([this, helper, endNode, first] { newLunTaiCallBack(helper, endNode, first); })));
+}
+
+void WashCarLayer::newLunTaiCallBack(QVDragToRectToolHelper* helper, eng::Node* tyre, bool first)
+{
+    tyre->setOpacity(255);
+    tyre->setVisible(true);
+    helper->resetNormalIcon();
+    helper->backToOrigin();
+    if (first) {
+        checkpoint::makeUsable(helper);
+        return;
+    }
+    doneNodes.clear();
+    if (toolsBar != nullptr) {
+        toolsBar->removeArrow(nullptr);
+        pulse(511);
+        checkpoint::makeUsable(toolsBar->getDragNode(511));
+    }
+    hasNewTyres = true;
 }
 
 }  // namespace qv

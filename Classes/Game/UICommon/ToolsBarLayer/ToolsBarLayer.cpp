@@ -9,6 +9,7 @@
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
@@ -221,7 +222,7 @@ void ToolsBarLayer::showFinished()
         return;
     }
     finishedMoves = 0;
-    std::printf("ToolsBarLayer all nodes move enter finish!\n");
+    eng::log("ToolsBarLayer all nodes move enter finish!");
     for (const auto& entry : tools) {
         entry.second->setOriginPosition(entry.second->getBaseNode()->getPosition());
     }
@@ -273,7 +274,7 @@ void ToolsBarLayer::removeFinished()
         return;
     }
     finishedMoves = 0;
-    std::printf("ToolsBarLayer all nodes move remove finish!\n");
+    eng::log("ToolsBarLayer all nodes move remove finish!");
     int removed = 0;
     for (auto it = tools.begin(); it != tools.end() && removed < maxShownTools; ++removed) {
         QVDragToRectToolHelper* helper = it->second;

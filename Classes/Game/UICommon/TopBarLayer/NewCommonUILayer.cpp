@@ -12,6 +12,7 @@
 #include "extension/utils/PNUtilities.h"
 #include "extension/utils/QVCSLoader.h"
 #include "extension/utils/QVUIHelper.h"
+#include "template/RandomSeed.h"
 #include "template/exports/JSBCommonFunctions.h"
 #include "template/screens/DiamondAlertNode.h"
 #include "template/services/AppConfig.h"
@@ -69,6 +70,7 @@ void NewCommonUILayer::initWithCSFile()
     }
     auto* value = dynamic_cast<eng::ui::Text*>(QVUIHelper::getInstance()->seekNodeByName(this, "diamondValue"));
     shownDiamonds = value != nullptr ? std::atoi(value->getString().c_str()) : 0;
+    scatter.seed(static_cast<std::mt19937::result_type>(RandomSeed::next()));
 }
 
 void NewCommonUILayer::onEnter()
@@ -173,9 +175,7 @@ void NewCommonUILayer::createDiamondCallback(float)
     }
     diamond->setOpacity(0);
     const float spread = 12.5f * sizeScale;
-    auto jitter = [spread] {
-        return (static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX) * 2 - 1) * spread;
-    };
+    auto jitter = [this, spread] { return std::uniform_real_distribution<float>(-spread, spread)(scatter); };
     panel->addChild(diamond);
     diamond->setPosition(from->getPosition() + eng::Vec2(jitter(), jitter()));
     const eng::Vec2 target = to != nullptr && to->getParent() != nullptr

@@ -2,6 +2,7 @@
 // The bar of buttons across the top of a checkpoint (next, mini-game, more games, close,
 // skip, diamonds) with the diamond counter. Levels reach its buttons through the getters to
 // hide them or to place their own nodes beside them.
+#include <random>
 #include <string>
 
 #include "engine/Actions.h"
@@ -78,6 +79,7 @@ private:
     eng::ui::Button* coinBtn = nullptr;
     eng::ActionTimeline* uiTimeline = nullptr;
     int shownDiamonds = 0;
+    std::mt19937 scatter;  // where the flying diamonds start; seeded when the bar is built
 };
 
 #undef QV_TOPBAR_BUTTON
