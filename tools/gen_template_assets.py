@@ -16,9 +16,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tpl_chest_screens  # noqa: E402
 from gen_checkpoint_assets import ROOT, W, H, button, node, png, sprite, write_bytes, write_json  # noqa: E402
 import tpl_prompts  # noqa: E402
-import tpl_screens2b  # noqa: E402
-import tpl_screens2d  # noqa: E402
-import tpl_screens1b  # noqa: E402
+import tpl_display_popups  # noqa: E402
+import tpl_celebrate_brand  # noqa: E402
+import tpl_old_screens  # noqa: E402
 
 UI = "Ccs/Extension/UICommon/"
 AD = "Ccs/Extension/AdModule/"
@@ -176,9 +176,9 @@ def write(out):
     get_bonus(out)
     handbook(out)
     tpl_prompts.write(out)
-    tpl_screens2b.write(out)
-    tpl_screens2d.write(out)
-    tpl_screens1b.write(out)
+    tpl_display_popups.write(out)
+    tpl_celebrate_brand.write(out)
+    tpl_old_screens.write(out)
     tpl_chest_screens.write(out)
 
 

@@ -71,6 +71,12 @@ bool JsonDoc::serverError(std::string& reason) const
     return true;
 }
 
+std::size_t JsonDoc::arraySize(const char* path) const
+{
+    const tljson::Value* v = find(impl_->doc, path);
+    return v && v->IsArray() ? v->Size() : 0;
+}
+
 JsonDoc::Shape JsonDoc::arrayElements(const char* path, std::vector<std::string>& texts) const
 {
     const tljson::Value* v = find(impl_->doc, path);

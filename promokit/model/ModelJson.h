@@ -2,6 +2,7 @@
 // The wire model's one door to the JSON library: parsing, the typed readers with their
 // shared messages, error reports, and a compact writer. Nothing outside ModelJson.cpp sees
 // the library's types.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -49,6 +50,8 @@ public:
     bool serverError(std::string& reason) const;
 
     enum class Shape { Missing, Wrong, Ok };
+    // Elements of the array at the path ("" is the root); 0 when there is no array there.
+    std::size_t arraySize(const char* path) const;
     // Elements of the array at the path ("" is the root), each written back as compact text.
     Shape arrayElements(const char* path, std::vector<std::string>& texts) const;
     // Members of the object at the path, in document order.

@@ -1,6 +1,7 @@
 #include "promokit/model/RespondItems.h"
 
 #include <map>
+#include <string>
 
 #include "promokit/core/runtime/TypeConvert.h"
 #include "promokit/model/ItemServices.h"
@@ -9,6 +10,11 @@
 
 namespace tolvane {
 namespace {
+
+std::string tooManyItems(const char* where)
+{
+    return std::string("Deserialize Error: ") + where + " holds more than " + std::to_string(kMaxListItems) + " items";
+}
 
 // The common road of every item-carrying reply: parse, the server's refusal, the reply's
 // required values (all before the items, so every item gets the final ones), the optional
@@ -37,6 +43,10 @@ bool readItemReply(Reply& reply, const char* event, const std::string& body, Req
     optional(doc);
 
     reply.setApps(std::vector<Item>());
+    if (doc.arraySize("/apps") > kMaxListItems) {
+        reportJsonError(event, tooManyItems("\"/apps\""));
+        return false;
+    }
     std::vector<std::string> elements;
     switch (doc.arrayElements("/apps", elements)) {
         case JsonDoc::Shape::Missing: reportJsonError(event, "Deserialize Error: \"/apps\" is not found"); return false;
@@ -333,6 +343,10 @@ bool RespondItemLocalCB::deserialize(const std::string& body)
     JsonDoc doc;
     if (!doc.parse(body)) {
         reportJsonError(event, kJsonNullResult);
+        return false;
+    }
+    if (doc.arraySize("") > kMaxListItems) {
+        reportJsonError(event, tooManyItems("root value"));
         return false;
     }
     std::vector<std::string> elements;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ constexpr float kBannerRestartInterval = 7200.0f;
 constexpr float kNativeRestartInterval = 7200.0f;
 // Seconds between banner rotations until a reply sets it.
 constexpr float kBannerRefreshInterval = 30.0f;
+// Most items a reply's list may hold: a list over it is refused whole (a JSON error), so no
+// reply can fill memory, the picture queue or the cached copy with items.
+constexpr std::size_t kMaxListItems = 1000;
 
 // Base of every parsed server reply. The web manager stores deserialize's result as the
 // success flag; replies are never written.

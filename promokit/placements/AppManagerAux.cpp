@@ -15,6 +15,7 @@
 #include "promokit/placements/AppMethodManager.h"
 #include "promokit/placements/PlacementKinds.h"
 #include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/requests/KitTransfer.h"
 #include "promokit/requests/WebManager.h"
 #include "promokit/stores/TrackManager.h"
@@ -106,12 +107,13 @@ void takeMethodAndGroup(const Reply& reply, const std::vector<T>& items)
     limiter->appOnSetNewGroup(items);
 }
 
+// The lists come in the kit server's replies: protocol-relative pictures take its scheme.
 template <class T>
 void downloadImages(int cache, const std::vector<T>& items)
 {
     DownloadManager<T>* images = Singleton<DownloadManager<T>>::getInstance();
     images->setCache(cache);
-    images->setApps(items);
+    images->setApps(items, kitEndpoints().kitServer);
 }
 
 // Fills a kind's start (Start) or catch record with what the device answers now.

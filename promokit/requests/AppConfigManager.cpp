@@ -59,8 +59,9 @@ std::string AppConfigManagerAux::packagedCopyPath()
     return FileManager::getInstance()->getPackagePathForFile("Configs/JSON/appconfig.json");
 }
 
-// A cached copy that no longer reads as JSON gives way to the packaged one, and its tag goes
-// too: kept, it would have the server answer 304 for the broken copy forever.
+// A cached copy that no longer reads as JSON, or is too large to be read at all, gives way to
+// the packaged one, and its tag goes too: kept, it would have the server answer 304 for the
+// broken copy forever.
 void AppConfigManagerAux::load()
 {
     FileManager* files = FileManager::getInstance();
@@ -68,7 +69,8 @@ void AppConfigManagerAux::load()
     std::string cached = cachedCopyPath();
     bool read = false;
     if (files->isFileExist(cached)) {
-        read = item->deserialize(files->getStringFromFile(cached));
+        read = tolvane::transfer::cachedReplyFits(cached, "appconfig.json") &&
+               item->deserialize(files->getStringFromFile(cached));
         if (!read) {
             item = std::make_shared<AppConfigItem>();
             WebManager::forgetStoredTag(WebManager::appConfigURL());

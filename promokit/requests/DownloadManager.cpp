@@ -7,6 +7,7 @@
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/ItemImage.h"
 #include "promokit/requests/EntityTag.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/requests/KitTransfer.h"
 #include "promokit/requests/RequestTimes.h"
 
@@ -66,11 +67,10 @@ std::string writableImagePath(const T& item)
 
 }  // namespace
 
-std::string normalizeImageURL(const std::string& imageURL)
+std::string normalizeImageURL(const std::string& imageURL, const std::string& listURL)
 {
     if (imageURL.size() < 2) return std::string();
-    if (imageURL[0] == '/' && imageURL[1] == '/') return "http:" + imageURL;
-    return imageURL;
+    return resolveProtocolRelative(imageURL, listURL);
 }
 
 template <class T>
@@ -119,11 +119,12 @@ bool DownloadManager<T>::isBusy() const
 }
 
 template <class T>
-void DownloadManager<T>::setApps(const std::vector<T>& items)
+void DownloadManager<T>::setApps(const std::vector<T>& items, const std::string& listURL)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         ++generation_;
+        listURL_ = listURL;
         waitingItems_.assign(items.begin(), items.end());
         unconfirmedImageURLs_.clear();
         downloadQueue_.clear();
@@ -247,7 +248,12 @@ void DownloadManager<T>::onDownloadDone(const T& item, bool ok)
 template <class T>
 void DownloadManager<T>::downloadApp(const T& item, Completion completion)
 {
-    std::string url = normalizeImageURL(item.getImageURL());
+    std::string listURL;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        listURL = listURL_;
+    }
+    std::string url = normalizeImageURL(item.getImageURL(), listURL);
     std::vector<std::string> headers;
     // Revalidate only what is on disk: a 304 for a missing file would leave the item without
     // a picture until the server's tag changes.
@@ -258,7 +264,7 @@ void DownloadManager<T>::downloadApp(const T& item, Completion completion)
     double sent = RequestTimes::now();
     std::weak_ptr<int> alive = alive_;
     T copy = item;
-    transfer::send(transfer::Method::Get, url, {}, std::move(headers),
+    transfer::send(transfer::Method::Get, url, {}, std::move(headers), transfer::kMaxImageReplyBytes,
                    [this, alive, copy, sent, completion](const transfer::Reply& reply) {
                        if (alive.expired()) return;
                        handleReply(copy, reply, sent, completion);

@@ -21,9 +21,10 @@ struct Reply;
 // Seconds before a failed image download is tried again.
 constexpr float kImageDownloadRetryInterval = 30.0f;
 
-// The URL an image is requested from: "http:" before a scheme-relative URL, nothing for a
-// URL of fewer than two characters.
-std::string normalizeImageURL(const std::string& imageURL);
+// The URL an image is requested from: nothing for a URL of fewer than two characters; a
+// protocol-relative URL ("//host/x.png") takes the scheme of the reply that carried its list
+// (`listURL`; http when that is not an https URL); any other URL unchanged.
+std::string normalizeImageURL(const std::string& imageURL, const std::string& listURL);
 
 // Fetches the pictures of one placement's items ahead of their presentation: a batch of
 // `cache` items at a time, one download at a time, each revalidated with the entity tag of
@@ -49,8 +50,9 @@ public:
     virtual void setCache(int cache);
 
     // Replaces the list (server order): every image URL of it becomes pending, and the first
-    // batch of available items whose pictures are not ready starts downloading.
-    void setApps(const std::vector<T>& items);
+    // batch of available items whose pictures are not ready starts downloading. `listURL` is
+    // where the list came from: its protocol-relative image URLs take that URL's scheme.
+    void setApps(const std::vector<T>& items, const std::string& listURL = std::string());
     // The item was shown: it leaves the batch, and once the whole batch was shown the next one
     // is queued (and started when no download is under way).
     void onAppPresented(const T& item);
@@ -86,6 +88,7 @@ private:
     std::list<T> downloadQueue_;
     std::list<T> batchItems_;
     std::set<std::string> unconfirmedImageURLs_;
+    std::string listURL_;
     mutable std::recursive_mutex mutex_;
     Completion downloadObserver_;
     // Downloading, or waiting to retry a failed download.

@@ -1,5 +1,6 @@
 #include "promokit/requests/KitEndpoints.h"
 
+#include <cctype>
 #include <mutex>
 
 #ifndef TOLVANE_KIT_SERVER_HOST
@@ -7,6 +8,15 @@
 #endif
 #ifndef TOLVANE_CONFIG_BUCKET_HOST
 #define TOLVANE_CONFIG_BUCKET_HOST "bucket.tolvane.invalid"
+#endif
+#ifndef TOLVANE_KIT_SERVER_SCHEME
+#define TOLVANE_KIT_SERVER_SCHEME "http"
+#endif
+#ifndef TOLVANE_APP_CONFIG_SCHEME
+#define TOLVANE_APP_CONFIG_SCHEME "https"
+#endif
+#ifndef TOLVANE_LOCAL_CB_SCHEME
+#define TOLVANE_LOCAL_CB_SCHEME "https"
 #endif
 
 namespace tolvane {
@@ -30,14 +40,26 @@ std::string withSlash(std::string base)
     return base;
 }
 
+bool startsWithNoCase(const std::string& text, const char* prefix)
+{
+    std::size_t i = 0;
+    for (; prefix[i] != '\0'; ++i) {
+        if (i >= text.size()) return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 KitEndpoints defaultKitEndpoints()
 {
     KitEndpoints e;
-    e.kitServer = std::string("http://") + TOLVANE_KIT_SERVER_HOST + ":7777/";
-    e.appConfig = std::string("https://") + TOLVANE_CONFIG_BUCKET_HOST + "/marpores/projconfig2/";
-    e.localCB = std::string("http://") + TOLVANE_CONFIG_BUCKET_HOST + "/marpores/ccbconfig/config/";
+    e.kitServer = std::string(TOLVANE_KIT_SERVER_SCHEME) + "://" + TOLVANE_KIT_SERVER_HOST + ":7777/";
+    e.appConfig =
+        std::string(TOLVANE_APP_CONFIG_SCHEME) + "://" + TOLVANE_CONFIG_BUCKET_HOST + "/marpores/projconfig2/";
+    e.localCB =
+        std::string(TOLVANE_LOCAL_CB_SCHEME) + "://" + TOLVANE_CONFIG_BUCKET_HOST + "/marpores/ccbconfig/config/";
     return e;
 }
 
@@ -55,6 +77,17 @@ void setKitEndpoints(const KitEndpoints& endpoints)
     e.localCB = withSlash(endpoints.localCB);
     std::lock_guard<std::mutex> lock(endpointsMutex());
     current() = e;
+}
+
+std::string schemeForReferencesFrom(const std::string& url)
+{
+    return startsWithNoCase(url, "https:") ? "https" : "http";
+}
+
+std::string resolveProtocolRelative(const std::string& reference, const std::string& fromURL)
+{
+    if (reference.size() < 2 || reference[0] != '/' || reference[1] != '/') return reference;
+    return schemeForReferencesFrom(fromURL) + ":" + reference;
 }
 
 }  // namespace tolvane

@@ -14,9 +14,10 @@ namespace tolvane {
 namespace transfer {
 
 void send(Method method, const std::string& url, std::vector<char> body, std::vector<std::string> headerLines,
-          ReplyHandler handler)
+          std::size_t maxReplyBytes, ReplyHandler handler)
 {
     auto request = std::make_shared<network::HttpRequest>();
+    request->setMaxResponseBytes(maxReplyBytes);
     request->setRequestType(method == Method::Get ? network::HttpRequest::Type::GET : network::HttpRequest::Type::POST);
     request->setUrl(url);
     if (!body.empty()) request->setRequestData(body);
@@ -64,6 +65,15 @@ void reportNetworkFailure(const std::string& event, int code)
 {
     if (code == 6 && !DeviceInfoManager::getInstance()->getNetworkIsAvailable()) return;
     Error::handleError(Error::Domain::NetworkError, event, "Code: " + std::to_string(code));
+}
+
+bool cachedReplyFits(const std::string& path, const char* name)
+{
+    const long long size = FileManager::getInstance()->getFileSize(path);
+    if (size <= static_cast<long long>(kMaxJsonReplyBytes)) return true;
+    Error::handleError(Error::Domain::FileSystemError, name,
+                       "Larger than " + std::to_string(kMaxJsonReplyBytes) + " bytes: not read");
+    return false;
 }
 
 bool writeFileWhole(const std::string& data, const std::string& path)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,9 +23,16 @@ using ReplyHandler = std::function<void(const Reply&)>;
 
 enum class Method { Get, Post };
 
+// The largest reply body of each kind the kit takes (decoded bytes); a longer reply fails its
+// transfer (code 63 or 23) and is reported like any failed exchange. The kit's JSON replies
+// (server replies, configuration files, statistics acknowledgements) are a few KiB; a list at
+// kMaxListItems items stays well under 1 MiB. Pictures are a few hundred KiB.
+constexpr std::size_t kMaxJsonReplyBytes = 1024u * 1024u;
+constexpr std::size_t kMaxImageReplyBytes = 4u * 1024u * 1024u;
+
 // Hands one request to the kit's HTTP client; the handler runs once on the kit main thread.
 void send(Method method, const std::string& url, std::vector<char> body, std::vector<std::string> headerLines,
-          ReplyHandler handler);
+          std::size_t maxReplyBytes, ReplyHandler handler);
 
 // The tag stored under a URL, empty when none.
 std::string storedTag(const std::string& url);
@@ -44,6 +52,10 @@ void reportNetworkFailure(const std::string& event, int code);
 
 namespace tolvane {
 namespace transfer {
+
+// Whether a cached reply at `path` is small enough to read (within kMaxJsonReplyBytes); a larger
+// one is reported as a "TLError_FileSystemError" of the file `name` and must not be parsed.
+bool cachedReplyFits(const std::string& path, const char* name);
 
 // Replaces the file with the whole text, or leaves it as it was (the file service writes a
 // temporary file and renames it into place). False when the text is empty or a step fails.

@@ -10,6 +10,7 @@
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/model/RespondItems.h"
 #include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/requests/KitTransfer.h"
 #include "promokit/requests/WebManager.h"
 
@@ -89,8 +90,9 @@ std::string LocalCBManagerAux::packagedCopyPath()
     return FileManager::getInstance()->getPackagePathForFile("Configs/JSON/ccbconfig.json");
 }
 
-// A cached copy that no longer reads as a list gives way to the packaged one; its tag is
-// dropped at the next request (the tag's URL names the version, known only then).
+// A cached copy that no longer reads as a list, or is too large to be read at all, gives way to
+// the packaged one; its tag is dropped at the next request (the tag's URL names the version,
+// known only then).
 void LocalCBManagerAux::load()
 {
     FileManager* files = FileManager::getInstance();
@@ -100,7 +102,8 @@ void LocalCBManagerAux::load()
     if (files->isFileExist(cached)) {
         found = true;
         RespondItemLocalCB reply;
-        if (reply.deserialize(files->getStringFromFile(cached)))
+        if (tolvane::transfer::cachedReplyFits(cached, "ccbconfig.json") &&
+            reply.deserialize(files->getStringFromFile(cached)))
             items = reply.getLocalCBItems();
         else
             cachedCopyBroken_ = true;
@@ -120,13 +123,14 @@ void LocalCBManagerAux::load()
         redrawLocked();
         copy = items_;
     }
-    handToDownloads(copy);
+    // Both copies hold a list as the bucket's cross-promotion folder serves it.
+    handToDownloads(copy, tolvane::kitEndpoints().localCB);
 }
 
-void LocalCBManagerAux::handToDownloads(const std::vector<LocalCBItem>& items)
+void LocalCBManagerAux::handToDownloads(const std::vector<LocalCBItem>& items, const std::string& listURL)
 {
     downloads_.setCache(tolvane::kLocalCBImageBatch);
-    downloads_.setApps(items);
+    downloads_.setApps(items, listURL);
 }
 
 void LocalCBManagerAux::start(const std::string& version)
@@ -178,7 +182,7 @@ bool LocalCBManagerAux::onReply(const std::string& version, const RespondItem& r
         redrawLocked();
         copy = items_;
     }
-    handToDownloads(copy);
+    handToDownloads(copy, WebManager::localCBURL(version));
     return kept;
 }
 

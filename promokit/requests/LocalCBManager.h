@@ -74,7 +74,7 @@ private:
     bool onReply(const std::string& version, const tolvane::RespondItem& reply, const std::string& body);
     void load();
     void redrawLocked();
-    void handToDownloads(const std::vector<tolvane::LocalCBItem>& items);
+    void handToDownloads(const std::vector<tolvane::LocalCBItem>& items, const std::string& listURL);
 
     tolvane::DownloadManager<tolvane::LocalCBItem>& downloads_;
     mutable std::mutex mutex_;

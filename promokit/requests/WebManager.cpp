@@ -68,7 +68,7 @@ void sendJson(const Kind& kind, const Serializable& record, WebManager::ReplyCal
     std::vector<char> body(text.begin(), text.end());
     double sent = RequestTimes::now();
     transfer::send(transfer::Method::Post, kitEndpoints().kitServer + kind.path, std::move(body), {},
-                   jsonReplyHandler<Reply>(kind, std::move(callback), sent));
+                   transfer::kMaxJsonReplyBytes, jsonReplyHandler<Reply>(kind, std::move(callback), sent));
 }
 
 template <class Reply>
@@ -84,7 +84,7 @@ void sendGzip(const Kind& kind, const Serializable& record, WebManager::ReplyCal
     std::vector<char> body(packed.begin(), packed.end());
     double sent = RequestTimes::now();
     transfer::send(transfer::Method::Post, kitEndpoints().kitServer + kind.path, std::move(body), std::move(headers),
-                   jsonReplyHandler<Reply>(kind, std::move(callback), sent));
+                   transfer::kMaxJsonReplyBytes, jsonReplyHandler<Reply>(kind, std::move(callback), sent));
 }
 
 // GET of a configuration file, revalidated with the tag of its last whole reply. A new tag is
@@ -97,7 +97,7 @@ void sendConfig(const Kind& kind, const std::string& url, WebManager::ConfigRepl
     std::string tag = transfer::storedTag(url);
     if (!tag.empty()) headers.push_back(ifNoneMatchLine(tag));
     double sent = RequestTimes::now();
-    transfer::send(transfer::Method::Get, url, {}, std::move(headers),
+    transfer::send(transfer::Method::Get, url, {}, std::move(headers), transfer::kMaxJsonReplyBytes,
                    [kind, callback = std::move(callback), sent](const transfer::Reply& r) {
                        Reply item;
                        if (r.succeeded) {

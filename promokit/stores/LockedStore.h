@@ -32,6 +32,14 @@ struct LockedStore {
         return !closed && !folder.empty() && db.open(folder + file);
     }
 
+    // What the open had to mend (a damaged file set aside), as the text to report; empty when
+    // nothing. Worker task.
+    std::string takeRecoveryNote()
+    {
+        std::lock_guard<std::mutex> lock(dbMutex);
+        return db.takeRecoveryNote();
+    }
+
     void closeForGood()
     {
         std::lock_guard<std::mutex> lock(dbMutex);

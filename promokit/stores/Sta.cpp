@@ -14,6 +14,7 @@
 #include "promokit/core/runtime/StringUtil.h"
 #include "promokit/core/runtime/ZipUtil.h"
 #include "promokit/requests/KitEndpoints.h"
+#include "promokit/requests/KitTransfer.h"
 #include "promokit/stores/LockedStore.h"
 
 namespace tolvane {
@@ -160,14 +161,23 @@ void Sta::start(const std::string& appId)
 void Sta::initDB()
 {
     const std::string folder = FileManager::getInstance()->getWritablePath();
-    addAsyncTask([folder] { return store().open(folder, kDatabaseFile); },
-                 [this](bool ok) {
-                     if (!ok) {
-                         reportStaError("Init DB");
-                         return;
-                     }
-                     checkDB();
-                 });
+    addAsyncTask(
+        [folder] {
+            const bool ok = store().open(folder, kDatabaseFile);
+            // A damaged file was set aside and the store records again: say so.
+            const std::string note = store().takeRecoveryNote();
+            if (!note.empty()) {
+                Error::handleError(Error::Domain::DatabaseError, "Sta", note);
+            }
+            return ok;
+        },
+        [this](bool ok) {
+            if (!ok) {
+                reportStaError("Init DB");
+                return;
+            }
+            checkDB();
+        });
 }
 
 double Sta::getTimeSinceEpoch()
@@ -401,6 +411,7 @@ void Sta::sendEvent()
     auto request = std::make_shared<network::HttpRequest>();
     request->setUrl(serverBase() + row.url);
     request->setRequestType(network::HttpRequest::Type::POST);
+    request->setMaxResponseBytes(transfer::kMaxJsonReplyBytes);
     std::vector<unsigned char> zipped;
     if (!ZipUtil::gzipCompress(row.data, zipped)) {
         onResponse(nullptr, row.key);

@@ -9,23 +9,69 @@ const char* const kCreate =
 const char* const kInsert = "insert into sta_track (url, data) values (?, ?);";
 const char* const kDelete = "delete from sta_track where key = ?;";
 const char* const kSelect = "select key, url, data from sta_track order by key limit ?;";
+// The rows of a set-aside file, read past damaged stretches.
+const char* const kSalvage = "select key, url, data from sta_track where key > ? order by key limit 256;";
+
+const std::vector<StoreTable>& staTables()
+{
+    static const std::vector<StoreTable> tables = {{"sta_track", {"key", "url", "data"}}};
+    return tables;
+}
 }  // namespace
+
+StoreOpen StaDatabase::openAndPrepare(const std::string& path)
+{
+    const StoreOpen outcome = openCheckedStore(path, staTables(), db_);
+    if (outcome != StoreOpen::Ok) {
+        return outcome;
+    }
+    const bool ok = execStoreSql(db_, kCreate) && insert_.prepare(db_, kInsert) && delete_.prepare(db_, kDelete) &&
+                    select_.prepare(db_, kSelect);
+    if (!ok) {
+        close();
+        return StoreOpen::Failed;
+    }
+    return StoreOpen::Ok;
+}
 
 bool StaDatabase::open(const std::string& path)
 {
     if (db_ != nullptr) {
         return true;
     }
-    db_ = openStoreDatabase(path);
-    if (db_ == nullptr) {
+    const StoreOpen outcome = openAndPrepare(path);
+    if (outcome != StoreOpen::Damaged) {
+        return outcome == StoreOpen::Ok;
+    }
+    // A damaged file would refuse every later event: it goes aside, a fresh store takes its
+    // place and gets back every row that can still be read, in key order.
+    const std::string aside = setStoreFileAside(path);
+    if (aside.empty() || openAndPrepare(path) != StoreOpen::Ok) {
         return false;
     }
-    const bool ok = execStoreSql(db_, kCreate) && insert_.prepare(db_, kInsert) && delete_.prepare(db_, kDelete) &&
-                    select_.prepare(db_, kSelect);
-    if (!ok) {
-        close();
+    std::size_t kept = 0;
+    if (sqlite3* old = openStoreForSalvage(aside)) {
+        if (begin()) {
+            salvageStoreRows(old, "sta_track", kSalvage, [&](sqlite3_stmt* row) {
+                const std::string url = storeColumnText(row, 1);
+                const std::string data = storeColumnText(row, 2);
+                if (storeTextIsWhole(url) && storeTextIsWhole(data)) kept += insert(url, data) ? 1 : 0;
+            });
+            if (!commit()) {
+                kept = 0;
+            }
+        }
+        sqlite3_close(old);
     }
-    return ok;
+    recoveryNote_ = storeRecoveryNote(path, aside, kept);
+    return true;
+}
+
+std::string StaDatabase::takeRecoveryNote()
+{
+    std::string note;
+    note.swap(recoveryNote_);
+    return note;
 }
 
 void StaDatabase::close()

@@ -24,9 +24,13 @@ public:
     StaDatabase(const StaDatabase&) = delete;
     StaDatabase& operator=(const StaDatabase&) = delete;
 
-    // Opens or creates the file, makes the table and prepares the statements; a failed open
-    // leaves the database closed. Opening an open database succeeds at once.
+    // Opens or creates the file, makes the table and prepares the statements. A file that is
+    // damaged, cannot be written or is of another schema is set aside ("sta.db.damaged-<n>") and
+    // a fresh one takes its place with every row that could still be read (takeRecoveryNote
+    // tells). A failed open leaves the database closed. Opening an open database succeeds at once.
     bool open(const std::string& path);
+    // What the last open had to mend, as the text to report; empty when it mended nothing.
+    std::string takeRecoveryNote();
     bool isOpen() const { return db_ != nullptr; }
     void close();
 
@@ -40,10 +44,13 @@ public:
     bool remove(int64_t key);
 
 private:
+    StoreOpen openAndPrepare(const std::string& path);
+
     sqlite3* db_ = nullptr;
     StoreStatement insert_;
     StoreStatement select_;
     StoreStatement delete_;
+    std::string recoveryNote_;
 };
 
 }  // namespace tolvane

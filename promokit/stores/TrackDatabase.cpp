@@ -24,19 +24,28 @@ const char* const kReadUserAds =
 const char* const kDeleteUserAd = "delete from user_ads_track where key = ?;";
 const char* const kStatusUserAd = "update user_ads_track set status = ? where key = ?;";
 
+// The rows of a set-aside file, read past damaged stretches.
+const char* const kSalvageTracks = "select key, type, value from qelvo_track where key > ? order by key limit 256;";
+const char* const kSalvageUserAds =
+    "select key, event_type, event_obj from user_ads_track where key > ? order by key limit 256;";
+
 // Marks a parameter-free statement so forEachKey binds the key alone.
 constexpr int kNoStatus = -1;
 
+const std::vector<StoreTable>& trackTables()
+{
+    static const std::vector<StoreTable> tables = {{"qelvo_track", {"key", "type", "status", "value"}},
+                                                   {"user_ads_track", {"key", "status", "event_type", "event_obj"}}};
+    return tables;
+}
+
 }  // namespace
 
-bool TrackDatabase::open(const std::string& path)
+StoreOpen TrackDatabase::openAndPrepare(const std::string& path)
 {
-    if (db_ != nullptr) {
-        return true;
-    }
-    db_ = openStoreDatabase(path);
-    if (db_ == nullptr) {
-        return false;
+    const StoreOpen outcome = openCheckedStore(path, trackTables(), db_);
+    if (outcome != StoreOpen::Ok) {
+        return outcome;
     }
     bool ok = execStoreSql(db_, kCreateTracks) && execStoreSql(db_, kCreateUserAds) &&
               execStoreSql(db_, kRependTracks) && execStoreSql(db_, kRependUserAds);
@@ -46,8 +55,53 @@ bool TrackDatabase::open(const std::string& path)
          deleteUserAd_.prepare(db_, kDeleteUserAd) && statusUserAd_.prepare(db_, kStatusUserAd);
     if (!ok) {
         close();
+        return StoreOpen::Failed;
     }
-    return ok;
+    return StoreOpen::Ok;
+}
+
+bool TrackDatabase::open(const std::string& path)
+{
+    if (db_ != nullptr) {
+        return true;
+    }
+    const StoreOpen outcome = openAndPrepare(path);
+    if (outcome != StoreOpen::Damaged) {
+        return outcome == StoreOpen::Ok;
+    }
+    // A damaged file would refuse every later event: it goes aside, a fresh store takes its
+    // place and gets back every row that can still be read, pending and in key order.
+    const std::string aside = setStoreFileAside(path);
+    if (aside.empty() || openAndPrepare(path) != StoreOpen::Ok) {
+        return false;
+    }
+    std::size_t kept = 0;
+    if (sqlite3* old = openStoreForSalvage(aside)) {
+        if (begin()) {
+            salvageStoreRows(old, "qelvo_track", kSalvageTracks, [&](sqlite3_stmt* row) {
+                const std::string value = storeColumnText(row, 2);
+                if (storeTextIsWhole(value)) kept += insertTrack(sqlite3_column_int(row, 1), value) ? 1 : 0;
+            });
+            salvageStoreRows(old, "user_ads_track", kSalvageUserAds, [&](sqlite3_stmt* row) {
+                const std::string type = storeColumnText(row, 1);
+                const std::string obj = storeColumnText(row, 2);
+                if (storeTextIsWhole(type) && storeTextIsWhole(obj)) kept += insertUserAd(type, obj) ? 1 : 0;
+            });
+            if (!commit()) {
+                kept = 0;
+            }
+        }
+        sqlite3_close(old);
+    }
+    recoveryNote_ = storeRecoveryNote(path, aside, kept);
+    return true;
+}
+
+std::string TrackDatabase::takeRecoveryNote()
+{
+    std::string note;
+    note.swap(recoveryNote_);
+    return note;
 }
 
 void TrackDatabase::close()

@@ -33,9 +33,13 @@ public:
     TrackDatabase& operator=(const TrackDatabase&) = delete;
 
     // Opens or creates the file, makes the tables, turns rows left in flight by an earlier
-    // process back to pending and prepares the statements. A failed open leaves the database
-    // closed. Opening an open database succeeds at once.
+    // process back to pending and prepares the statements. A file that is damaged, cannot be
+    // written or is of another schema is set aside ("trackers.db.damaged-<n>") and a fresh one
+    // takes its place with every row that could still be read (takeRecoveryNote tells). A
+    // failed open leaves the database closed. Opening an open database succeeds at once.
     bool open(const std::string& path);
+    // What the last open had to mend, as the text to report; empty when it mended nothing.
+    std::string takeRecoveryNote();
     bool isOpen() const { return db_ != nullptr; }
     void close();
 
@@ -59,6 +63,7 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
+    StoreOpen openAndPrepare(const std::string& path);
     bool forEachKey(StoreStatement& stmt, int status, const std::vector<int64_t>& keys);
 
     sqlite3* db_ = nullptr;
@@ -70,6 +75,7 @@ private:
     StoreStatement readUserAds_;
     StoreStatement deleteUserAd_;
     StoreStatement statusUserAd_;
+    std::string recoveryNote_;
 };
 
 }  // namespace tolvane

@@ -57,12 +57,21 @@ void ensureOpenQueued()
     TrackStore& s = store();
     std::call_once(s.openQueued, [&s] {
         const std::string folder = FileManager::getInstance()->getWritablePath();
-        addAsyncTask([&s, folder] { return s.open(folder, kDatabaseFile); },
-                     [](bool ok) {
-                         if (!ok) {
-                             reportDatabaseError("Init DB");
-                         }
-                     });
+        addAsyncTask(
+            [&s, folder] {
+                const bool ok = s.open(folder, kDatabaseFile);
+                // A damaged file was set aside and the store records again: say so.
+                const std::string note = s.takeRecoveryNote();
+                if (!note.empty()) {
+                    reportDatabaseError(note);
+                }
+                return ok;
+            },
+            [](bool ok) {
+                if (!ok) {
+                    reportDatabaseError("Init DB");
+                }
+            });
     });
 }
 

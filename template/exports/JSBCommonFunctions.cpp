@@ -93,7 +93,10 @@ void JSBCommonFunctions::postLater(const char* event, float delay, int amount)
 void JSBCommonFunctions::setLinkerFromUrlParam(const char* link)
 {
     const std::string text = link != nullptr ? link : "";
+#ifndef NDEBUG
+    // The link may carry what a player was sent; release logs keep it out.
     eng::log("back url param:%s", text.c_str());
+#endif
     const std::size_t at = text.find("//");
     if (at == std::string::npos) {
         eng::log("error open url!");

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "engine/Trace.h"
+#include "template/RandomSeed.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRAnalytics.h"
@@ -173,11 +174,17 @@ double KRADManager::nextAdRandom()
     RandomSource& source = adRandom();
     std::lock_guard<std::mutex> lock(source.mutex);
     if (!source.seeded) {
-        timeval now{};
-        gettimeofday(&now, nullptr);
-        const uint32_t seed = static_cast<uint32_t>(now.tv_sec) * 1000u + static_cast<uint32_t>(now.tv_usec / 1000) +
-                              static_cast<uint32_t>(source.next());
-        source.seed(seed);
+        // The clock in milliseconds, unless the run has a fixed seed: then the draws replay too.
+        // The run seed is read, never drawn from, so ad draws do not move the games' deals.
+        uint32_t base = 0;
+        if (const auto runSeed = qv::RandomSeed::runSeed()) {
+            base = static_cast<uint32_t>(*runSeed ^ (*runSeed >> 32));
+        } else {
+            timeval now{};
+            gettimeofday(&now, nullptr);
+            base = static_cast<uint32_t>(now.tv_sec) * 1000u + static_cast<uint32_t>(now.tv_usec / 1000);
+        }
+        source.seed(base + static_cast<uint32_t>(source.next()));
     }
     return unit(source.next());
 }

@@ -100,7 +100,8 @@ public:
     static void showTapjoy();
 
     // The facade's one random source: a draw in [0, 1), never 1. Unseeded it reseeds from the
-    // clock on every draw; seeded (tests) it gives a repeatable sequence.
+    // clock on every draw (from the run's seed sequence when the run has a fixed seed); seeded
+    // (tests) it gives a repeatable sequence.
     static double nextAdRandom();
     static void seedRandom(unsigned seed);
     static void unseedRandom();

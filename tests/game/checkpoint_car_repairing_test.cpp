@@ -173,4 +173,65 @@ TEST_F(CarRepairing, ATapBesideTheArrowKeepsItWaiting)
     EXPECT_EQ(level()->getStatus(), 1);
 }
 
+// The fuel part in seconds: the key reaches (417, 437) in 0.8 s and opens the flap 0.7 s
+// later; tapped off, the cap turns anticlockwise (to -720, the engine's shorter way: one turn)
+// for 2 s, tapped on it turns clockwise for 2 s; the tank panel shrinks for 1 s before the win.
+TEST_F(CarRepairing, TheFuelCapTurnsOffAndOnInTwoSecondsEach)
+{
+    startPlay();
+    auto playUntil = [this](const std::string& arrow) {
+        for (int guard = 0; guard < 200; ++guard) {
+            eng::Node* waiting = level()->getTapArrow();
+            if (waiting != nullptr && waiting->getName() == arrow) return true;
+            if (tapArrow()) {
+                wait(2.5f);
+            } else if (QVDragToRectToolHelper* tool = usableTool()) {
+                if (tool->getNo() == 705) return true;
+                use(tool);
+                wait(2.5f);
+            } else {
+                wait(0.5f);
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(playUntil("none"));  // stops at the key
+    QVDragToRectToolHelper* key = checkpoint()->toolsBarLayer->getDragNode(705);
+    ASSERT_NE(key, nullptr);
+    eng::Node* keyNode = find("key");
+    eng::input::touchBegan(1, worldPosition(key->getBaseNode()));
+    eng::input::touchMoved(1, worldCentre(find("yougai_close")));
+    eng::input::touchEnded(1, worldCentre(find("yougai_close")));
+    wait(0.4f);
+    EXPECT_NE(keyNode->getPosition(), eng::Vec2(417, 437) * qv::scale) << "on its way for 0.8 s";
+    wait(0.45f);
+    EXPECT_EQ(keyNode->getPosition(), eng::Vec2(417, 437) * qv::scale);
+    EXPECT_EQ(level()->getTapArrow(), nullptr);
+    wait(0.7f);
+    ASSERT_NE(level()->getTapArrow(), nullptr);
+    EXPECT_EQ(level()->getTapArrow()->getName(), "jiantou_yougai");
+    EXPECT_FALSE(keyNode->isVisible());
+
+    eng::Node* cap = find("yougai_close");
+    ASSERT_TRUE(tapArrow());
+    wait(1.0f);
+    EXPECT_NEAR(cap->getRotation(), -180, 1.0f) << "half way round, anticlockwise, after 1 s";
+    wait(1.05f);
+    EXPECT_FALSE(cap->isVisible()) << "off after 2 s";
+    EXPECT_TRUE(find("yougai_open")->isVisible());
+    EXPECT_NEAR(cap->getRotation(), -360, 0.01f);
+    ASSERT_TRUE(playUntil("jiantou_yougai_kai"));
+    ASSERT_TRUE(tapArrow());
+    EXPECT_TRUE(cap->isVisible());
+    wait(1.0f);
+    EXPECT_NEAR(cap->getRotation(), 180, 1.0f) << "half way round, clockwise, after 1 s";
+    wait(1.05f);
+    EXPECT_NEAR(cap->getRotation(), 360, 0.01f);
+    EXPECT_FALSE(congratulationShown()) << "the tank panel shrinks first";
+    wait(1.1f);
+    EXPECT_TRUE(congratulationShown());
+    EXPECT_TRUE(checkpoint()->getCongratulationLayer()->getSpineShow()) << "won";
+    EXPECT_TRUE(progress()->isPassedCheckpointID(1019));
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 // runs, the player taps the earthworms that pop out of the holes (and leaves the bombs
 // alone) until six are in the bucket; the win and the loss come in the last seconds of the
 // 100 s timer, and a worm still flying when time runs out never turns the loss into a win.
+#include <set>
+
 #include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
+#include "Game/GameDefine.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -231,6 +234,61 @@ TEST_F(CatchEarthworm, LeavingTheScreenStopsTheTimerAndAReplayStartsClean)
     EXPECT_EQ(timeLeft(), 100);
     wait(3.0f);
     EXPECT_EQ(timeLeft(), 100) << "no timer before the new count-down";
+}
+
+// A bomb takes the only worm in the bucket back out; every one of the nine holes takes taps.
+TEST_F(CatchEarthworm, ABombTakesTheOnlyWormAndEveryHoleTakesTaps)
+{
+    startPlay();
+    ASSERT_TRUE(catchWorms(1));
+    const std::string bomb = "Images/ui/diaoyu/1zhuaqiuyi/tool/dy_zhadan.png";
+    bool bombed = false;
+    for (float t = 0; t < 60 && !bombed; t += 0.1f) {
+        if (level()->getFlyingCount() == 0 && tapAnimal(bomb)) bombed = true;
+        wait(0.1f);
+    }
+    ASSERT_TRUE(bombed);
+    EXPECT_EQ(level()->getCaughtCount(), 0);
+    EXPECT_FALSE(find("SpriteEarthworm1")->isVisible());
+    EXPECT_EQ(dynamic_cast<eng::ui::TextAtlas*>(find("AtlasLabel_1"))->getString(), "0/6");
+
+    std::set<int> tapped;
+    for (float t = 0; t < 80 && tapped.size() < 9; t += 0.1f) {
+        for (int hole = 0; hole < 9; ++hole) {
+            const qv::HoleState* state = level()->getHole(hole);
+            if (!state->canClick || state->animal->getTextureFileName() == kWormPicture) continue;
+            level()->onClickAnimal(hole);
+            EXPECT_FALSE(state->canClick) << hole;
+            tapped.insert(hole);
+        }
+        wait(0.1f);
+    }
+    EXPECT_EQ(tapped.size(), 9u);
+}
+
+// An animal rises for 1.2 s, stays 0.5 s and sinks for 1.2 s: it can be tapped for 2.9 s.
+TEST_F(CatchEarthworm, AnAnimalIsOutForTwoPointNineSeconds)
+{
+    startPlay();
+    const qv::HoleState* out = nullptr;
+    for (int hole = 0; hole < 9 && out == nullptr; ++hole) {
+        if (level()->getHole(hole)->canClick) out = level()->getHole(hole);
+    }
+    ASSERT_NE(out, nullptr);
+    const float start = out->animal->getParent()->getContentSize().height * 0.5f;  // where a wave puts it
+    const float rise = 71.1f * qv::scale;
+    const float risen = (out->animal->getPositionY() - start) / rise * 1.2f;  // seconds out already
+    ASSERT_GE(risen, 0.0f);
+    ASSERT_LT(risen, 0.2f);
+    wait(0.6f - risen);
+    EXPECT_NEAR(out->animal->getPositionY(), start + rise / 2, 1.0f) << "rising for 1.2 s";
+    wait(0.6f);
+    EXPECT_NEAR(out->animal->getPositionY(), start + rise, 0.01f);
+    wait(0.45f);
+    EXPECT_NEAR(out->animal->getPositionY(), start + rise, 0.01f) << "it stays 0.5 s";
+    wait(0.65f);
+    EXPECT_NEAR(out->animal->getPositionY(), start + rise / 2, 1.0f) << "sinking for 1.2 s";
+    EXPECT_TRUE(out->canClick);
 }
 
 }  // namespace

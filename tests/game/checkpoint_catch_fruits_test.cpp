@@ -3,6 +3,7 @@
 // the beehive until more than 12 apples and 14 pears are in the basket. The win and the loss
 // come in the last seconds of the 100 s timer; a catch after the game is over changes nothing.
 #include <cmath>
+#include <map>
 
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 #include "engine/Director.h"
@@ -202,6 +203,12 @@ TEST_F(CatchFruits, WhatACatchCounts)
         {{"badapple", "badpear"}, 0, 0, false},
         {{"apple", "apple", "badapple", "pear", "yz1", "yz2"}, 1, 1, false},
         {std::vector<const char*>(12, "apple"), 12, 0, false},
+        {[] {
+             std::vector<const char*> v(12, "apple");
+             v.insert(v.end(), 15, "pear");
+             return v;
+         }(),
+         12, 15, false},
         {{"mfw"}, 0, 0, true},
     };
     for (const auto& c : cases) {
@@ -263,6 +270,107 @@ TEST_F(CatchFruits, TheCharacterStaysOnScreen)
     steerTo(world(role).x - 40);
     EXPECT_FLOAT_EQ(role->getPositionX(), start - 40);
     letGo();
+}
+
+// Without a basket nothing is caught: the bar loses 0.5 % every 0.5 s and the round is lost
+// when it is empty, 100 s in (13 apples and 14 pears then still lose); a beehive falls at every 20th step (every 10 s);
+// each step draws one item (a leaf or a beehive falls for 3 s, fruit for 1 to 4 s).
+TEST_F(CatchFruits, TheRoundRunsOneHundredSecondsWithABeehiveEveryTen)
+{
+    startPlay();
+    find("endPanel")->removeFromParent();
+    std::map<eng::Sprite*, float> born, landed;
+    float now = 0;
+    int hives = 0;
+    auto watch = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) {
+            step();
+            now += 1.0f / 60;
+            for (eng::Sprite* item : level()->getFallingItems()) {
+                if (born.emplace(item, now).second && item->getName() == "mfw") ++hives;
+                if (item->getPositionY() <= -20 && landed.count(item) == 0) landed[item] = now;
+            }
+        }
+    };
+    watch(9.9f);
+    EXPECT_EQ(hives, 0);
+    EXPECT_NEAR(timeLeft(), 100 - 0.5f * 19, 0.01f) << "19 steps in 9.9 s";
+    watch(0.2f);
+    EXPECT_EQ(hives, 1) << "the 20th step, 10 s in";
+    watch(5.0f);
+    const std::size_t drawn = born.size();
+    EXPECT_GE(drawn, 24u) << "one draw per step: 30 steps (a 15th of them drop nothing) and the hive";
+    EXPECT_LE(drawn, 31u);
+    watch(5.0f);
+    EXPECT_EQ(hives, 2);
+    for (const auto& entry : landed) {
+        const std::string& name = entry.first->getName();
+        const float fall = entry.second - born[entry.first];
+        if (name == "mfw" || name == "yz1" || name == "yz2") {
+            EXPECT_NEAR(fall, 3.0f, 0.05f) << name;
+        } else {
+            EXPECT_GE(fall, 1.0f - 0.05f) << name;
+            EXPECT_LE(fall, 4.0f + 0.05f) << name;
+        }
+    }
+    EXPECT_GT(landed.size(), 10u);
+    wait(50.0f - now);
+    EXPECT_NEAR(timeLeft(), 50, 0.01f) << "half the bar in 50 s";
+    for (int k = 0; k < 13 + 14; ++k) {
+        eng::Sprite* fruit = eng::Sprite::create("Images/ui/jsg/jsg_jw_pg.png");
+        fruit->setName(k < 13 ? "apple" : "pear");
+        level()->addNum(fruit);
+    }
+    ASSERT_FALSE(level()->isEnded()) << "13 apples and 14 pears are no win";
+    wait(50.2f);
+    EXPECT_FALSE(level()->isEnded()) << "the bar is empty at 100 s; the next step ends the round";
+    EXPECT_EQ(timeLeft(), 0);
+    wait(0.5f);
+    ASSERT_TRUE(level()->isEnded());
+    EXPECT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kLost);
+    EXPECT_FALSE(progress()->isPassedCheckpointID(kCheckpoint));
+}
+
+// After a loss the begin button plays a new round from a clean start: counts, bar, falling
+// items, the character's place and the state; the round steps once a second and can be won.
+// After a win it does nothing.
+TEST_F(CatchFruits, TheBeginButtonReplaysALostRoundFromAClearStart)
+{
+    startPlay();
+    eng::Node* role = find("role");
+    const eng::Vec2 home = role->getPosition();
+    wait(3.0f);
+    ASSERT_FALSE(level()->getFallingItems().empty());
+    auto catchOne = [this](const char* name) {
+        eng::Sprite* sprite = eng::Sprite::create("Images/ui/jsg/jsg_jw_pg.png");
+        sprite->setName(name);
+        level()->addNum(sprite);
+    };
+    catchOne("apple");
+    catchOne("mfw");
+    ASSERT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kLost);
+    wait(1.5f);
+    EXPECT_NE(role->getPosition(), home) << "the character walked off";
+
+    level()->buttonCallBack();
+    EXPECT_FALSE(level()->isEnded());
+    EXPECT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kReady);
+    EXPECT_FALSE(find("BeginPanel")->isVisible());
+    EXPECT_EQ(level()->getAppleCount(), 0);
+    EXPECT_TRUE(level()->getFallingItems().empty()) << "the last round's fruit is gone";
+    EXPECT_EQ(role->getPosition(), home);
+    EXPECT_EQ(timeLeft(), 100);
+    wait(0.6f);
+    EXPECT_EQ(timeLeft(), 100) << "a replayed round steps once a second";
+    wait(0.5f);
+    EXPECT_EQ(timeLeft(), 99.5f);
+    for (int k = 0; k < 13; ++k) catchOne("apple");
+    for (int k = 0; k < 15; ++k) catchOne("pear");
+    EXPECT_TRUE(level()->isEnded());
+    EXPECT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kWon);
+    level()->buttonCallBack();
+    EXPECT_TRUE(level()->isEnded()) << "a won round is not played again";
+    EXPECT_EQ(level()->getGameState(), qv::CatchFruitsLayer::kWon);
 }
 
 }  // namespace

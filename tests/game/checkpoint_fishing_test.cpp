@@ -203,4 +203,62 @@ TEST_F(Fishing, FishTurnAboutTheirYAxisToSwimBack)
     EXPECT_TRUE(straight);
 }
 
+// The line swings from 0 to 40 degrees in 1.5 s and across to -40 in the next 1.5 s; a cast
+// runs out 10 points each 0.05 s and winds back 20 each 0.05 s.
+TEST_F(Fishing, TheSwingAndTheCastKeepTheirPace)
+{
+    startPlay();
+    clearWater();
+    level()->startSwingHook();
+    wait(0.75f);
+    EXPECT_NEAR(lineAngle(), 20, 0.5f);
+    wait(0.75f);
+    EXPECT_NEAR(lineAngle(), 40, 0.01f);
+    wait(0.75f);
+    EXPECT_NEAR(lineAngle(), 0, 0.5f);
+    wait(0.75f);
+    EXPECT_NEAR(lineAngle(), -40, 0.01f);
+
+    eng::Node* line = find("ImageLine");
+    line->stopAllActions();
+    line->setRotation(0);
+    const float rest = line->getContentSize().height;
+    tapWater();
+    wait(0.5f);
+    EXPECT_NEAR(line->getContentSize().height - rest, 100 * qv::scale, 10 * qv::scale) << "about 10 steps of 10";
+    wait(0.5f);
+    EXPECT_NEAR(line->getContentSize().height - rest, 200 * qv::scale, 10 * qv::scale) << "about 20 steps of 10";
+    float longest = 0;
+    for (int frames = 0; frames < 600 && line->getContentSize().height >= longest; ++frames) {
+        longest = line->getContentSize().height;
+        step();
+    }
+    ASSERT_TRUE(level()->isHookBusy()) << "winding back";
+    wait(0.5f);
+    EXPECT_NEAR(longest - line->getContentSize().height, 200 * qv::scale, 20 * qv::scale) << "about 10 steps of 20";
+}
+
+// Five catches do not win; the sixth does.
+TEST_F(Fishing, TheSixthCatchWinsNotTheFifth)
+{
+    startPlay();
+    std::vector<std::string> names;
+    for (const auto& entry : level()->getCatchables()) names.push_back(entry.first);
+    ASSERT_GT(names.size(), 6u);
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(names[static_cast<std::size_t>(k)]);
+        clearWater();
+        level()->getCatchables().at(names[static_cast<std::size_t>(k)])->setPosition(eng::Vec2(160, 260));
+        find("ImageLine")->stopAllActions();
+        find("ImageLine")->setRotation(0);
+        tapWater();
+        waitForWindUp();
+        EXPECT_EQ(level()->getCatchCount(), k + 1);
+        EXPECT_EQ(level()->isEnded(), k == 5);
+    }
+    EXPECT_EQ(dynamic_cast<eng::ui::TextAtlas*>(find("AtlasLabelNum"))->getString(), "6/6");
+    ASSERT_TRUE(waitForResult(1.0f));
+    EXPECT_TRUE(progress()->isPassedCheckpointID(kCheckpoint));
+}
+
 }  // namespace

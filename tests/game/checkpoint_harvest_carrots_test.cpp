@@ -169,4 +169,38 @@ TEST_F(HarvestCarrots, AFieldWithFewerGoodCarrotsIsWonWhenTheyAreAllPulled)
     EXPECT_TRUE(won());
 }
 
+// The field's replay after the trap starts a new round that takes taps: before the loss
+// arrived (the old round's loss never comes) and after it.
+TEST_F(HarvestCarrots, AReplayAfterTheTrapIsANewRoundThatTakesTaps)
+{
+    for (const float afterTrap : {0.5f, 2.5f}) {
+        SCOPED_TRACE(afterTrap);
+        ASSERT_NE(open(kCheckpoint), nullptr);
+        leaveTaskIntro();
+        qv::HarvestCarrotsLayer* l = level();
+        pull(l->getTrapHole());
+        ASSERT_TRUE(l->isEnded());
+        wait(afterTrap);
+        EXPECT_EQ(checkpoint()->isFinished(), afterTrap > 2.0f) << "the loss comes 2 s after the trap";
+        l->onClickNextButton(false);
+        EXPECT_FALSE(l->isEnded());
+        for (int n = 1; n <= 16; ++n) EXPECT_EQ(hole(n)->getTextureFileName(), kBlb + "blb_tool_yz.png") << n;
+        EXPECT_FALSE(dynamic_cast<eng::ui::Widget*>(find("uiPanel"))->isTouchEnabled());
+        int good = 0;
+        for (int n = 1; n <= 16 && good == 0; ++n) {
+            const auto& bad = l->getBadHoles();
+            if (n == l->getTrapHole() || std::find(bad.begin(), bad.end(), n) != bad.end()) continue;
+            EXPECT_EQ(hole(n)->getTextureFileName(), kBlb + "blb_tool_yz.png");
+            pull(n);
+            good = n;
+        }
+        EXPECT_EQ(l->getHarvestCount(), 1) << "the replayed field counts a pulled carrot";
+        EXPECT_EQ(counter(), "1");
+        const bool finished = checkpoint()->isFinished();
+        wait(2.5f);
+        EXPECT_EQ(checkpoint()->isFinished(), finished) << "no loss left over from the last round";
+        EXPECT_FALSE(l->isEnded());
+    }
+}
+
 }  // namespace

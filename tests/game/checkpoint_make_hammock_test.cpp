@@ -241,4 +241,111 @@ TEST_F(MakeHammock, AnAnimationOfNoFramesNeverLeavesTheLevelBusy)
     EXPECT_EQ(l->getFoundCount(), 2) << "the next find works as usual";
 }
 
+// The clearing ends at the 105th item of status 1 and the 76th of status 2, one short it goes
+// on; the layout holds more items than that, so a higher count would be seen waiting.
+TEST_F(MakeHammock, EachClearingEndsAtItsCountOneShortItGoesOn)
+{
+    startPlay();
+    qv::MakeHammockLayer* l = level();
+    const struct {
+        int status;
+        int tool;
+        int count;
+    } cases[] = {{1, 301, 105}, {2, 302, 76}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        l->refreshMakeHammockData(c.status);
+        wait(1.2f);
+        QVDragToRectToolHelper* tool = checkpoint()->toolsBarLayer->getDragNode(c.tool);
+        ASSERT_NE(tool, nullptr);
+        const std::vector<eng::Node*> targets = tool->getEndRectNodes();
+        ASSERT_GT(static_cast<int>(targets.size()), c.count) << "more items than the count";
+        for (int k = 0; k < c.count - 1; ++k) l->toolMatch(c.tool, targets[static_cast<std::size_t>(k)]);
+        l->toolMatch(c.tool, targets.front());  // an item counts once
+        EXPECT_EQ(static_cast<int>(l->getClearedItems().size()), c.count - 1);
+        EXPECT_FALSE(find("NextButton")->isVisible()) << "one item short";
+        l->toolMatch(c.tool, targets[static_cast<std::size_t>(c.count - 1)]);
+        EXPECT_TRUE(find("NextButton")->isVisible()) << "the last item counted shows next";
+        EXPECT_TRUE(tool->bBusy);
+        EXPECT_FALSE(checkpoint()->toolsBarLayer->isVisible());
+        find("NextButton")->setVisible(false);
+    }
+}
+
+// The rabbit does not run while a find plays; the finds move on 1.5 s after the tenth, and the
+// tent place shows once the 2 s fade of the begin panel is over.
+TEST_F(MakeHammock, TheRabbitWaitsForAFindAndTheTentPlaceFollowsOnTime)
+{
+    startPlay();
+    qv::MakeHammockLayer* l = level();
+    eng::input::tap(worldPosition(find("vine_1")));
+    ASSERT_TRUE(l->getBusy());
+    eng::input::tap(worldPosition(find("rabbit")));
+    wait(1.2f);
+    EXPECT_TRUE(find("rabbit")->isVisible()) << "busy: the rabbit stayed";
+    for (const char* plant : kPlants) {
+        if (std::string(plant) != "vine_1" && std::string(plant) != "flower_3") tapThing(plant);
+    }
+    eng::input::tap(worldPosition(find("flower_3")));
+    for (int frames = 0; frames < 120 && l->getFoundCount() < 10; ++frames) step();
+    ASSERT_EQ(l->getFoundCount(), 10);
+    wait(1.45f);
+    EXPECT_TRUE(find("Bg_1")->isVisible()) << "the forest stays 1.5 s after the tenth find";
+    wait(0.1f);
+    EXPECT_FALSE(find("Bg_1")->isVisible());
+    EXPECT_TRUE(find("Bg_2")->isVisible());
+    EXPECT_TRUE(find("BeginPanel")->isVisible());
+    wait(1.9f);
+    EXPECT_TRUE(find("BeginPanel")->isVisible()) << "fading for 2 s";
+    wait(0.2f);
+    EXPECT_FALSE(find("BeginPanel")->isVisible());
+    EXPECT_EQ(l->getTouchPhase(), 1) << "the tent place pans first";
+}
+
+// Each jumping frog comes back 2 s after its own jump, also when the other one jumps in
+// between.
+TEST_F(MakeHammock, TwoFrogsJumpingAtOnceEachComeBackOnTime)
+{
+    startPlay();
+    qv::MakeHammockLayer* l = level();
+    eng::input::tap(worldPosition(find("frog_1")));
+    wait(0.5f);
+    eng::input::tap(worldPosition(find("frog_2")));
+    EXPECT_TRUE(l->isToggled("frog_1"));
+    EXPECT_TRUE(l->isToggled("frog_2"));
+    wait(1.6f);
+    EXPECT_FALSE(l->isToggled("frog_1")) << "2 s after its jump";
+    EXPECT_TRUE(l->isToggled("frog_2"));
+    wait(0.5f);
+    EXPECT_FALSE(l->isToggled("frog_2"));
+}
+
+// A tool dropped just before "next" glides on while the tray takes it away: its landing must
+// not act in the status that follows (it once showed "next" in status 11 and won the level).
+TEST_F(MakeHammock, ALandingAfterTheStatusMovedOnChangesNothing)
+{
+    startPlay();
+    qv::MakeHammockLayer* l = level();
+    find("Bg_4")->setVisible(true);
+    l->refreshMakeHammockData(9);
+    wait(1.2f);
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    ASSERT_NE(tray->getDragNode(314), nullptr);
+    sweep(tray->getDragNode(314));
+    wait(1.5f);
+    eng::Node* next = find("NextButton");
+    ASSERT_TRUE(next->isVisible()) << "the first hanging tool shows next";
+    sweep(tray->getDragNode(315));  // glides for 1 s
+    wait(0.8f);
+    eng::input::tap(worldPosition(next));
+    EXPECT_EQ(l->getStatus(), 11);
+    wait(2.0f);
+    EXPECT_FALSE(next->isVisible()) << "no next before a status-11 tool was used";
+    EXPECT_TRUE(find("dc_t315")->isVisible()) << "the late part stays where it landed";
+    EXPECT_FALSE(checkpoint()->isFinished());
+    EXPECT_FALSE(progress()->isPassedCheckpointID(1006));
+    ASSERT_NE(tray->getDragNode(316), nullptr);
+    EXPECT_TRUE(tray->getDragNode(316)->getBEnable()) << "the status-11 tools are in the tray";
+}
+
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(WashCar, APassNeedingMoreSpotsThanExistEndsAtTheSpotsThatExist)
 {
     ASSERT_NE(open(1016), nullptr);
     // Only ten water drops in this garage: the first pass asks for more than 26.
-    for (int k = 11; k <= 27; ++k) find("s" + std::to_string(k))->removeFromParent();
+    for (int k = 11; find("s" + std::to_string(k)) != nullptr; ++k) find("s" + std::to_string(k))->removeFromParent();
     leaveIntro();
     wait(4.6f);
     QVDragToRectToolHelper* gun = checkpoint()->toolsBarLayer->getDragNode(501);
@@ -270,5 +270,150 @@ TEST_F(WashCar, AReplayStartsCleanWithNothingLeftOnTheTray)
     ASSERT_NE(tray->getDragNode(501), nullptr);
     EXPECT_TRUE(tray->getDragNode(501)->getBEnable());
 }
+
+// Every spot pass ends exactly at its count, one spot short it goes on, and its end opens the
+// next tool: water drops more than 26, soap more than 39, brush 45, rinse 45 "p" names only,
+// towel more than 26 (then status 2), red 6 then blue 12 "l" names only, chain 56, polish 56.
+// The layout has more spots than each pass counts, so a higher count would be seen waiting.
+TEST_F(WashCar, EachSpotPassEndsAtItsCountAndOpensTheNextTool)
+{
+    startPlay();
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    // The icon held where the spot lies in the tool's rectangle, as the tray's helper reports it.
+    auto countOne = [&](int id, const std::string& name) {
+        QVDragToRectToolHelper* tool = tray->getDragNode(id);
+        eng::Node* icon = tool->getBaseNode();
+        icon->setPosition(icon->getParent()->convertToNodeSpace(worldPosition(spot(name)) - offsetFor(id)));
+        level()->toolMatch(id, spot(name));
+    };
+    struct Pass {
+        int id;
+        const char* prefix;
+        int count;  // the spot that ends the pass
+        int next;   // the tool it opens (0: the status changes)
+    };
+    const Pass status1[] = {
+        {501, "s", 27, 502}, {502, "pp", 40, 503}, {503, "pp", 45, 501}, {501, "pp", 45, 504}, {504, "s", 27, 0}};
+    const Pass status2[] = {{505, "h", 6, 505}, {505, "l", 12, 506}, {506, "w", 56, 507}, {507, "w", 56, 0}};
+    auto play = [&](const Pass& pass, const char* notCounted) {
+        SCOPED_TRACE(std::to_string(pass.id) + " " + pass.prefix);
+        ASSERT_NE(tray->getDragNode(pass.id), nullptr);
+        level()->pickTool(pass.id);
+        if (notCounted != nullptr) {
+            countOne(pass.id, notCounted);
+            EXPECT_TRUE(level()->getDoneNodes().empty()) << notCounted << " is not counted by this pass";
+        }
+        for (int k = 1; k < pass.count; ++k) countOne(pass.id, pass.prefix + std::to_string(k));
+        EXPECT_EQ(static_cast<int>(level()->getDoneNodes().size()), pass.count - 1);
+        EXPECT_FALSE(tray->getDragNode(pass.id)->bBusy) << "one spot short: the pass goes on";
+        countOne(pass.id, pass.prefix + std::to_string(pass.count));
+        EXPECT_TRUE(level()->getDoneNodes().empty()) << "the pass ends at spot " << pass.count;
+        level()->resetTool(pass.id, 0);
+        wait(1.0f);  // the icon glides home
+        if (pass.next != 0) {
+            EXPECT_TRUE(tray->getDragNode(pass.next)->getBEnable()) << "opens " << pass.next;
+            EXPECT_FALSE(tray->getDragNode(pass.next)->bBusy);
+        }
+    };
+    play(status1[0], "pp1");
+    EXPECT_TRUE(tray->getDragNode(501)->bBusy);
+    play(status1[1], nullptr);
+    play(status1[2], nullptr);
+    EXPECT_TRUE(level()->getIsRinsing());
+    play(status1[3], "s1");
+    play(status1[4], nullptr);
+    EXPECT_EQ(level()->getStatus(), 2);
+    wait(1.5f);  // the status-2 tools slide in
+    EXPECT_TRUE(tray->getDragNode(505)->getBEnable());
+    play(status2[0], "l1");
+    EXPECT_FALSE(level()->getIsSprayRed());
+    play(status2[1], "h7");
+    play(status2[2], nullptr);
+    play(status2[3], nullptr);
+    wait(1.0f);
+    EXPECT_TRUE(tray->getDragNode(508)->getBEnable()) << "the sparkles open the screw gun";
+    EXPECT_EQ(level()->getStatus(), 2);
+}
+
+// The bubble helpers work only while the soap gun is held, on an end node in the rectangle
+// beside it where the foam lands (the one its pass counts in), fading over 0.4 s.
+TEST_F(WashCar, BubblesFadeOnlyBesideTheHeldSoapGun)
+{
+    startPlay();
+    QVDragToRectToolHelper* soap = checkpoint()->toolsBarLayer->getDragNode(502);
+    ASSERT_NE(soap, nullptr);
+    eng::Node* bubble = spot("pp1");
+    eng::Node* icon = soap->getBaseNode();
+    EXPECT_FALSE(level()->showBubble(bubble)) << "no gun in hand";
+    level()->pickTool(502);
+    const eng::Rect rect = level()->toolRect(502, icon);
+    auto placeAt = [&](const eng::Vec2& inIconParent) {
+        bubble->setPosition(
+            bubble->getParent()->convertToNodeSpace(icon->getParent()->convertToWorldSpace(inIconParent)));
+    };
+    placeAt(eng::Vec2(rect.getMinX() - 5, rect.getMidY()));
+    EXPECT_FALSE(level()->showBubble(bubble)) << "left of the rectangle";
+    placeAt(eng::Vec2(rect.getMidX(), rect.getMidY()));
+    bubble->setVisible(false);
+    ASSERT_TRUE(level()->showBubble(bubble));
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->getOpacity(), 0);
+    wait(0.3f);
+    EXPECT_LT(bubble->getOpacity(), 255);
+    wait(0.15f);
+    EXPECT_EQ(bubble->getOpacity(), 255) << "faded in over 0.4 s";
+    ASSERT_TRUE(level()->hideBubble(bubble));
+    wait(0.3f);
+    EXPECT_GT(bubble->getOpacity(), 0);
+    wait(0.15f);
+    EXPECT_EQ(bubble->getOpacity(), 0) << "faded out over 0.4 s";
+    level()->resetTool(502, 0);
+    EXPECT_FALSE(level()->hideBubble(bubble)) << "the gun is put down";
+}
+
+// The screw gun takes out the screw it is dropped on, in either order; the other stays in
+// until its own drop, and the hint's arrows point at what is left.
+class WashCarScrews : public WashCar, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WashCarScrews, TheGunTakesOutTheScrewUnderTheDrop)
+{
+    const bool rightFirst = GetParam();
+    startPlay();
+    level()->refreshBackSpaData(2, false);
+    wait(1.5f);
+    qv::ToolsBarLayer* tray = checkpoint()->toolsBarLayer;
+    tray->removeArrow(nullptr);  // as after the polish: the gun's own arrows come with its pulse
+    tray->setFunctionHeartBeat(508, nullptr, true);
+    QVDragToRectToolHelper* gun = tray->getDragNode(508);
+    ASSERT_NE(gun, nullptr);
+    eng::Node* first = find(rightFirst ? "luosi2" : "luosi1");
+    eng::Node* second = find(rightFirst ? "luosi1" : "luosi2");
+    auto shownArrows = [tray] {
+        std::vector<std::string> names;
+        for (eng::Node* arrow : tray->getArrowPanel()->getChildren()) {
+            if (arrow->isVisible()) names.push_back(arrow->getName());
+        }
+        return names;
+    };
+    sweep(gun, {first});
+    EXPECT_TRUE(find(rightFirst ? "qiang2" : "qiang1")->isVisible()) << "the gun at that screw runs";
+    EXPECT_FALSE(find(rightFirst ? "qiang1" : "qiang2")->isVisible());
+    wait(2.0f);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(second->isVisible()) << "the other screw stays in";
+    EXPECT_EQ(level()->getStatus(), 2);
+    EXPECT_FALSE(gun->bBusy);
+    sweep(gun, {first});
+    EXPECT_EQ(level()->getDoneNodes().size(), 1u) << "a screw already out is refused";
+    level()->pickTool(508);
+    EXPECT_EQ(shownArrows(), (std::vector<std::string>{second->getName()})) << "the hint points at the screw left";
+    level()->resetTool(508, 0);
+    sweep(gun, {second});
+    wait(2.0f);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(level()->getStatus(), 3) << "both out: the chain comes next";
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, WashCarScrews, ::testing::Bool());
 
 }  // namespace

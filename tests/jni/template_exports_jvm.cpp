@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Game/Scenes/PNIAPScene.h"
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
 #include "engine/Audio.h"
@@ -26,6 +25,7 @@
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
 #include "template/services/KRSocial.h"
+#include "template/ui/PNIAPScene.h"
 
 namespace {
 
@@ -236,7 +236,12 @@ TEST_F(TemplateExportsJvm, LinkParametersPostWhatFollowsTheFirstDoubleSlash)
     step(0.1f);
     EXPECT_EQ(links, std::vector<std::string>{"abc//d"});
     EXPECT_TRUE(eng::logContains("error open url!"));
+#ifdef NDEBUG
+    EXPECT_FALSE(eng::logContains("back url param")) << "a release build keeps the link out of the log";
+    EXPECT_FALSE(eng::logContains("camp://abc//d"));
+#else
     EXPECT_TRUE(eng::logContains("back url param:no link %s %n"));  // the link is an argument
+#endif
 }
 
 TEST_F(TemplateExportsJvm, RemoteNotificationAndFacebookRequestArePostedAsEngineObjects)

@@ -310,6 +310,26 @@ TEST_F(ConfigTest, LocalListReplies)
     }
 }
 
+TEST_F(ConfigTest, ALocalListOverTheItemCapIsRefusedWhole)
+{
+    auto listOf = [](std::size_t n) {
+        std::string body = "[";
+        for (std::size_t i = 1; i <= n; ++i) body += (i > 1 ? "," : "") + entry(static_cast<int>(i), "p");
+        return body + "]";
+    };
+    RespondItemLocalCB atCap;
+    EXPECT_TRUE(atCap.deserialize(listOf(kMaxListItems)));
+    EXPECT_EQ(atCap.getLocalCBItems().size(), kMaxListItems);
+    EXPECT_TRUE(errors.take().empty());
+
+    RespondItemLocalCB over;
+    EXPECT_FALSE(over.deserialize(listOf(kMaxListItems + 1)));
+    EXPECT_TRUE(over.getLocalCBItems().empty()) << "no part of the list is taken";
+    EXPECT_EQ(
+        errors.take(),
+        (std::vector<Report>{json("RespondItemLocalCB", "Deserialize Error: root value holds more than 1000 items")}));
+}
+
 // --- acknowledgements ---
 
 template <class Reply>

@@ -210,6 +210,27 @@ TEST_F(ReplyTest, ItemListOutcomes)
     }
 }
 
+TEST_F(ReplyTest, AListOverTheItemCapIsRefusedWhole)
+{
+    for (const auto& c : replyCases()) {
+        SCOPED_TRACE(c.event);
+        auto appsOf = [&](std::size_t n) {
+            std::string apps = "[";
+            for (std::size_t i = 0; i < n; ++i) apps += (i > 0 ? "," : "") + c.item;
+            return apps + "]";
+        };
+        Outcome atCap = c.read(object(c.keys, appsOf(kMaxListItems)));
+        EXPECT_TRUE(atCap.ok);
+        EXPECT_EQ(atCap.apps, kMaxListItems);
+        EXPECT_TRUE(errors.take().empty());
+        Outcome over = c.read(object(c.keys, appsOf(kMaxListItems + 1)));
+        EXPECT_FALSE(over.ok);
+        EXPECT_EQ(over.apps + over.installed, 0u);
+        EXPECT_EQ(errors.take(),
+                  (std::vector<Report>{json(c.event, "Deserialize Error: \"/apps\" holds more than 1000 items")}));
+    }
+}
+
 TEST_F(ReplyTest, InstalledAppsComeOutByPackageWithTheLaterDuplicate)
 {
     services().installed = {"b", "a"};

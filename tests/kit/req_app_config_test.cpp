@@ -98,6 +98,41 @@ TEST_F(AppConfigTest, FirstReadTakesTheCachedCopyElseThePackagedDefault)
     }
 }
 
+TEST_F(AppConfigTest, ACachedCopyOverTheReplyCapIsNotReadAndGivesWayToThePackagedOne)
+{
+    const std::string url = env.server.url(kConfigPath);
+    env.assets.write(kPackagedDefault, R"({"local_cb_version":"vp"})");
+    struct Case {
+        const char* what;
+        std::size_t padding;
+        const char* version;
+    };
+    const Case cases[] = {{"at the cap", 1024 * 1024, "vc"}, {"over the cap", 1024 * 1024 + 1, "vp"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Sound JSON that reads as a whole configuration, but for its size.
+        std::string cached = R"({"local_cb_version":"vc","pad":")";
+        cached += std::string(c.padding - cached.size() - 2, 'x') + "\"}";
+        ASSERT_EQ(cached.size(), c.padding);
+        env.writable.write("appconfig.json", cached);
+        tolvane::UserDefaultManagerHost::host()->setStringForKey(url.c_str(), "cached-tag");
+        env.errors.clear();
+        AppConfigManagerAux holder;
+        EXPECT_EQ(holder.getItem()->getLocalCbVersion(), c.version);
+        const bool skipped = std::string(c.version) == "vp";
+        EXPECT_EQ(storedTag(), skipped ? "" : "cached-tag");
+        pumpKitFor(std::chrono::milliseconds(20));
+        // (Both copies lack most keys, which the configuration reports as well.)
+        std::vector<testsupport::ErrorReport> fileReports;
+        for (const auto& r : env.errors.drain())
+            if (r.name == "TLError_FileSystemError") fileReports.push_back(r);
+        std::vector<testsupport::ErrorReport> expected;
+        if (skipped)
+            expected.push_back({"TLError_FileSystemError", "appconfig.json", "Larger than 1048576 bytes: not read"});
+        EXPECT_EQ(fileReports, expected);
+    }
+}
+
 TEST_F(AppConfigTest, ANewFileReplacesTheConfigurationWholeAndIsCachedAsSent)
 {
     const std::string first = R"({"local_cb_version":"v9", "sta_countries" : "DE"})";

@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "kitserver/TestPki.h"
 #include "promokit/core/runtime/FileManagerHost.h"
+#include "promokit/core/runtime/HttpClient.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/AppItems.h"
@@ -352,8 +354,89 @@ TEST_F(DownloadManagerTest, SchemeRelativeURLsAreFetchedOverHttp)
     EXPECT_TRUE(dm.getAppIsDownloaded(rel));
     EXPECT_EQ(tolvane::UserDefaultManagerHost::host()->getStringForKey(("http:" + rel.getImageURL()).c_str(), ""),
               "rel-tag");
-    EXPECT_EQ(tolvane::normalizeImageURL("x"), "");
-    EXPECT_EQ(tolvane::normalizeImageURL("https://h/a.png"), "https://h/a.png");
+    EXPECT_EQ(tolvane::normalizeImageURL("x", "https://bucket/"), "");
+    EXPECT_EQ(tolvane::normalizeImageURL("https://h/a.png", ""), "https://h/a.png");
+}
+
+TEST_F(DownloadManagerTest, SchemeRelativeURLsTakeTheSchemeOfTheReplyThatCarriedTheirList)
+{
+    auto* client = tolvane::network::HttpClient::getInstance();
+    const std::string previousCa = client->getSSLVerification();
+    client->setSSLVerification(testsupport::trustedTls().caFile);
+    testsupport::MockServer secure(testsupport::trustedTls());
+    secure.on("GET", "/img/s.png", picture("secure", "\"s-tag\""));
+    env.server.on("GET", "/img/s.png", picture("clear", "\"c-tag\""));
+    struct Case {
+        const char* what;
+        std::string listURL;
+        bool overTls;
+    };
+    const Case cases[] = {
+        {"a list from the bucket's https folder", "https://bucket.example/marpores/ccbconfig/config/android/v1.json",
+         true},
+        {"a list from the kit server on http", "http://kit.example:7777/", false},
+        {"a list of unknown origin", "", false},
+    };
+    unsigned tag = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.server.clearRequests();
+        secure.clearRequests();
+        // The same host and port for both schemes: only the scheme tells which server answers.
+        const int port = c.overTls ? secure.port() : env.server.port();
+        AppScreenItem rel;
+        rel.setTag(tag++);
+        rel.setPackage("com.example.rel" + std::to_string(tag));
+        rel.setImageURL("//127.0.0.1:" + std::to_string(port) + "/img/s.png");
+        ScreenDownloads dm;
+        dm.setCache(1);
+        dm.setApps({rel}, c.listURL);
+        ASSERT_TRUE(pumpKitUntil([&] { return secure.requestCount() + imageRequests() >= 1 && !dm.isBusy(); }));
+        EXPECT_TRUE(dm.getAppIsDownloaded(rel));
+        EXPECT_EQ(secure.requestsTo("GET", "/img/s.png").size(), c.overTls ? 1u : 0u);
+        EXPECT_EQ(env.server.requestsTo("GET", "/img/s.png").size(), c.overTls ? 0u : 1u);
+        EXPECT_EQ(testsupport::TempFolder::read(fileOf(rel)), c.overTls ? "secure" : "clear");
+        const std::string requested = (c.overTls ? "https:" : "http:") + rel.getImageURL();
+        EXPECT_EQ(tolvane::UserDefaultManagerHost::host()->getStringForKey(requested.c_str(), ""),
+                  c.overTls ? "s-tag" : "c-tag");
+    }
+    client->setSSLVerification(previousCa);
+}
+
+TEST_F(DownloadManagerTest, PicturesHaveACapOfTheirOwnAboveTheJsonRepliesOne)
+{
+    const std::size_t mib = 1024 * 1024;
+    struct Case {
+        const char* file;
+        std::size_t size;
+        bool taken;
+    };
+    const Case cases[] = {{"big.png", 3 * mib, true}, {"at-cap.png", 4 * mib, true}, {"huge.png", 4 * mib + 1, false}};
+    unsigned tag = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        env.server.on("GET", std::string("/img/") + c.file, picture(std::string(c.size, 'p')));
+        env.errors.clear();
+        AppScreenItem i = item(tag++, "com.example.big", c.file);
+        ScreenDownloads dm;
+        dm.setCache(1);
+        dm.setApps({i});
+        ASSERT_TRUE(pumpKitUntil([&] {
+            return env.server.requestsTo("GET", std::string("/img/") + c.file).size() == 1 &&
+                   (c.taken ? !dm.isBusy() : !env.errors.reports().empty());
+        }));
+        pumpKitFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(dm.getAppIsDownloaded(i), c.taken);
+        EXPECT_EQ(testsupport::TempFolder::exists(fileOf(i)), c.taken);
+        const auto reports = env.errors.drain();
+        if (c.taken) {
+            EXPECT_TRUE(reports.empty());
+        } else {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].event, "Image Download");
+            EXPECT_TRUE(reports[0].reason == "us|Code: 63" || reports[0].reason == "us|Code: 23") << reports[0].reason;
+        }
+    }
 }
 
 TEST_F(DownloadManagerTest, ChecksAndQueriesRunWithoutTheManagersLock)

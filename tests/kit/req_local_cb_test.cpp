@@ -12,12 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include "kitserver/TestPki.h"
 #include "promokit/core/runtime/DeviceInfoManagerHost.h"
+#include "promokit/core/runtime/HttpClient.h"
 #include "promokit/core/runtime/KitClock.h"
 #include "promokit/core/runtime/UserDefaultManagerHost.h"
 #include "promokit/model/ItemServices.h"
 #include "promokit/placements/KitItemServices.h"
 #include "promokit/requests/DownloadManager.h"
+#include "promokit/requests/KitEndpoints.h"
 #include "promokit/requests/LocalCBManager.h"
 #include "promokit/requests/WebManager.h"
 #include "support/FakeKitClock.h"
@@ -165,6 +168,104 @@ TEST_F(LocalCBTest, TheCachedCopyShadowsThePackagedOneUnlessItNoLongerParses)
                   c.tagSent ? "\"old-tag\"" : "");
         pumpKitFor(std::chrono::milliseconds(30));
     }
+}
+
+TEST_F(LocalCBTest, TheCrossPromotionFolderGoesOverTlsAndItsPicturesTakeTheListsScheme)
+{
+    auto* client = tolvane::network::HttpClient::getInstance();
+    const std::string previousCa = client->getSSLVerification();
+    client->setSSLVerification(testsupport::trustedTls().caFile);
+    testsupport::MockServer bucket(testsupport::trustedTls());
+    tolvane::KitEndpoints endpoints = tolvane::kitEndpoints();
+    endpoints.localCB = bucket.url("/marpores/ccbconfig/config/");
+    tolvane::setKitEndpoints(endpoints);
+    // Protocol-relative pictures on the bucket's own host and port: fetched over plain HTTP
+    // they would fail against the TLS server.
+    std::string list = "[";
+    for (int id = 1; id <= 2; ++id) {
+        const std::string file = "/img/tls" + std::to_string(id) + ".png";
+        MockReply png;
+        png.body = "png " + file;
+        png.contentType = "image/png";
+        png.etag = "\"t" + std::to_string(id) + "\"";
+        bucket.on("GET", file, png);
+        list += std::string(id > 1 ? "," : "") + R"({"id":)" + std::to_string(id) +
+                R"(,"name":"N","description":"D","weight":1,"bundleId":"com.tls)" + std::to_string(id) +
+                R"(","imageURL":"//127.0.0.1:)" + std::to_string(bucket.port()) + file + R"(","storeURL":"s"})";
+    }
+    list += "]";
+    MockReply reply;
+    reply.body = list;
+    bucket.on("GET", "/marpores/ccbconfig/config/android/v1.json", reply);
+
+    {
+        auto holder = makeHolder();
+        holder->start("v1");
+        ASSERT_TRUE(pumpKitUntil([&] { return holder->getItems().size() == 2u; }));
+        waitForPictures(*holder);
+        EXPECT_TRUE(holder->chooseItem().isAvailable());
+    }
+    EXPECT_EQ(bucket.requestsTo("GET", "/marpores/ccbconfig/config/android/v1.json").size(), 1u);
+    EXPECT_EQ(bucket.requestsTo("GET", "/img/tls1.png").size(), 1u);
+    EXPECT_EQ(bucket.requestsTo("GET", "/img/tls2.png").size(), 1u);
+    EXPECT_EQ(env.server.requestCount(), 0u);
+    const std::string key = "https://127.0.0.1:" + std::to_string(bucket.port()) + "/img/tls1.png";
+    EXPECT_EQ(tolvane::UserDefaultManagerHost::host()->getStringForKey(key.c_str(), ""), "t1");
+    EXPECT_EQ(TempFolder::read(LocalCBManagerAux::cachedCopyPath()), list);
+
+    // At the next launch the cached copy's pictures are revalidated over TLS as well.
+    auto next = makeHolder();
+    waitForPictures(*next);
+    EXPECT_EQ(bucket.requestsTo("GET", "/img/tls1.png").size(), 2u);
+    EXPECT_EQ(bucket.requestsTo("GET", "/img/tls1.png").back().header("If-None-Match"), "\"t1\"");
+    EXPECT_EQ(env.server.requestCount(), 0u);
+    client->setSSLVerification(previousCa);
+}
+
+TEST_F(LocalCBTest, ACachedListOverTheReplyCapIsSkippedWithAReport)
+{
+    const std::string key = tolvane::WebManager::localCBURL("v1");
+    env.assets.write("Configs/JSON/ccbconfig.json", listOf(3, "packaged"));
+    // A 30 MB list as an earlier version of the kit took and saved it.
+    std::string huge = "[" + listOf(1, "cached").substr(1, std::string::npos);
+    huge.pop_back();
+    huge.reserve(30 * 1000 * 1000);
+    while (huge.size() < 30 * 1000 * 1000) huge += ",0";
+    huge += "]";
+    env.writable.write("ccbconfig.json", huge);
+    tolvane::UserDefaultManagerHost::host()->setStringForKey(key.c_str(), "old-tag");
+    MockReply unchanged;
+    unchanged.status = 304;
+    env.server.on("GET", "/marpores/ccbconfig/config/android/v1.json", unchanged);
+
+    auto holder = makeHolder();
+    ASSERT_EQ(holder->getItems().size(), 3u) << "the packaged list stands in";
+    EXPECT_EQ(holder->getItems()[0].getPackage(), "com.packaged1");
+    pumpKitFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(env.errors.drain(), (std::vector<ErrorReport>{{"TLError_FileSystemError", "ccbconfig.json",
+                                                             "Larger than 1048576 bytes: not read"}}));
+    holder->start("v1");
+    ASSERT_TRUE(pumpKitUntil([&] { return listRequests("v1") == 1; }));
+    EXPECT_EQ(env.server.requestsTo("GET", "/marpores/ccbconfig/config/android/v1.json")[0].header("If-None-Match"), "")
+        << "the skipped copy's tag is not revalidated";
+}
+
+TEST_F(LocalCBTest, ADownloadedListOverTheReplyCapLeavesTheListInForce)
+{
+    env.assets.write("Configs/JSON/ccbconfig.json", listOf(2, "kept"));
+    auto holder = makeHolder();
+    ASSERT_EQ(holder->getItems().size(), 2u);
+    std::string huge = "[0";
+    huge.reserve(30 * 1000 * 1000);
+    while (huge.size() < 30 * 1000 * 1000) huge += ",0";
+    MockReply list;
+    list.body = huge + "]";
+    env.server.on("GET", "/marpores/ccbconfig/config/android/v1.json", list);
+    holder->start("v1");
+    ASSERT_TRUE(pumpKitUntil([&] { return holder->getFailCount() == 1; }, std::chrono::seconds(20)));
+    EXPECT_EQ(holder->getItems().size(), 2u);
+    EXPECT_EQ(holder->getItems()[0].getPackage(), "com.kept1");
+    EXPECT_FALSE(TempFolder::exists(LocalCBManagerAux::cachedCopyPath())) << "nothing is saved";
 }
 
 TEST_F(LocalCBTest, OffersEntriesByWeightUntilAllWereShownThenDrawsAgain)

@@ -569,6 +569,117 @@ TEST_F(WebManagerTest, TheConfigurationBucketIsReachedOverVerifiedTls)
     client->setSSLVerification(previousCa);
 }
 
+TEST_F(WebManagerTest, AConfigurationFetchedOverTlsIsNeverRedirectedToClearText)
+{
+    auto* client = tolvane::network::HttpClient::getInstance();
+    const std::string previousCa = client->getSSLVerification();
+    client->setSSLVerification(testsupport::trustedTls().caFile);
+    testsupport::MockServer bucket(testsupport::trustedTls());
+    MockReply list = replyWith(200, "[]");
+    env.server.on("GET", "/marpores/projconfig2/com.example.camp/2.1.0.json", replyWith(200, "{}"));
+    env.server.on("GET", "/marpores/ccbconfig/config/android/v1.json", list);
+    MockReply toClearText = replyWith(302, "");
+    toClearText.headers = {{"Location", env.server.url("/marpores/projconfig2/com.example.camp/2.1.0.json")}};
+    bucket.on("GET", "/marpores/projconfig2/com.example.camp/2.1.0.json", toClearText);
+    toClearText.headers = {{"Location", env.server.url("/marpores/ccbconfig/config/android/v1.json")}};
+    bucket.on("GET", "/marpores/ccbconfig/config/android/v1.json", toClearText);
+    tolvane::KitEndpoints endpoints = tolvane::kitEndpoints();
+    endpoints.appConfig = bucket.url("/marpores/projconfig2/");
+    endpoints.localCB = bucket.url("/marpores/ccbconfig/config/");
+    tolvane::setKitEndpoints(endpoints);
+
+    auto config = std::make_shared<Seen>();
+    web()->sendAppConfigRequest(recordConfigInto(config));
+    ASSERT_TRUE(testsupport::pumpKitUntil([&] { return config->calls > 0; }));
+    auto cb = std::make_shared<Seen>();
+    web()->sendLocalCBRequest("v1", recordConfigInto(cb));
+    ASSERT_TRUE(testsupport::pumpKitUntil([&] { return cb->calls > 0; }));
+    testsupport::pumpKitFor(std::chrono::milliseconds(20));
+
+    EXPECT_FALSE(config->success);
+    EXPECT_TRUE(config->body.empty());
+    EXPECT_FALSE(cb->success);
+    EXPECT_EQ(bucket.requestCount(), 2u);
+    EXPECT_EQ(env.server.requestCount(), 0u) << "nothing is fetched over clear text";
+    EXPECT_EQ(env.errors.reports(),
+              (std::vector<ErrorReport>{{"TLError_NetworkError", "AppConfig Request", "us|Code: 1"},
+                                        {"TLError_NetworkError", "LocalCB Request", "us|Code: 1"}}));
+    client->setSSLVerification(previousCa);
+}
+
+// A JSON array of zeros of about `bytes` bytes: the shape that costs the parser most per byte.
+std::string zeros(std::size_t bytes)
+{
+    std::string body = "[0";
+    body.reserve(bytes + 2);
+    while (body.size() + 2 < bytes) body += ",0";
+    return body + "]";
+}
+
+TEST_F(WebManagerTest, EachKindOfReplyHasItsOwnCapAndALongerOneFailsItsExchange)
+{
+    const std::size_t mib = 1024 * 1024;
+    // A start reply that fills the JSON cap to the byte.
+    std::string fullStart = kListReply;
+    fullStart.insert(1, "\"pad\":\"\",");
+    fullStart.insert(8, std::string(mib - fullStart.size(), 'x'));
+    ASSERT_EQ(fullStart.size(), mib);
+    struct Case {
+        const char* what;
+        const char* path;
+        std::function<std::string()> body;  // made when its case runs: some are large
+        bool taken;
+        const char* errorEvent;
+        std::function<void(WebManager*, std::shared_ptr<Seen>)> send;
+    };
+    auto init = [](WebManager* w, std::shared_ptr<Seen> seen) {
+        w->sendInitRequest(tolvane::TracedItemInit(), recordInto(seen));
+    };
+    auto start = [](WebManager* w, std::shared_ptr<Seen> seen) {
+        w->sendScreenStartRequest(tolvane::TracedItemScreenStart(), recordInto(seen));
+    };
+    auto config = [](WebManager* w, std::shared_ptr<Seen> seen) { w->sendAppConfigRequest(recordConfigInto(seen)); };
+    auto list = [](WebManager* w, std::shared_ptr<Seen> seen) { w->sendLocalCBRequest("v1", recordConfigInto(seen)); };
+    const std::vector<Case> cases = {
+        {"a 31 MB init reply of zeros", "/app/init", [] { return zeros(31 * 1000 * 1000); }, false, "Init Request",
+         init},
+        {"an init reply of zeros just over 1 MiB", "/app/init", [&] { return zeros(mib + 1); }, false, "Init Request",
+         init},
+        {"an init reply of zeros at 1 MiB", "/app/init", [&] { return zeros(mib); }, true, nullptr, init},
+        {"a start reply at 1 MiB", "/app/start", [&] { return fullStart; }, true, nullptr, start},
+        {"a start reply over 1 MiB", "/app/start", [&] { return fullStart + " "; }, false, "Screen Start Request",
+         start},
+        {"a configuration over 1 MiB", "/marpores/projconfig2/com.example.camp/2.1.0.json",
+         [&] { return "{\"pad\":\"" + std::string(mib, 'x') + "\"}"; }, false, "AppConfig Request", config},
+        {"a 30 MB cross-promotion list", "/marpores/ccbconfig/config/android/v1.json",
+         [] { return zeros(30 * 1000 * 1000); }, false, "LocalCB Request", list},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* method = c.path[1] == 'a' ? "POST" : "GET";
+        env.server.on(method, c.path, replyWith(200, c.body()));
+        env.errors.clear();
+        auto seen = std::make_shared<Seen>();
+        c.send(web(), seen);
+        ASSERT_TRUE(testsupport::pumpKitUntil([&] { return seen->calls > 0; }, std::chrono::seconds(30)));
+        testsupport::pumpKitFor(std::chrono::milliseconds(20));
+        env.server.on(method, c.path, replyWith(404, ""));
+        EXPECT_EQ(seen->calls, 1);
+        const auto reports = env.errors.drain();
+        if (c.taken) {
+            EXPECT_TRUE(reports.empty()) << reports.size() << " reports";
+            EXPECT_TRUE(seen->success);
+            continue;
+        }
+        EXPECT_FALSE(seen->success);
+        EXPECT_TRUE(seen->body.empty());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].name, "TLError_NetworkError");
+        EXPECT_EQ(reports[0].event, c.errorEvent);
+        EXPECT_TRUE(reports[0].reason == "us|Code: 63" || reports[0].reason == "us|Code: 23") << reports[0].reason;
+    }
+}
+
 TEST(EntityTagTest, OnlyAStrongQuotedTagIsTaken)
 {
     struct Case {

@@ -397,6 +397,34 @@ TEST_F(HttpClientTest, ReplyBodiesAndHeadersAreCapped)
     EXPECT_LE(headers->getResponseHeader().size(), 4u * 1024u);
 }
 
+TEST_F(HttpClientTest, ARequestsOwnCapAppliesWithTheClientsCapAsTheCeiling)
+{
+    client.setMaxBodyBytes(64 * 1024);
+    MockReply reply;
+    reply.contentType = "application/octet-stream";
+    reply.body = std::string(32 * 1024, 'a');
+    server.on("GET", "/body", reply);
+    struct Case {
+        size_t requestCap;
+        bool taken;
+    };
+    const Case cases[] = {{0, true}, {32 * 1024, true}, {32 * 1024 - 1, false}, {1024 * 1024, true}};
+    for (const Case& c : cases) {
+        auto request = makeRequest(HttpRequest::Type::GET, server.url("/body"));
+        request->setMaxResponseBytes(c.requestCap);
+        auto got = exchange(request);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->isSucceed(), c.taken) << c.requestCap;
+    }
+    reply.body = std::string(96 * 1024, 'b');
+    server.on("GET", "/body", reply);
+    auto request = makeRequest(HttpRequest::Type::GET, server.url("/body"));
+    request->setMaxResponseBytes(1024 * 1024);
+    auto ceiling = exchange(request);
+    ASSERT_TRUE(ceiling);
+    EXPECT_FALSE(ceiling->isSucceed()) << "a request cannot lift the client's cap";
+}
+
 TEST_F(HttpClientTest, RequestWithoutMethodIsReportedAsFailedWithoutATransfer)
 {
     auto response = exchange(makeRequest(HttpRequest::Type::UNKNOWN, server.url("/x")));
@@ -591,6 +619,48 @@ TEST_F(HttpsTest, TrustedTestCaIsAcceptedAndEveryOtherCertificateIsRefused)
     EXPECT_FALSE(mismatch->isSucceed());
     EXPECT_EQ(mismatch->getResponseCode(), 60) << "the host name is checked too";
     EXPECT_EQ(otherHost.requestCount(), 0u);
+}
+
+TEST_F(HttpsTest, ARedirectNeverLowersTheScheme)
+{
+    client.setSSLVerification(testsupport::trustedTls().caFile);
+    MockServer secure(testsupport::trustedTls());
+    MockServer plain;
+    MockReply page;
+    page.body = std::string(1024 * 1024, 'p');
+    page.contentType = "application/octet-stream";
+    plain.on("GET", "/page", page);
+    secure.on("GET", "/page", page);
+    auto redirectTo = [](const std::string& location) {
+        MockReply moved;
+        moved.status = 302;
+        moved.headers = {{"Location", location}};
+        return moved;
+    };
+    secure.on("GET", "/down", redirectTo(plain.url("/page")));
+    secure.on("GET", "/down-upper", redirectTo("HTTP://127.0.0.1:" + std::to_string(plain.port()) + "/page"));
+    secure.on("GET", "/across", redirectTo(secure.url("/page")));
+    secure.on("GET", "/relative", redirectTo("//127.0.0.1:" + std::to_string(secure.port()) + "/page"));
+    plain.on("GET", "/up", redirectTo(secure.url("/page")));
+
+    for (const char* path : {"/down", "/down-upper"}) {
+        auto down = get(secure.url(path));
+        ASSERT_TRUE(down);
+        EXPECT_FALSE(down->isSucceed()) << path;
+        EXPECT_EQ(down->getResponseCode(), 1) << path << ": the http target is refused";
+        EXPECT_TRUE(down->getResponseData().empty()) << path;
+    }
+    EXPECT_EQ(plain.requestCount(), 0u) << "nothing is asked over clear text";
+
+    for (const char* path : {"/across", "/relative"}) {
+        auto stays = get(secure.url(path));
+        ASSERT_TRUE(stays);
+        EXPECT_TRUE(stays->isSucceed()) << path << " " << stays->getErrorBuffer();
+        EXPECT_EQ(stays->getResponseData().size(), page.body.size()) << path;
+    }
+    auto up = get(plain.url("/up"));
+    ASSERT_TRUE(up);
+    EXPECT_TRUE(up->isSucceed()) << "http may move up to https: " << up->getErrorBuffer();
 }
 
 TEST(HttpClientInstance, KitClientIsSharedAndAnswersOnTheKitScheduler)

@@ -1,7 +1,8 @@
-// Opening the stores: damaged or read-only database files are reported once as "Init DB" and
-// leave the stores refusing writes without a crash; a write made before the tracking store
-// was started waits for the open. The database opens once per process, so each case runs in
-// a process of its own.
+// Opening the stores: a read-only database in a folder that cannot be written either (nothing
+// can be set aside or made) is reported once as "Init DB" and leaves the stores refusing writes
+// without a crash (damaged files that can be set aside: store_damaged_test); a write made before
+// the tracking store was started waits for the open. The database opens once per process, so
+// each case runs in a process of its own.
 #include "promokit/stores/Sta.h"
 #include "promokit/stores/TrackDatabase.h"
 #include "promokit/stores/TrackManager.h"
@@ -82,16 +83,9 @@ std::string readWhole(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeGarbage(const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < 8192; ++i) {
-        out.put(static_cast<char>((i * 167 + 13) & 0xff));
-    }
-}
-
-// A sound database of an earlier process (one pending show row), now read-only.
-void makeReadOnlyTrackingDb(const std::string& path)
+// A sound database of an earlier process (one pending show row), now read-only, in a folder
+// that is read-only too.
+void makeReadOnlyTrackingDb(const storetest::TempFolder& folder, const std::string& path)
 {
     {
         TrackDatabase db;
@@ -101,26 +95,22 @@ void makeReadOnlyTrackingDb(const std::string& path)
     std::remove((path + "-wal").c_str());
     std::remove((path + "-shm").c_str());
     chmod(path.c_str(), 0444);
+    chmod(folder.path().c_str(), 0555);
 }
 
-void makeReadOnlyStaDb(const std::string& path)
+void makeReadOnlyStaDb(const storetest::TempFolder& folder, const std::string& path)
 {
     storetest::execSql(path, "create table unrelated(x);");
     chmod(path.c_str(), 0444);
+    chmod(folder.path().c_str(), 0555);
 }
 
-enum class Damage { Garbage, ReadOnly };
-
-void runDamagedTrackingStore(Damage damage)
+void runReadOnlyTrackingStore()
 {
     Checks checks;
     storetest::TempFolder folder;
     const std::string path = folder.file("trackers.db");
-    if (damage == Damage::Garbage) {
-        writeGarbage(path);
-    } else {
-        makeReadOnlyTrackingDb(path);
-    }
+    makeReadOnlyTrackingDb(folder, path);
     const std::string before = readWhole(path);
     storetest::AsOrdinaryUser user;
     testsupport::RecordingErrorSink errors;
@@ -139,20 +129,16 @@ void runDamagedTrackingStore(Damage damage)
     const auto reports = errors.drain();
     checks.expect(countReports(reports, "Location", "Init DB") == 1, "no single \"Init DB\" report");
     checks.expect(hasReport(reports, "Location", "Insert qelvo records"), "the refused write was not reported");
-    checks.expect(readWhole(path) == before, "the damaged file was changed");
+    checks.expect(readWhole(path) == before, "the read-only file was changed");
     checks.finish();
 }
 
-void runDamagedStatisticsStore(Damage damage)
+void runReadOnlyStatisticsStore()
 {
     Checks checks;
     storetest::TempFolder folder;
     const std::string path = folder.file("sta.db");
-    if (damage == Damage::Garbage) {
-        writeGarbage(path);
-    } else {
-        makeReadOnlyStaDb(path);
-    }
+    makeReadOnlyStaDb(folder, path);
     const std::string before = readWhole(path);
     storetest::AsOrdinaryUser user;
     testsupport::RecordingErrorSink errors;
@@ -167,7 +153,7 @@ void runDamagedStatisticsStore(Damage damage)
     checks.expect(countReports(reports, "Sta", "Init DB") == 1, "no single \"Init DB\" report");
     checks.expect(countReports(reports, "Sta", "addEvent") == 2, "the refused events were not reported");
     checks.expect(sta->isIdle(), "the store is stuck");
-    checks.expect(readWhole(path) == before, "the damaged file was changed");
+    checks.expect(readWhole(path) == before, "the read-only file was changed");
     checks.finish();
 }
 
@@ -176,24 +162,14 @@ protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-TEST_F(StoreOpenTest, AGarbageTrackingDatabaseIsReportedAndRefusesWrites)
+TEST_F(StoreOpenTest, AReadOnlyTrackingDatabaseInAReadOnlyFolderIsReportedAndRefusesWrites)
 {
-    EXPECT_EXIT(runDamagedTrackingStore(Damage::Garbage), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(runReadOnlyTrackingStore(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(StoreOpenTest, AReadOnlyTrackingDatabaseIsReportedAndRefusesWrites)
+TEST_F(StoreOpenTest, AReadOnlyStatisticsDatabaseInAReadOnlyFolderIsReportedAndRefusesEvents)
 {
-    EXPECT_EXIT(runDamagedTrackingStore(Damage::ReadOnly), ::testing::ExitedWithCode(0), "");
-}
-
-TEST_F(StoreOpenTest, AGarbageStatisticsDatabaseIsReportedAndRefusesEvents)
-{
-    EXPECT_EXIT(runDamagedStatisticsStore(Damage::Garbage), ::testing::ExitedWithCode(0), "");
-}
-
-TEST_F(StoreOpenTest, AReadOnlyStatisticsDatabaseIsReportedAndRefusesEvents)
-{
-    EXPECT_EXIT(runDamagedStatisticsStore(Damage::ReadOnly), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(runReadOnlyStatisticsStore(), ::testing::ExitedWithCode(0), "");
 }
 
 // A sound header over damaged table pages: the open succeeds, reads fail later.
@@ -306,7 +282,7 @@ void runStatisticsBeforeStart()
     checks.expect(errors.drain().empty(), "an event before start was reported");
     checks.expect(sta->getAppVersion().empty(), "a version before start");
     sta->start("camp-app");
-    pumpFor(0.3);
+    checks.expect(storetest::waitForWorker(), "the open did not run");
     checks.expect(storetest::queryInt(folder.file("sta.db"), "select count(*) from sta_track") == 0,
                   "an event given before start was stored");
     checks.finish();

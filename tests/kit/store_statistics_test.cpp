@@ -246,6 +246,9 @@ TEST_F(StatisticsStoreTest, OnlyAGoodReplyWithoutAnErrorMemberRemovesTheRow)
         {"reset half-way through the body",
          replyOf(200, "{\"a\":\"0123456789abcdef\"}", MockReply::Fault::ResetMidBody), false},
         {"closed without a reply", replyOf(200, "{}", MockReply::Fault::CloseWithoutReply), false},
+        {"an acknowledgement at the JSON reply cap", replyOf(200, "[" + std::string(1024 * 1024 - 2, ' ') + "]"), true},
+        {"an acknowledgement over the JSON reply cap", replyOf(200, "[" + std::string(1024 * 1024 - 1, ' ') + "]"),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

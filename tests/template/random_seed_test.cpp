@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "template/RandomSeed.h"
+#include "template/services/KRADManager.h"
 
 namespace {
 
@@ -50,6 +51,35 @@ TEST_F(RandomSeedTest, SeedDrawsSeedsTheDrand48FamilyFromTheSequence)
     EXPECT_EQ(std::rand(), b);
     qv::RandomSeed::seedDraws();  // the second open of a run deals differently
     EXPECT_NE(lrand48(), a);
+}
+
+}  // namespace
+
+namespace {
+
+// Six draws from the ad facade as a fresh process makes them (its generator in its first state).
+std::vector<double> adDraws()
+{
+    KRADManager::seedRandom(1);
+    KRADManager::unseedRandom();
+    std::vector<double> out;
+    for (int i = 0; i < 6; ++i) out.push_back(KRADManager::nextAdRandom());
+    return out;
+}
+
+// The ad facade reseeds on every draw: from the clock, or from the run's seed so a run replays.
+TEST_F(RandomSeedTest, AdDrawsFollowTheRunSeed)
+{
+    qv::RandomSeed::setRunSeed(11);
+    const auto first = adDraws();
+    qv::RandomSeed::setRunSeed(11);
+    EXPECT_EQ(adDraws(), first);
+    qv::RandomSeed::setRunSeed(12);
+    EXPECT_NE(adDraws(), first);
+    for (double d : first) {
+        EXPECT_GE(d, 0.0);
+        EXPECT_LT(d, 1.0);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ ANIMALS = ["rabbit", "frog_1", "frog_2", "raccoon", "owl_1", "owl_2"]
 PLANTS = ["vine_%d" % k for k in range(1, 8)] + ["flower_%d" % k for k in range(1, 4)]
 TENT_THINGS = ["fish"] + ["zp_%d" % k for k in range(1, 10)]
 GROUPS = [(1, 35), (36, 67), (68, 105), (106, 118), (119, 131), (132, 143), (144, 155), (156, 168), (169, 181)]
+# Items beyond the groups, last in each clearing tool's list: the clearing ends at 105 and 76
+# items with some still lying, so a clearing that asked for more would be seen waiting.
+EXTRA_THREE = ["ci_x%d" % k for k in range(1, 6)]
+EXTRA_SIX = ["ci_x%d" % k for k in range(6, 10)]
 STATUS_TOOLS = {1: [301], 2: [302], 3: [303], 4: [304], 5: [305, 306, 307], 6: [308, 309, 310],
                 7: [311, 312, 313], 8: [314, 315], 9: [314, 315], 10: [316, 317], 11: [316, 317]}
 
@@ -53,9 +57,9 @@ def found_row(i, name):
 
 
 def tool_rows():
-    ends = {301: ("TM_Three", ["ci%d" % k for k in range(1, 106)], "arrow_1/arrow_2/arrow_3", ""),
-            302: ("TM_Six", ["ci%d" % k for k in range(106, 182)], "/".join("arrow_%d" % k for k in range(4, 10)),
-                  ""),
+    ends = {301: ("TM_Three", ["ci%d" % k for k in range(1, 106)] + EXTRA_THREE, "arrow_1/arrow_2/arrow_3", ""),
+            302: ("TM_Six", ["ci%d" % k for k in range(106, 182)] + EXTRA_SIX,
+                  "/".join("arrow_%d" % k for k in range(4, 10)), ""),
             303: ("ClearPanel", ["xian"], "", DC + "tm_"),
             304: ("Bg_4", ["dc_sz_1", "dc_sz_2"], "", "")}
     for tid in range(305, 314):
@@ -89,7 +93,9 @@ def find_bar(name, things, visible):
 
 def clearing():
     three = [sprite("ci%d" % k, DC + "ci.png", grid(k - 1, 15, 20, 160, 20, 22)) for k in range(1, 106)]
+    three += [sprite(name, DC + "ci.png", grid(105 + k, 15, 20, 160, 20, 22)) for k, name in enumerate(EXTRA_THREE)]
     six = [sprite("ci%d" % k, DC + "ci.png", grid(k - 106, 15, 20, 160, 20, 22)) for k in range(106, 182)]
+    six += [sprite(name, DC + "ci.png", grid(76 + k, 15, 20, 160, 20, 22)) for k, name in enumerate(EXTRA_SIX)]
     arrows = [node("Node", "arrow_%d" % (g + 1), position=list(grid(g, 3, 60, 330, 100, 0 if g < 3 else 40)))
               for g in range(9)]
     return node("Panel", "ClearPanel", size=[W, H], position=[0, 0], visible=False, children=[

@@ -12,14 +12,17 @@ ICON = "Images/ui/xc/icon/xc_icon_%d_%s.png"
 BG = "Images/ui/common/framework/bar_bg.png"
 SPOT = "Images/ui/xc/spot_%s.png"
 # Targets of the spot passes: water drops "s", bubbles "pp", red "h" and blue "l" marks, wax "w".
-GROUPS = [("s", 27, "water"), ("pp", 45, "foam"), ("h", 6, "red"), ("l", 12, "blue"), ("w", 56, "wax")]
+# Each group holds a few more than its passes count (27 drops, 40 and 45 bubbles, 6 red, 12 blue,
+# 56 wax), so a pass that asked for more would be seen waiting.
+GROUPS = [("s", 30, "water"), ("pp", 48, "foam"), ("h", 8, "red"), ("l", 14, "blue"), ("w", 60, "wax")]
+COUNT = {prefix: count for prefix, count, _ in GROUPS}
 ROWS = [(1, [501, 502, 503, 504]), (2, [505, 506, 507, 508]), (3, [509, 510, 511, 512])]
 PLACEHOLDERS = (1601, 1699)  # the generic rows this level's real ones replace
 
 
 # Each group's grid: first centre, columns, step. The red and blue marks lie far apart, so
 # that the can held over a blue mark touches no red one.
-GRIDS = {"s": ((60, 150), 9, (25, 28)), "pp": ((60, 240), 9, (25, 28)), "h": ((60, 430), 6, (40, 0)),
+GRIDS = {"s": ((60, 150), 9, (25, 28)), "pp": ((60, 240), 9, (25, 28)), "h": ((30, 430), 8, (36, 0)),
          "l": ((60, 150), 6, (40, 40)), "w": ((60, 150), 8, (28, 36))}
 
 
@@ -36,8 +39,9 @@ def names(prefix, count):
 
 def tool_rows():
     ends = {
-        501: names("s", 27) + names("pp", 45), 502: names("pp", 45), 503: names("pp", 45), 504: names("s", 27),
-        505: names("h", 6) + names("l", 12), 506: names("w", 56), 507: names("w", 56),
+        501: names("s", COUNT["s"]) + names("pp", COUNT["pp"]), 502: names("pp", COUNT["pp"]),
+        503: names("pp", COUNT["pp"]), 504: names("s", COUNT["s"]),
+        505: names("h", COUNT["h"]) + names("l", COUNT["l"]), 506: names("w", COUNT["w"]), 507: names("w", COUNT["w"]),
         508: ["luosi1", "luosi2"], 509: ["lianzi_pos"], 510: ["luosi1", "luosi2"],
         511: ["cz_back", "cz_front"], 512: ["newLuntai_back", "newLuntai_front"],
     }

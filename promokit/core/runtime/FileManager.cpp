@@ -67,6 +67,18 @@ bool FileManager::isFileExist(const std::string& path) const
     return isFileExistInternal(path);
 }
 
+long long FileManager::getFileSize(const std::string& path) const
+{
+    if (path.empty() || !isAbsolutePath(path) || !insideWritableFolder(path)) {
+        return -1;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return -1;
+    }
+    return static_cast<long long>(st.st_size);
+}
+
 bool FileManager::isFileExistInternal(const std::string& path) const
 {
     if (path.empty()) {

@@ -36,6 +36,9 @@ public:
     // a path outside the writable folder, or any failed step.
     virtual bool writeStringToFile(std::string content, const std::string& path);
     virtual bool writeDataToFile(std::vector<char>* data, const std::string& path);
+    // The size in bytes of a regular file at an absolute path inside the writable folder; -1
+    // for anything else. Lets a caller refuse a file before it reads it.
+    virtual long long getFileSize(const std::string& path) const;
     // The file's text, exactly the bytes read; the empty text when there is none.
     virtual std::string getStringFromFile(const std::string& path) const;
     // getData(path, false).

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -24,6 +25,7 @@ struct Job {
     std::string url;
     std::vector<char> body;
     std::vector<std::string> headers;
+    size_t maxBody = 0;  // the request's own cap, 0 for none
 };
 
 struct Limits {
@@ -136,6 +138,20 @@ void fail(HttpResponse& response, long code, const std::string& text)
     response.setErrorBuffer(text);
 }
 
+bool isHttpsURL(const std::string& url)
+{
+    static const char kScheme[] = "https:";
+    if (url.size() < sizeof kScheme - 1) {
+        return false;
+    }
+    for (size_t i = 0; i + 1 < sizeof kScheme; ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void transfer(const Job& job, const Limits& limits, HttpResponse& response)
 {
     response.setResponseCode(-1);
@@ -171,12 +187,15 @@ void transfer(const Job& job, const Limits& limits, HttpResponse& response)
     }
     set(CURLOPT_NOSIGNAL, 1L);  // runs on a worker thread
     set(CURLOPT_ACCEPT_ENCODING, kEmpty);
+    // A redirect never lowers the scheme: what was asked for over TLS is only ever fetched
+    // over TLS.
+    const bool secure = isHttpsURL(job.url);
 #if LIBCURL_VERSION_NUM >= 0x075500
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
 #else
     set(CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    set(CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    set(CURLOPT_REDIR_PROTOCOLS, static_cast<long>(secure ? CURLPROTO_HTTPS : (CURLPROTO_HTTP | CURLPROTO_HTTPS)));
 #endif
     set(CURLOPT_MAXREDIRS, HttpClient::kMaxRedirects);
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBody));
@@ -314,6 +333,7 @@ void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
     job.url = request->getUrl();
     job.body = request->getRequestData();
     job.headers = request->getHeaders();
+    job.maxBody = request->getMaxResponseBytes();
     auto core = core_;
     HttpClient* client = this;
     globalInitOnce();
@@ -326,7 +346,11 @@ void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
                 auto held = std::make_tuple(std::move(core), std::move(request), std::move(response), std::move(job));
                 auto& [c, req, res, j] = held;
                 try {
-                    transfer(j, c->limits(), *res);
+                    Limits limits = c->limits();
+                    if (j.maxBody != 0 && j.maxBody < limits.maxBody) {
+                        limits.maxBody = j.maxBody;
+                    }
+                    transfer(j, limits, *res);
                 } catch (...) {
                     fail(*res, -1, "the transfer failed unexpectedly");
                 }

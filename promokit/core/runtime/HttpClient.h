@@ -40,6 +40,10 @@ public:
     // Complete header lines, "Name: value", sent in this order.
     void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
     const std::vector<std::string>& getHeaders() const { return headers_; }
+    // The largest reply body this request takes (decoded bytes); a longer one fails the
+    // transfer. 0: the client's cap. The client's cap stays the ceiling.
+    void setMaxResponseBytes(size_t bytes) { maxResponseBytes_ = bytes; }
+    size_t getMaxResponseBytes() const { return maxResponseBytes_; }
 
 private:
     Type type_ = Type::UNKNOWN;
@@ -49,6 +53,7 @@ private:
     Callback callback_;
     void* userData_ = nullptr;
     std::vector<std::string> headers_;
+    size_t maxResponseBytes_ = 0;
 };
 
 // The outcome of one request. Succeeded only when the transfer completed with a 2xx status.
@@ -91,8 +96,9 @@ private:
 // exactly once per request, on the kit's main thread, and never before sendImmediate returns.
 //
 // Transfers and redirects are limited to http and https, GET and DELETE follow at most
-// kMaxRedirects redirects, TLS peer and host checks are always on (against the system's CAs or
-// the CA file set here), and reply bodies and header blocks have a size cap.
+// kMaxRedirects redirects and never from https to http (such a redirect fails with code 1),
+// TLS peer and host checks are always on (against the system's CAs or the CA file set here),
+// and reply bodies and header blocks have a size cap.
 class HttpClient {
 public:
     static constexpr int kDefaultConnectTimeout = 45;

@@ -3,9 +3,7 @@
 #include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -14,9 +12,11 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/WidgetsMore.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 
@@ -131,9 +131,19 @@ void CatchFruitsLayer::showCount(const char* label, int count)
 
 void CatchFruitsLayer::resetData()
 {
-    if (ended) return;
+    // Each round starts clean: the end of the last one (its flag, its state, what was still
+    // falling, the character and the top panel sent away) is undone here.
+    ended = false;
+    gameState = kReady;
     appleCount = pearCount = stepCount = faceState = 0;
     faceBusy = hitBeehive = false;
+    for (eng::Sprite* item : fallingItems) {
+        item->stopAllActions();
+        item->removeFromParent();
+    }
+    fallingItems.clear();
+    putBack("role", roleHome);
+    putBack("UpPanel", upPanelHome);
     random.seed(static_cast<std::mt19937::result_type>(arcade::nextSeed()));
     beginPanel = arcade::need(this, "BeginPanel", kSourcePath, "resetData", 140);
     if (beginPanel != nullptr) {
@@ -162,6 +172,19 @@ void CatchFruitsLayer::resetData()
     getMaxNum();
     schedule([this](float dt) { gameUpdate(dt); }, 0.5f, kTimer);
     scheduleUpdate();
+}
+
+void CatchFruitsLayer::putBack(const char* name, Home& home)
+{
+    eng::Node* n = arcade::seek(this, name);
+    if (n == nullptr) return;
+    if (!home.kept) {
+        home.kept = true;
+        home.position = n->getPosition();
+        return;
+    }
+    n->stopAllActions();
+    n->setPosition(home.position);
 }
 
 void CatchFruitsLayer::getMaxNum()
@@ -354,9 +377,10 @@ void CatchFruitsLayer::gameOver()
 
 void CatchFruitsLayer::buttonCallBack()
 {
-    // The checkpoint's result screen has taken over once the game is over.
-    if (ended || (gameState != kReady && gameState != kLost)) return;
+    // A lost round may be played again; a won one may not.
+    if (gameState != kReady && gameState != kLost) return;
     if (beginPanel != nullptr) beginPanel->setVisible(false);
+    stopAllActions();  // the end timeline of the last round
     resetData();
     schedule([this](float dt) { gameUpdate(dt); }, 1.0f, kTimer);
     scheduleUpdate();

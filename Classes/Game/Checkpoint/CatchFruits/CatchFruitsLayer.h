@@ -9,8 +9,8 @@
 
 #include "engine/Layout.h"
 #include "engine/Node.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 class Event;
@@ -79,6 +79,12 @@ private:
     void stopPlay();
     void removeTouchListener();
     void showCount(const char* label, int count);
+    // Where a node stood when the first round began; later rounds put it back there.
+    struct Home {
+        bool kept = false;
+        eng::Vec2 position;
+    };
+    void putBack(const char* name, Home& home);
 
     CheckpointBase* checkpoint = nullptr;
     ToolsBarLayer* toolsBar = nullptr;
@@ -100,6 +106,8 @@ private:
     bool hitBeehive = false;
     bool ended = false;
     std::vector<eng::Sprite*> fallingItems;
+    Home roleHome;
+    Home upPanelHome;
     std::mt19937 random;
     eng::EventListenerCustom* gameStartListener = nullptr;
     eng::EventListenerCustom* countDownListener = nullptr;

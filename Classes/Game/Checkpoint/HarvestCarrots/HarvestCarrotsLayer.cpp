@@ -4,16 +4,16 @@
 
 #include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 
@@ -24,6 +24,7 @@ const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/HarvestCar
 const char* const kLayout = "Ccs/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.csb";
 const char* const kUntouched = "Images/ui/blb/blb_tool_yz.png";
 const char* const kWiggle = "spriteYZAction";
+const char* const kOverPanel = "showOverPanel";
 const int kHoles = 16;
 const int kToWin = 10;
 
@@ -87,6 +88,9 @@ void HarvestCarrotsLayer::cleanup()
 
 void HarvestCarrotsLayer::StartGame()
 {
+    // Every start is a new round: the last one's end and its pending loss are gone.
+    ended = false;
+    unschedule(kOverPanel);
     arcade::seedDraws();
     std::vector<int> found;
     for (int n = 1; n <= kHoles; ++n) {
@@ -174,7 +178,7 @@ void HarvestCarrotsLayer::onClickButton(int number)
                 eng::Vec2(field->getPositionX(), field->getPositionY() + field->getContentSize().height / 2));
             addChild(smoke);
         }
-        scheduleOnce([this](float dt) { showOverPanel(dt); }, 2.0f, "showOverPanel");
+        scheduleOnce([this](float dt) { showOverPanel(dt); }, 2.0f, kOverPanel);
         return;
     }
     if (std::find(badHoles.begin(), badHoles.end(), number) != badHoles.end()) {

@@ -6,9 +6,7 @@
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/CheckpointLookups.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
@@ -19,11 +17,13 @@
 #include "engine/Timeline.h"
 #include "engine/Widgets.h"
 #include "extension/utils/QVActionHelper.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 
@@ -35,6 +35,9 @@ const char* const kLayout = "Ccs/Checkpoint/MakeHammock/MakeHammockLayer.csb";
 const char* const kTool = "Images/ui/dc/tool/";
 const char* const kClearKey = "makehammock.tmUpdate";
 const char* const kRopeKey = "makehammock.daoMove";
+const char* const kPlantKey = "makehammock.plantCallBack";
+const char* const kFinishKey = "makehammock.findFinish";
+const char* const kFrogKey = "makehammock.frogBack.";
 
 struct Group {
     int status;
@@ -104,6 +107,7 @@ void MakeHammockLayerDragDelegate::resetTool(int no, float duration)
 
 MakeHammockLayer::~MakeHammockLayer()
 {
+    if (touchListenerProto != nullptr) touchListenerProto->release();
     if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
         toolsBar->setDragToRectToolDelegate(nullptr);
     }
@@ -257,14 +261,23 @@ void MakeHammockLayer::resetData()
 
 void MakeHammockLayer::listenOn(eng::Node* owner)
 {
-    if (owner == nullptr) return;
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this, owner](eng::Touch* t, eng::Event* e) { return TouchBegan(t, e, owner); };
-    listener->onTouchMoved = [this, owner](eng::Touch* t, eng::Event* e) { TouchMoved(t, e, owner); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { TouchEnded(t, e); };
+    if (owner == nullptr || touchListenerProto == nullptr) return;
+    // The forest picture gets the listener itself, every other tappable node a copy of it.
+    eng::EventListenerTouchOneByOne* listener =
+        owner == forestBG && !touchListenerProto->isRegistered() ? touchListenerProto : touchListenerProto->clone();
     eventDispatcher->addEventListenerWithSceneGraphPriority(listener, owner);
     touchListeners.push_back(listener);
+}
+
+void MakeHammockLayer::createTouchListener()
+{
+    if (touchListenerProto != nullptr) return;
+    touchListenerProto = eng::EventListenerTouchOneByOne::create();
+    touchListenerProto->retain();
+    touchListenerProto->setSwallowTouches(true);
+    touchListenerProto->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return TouchBegan(t, e); };
+    touchListenerProto->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { TouchMoved(t, e); };
+    touchListenerProto->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { TouchEnded(t, e); };
 }
 
 void MakeHammockLayer::removeListeners()
@@ -301,6 +314,7 @@ void MakeHammockLayer::initForest()
     pendingFindId = 0;
     foundCount = 0;
     removeListeners();
+    createTouchListener();
     listenOn(forestBG);
     for (eng::Node* animal : forestAnimals) listenOn(animal);
     initPlant();
@@ -336,13 +350,15 @@ void MakeHammockLayer::initTent()
     loops.play("sound/chirping_frog.mp3");
     registerChildren(tentBG, static_cast<int>(infoRowId.size()) + 11);
     removeListeners();
+    createTouchListener();
     if (tentBG == nullptr) return;
     for (eng::Node* child : tentBG->getChildren()) listenOn(child);
     listenOn(tentBG);
 }
 
-bool MakeHammockLayer::TouchBegan(eng::Touch* touch, eng::Event*, eng::Node* owner)
+bool MakeHammockLayer::TouchBegan(eng::Touch* touch, eng::Event* event)
 {
+    eng::Node* owner = event != nullptr ? event->getCurrentTarget() : nullptr;
     eng::Node* picture = touchPhase == 1 ? forestBG : tentBG;
     if (owner == nullptr || picture == nullptr || over()) return false;
     const float s = forestBG != nullptr ? forestBG->getScaleX() : 1.0f;
@@ -356,9 +372,10 @@ bool MakeHammockLayer::TouchBegan(eng::Touch* touch, eng::Event*, eng::Node* own
     return owner == forestBG || owner == tentBG;
 }
 
-void MakeHammockLayer::TouchMoved(eng::Touch* touch, eng::Event*, eng::Node* owner)
+void MakeHammockLayer::TouchMoved(eng::Touch* touch, eng::Event* event)
 {
-    if (owner != forestBG && owner != tentBG) return;
+    eng::Node* owner = event != nullptr ? event->getCurrentTarget() : nullptr;
+    if (owner == nullptr || (owner != forestBG && owner != tentBG)) return;
     const float s = forestBG != nullptr ? forestBG->getScaleX() : 1.0f;
     const float half = owner->getContentSize().width * s / 2;
     const float visible = eng::Director::getInstance()->getVisibleSize().width;
@@ -380,24 +397,29 @@ void MakeHammockLayer::animalClick(eng::Node* n)
     if (name == "rabbit") {
         if (busy) return;
         busy = true;
-        playInfoFrames(n, 0.8f, row->getActionPath_1(), row->getCount_1(), 1, false, [this, n] {
-            n->setVisible(false);
-            busy = false;
-        });
+        playInfoFrames(n, 0.8f, row->getActionPath_1(), row->getCount_1(), 1, false,
+                       [this, n] { rabbitClickCallBack(n); });
     } else if (name == "frog_1" || name == "frog_2" || name == "frog_zp") {
         sound->playSound("sound/frog.mp3", 0);
+        const std::string key = kFrogKey + name;
         if (toggled[name]) {
-            frogBack(n);
+            unschedule(key);
+            if (jumpingFrog == n) jumpingFrog = nullptr;
+            frogIdle(n);
             return;
         }
         n->stopAllActions();
         setImage(n, row->getSpritePath_2());
         toggled[name] = true;
         jumpingFrog = n;
-        n->runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), eng::CallFunc::create([this, n] {
-                                               if (toggled[n->getName()]) frogBack(n);
-                                               jumpingFrog = nullptr;
-                                           })));
+        // One timer per frog: two frogs jumping at once each come back.
+        unschedule(key);
+        scheduleOnce(
+            [this, n](float dt) {
+                jumpingFrog = n;
+                frogBack(dt);
+            },
+            2.0f, key);
     } else if (name == "raccoon" || name == "owl_1" || name == "owl_2") {
         n->stopAllActions();
         if (toggled[name]) {
@@ -417,12 +439,17 @@ void MakeHammockLayer::animalClick(eng::Node* n)
         setImage(n, row->getActionPath_1());
         findingNode = n;
         findingRow = row;
-        runAction(
-            eng::Sequence::create(eng::DelayTime::create(0.18f), eng::CallFunc::create([this] { plantCallBack(); })));
+        scheduleOnce([this](float dt) { plantCallBack(dt); }, 0.18f, kPlantKey);
     }
 }
 
-void MakeHammockLayer::frogBack(eng::Node* frog)
+void MakeHammockLayer::rabbitClickCallBack(eng::Node* sprite)
+{
+    if (sprite != nullptr) sprite->setVisible(false);
+    busy = false;
+}
+
+void MakeHammockLayer::frogIdle(eng::Node* frog)
 {
     Info* row = info(getInfoRowId(frog->getName()), "frogBack");
     toggled[frog->getName()] = false;
@@ -432,7 +459,14 @@ void MakeHammockLayer::frogBack(eng::Node* frog)
     playInfoFrames(frog, 0.4f, row->getActionPath_1(), row->getCount_1(), 1, true);
 }
 
-void MakeHammockLayer::plantCallBack()
+void MakeHammockLayer::frogBack(float)
+{
+    eng::Node* frog = jumpingFrog;
+    jumpingFrog = nullptr;
+    if (frog != nullptr && isToggled(frog->getName())) frogIdle(frog);
+}
+
+void MakeHammockLayer::plantCallBack(float)
 {
     if (findingNode == nullptr || findingRow == nullptr) return;
     setImage(findingNode, findingRow->getSpritePath_2());
@@ -447,35 +481,46 @@ void MakeHammockLayer::findPlantCallBack()
     found->setVisible(false);
     eng::Node* slot = node("bg_" + found->getName(), 420);
     Info* slotRow = info(pendingFindId + 10, "findPlantCallBack");
-    auto light = [slot] {
-        if (slot == nullptr) return;
-        eng::Sprite* glow = eng::Sprite::create("Images/ui/common/framework/guang/ui_dj_s1.png");
-        if (glow == nullptr) return;
-        glow->setScale(0.6f);
-        const eng::Size slotSize = slot->getContentSize();
-        glow->setPosition(eng::Vec2(slotSize.width / 2, slotSize.height / 2));
-        slot->addChild(glow);
-        checkpoint::playFrames(glow, "Images/ui/common/framework/guang/ui_dj_s", 1, 4, ".png", 0.6f, false,
-                               [glow] { glow->removeFromParent(); });
-    };
     if (slot != nullptr && slotRow != nullptr) {
-        playInfoFrames(slot, 0.4f, slotRow->getActionPath_1(), slotRow->getCount_1(), 1, false, light);
+        playInfoFrames(slot, 0.4f, slotRow->getActionPath_1(), slotRow->getCount_1(), 1, false,
+                       [this, slot] { playLightCallBack(slot); });
     }
     pendingFindId = 0;
     ++foundCount;
     if (foundCount == 10 || foundCount == 20) {
         SoundManager::getInstance()->stopCurSound();
         const bool forest = foundCount == 10;
-        runAction(eng::Sequence::create(eng::DelayTime::create(1.5f), eng::CallFunc::create([this, forest] {
-                                            if (forest)
-                                                findPlantFinish();
-                                            else
-                                                findTentFinish();
-                                        })));
+        scheduleOnce(
+            [this, forest](float dt) {
+                if (forest) {
+                    findPlantFinish(dt);
+                } else {
+                    findTentFinish(dt);
+                }
+            },
+            1.5f, kFinishKey);
     }
     findingRow = nullptr;
     findingNode = nullptr;
     busy = false;
+}
+
+void MakeHammockLayer::playLightCallBack(eng::Node* slot)
+{
+    if (slot == nullptr) return;
+    eng::Sprite* glow = eng::Sprite::create("Images/ui/common/framework/guang/ui_dj_s1.png");
+    if (glow == nullptr) return;
+    glow->setScale(0.6f);
+    const eng::Size slotSize = slot->getContentSize();
+    glow->setPosition(eng::Vec2(slotSize.width / 2, slotSize.height / 2));
+    slot->addChild(glow);
+    checkpoint::playFrames(glow, "Images/ui/common/framework/guang/ui_dj_s", 1, 4, ".png", 0.6f, false,
+                           [this, glow] { removeLight(glow); });
+}
+
+void MakeHammockLayer::removeLight(eng::Node* sprite)
+{
+    if (sprite != nullptr) sprite->removeFromParent();
 }
 
 void MakeHammockLayer::fadeBeginPanel()
@@ -538,7 +583,7 @@ void MakeHammockLayer::showDcInfo()
     fadeBeginPanel();
 }
 
-void MakeHammockLayer::findPlantFinish()
+void MakeHammockLayer::findPlantFinish(float)
 {
     if (beginPanel != nullptr) beginPanel->setVisible(true);
     hideForestInfo();
@@ -546,7 +591,7 @@ void MakeHammockLayer::findPlantFinish()
     fadeBeginPanel();
 }
 
-void MakeHammockLayer::findTentFinish()
+void MakeHammockLayer::findTentFinish(float)
 {
     hideTentInfo();
     showTMInfo();
@@ -560,7 +605,7 @@ void MakeHammockLayer::buttonCallBack()
     if (foundCount == 10) {
         pan(tentBG);
     } else if (foundCount == 20 && status != 3) {
-        startClearing(1, 3, 0, 2);
+        startClearing(1);
     } else if (status == 3) {
         refreshMakeHammockData(4);
     }
@@ -577,12 +622,27 @@ void MakeHammockLayer::addGroups(int first, int last)
     }
 }
 
-void MakeHammockLayer::startClearing(int newStatus, int groups, int first, int last)
+void MakeHammockLayer::addThreeTMtoMap()
 {
+    addGroups(0, 2);
+}
+
+void MakeHammockLayer::addSixTMtoMap()
+{
+    addGroups(3, 8);
+}
+
+void MakeHammockLayer::startClearing(int newStatus)
+{
+    const bool three = newStatus == 1;
     refreshMakeHammockData(newStatus);
-    groupCount = groups;
-    firstGroup = first;
-    addGroups(first, last);  // addThreeTMtoMap / addSixTMtoMap
+    groupCount = three ? 3 : 6;
+    firstGroup = three ? 0 : 3;
+    if (three) {
+        addThreeTMtoMap();
+    } else {
+        addSixTMtoMap();
+    }
     schedule([this](float dt) { tmUpdate(dt); }, 1.0f, kClearKey);
 }
 
@@ -752,7 +812,7 @@ void MakeHammockLayer::toolMatch(int id, eng::Node* endNode)
                 eng::MoveBy::create(1.2f, eng::Vec2(end.width, 0)),
                 eng::CallFunc::create([this, helper, endNode] { daoMoveCallBack(helper, endNode); })));
             daoRuns = 0;
-            schedule([this](float) { daoMove(); }, 0.2f, eng::kRepeatForever, 0.2f, kRopeKey);
+            schedule([this](float dt) { daoMove(dt); }, 0.2f, eng::kRepeatForever, 0.2f, kRopeKey);
             return;
         }
         case 4: {
@@ -791,11 +851,30 @@ void MakeHammockLayer::moveOnto(int id, QVDragToRectToolHelper* helper, eng::Nod
         moveCallBack(id, endNode);
         return;
     }
+    // The tray may take the tool away while it glides (the next status came first): its
+    // landing then only shows what it placed and never acts in the new status.
+    const int started = status;
     icon->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-                                          eng::CallFunc::create([this, id, endNode] { moveCallBack(id, endNode); })));
+                                          eng::CallFunc::create([this, id, endNode, started] {
+                                              if (status == started) {
+                                                  moveCallBack(id, endNode);
+                                              } else {
+                                                  showPlaced(id, endNode);
+                                              }
+                                          })));
 }
 
-void MakeHammockLayer::daoMove()
+void MakeHammockLayer::showPlaced(int id, eng::Node* n)
+{
+    n->setVisible(true);
+    if (id >= 308 && id <= 310) {
+        if (eng::Node* tied = checkpoint::need(hookBG, n->getName() + "_q", kSourcePath, "moveCallBack", 830)) {
+            tied->setVisible(true);
+        }
+    }
+}
+
+void MakeHammockLayer::daoMove(float)
 {
     if (++daoRuns > 6 || ropeIndex > 9) {
         unschedule(kRopeKey);
@@ -854,11 +933,7 @@ void MakeHammockLayer::moveCallBack(int id, eng::Node* n)
         case 5:
         case 6:
         case 7:
-            if (id == 308 || id == 309 || id == 310) {
-                if (eng::Node* tied = checkpoint::need(hookBG, n->getName() + "_q", kSourcePath, "moveCallBack", 830)) {
-                    tied->setVisible(true);
-                }
-            }
+            showPlaced(id, n);
             if (id == 310) {
                 refreshMakeHammockData(7);
             } else if (id == 307) {
@@ -924,7 +999,7 @@ void MakeHammockLayer::nextButtonCallBack()
                     n->setVisible(true);
                 }
             }
-            startClearing(2, 6, 3, 8);
+            startClearing(2);
             break;
         case 2:
             if (eng::Node* line = checkpoint::need(clearPanel, "xian", kSourcePath, "nextButtonCallBack", 909)) {

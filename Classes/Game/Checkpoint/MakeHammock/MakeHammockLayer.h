@@ -12,9 +12,9 @@
 #include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
-#include "extension/utils/QVCcsFileInit.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 class Event;
@@ -67,10 +67,27 @@ public:
     void initPlant();
     void initTent();
 
-    virtual bool TouchBegan(eng::Touch* touch, eng::Event* event, eng::Node* owner);
-    virtual void TouchMoved(eng::Touch* touch, eng::Event* event, eng::Node* owner);
+    // The node touched is the event's current target (the node the listener copy is on).
+    virtual bool TouchBegan(eng::Touch* touch, eng::Event* event);
+    virtual void TouchMoved(eng::Touch* touch, eng::Event* event);
     virtual void TouchEnded(eng::Touch*, eng::Event*) {}
     void animalClick(eng::Node* sprite);
+    void rabbitClickCallBack(eng::Node* sprite);
+    // Brings `jumpingFrog` back to its idle animation when it is still toggled, 2 s after its
+    // jump; clears `jumpingFrog`.
+    void frogBack(float dt);
+    void plantCallBack(float dt);
+    void findPlantCallBack();
+    void playLightCallBack(eng::Node* sprite);
+    void removeLight(eng::Node* sprite);
+    void findPlantFinish(float dt);
+    void findTentFinish(float dt);
+    void hideForestInfo();
+    void showTentInfo();
+    void hideTentInfo();
+    void showTMInfo();
+    void showDcInfo();
+    void buttonCallBack();
 
     void refreshMakeHammockData(int status, bool flag = false);
     void refreshToolsBar();
@@ -80,7 +97,12 @@ public:
     void pickTool(int id);
     void toolMatch(int id, eng::Node* endNode);
     void resetTool(int id, float duration);
+    void moveCallBack(int id, eng::Node* node);
+    void daoMove(float dt);
+    void daoMoveCallBack(QVDragToRectToolHelper* helper, eng::Node* node);
     void tmUpdate(float dt);
+    void addThreeTMtoMap();
+    void addSixTMtoMap();
     void showNextButtonAction();
     void nextButtonCallBack();
 
@@ -98,30 +120,20 @@ public:
 private:
     using Info = MakeHammockInfoData;
     void pan(eng::Node* picture);
+    void createTouchListener();
     void listenOn(eng::Node* node);
     void removeListeners();
     void registerChildren(eng::Node* picture, int firstId);
     Info* info(int id, const char* operation);
-    void frogBack(eng::Node* frog);
-    void plantCallBack();
-    void findPlantCallBack();
-    void findPlantFinish();
-    void findTentFinish();
-    void buttonCallBack();
-    void hideForestInfo();
-    void showTentInfo();
-    void hideTentInfo();
-    void showTMInfo();
-    void showDcInfo();
+    void frogIdle(eng::Node* frog);
     void fadeBeginPanel();
     void addGroups(int first, int last);
-    void startClearing(int newStatus, int groups, int firstGroup, int lastGroup);
-    void moveCallBack(int id, eng::Node* node);
-    void daoMove();
-    void daoMoveCallBack(QVDragToRectToolHelper* helper, eng::Node* node);
+    void startClearing(int newStatus);
     void lockTool(QVDragToRectToolHelper* helper, bool locked);
     void lockRow(bool locked);
     void moveOnto(int id, QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // What a landing tool leaves in place: its target shown (with the knot of 308 to 310).
+    void showPlaced(int id, eng::Node* n);
     eng::Node* hintNodeFor(int id);
     eng::Node* node(const std::string& name, int line);
     bool over() const;
@@ -134,7 +146,9 @@ private:
     int touchPhase = 1;
     MakeHammockData* stepData = nullptr;
     MakeHammockLayerDragDelegate* dragDelegate = nullptr;
-    std::vector<eng::EventListenerTouchOneByOne*> touchListeners;  // one per tappable node
+    // Its copies go to the tappable nodes (held, so that a later picture can copy it again).
+    eng::EventListenerTouchOneByOne* touchListenerProto = nullptr;
+    std::vector<eng::EventListenerTouchOneByOne*> touchListeners;  // registered: the listener and its copies
     eng::EventDispatcher* eventDispatcher = nullptr;
     Info* findingRow = nullptr;
     eng::Node* forestBG = nullptr;

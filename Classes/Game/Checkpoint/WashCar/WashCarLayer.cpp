@@ -7,18 +7,18 @@
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/CheckpointLookups.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "extension/utils/QVActionHelper.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRADManager.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 
@@ -390,6 +390,30 @@ eng::Rect WashCarLayer::toolRect(int id, eng::Node* icon) const
     }
 }
 
+bool WashCarLayer::besideSoapGun(eng::Node* endNode) const
+{
+    QVDragToRectToolHelper* helper = toolsBar != nullptr ? toolsBar->getDragNode(502) : nullptr;
+    eng::Node* icon = helper != nullptr ? helper->getBaseNode() : nullptr;
+    if (endNode == nullptr || soapGun == nullptr || icon == nullptr || icon->getParent() == nullptr) return false;
+    return toolRect(502, icon).containsPoint(checkpoint::positionIn(endNode, icon->getParent()));
+}
+
+bool WashCarLayer::showBubble(eng::Node* endNode)
+{
+    if (!besideSoapGun(endNode)) return false;
+    endNode->stopAllActions();
+    fadeInFromZero(endNode, 0.4f);
+    return true;
+}
+
+bool WashCarLayer::hideBubble(eng::Node* endNode)
+{
+    if (!besideSoapGun(endNode)) return false;
+    endNode->stopAllActions();
+    endNode->runAction(eng::FadeOut::create(0.4f));
+    return true;
+}
+
 void WashCarLayer::finishTool(QVDragToRectToolHelper* helper)
 {
     helper->bBusy = true;
@@ -603,18 +627,21 @@ void WashCarLayer::runGun(eng::Node* gun, const FunctionData& row, const std::fu
 
 void WashCarLayer::screwOut(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* screw)
 {
-    const int number = static_cast<int>(doneNodes.size()) + 1;
-    if (number > 2) return;
+    // The screw under the drop comes out, whichever of the two it is.
+    const std::string& name = screw->getName();
+    const int number = name == "luosi1" ? 1 : name == "luosi2" ? 2 : 0;
+    if (number == 0 || doneNodes.size() >= 2) return;
     doneNodes.push_back(screw);
+    const bool last = doneNodes.size() == 2;
     if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
     helper->bBusy = true;
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(screw);
     runGun(node("qiang" + std::to_string(number), 560), row,
-           [this, helper, number] { luoSiQiangCallBack(helper, number); });
+           [this, helper, number, last] { luoSiQiangCallBack(helper, number, last); });
 }
 
-void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
+void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw, bool last)
 {
     SoundManager::getInstance()->stopCurSound();
     if (eng::Node* gun = checkpoint::seek(this, "qiang" + std::to_string(screw))) gun->setVisible(false);
@@ -622,9 +649,9 @@ void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
     helper->backToOrigin();
     resetTool(508, 0);
     if (eng::Node* done = nodes[screw == 1 ? "luosi1" : "luosi2"]) done->setVisible(false);
-    luoSiAction(screw);
+    luoSiAction(screw, last);
     if (ended) return;
-    if (screw == 1) {
+    if (!last) {
         checkpoint::makeUsable(helper);
     } else {
         doneNodes.clear();
@@ -632,15 +659,16 @@ void WashCarLayer::luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw)
     }
 }
 
-void WashCarLayer::luoSiAction(int screw)
+void WashCarLayer::luoSiAction(int screw, bool last)
 {
     if (eng::Node* out = node("luosiOut" + std::to_string(screw), 590)) {
         out->setVisible(true);
         out->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(20, 20)), eng::FadeOut::create(1.0f)));
     }
+    // The cover swings on the screw left after the first one and drops after the second.
     eng::Node* cover = nodes["chepeng"];
     if (cover == nullptr) return;
-    if (screw == 1) {
+    if (!last) {
         cover->setAnchorPoint(eng::Vec2(0.05f, 0.95f));
         cover->setPosition(eng::Vec2(88.48f, 570.42f) * qv::scale);
         cover->runAction(eng::RotateBy::create(1.0f, 15));
@@ -651,7 +679,7 @@ void WashCarLayer::luoSiAction(int screw)
     }
 }
 
-void WashCarLayer::chainHook(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
+void WashCarLayer::chainHook(const FunctionData&, QVDragToRectToolHelper* helper, eng::Node* endNode)
 {
     eng::Node* icon = helper->getBaseNode();
     if (icon == nullptr) return;
@@ -659,23 +687,25 @@ void WashCarLayer::chainHook(const FunctionData& row, QVDragToRectToolHelper* he
     icon->stopAllActions();
     helper->bBusy = true;
     endNode->setVisible(false);
-    const std::string hookName = row.getExtraParam();
     icon->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-                                          eng::CallFunc::create([this, helper, icon, hookName] {
-                                              // lianZiMoveCallBack
-                                              helper->resetNormalIcon();
-                                              icon->setVisible(false);
-                                              helper->backToOrigin();
-                                              if (eng::Node* hook =
-                                                      checkpoint::need(this, hookName, kSourcePath, "toolMatch", 636)) {
-                                                  hook->stopAllActions();
-                                                  hook->setVisible(true);
-                                              }
-                                              screwPhase = 1;
-                                              doneNodes.clear();
-                                              if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-                                              pulse(510);
-                                          })));
+                                          eng::CallFunc::create([this, helper] { lianZiMoveCallBack(helper); })));
+}
+
+void WashCarLayer::lianZiMoveCallBack(QVDragToRectToolHelper* helper)
+{
+    helper->resetNormalIcon();
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
+    helper->backToOrigin();
+    const FunctionData* row = checkpoint::toolRow(509);
+    if (eng::Node* hook =
+            row != nullptr ? checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 636) : nullptr) {
+        hook->stopAllActions();
+        hook->setVisible(true);
+    }
+    screwPhase = 1;
+    doneNodes.clear();
+    if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+    pulse(510);
 }
 
 void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -689,28 +719,9 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
         endNode->stopAllActions();
         endNode->setVisible(false);
         helper->bBusy = true;
-        const std::string disabled = row.getDisableIcon();
-        const std::string coverName = row.getExtraParam();
         icon->runAction(eng::Sequence::create(
             eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-            eng::CallFunc::create([this, helper, icon, endNode, disabled, coverName] {
-                // luoSiMoveCallBack
-                icon->setVisible(false);
-                helper->backToOrigin();
-                checkpoint::makeUsable(helper);
-                checkpoint::setIcon(helper, disabled);
-                icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
-                endNode->setVisible(true);
-                if (screwPhase == 3) {
-                    if (eng::Node* cover = checkpoint::need(this, coverName, kSourcePath, "toolMatch", 670)) {
-                        cover->setVisible(true);
-                        cover->setAnchorPoint(eng::Vec2(0.95f, 0.95f));
-                        cover->setPosition(eng::Vec2(307.14f, 569.12f) * qv::scale);
-                        cover->runAction(eng::RotateBy::create(0.8f, 15));
-                    }
-                }
-                ++screwPhase;
-            })));
+            eng::CallFunc::create([this, helper, endNode] { luoSiMoveCallBack(helper, endNode); })));
         return;
     }
     if (!((screwPhase == 2 && onFirst) || (screwPhase == 4 && onSecond))) {
@@ -721,26 +732,50 @@ void WashCarLayer::screwIn(const FunctionData& row, QVDragToRectToolHelper* help
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(endNode);
     const int phase = screwPhase;
-    runGun(node(phase == 2 ? "qiang1" : "qiang2", 690), row, [this, helper, icon, phase] {
-        // anZhuangLuoSiCallBack
-        SoundManager::getInstance()->stopCurSound();
-        if (eng::Node* gun = checkpoint::seek(this, phase == 2 ? "qiang1" : "qiang2")) gun->setVisible(false);
-        FunctionData* toolRowNow = checkpoint::toolRow(510);
-        if (phase == 2) {
-            helper->resetNormalIcon();
-        } else {
-            if (toolRowNow != nullptr) checkpoint::setIcon(helper, toolRowNow->getDisableIcon());
-            icon->stopAllActions();
-            helper->bBusy = true;
-            doneNodes.clear();
-            if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-            pulse(511);
+    runGun(node(phase == 2 ? "qiang1" : "qiang2", 690), row,
+           [this, helper, phase] { anZhuangLuoSiCallBack(helper, phase); });
+}
+
+void WashCarLayer::luoSiMoveCallBack(QVDragToRectToolHelper* helper, eng::Node* screw)
+{
+    const FunctionData* row = checkpoint::toolRow(510);
+    eng::Node* icon = helper->getBaseNode();
+    if (icon != nullptr) icon->setVisible(false);
+    helper->backToOrigin();
+    checkpoint::makeUsable(helper);
+    if (row != nullptr) checkpoint::setIcon(helper, row->getDisableIcon());
+    if (icon != nullptr) icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
+    screw->setVisible(true);
+    if (screwPhase == 3 && row != nullptr) {
+        if (eng::Node* cover = checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 670)) {
+            cover->setVisible(true);
+            cover->setAnchorPoint(eng::Vec2(0.95f, 0.95f));
+            cover->setPosition(eng::Vec2(307.14f, 569.12f) * qv::scale);
+            cover->runAction(eng::RotateBy::create(0.8f, 15));
         }
-        helper->backToOrigin();
-        icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
-        if (phase < 4) checkpoint::makeUsable(helper);
-        ++screwPhase;
-    });
+    }
+    ++screwPhase;
+}
+
+void WashCarLayer::anZhuangLuoSiCallBack(QVDragToRectToolHelper* helper, int phase)
+{
+    SoundManager::getInstance()->stopCurSound();
+    if (eng::Node* gun = checkpoint::seek(this, phase == 2 ? "qiang1" : "qiang2")) gun->setVisible(false);
+    eng::Node* icon = helper->getBaseNode();
+    if (phase == 2) {
+        helper->resetNormalIcon();
+    } else {
+        if (const FunctionData* row = checkpoint::toolRow(510)) checkpoint::setIcon(helper, row->getDisableIcon());
+        if (icon != nullptr) icon->stopAllActions();
+        helper->bBusy = true;
+        doneNodes.clear();
+        if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+        pulse(511);
+    }
+    helper->backToOrigin();
+    if (icon != nullptr) icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
+    if (phase < 4) checkpoint::makeUsable(helper);
+    ++screwPhase;
 }
 
 void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -750,11 +785,9 @@ void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* help
     if (!first && !second) return;
     doneNodes.push_back(endNode);
     helper->bBusy = true;
-    eng::Node* icon = helper->getBaseNode();
-    if (icon != nullptr) icon->setVisible(false);
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(false);
     toolsBar->arrowVisible(false, nullptr);
     toolsBar->removeArrow(endNode);
-    eng::Node* gun = node(first ? "ltq1" : "ltq2", 725);
     if (!hasNewTyres) {
         if (eng::Node* tyre = node(first ? "luntai_back" : "luntai_front", 728)) {
             tyre->runAction(
@@ -762,25 +795,27 @@ void WashCarLayer::tyreOff(const FunctionData& row, QVDragToRectToolHelper* help
                                    eng::MoveTo::create(0.8f, eng::Vec2(-200 * qv::scale, tyre->getPositionY()))));
         }
     }
-    runGun(gun, row, [this, helper, icon, gun, first] {
-        // removeLunTaiCallBack
-        SoundManager::getInstance()->stopCurSound();
-        if (gun != nullptr) gun->setVisible(false);
-        if (icon != nullptr) icon->setVisible(true);
-        helper->backToOrigin();
-        if (first) {
-            checkpoint::makeUsable(helper);
-            return;
-        }
-        doneNodes.clear();
-        if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
-        if (hasNewTyres) {
-            ended = true;
-            if (checkpoint != nullptr) checkpoint->finishGame(true);
-        } else {
-            pulse(512);
-        }
-    });
+    runGun(node(first ? "ltq1" : "ltq2", 725), row, [this, helper, first] { removeLunTaiCallBack(helper, first); });
+}
+
+void WashCarLayer::removeLunTaiCallBack(QVDragToRectToolHelper* helper, bool first)
+{
+    SoundManager::getInstance()->stopCurSound();
+    if (eng::Node* gun = checkpoint::seek(this, first ? "ltq1" : "ltq2")) gun->setVisible(false);
+    if (eng::Node* icon = helper->getBaseNode()) icon->setVisible(true);
+    helper->backToOrigin();
+    if (first) {
+        checkpoint::makeUsable(helper);
+        return;
+    }
+    doneNodes.clear();
+    if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
+    if (hasNewTyres) {
+        ended = true;
+        if (checkpoint != nullptr) checkpoint->finishGame(true);
+    } else {
+        pulse(512);
+    }
 }
 
 void WashCarLayer::newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -793,25 +828,28 @@ void WashCarLayer::newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode)
     endNode->stopAllActions();
     endNode->setVisible(false);
     helper->bBusy = true;
-    icon->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-                                          eng::CallFunc::create([this, helper, endNode, first] {
-                                              // newLunTaiCallBack: the new tyre is on
-                                              endNode->setOpacity(255);
-                                              endNode->setVisible(true);
-                                              helper->resetNormalIcon();
-                                              helper->backToOrigin();
-                                              if (first) {
-                                                  checkpoint::makeUsable(helper);
-                                                  return;
-                                              }
-                                              doneNodes.clear();
-                                              if (toolsBar != nullptr) {
-                                                  toolsBar->removeArrow(nullptr);
-                                                  pulse(511);
-                                                  checkpoint::makeUsable(toolsBar->getDragNode(511));
-                                              }
-                                              hasNewTyres = true;
-                                          })));
+    icon->runAction(eng::Sequence::create(
+        eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
+        eng::CallFunc::create([this, helper, endNode, first] { newLunTaiCallBack(helper, endNode, first); })));
+}
+
+void WashCarLayer::newLunTaiCallBack(QVDragToRectToolHelper* helper, eng::Node* tyre, bool first)
+{
+    tyre->setOpacity(255);
+    tyre->setVisible(true);
+    helper->resetNormalIcon();
+    helper->backToOrigin();
+    if (first) {
+        checkpoint::makeUsable(helper);
+        return;
+    }
+    doneNodes.clear();
+    if (toolsBar != nullptr) {
+        toolsBar->removeArrow(nullptr);
+        pulse(511);
+        checkpoint::makeUsable(toolsBar->getDragNode(511));
+    }
+    hasNewTyres = true;
 }
 
 }  // namespace qv

@@ -12,9 +12,9 @@
 #include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
-#include "extension/utils/QVCcsFileInit.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 class Event;
@@ -76,6 +76,11 @@ public:
     // The rectangle, in the icon's parent space, in which a spot tool counts its targets
     // (501 to 504 and 507); an empty one for the other tools.
     eng::Rect toolRect(int id, eng::Node* icon) const;
+    // While the soap gun (502) is held: the end node fades in (or out) over 0.4 s when it lies
+    // in the rectangle beside the gun where its foam lands (the one its pass counts in). True
+    // when it fades. Nothing in the level calls them.
+    bool showBubble(eng::Node* endNode);
+    bool hideBubble(eng::Node* endNode);
 
     int getStatus() const { return status; }
     bool getIsRinsing() const { return isRinsing; }
@@ -104,13 +109,25 @@ private:
     void runGun(eng::Node* gun, const FunctionData& row, const std::function<void()>& then);
     void paoGuangFinish();
     void screwOut(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* screw);
-    void luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw);
-    void luoSiAction(int screw);
+    // `screw`: 1 for "luosi1", 2 for "luosi2"; `last`: the second one out.
+    void luoSiQiangCallBack(QVDragToRectToolHelper* helper, int screw, bool last);
+    void luoSiAction(int screw, bool last);
     void chainHook(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // The chain has reached its place: the hook shows, the screws come next.
+    void lianZiMoveCallBack(QVDragToRectToolHelper* helper);
     void screwIn(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // A screw carried onto its hole (phases 1 and 3).
+    void luoSiMoveCallBack(QVDragToRectToolHelper* helper, eng::Node* screw);
+    // The gun has driven a screw in (phases 2 and 4).
+    void anZhuangLuoSiCallBack(QVDragToRectToolHelper* helper, int phase);
     void tyreOff(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // The wrench has loosened the back (`first`) or the front tyre.
+    void removeLunTaiCallBack(QVDragToRectToolHelper* helper, bool first);
     void newTyre(QVDragToRectToolHelper* helper, eng::Node* endNode);
+    // A new tyre carried onto its place.
+    void newLunTaiCallBack(QVDragToRectToolHelper* helper, eng::Node* tyre, bool first);
     bool isDone(eng::Node* node) const;
+    bool besideSoapGun(eng::Node* endNode) const;
     // Once the level has ended no callback, late match or timer changes it.
     bool over() const;
     eng::Node* node(const std::string& name, int line);

@@ -266,7 +266,7 @@ bool playLevel(const LevelRun& run, const host::Tick& tick)
     return true;
 }
 
-bool playLevels2(const host::Tick& tick)
+bool playScriptedLevels(const host::Tick& tick)
 {
     const std::vector<LevelRun> runs = {
         {1016, "washcar", washCarAct},     {1019, "carrepair", carRepairingAct}, {1011, "lostmap", lostMapAct},
@@ -281,6 +281,6 @@ bool playLevels2(const host::Tick& tick)
     return true;
 }
 
-const bool registered = host::registerSession("levels2", playLevels2);
+const bool registered = host::registerSession("levels2", playScriptedLevels);
 
 }  // namespace
