@@ -11,7 +11,7 @@ bool Action::isDone() const
 }
 void Action::startWithTarget(Node* target)
 {
-    originalTarget_ = target_ = target;
+    target_ = target;
 }
 void Action::stop()
 {
@@ -127,14 +127,6 @@ void ActionManager::removeActionByTag(int tag, Node* target)
         }
 }
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target)
-{
-    std::vector<Action*> victims;
-    for (auto& e : entries_)
-        if (!e.dead && e.target == target && e.action->getTag() == tag) victims.push_back(e.action);
-    for (auto* a : victims) removeAction(a);
-}
-
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
     for (auto& e : entries_)
@@ -162,11 +154,6 @@ void ActionManager::resumeTarget(Node* target)
     pausedTargets_.erase(target);
     for (auto& e : entries_)
         if (e.target == target) e.paused = false;
-}
-
-bool ActionManager::isTargetPaused(const Node* target) const
-{
-    return pausedTargets_.count(target) != 0;
 }
 
 void ActionManager::update(float dt)

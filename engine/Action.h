@@ -22,21 +22,17 @@ public:
     // t in [0, 1] for timed actions.
     virtual void update(float t);
     Node* getTarget() const { return target_; }
-    void setTarget(Node* t) { target_ = t; }
-    Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
 
 protected:
     Node* target_ = nullptr;
-    Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
 };
 
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
-    void setDuration(float d) { duration_ = d; }
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override { return nullptr; }
 
@@ -81,12 +77,10 @@ public:
     void removeAllActionsFromTarget(Node* target);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
-    void removeAllActionsByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    bool isTargetPaused(const Node* target) const;
     // One step: every running, unpaused action steps once; finished actions stop and go.
     void update(float dt);
 

@@ -40,19 +40,6 @@ void CallFunc::update(float)
     if (fn_) fn_();
 }
 
-CallFuncN* CallFuncN::create(const std::function<void(Node*)>& fn)
-{
-    return make<CallFuncN>(fn);
-}
-CallFuncN* CallFuncN::clone() const
-{
-    return create(fn_);
-}
-void CallFuncN::update(float)
-{
-    if (fn_) fn_(target_);
-}
-
 Show* Show::create()
 {
     return make<Show>();
@@ -73,15 +60,6 @@ Hide* Hide::create()
 void Hide::update(float)
 {
     if (target_) target_->setVisible(false);
-}
-
-ToggleVisibility* ToggleVisibility::create()
-{
-    return make<ToggleVisibility>();
-}
-void ToggleVisibility::update(float)
-{
-    if (target_) target_->setVisible(!target_->isVisible());
 }
 
 RemoveSelf* RemoveSelf::create(bool cleanup)
@@ -169,19 +147,6 @@ void JumpBy::update(float t)
     previous_ = start_ + Vec2(delta_.x * t, delta_.y * t + y);
     target_->setPosition(previous_);
 }
-JumpTo* JumpTo::create(float d, const Vec2& p, float h, int jumps)
-{
-    auto* a = createObject<JumpTo>();
-    if (!a) return nullptr;
-    a->JumpBy::init(d, Vec2::ZERO, h, jumps);
-    a->end_ = p;
-    return a;
-}
-void JumpTo::startWithTarget(Node* t)
-{
-    JumpBy::startWithTarget(t);
-    delta_ = end_ - start_;
-}
 
 ScaleTo* ScaleTo::create(float d, float sx, float sy)
 {
@@ -198,22 +163,6 @@ void ScaleTo::update(float t)
     if (!target_) return;
     target_->setScaleX(t >= 1 ? endX_ : startX_ + (endX_ - startX_) * t);
     target_->setScaleY(t >= 1 ? endY_ : startY_ + (endY_ - startY_) * t);
-}
-
-ScaleBy* ScaleBy::create(float d, float sx, float sy)
-{
-    auto* a = createObject<ScaleBy>();
-    if (!a) return nullptr;
-    a->ScaleTo::init(d, sx, sy);
-    a->byX_ = sx;
-    a->byY_ = sy;
-    return a;
-}
-void ScaleBy::startWithTarget(Node* t)
-{
-    ScaleTo::startWithTarget(t);
-    endX_ = startX_ * byX_;
-    endY_ = startY_ * byY_;
 }
 
 RotateTo* RotateTo::create(float d, float deg)
@@ -300,24 +249,6 @@ FadeOut* FadeOut::create(float d)
     auto* a = createObject<FadeOut>();
     if (a) a->FadeTo::init(d, 0);
     return a;
-}
-
-TintTo* TintTo::create(float d, uint8_t r, uint8_t g, uint8_t b)
-{
-    return make<TintTo>(d, Color3B(r, g, b));
-}
-void TintTo::startWithTarget(Node* t)
-{
-    ActionInterval::startWithTarget(t);
-    from_ = t->getColor();
-}
-void TintTo::update(float t)
-{
-    if (!target_) return;
-    auto mix = [t](uint8_t a, uint8_t b) {
-        return static_cast<uint8_t>(std::lround(a + (static_cast<float>(b) - a) * t));
-    };
-    target_->setColor(t >= 1 ? to_ : Color3B(mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)));
 }
 
 Blink* Blink::create(float d, int times)

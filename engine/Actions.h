@@ -30,22 +30,6 @@ private:
     std::function<void()> fn_;
 };
 
-class CallFuncN : public ActionInstant {
-public:
-    static CallFuncN* create(const std::function<void(Node*)>& fn);
-    CallFuncN* clone() const override;
-    CallFuncN* reverse() const override { return clone(); }
-    void update(float t) override;
-    bool init(const std::function<void(Node*)>& fn)
-    {
-        fn_ = fn;
-        return true;
-    }
-
-private:
-    std::function<void(Node*)> fn_;
-};
-
 class Show : public ActionInstant {
 public:
     static Show* create();
@@ -62,15 +46,6 @@ public:
     void update(float t) override;
     Hide* clone() const override { return create(); }
     ActionInstant* reverse() const override { return Show::create(); }
-};
-
-class ToggleVisibility : public ActionInstant {
-public:
-    static ToggleVisibility* create();
-    bool init() { return true; }
-    void update(float t) override;
-    ToggleVisibility* clone() const override { return create(); }
-    ToggleVisibility* reverse() const override { return create(); }
 };
 
 class RemoveSelf : public ActionInstant {
@@ -167,18 +142,6 @@ protected:
     int jumps_ = 1;
 };
 
-class JumpTo : public JumpBy {
-public:
-    bool init() { return true; }
-    static JumpTo* create(float d, const Vec2& pos, float height, int jumps);
-    void startWithTarget(Node* t) override;
-    JumpTo* clone() const override { return create(duration_, end_, height_, jumps_); }
-    JumpTo* reverse() const override { return nullptr; }
-
-private:
-    Vec2 end_;
-};
-
 class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float d, float s) { return create(d, s, s); }
@@ -195,20 +158,6 @@ public:
 
 protected:
     float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
-};
-
-// Multiplies the scale it finds at start.
-class ScaleBy : public ScaleTo {
-public:
-    bool init() { return true; }
-    static ScaleBy* create(float d, float s) { return create(d, s, s); }
-    static ScaleBy* create(float d, float sx, float sy);
-    void startWithTarget(Node* t) override;
-    ScaleBy* clone() const override { return create(duration_, byX_, byY_); }
-    ScaleBy* reverse() const override { return create(duration_, 1 / byX_, 1 / byY_); }
-
-private:
-    float byX_ = 1, byY_ = 1;
 };
 
 // Takes the shorter way round (the start angle is folded into (-360, 360)).
@@ -296,22 +245,6 @@ public:
     FadeTo* reverse() const override { return FadeIn::create(duration_); }
 };
 
-class TintTo : public ActionInterval {
-public:
-    static TintTo* create(float d, uint8_t r, uint8_t g, uint8_t b);
-    bool init(float d, const Color3B& c)
-    {
-        to_ = c;
-        return initWithDuration(d);
-    }
-    void startWithTarget(Node* t) override;
-    void update(float t) override;
-    TintTo* clone() const override { return create(duration_, to_.r, to_.g, to_.b); }
-
-private:
-    Color3B from_, to_;
-};
-
 // Visible in the second half of each of `times` slices; the start visibility comes back at stop.
 class Blink : public ActionInterval {
 public:
@@ -341,7 +274,6 @@ public:
     {
         return create(std::vector<FiniteTimeAction*>{first, rest...});
     }
-    static Sequence* createWithTwoActions(FiniteTimeAction* a, FiniteTimeAction* b) { return create({a, b}); }
     bool init(const std::vector<FiniteTimeAction*>& actions);
     ~Sequence() override;
     void startWithTarget(Node* t) override;
@@ -389,7 +321,6 @@ public:
     void stop() override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
-    FiniteTimeAction* getInnerAction() const { return inner_; }
 
 private:
     FiniteTimeAction* inner_ = nullptr;
@@ -408,7 +339,6 @@ public:
     void stop() override;
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
-    ActionInterval* getInnerAction() const { return inner_; }
 
 private:
     ActionInterval* inner_ = nullptr;
@@ -427,7 +357,6 @@ public:
     void addSpriteFrameWithFile(const std::string& file);
     void setDelayPerUnit(float d) { delay_ = d; }
     float getDelayPerUnit() const { return delay_; }
-    void setLoops(unsigned l) { loops_ = l; }
     unsigned getLoops() const { return loops_; }
     void setRestoreOriginalFrame(bool r) { restore_ = r; }
     bool getRestoreOriginalFrame() const { return restore_; }
@@ -452,8 +381,6 @@ public:
     void stop() override;
     Animate* clone() const override { return create(animation_); }
     Animate* reverse() const override;
-    Animation* getAnimation() const { return animation_; }
-    int getCurrentFrameIndex() const { return current_; }
 
 private:
     Animation* animation_ = nullptr;
@@ -493,7 +420,6 @@ public:
     bool isDone() const override;
     void stop() override;
     Follow* clone() const override { return create(followed_, worldRect_); }
-    Node* getFollowedNode() const { return followed_; }
 
 protected:
     Node* followed_ = nullptr;
@@ -539,7 +465,6 @@ public:
     void stop() override;
     ActionEase* clone() const override;
     ActionEase* reverse() const override;
-    ActionInterval* getInnerAction() const { return inner_; }
     const std::string& getKind() const { return kind_; }
     // Any supported kind by name; nullptr for an unknown name or no action.
     static ActionEase* create(const std::string& kind, ActionInterval* inner, float param = 0);
@@ -558,30 +483,12 @@ protected:
     struct Name {                                                                                               \
         static ActionEase* create(ActionInterval* a, float rate) { return ActionEase::create(#Name, a, rate); } \
     };
-#define ENG_DECLARE_EASE_PERIOD(Name)                                  \
-    struct Name {                                                      \
-        static ActionEase* create(ActionInterval* a, float period = 0) \
-        {                                                              \
-            return ActionEase::create(#Name, a, period);               \
-        }                                                              \
-    };
 ENG_DECLARE_EASE_RATE(EaseIn)
 ENG_DECLARE_EASE_RATE(EaseOut)
 ENG_DECLARE_EASE_RATE(EaseInOut)
-ENG_DECLARE_EASE(EaseSineIn)
 ENG_DECLARE_EASE(EaseSineOut)
-ENG_DECLARE_EASE(EaseSineInOut)
 ENG_DECLARE_EASE(EaseExponentialIn)
-ENG_DECLARE_EASE(EaseExponentialOut)
-ENG_DECLARE_EASE(EaseExponentialInOut)
-ENG_DECLARE_EASE(EaseBackIn)
 ENG_DECLARE_EASE(EaseBackOut)
-ENG_DECLARE_EASE(EaseBackInOut)
-ENG_DECLARE_EASE_PERIOD(EaseElasticIn)
-ENG_DECLARE_EASE_PERIOD(EaseElasticOut)
-ENG_DECLARE_EASE_PERIOD(EaseElasticInOut)
-ENG_DECLARE_EASE(EaseBounceIn)
 ENG_DECLARE_EASE(EaseBounceOut)
-ENG_DECLARE_EASE(EaseBounceInOut)
 
 }  // namespace eng

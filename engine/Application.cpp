@@ -5,13 +5,12 @@
 
 namespace eng {
 
-GLView* GLView::createWithRect(const std::string& name, const Rect& rect, float zoom)
+GLView* GLView::createWithRect(const std::string& name, const Rect& rect, float)
 {
     GLView* v = createObject<GLView>();
     if (!v) return nullptr;
     v->name_ = name;
     v->frame_ = rect.size;
-    v->zoom_ = zoom;
     return v;
 }
 GLView* GLView::create(const std::string& name)
@@ -80,29 +79,6 @@ Application* Application::getInstance()
 bool Application::run()
 {
     return applicationDidFinishLaunching();
-}
-void Application::setAnimationInterval(float interval)
-{
-    Director::getInstance()->setAnimationInterval(interval);
-}
-bool Application::openURL(const std::string& url)
-{
-    log("open url: %s", url.c_str());
-    return true;
-}
-std::string Application::getCurrentLanguageCode() const
-{
-    switch (language_) {
-        case LanguageType::CHINESE: return "zh";
-        case LanguageType::JAPANESE: return "ja";
-        case LanguageType::FRENCH: return "fr";
-        case LanguageType::GERMAN: return "de";
-        case LanguageType::SPANISH: return "es";
-        case LanguageType::ITALIAN: return "it";
-        case LanguageType::RUSSIAN: return "ru";
-        case LanguageType::KOREAN: return "ko";
-        default: return "en";
-    }
 }
 
 }  // namespace eng

@@ -11,7 +11,8 @@ enum class ResolutionPolicy { EXACT_FIT, NO_BORDER, SHOW_ALL, FIXED_HEIGHT, FIXE
 // The window. The host sets the frame size (in pixels); the game sets the design resolution.
 class GLView : public Ref {
 public:
-    // Desktop-style creation: a named window of the given size with a frame zoom.
+    // Desktop-style creation: a named window of the given size (the frame zoom is ignored:
+    // nothing is drawn).
     static GLView* createWithRect(const std::string& name, const Rect& rect, float frameZoom = 1.0f);
     static GLView* create(const std::string& name);  // 900 x 640
     bool init() { return true; }
@@ -23,8 +24,6 @@ public:
         updateDesign();
     }
     Size getFrameSize() const { return frame_; }
-    void setFrameZoomFactor(float z) { zoom_ = z; }
-    float getFrameZoomFactor() const { return zoom_; }
 
     void setDesignResolutionSize(float w, float h, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return design_; }
@@ -34,14 +33,12 @@ public:
     Vec2 getVisibleOrigin() const;
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void end() {}
 
 private:
     void updateDesign();
     std::string name_;
     Size frame_{900, 640};
     Size design_{0, 0};
-    float zoom_ = 1.0f;
     float scaleX_ = 1, scaleY_ = 1;
     ResolutionPolicy policy_ = ResolutionPolicy::UNKNOWN;
 };
@@ -83,9 +80,6 @@ public:
     void setTargetPlatform(Platform p) { platform_ = p; }
     LanguageType getCurrentLanguage() const { return language_; }
     void setCurrentLanguage(LanguageType l) { language_ = l; }
-    std::string getCurrentLanguageCode() const;
-    void setAnimationInterval(float interval);
-    bool openURL(const std::string& url);
 
 private:
     Platform platform_ = Platform::OS_ANDROID;

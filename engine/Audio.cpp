@@ -14,10 +14,6 @@ void AudioEngine::record(const std::string& op, const std::string& path, unsigne
     calls_.push_back({op, path, id, loop, value});
 }
 
-void AudioEngine::preloadBackgroundMusic(const std::string& p)
-{
-    record("preloadBackgroundMusic", p);
-}
 void AudioEngine::playBackgroundMusic(const std::string& p, bool loop)
 {
     musicPath_ = p;
@@ -40,10 +36,6 @@ void AudioEngine::resumeBackgroundMusic()
 {
     musicPaused_ = false;
     record("resumeBackgroundMusic", musicPath_);
-}
-void AudioEngine::rewindBackgroundMusic()
-{
-    record("rewindBackgroundMusic", musicPath_);
 }
 void AudioEngine::setBackgroundMusicVolume(float v)
 {
@@ -98,11 +90,6 @@ void AudioEngine::preloadEffect(const std::string& p)
 {
     record("preloadEffect", p);
 }
-void AudioEngine::unloadEffect(const std::string& p)
-{
-    record("unloadEffect", p);
-}
-
 size_t AudioEngine::countCalls(const std::string& op, const std::string& path) const
 {
     size_t n = 0;

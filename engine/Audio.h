@@ -17,12 +17,10 @@ class AudioEngine {
 public:
     static AudioEngine* getInstance();
 
-    void preloadBackgroundMusic(const std::string& path);
     void playBackgroundMusic(const std::string& path, bool loop = false);
     void stopBackgroundMusic(bool releaseData = false);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-    void rewindBackgroundMusic();
     bool isBackgroundMusicPlaying() const { return musicPlaying_ && !musicPaused_; }
     float getBackgroundMusicVolume() const { return musicVolume_; }
     void setBackgroundMusicVolume(float v);
@@ -37,10 +35,8 @@ public:
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
-    float getEffectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float v);
     void preloadEffect(const std::string& path);
-    void unloadEffect(const std::string& path);
     // Effects started and not stopped (looping or not: nothing ever ends on its own).
     size_t activeEffectCount() const { return active_.size(); }
     bool effectsPaused() const { return effectsPaused_; }

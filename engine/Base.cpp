@@ -161,30 +161,10 @@ std::string Value::asString() const
         default: return "";
     }
 }
-const ValueVector& Value::asValueVector() const
-{
-    static const ValueVector empty;
-    return vec_ ? *vec_ : empty;
-}
 const ValueMap& Value::asValueMap() const
 {
     static const ValueMap empty;
     return map_ ? *map_ : empty;
-}
-bool Value::operator==(const Value& o) const
-{
-    if (type_ != o.type_) return false;
-    switch (type_) {
-        case Type::NONE: return true;
-        case Type::INTEGER: return i_ == o.i_;
-        case Type::FLOAT:
-        case Type::DOUBLE: return d_ == o.d_;
-        case Type::BOOLEAN: return b_ == o.b_;
-        case Type::STRING: return s_ == o.s_;
-        case Type::VECTOR: return *vec_ == *o.vec_;
-        case Type::MAP: return *map_ == *o.map_;
-    }
-    return false;
 }
 
 // ---- log

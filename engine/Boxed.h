@@ -44,7 +44,6 @@ public:
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
     // The text under the key, empty when absent.
     std::string valueForKey(const std::string& key) const;
-    std::size_t count() const { return values_.size(); }
 
     bool init() { return true; }
 

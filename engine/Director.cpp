@@ -192,12 +192,9 @@ bool Director::step(float dt)
         return false;
     }
     ++frames_;
-    lastDt_ = dt;
-    if (!paused_) {
-        scheduler_->update(dt);
-        actions_->update(dt);
-        if (auto* t = dynamic_cast<TransitionScene*>(running_)) t->tick(dt);
-    }
+    scheduler_->update(dt);
+    actions_->update(dt);
+    if (auto* t = dynamic_cast<TransitionScene*>(running_)) t->tick(dt);
     if (next_) setNextScene();
     AutoreleasePool::current().clear();
     // The frame's end: what it stored goes to the file in one replace.
@@ -310,7 +307,6 @@ void Director::reset()
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     textures_->removeAllTextures();
     NotificationCenter::getInstance()->reset();
-    paused_ = false;
     animating_ = true;
     displayStats_ = false;
     animationInterval_ = 1.0f / 60.0f;
@@ -319,17 +315,6 @@ void Director::reset()
 }
 
 // ---- transitions
-
-TransitionScene* TransitionScene::create(float d, Scene* s)
-{
-    auto* t = new (std::nothrow) TransitionScene();
-    if (t && t->initWithDuration(d, s)) {
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
-}
 
 bool TransitionScene::initWithDuration(float d, Scene* scene)
 {

@@ -33,17 +33,11 @@ public:
     // updates), actions, transitions, pending scene switch, autorelease pool.
     // Does nothing (false) while animation is stopped.
     bool step(float dt);
-    void mainLoop() { step(animationInterval_); }
     // Steps n times with the animation interval (or dt when given).
     void advance(int frames, float dt = 0.0f);
     // Steps with the animation interval until `seconds` have passed.
     void advanceTime(float seconds);
     unsigned long long getTotalFrames() const { return frames_; }
-    float getDeltaTime() const { return lastDt_; }
-    // Scheduler, actions and transitions stop while paused; scene switches still happen.
-    void pause() { paused_ = true; }
-    void resume() { paused_ = false; }
-    bool isPaused() const { return paused_; }
     // Stopping is the pause: the settings stored so far are written.
     void stopAnimation();
     void startAnimation() { animating_ = true; }
@@ -52,7 +46,6 @@ public:
     float getAnimationInterval() const { return animationInterval_; }
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
-    void setContentScaleFactor(float f) { contentScale_ = f; }
     float getContentScaleFactor() const { return contentScale_; }
 
     // --- view
@@ -78,7 +71,7 @@ public:
 
     // Test and host helper: writes the settings still waiting (untraced), drops every scene,
     // the notification node, timers, actions, listeners, cached textures and the pool;
-    // animation on, not paused, frame count 0. The view is kept.
+    // animation on, frame count 0. The view is kept.
     void reset();
     // Ends the director: the running scene exits, nothing runs any more.
     void end();
@@ -100,9 +93,7 @@ private:
     EventDispatcher* dispatcher_;
     TextureCache* textures_;
     float animationInterval_ = 1.0f / 60.0f;
-    float lastDt_ = 0;
     float contentScale_ = 1.0f;
-    bool paused_ = false;
     bool animating_ = true;
     bool displayStats_ = false;
     unsigned long long frames_ = 0;
@@ -115,7 +106,6 @@ private:
 // onEnterTransitionDidFinish.
 class TransitionScene : public Scene {
 public:
-    static TransitionScene* create(float duration, Scene* scene);
     bool initWithDuration(float duration, Scene* scene);
     ~TransitionScene() override;
     void onEnter() override;
@@ -127,8 +117,6 @@ public:
     Scene* getInScene() const { return in_; }
     Scene* getOutScene() const { return out_; }
     float getDuration() const { return duration_; }
-    float getElapsed() const { return elapsed_; }
-    bool isFinished() const { return finished_; }
     std::string getDescription() const override;
 
 protected:

@@ -16,26 +16,6 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file)
     return s;
 }
 
-Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& insets)
-{
-    auto* s = create(file);
-    if (s) s->setCapInsets(insets);
-    return s;
-}
-
-Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name)
-{
-    Sprite* sp = Sprite::createWithSpriteFrameName(name);
-    if (!sp) return nullptr;
-    auto* s = createObject<Scale9Sprite>();
-    s->sprite_ = sp;
-    s->addProtectedChild(sp);
-    s->file_ = name;
-    s->original_ = sp->getContentSize();
-    s->setContentSize(s->original_);
-    return s;
-}
-
 bool Scale9Sprite::initWithFile(const std::string& file)
 {
     Sprite* sp = Sprite::create(file);
@@ -54,8 +34,6 @@ bool Scale9Sprite::initWithFile(const std::string& file)
 Control::Control()
 {
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    cascadeOpacity_ = true;
-    cascadeColor_ = true;
 }
 
 Control::~Control()
@@ -84,15 +62,6 @@ void Control::onEnter()
     Node::onEnter();
 }
 
-void Control::setSwallowTouches(bool on)
-{
-    if (listener_) listener_->setSwallowTouches(on);
-}
-
-void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, EventType events)
-{
-    addTargetWithActionForControlEvents(target, action, static_cast<int>(events));
-}
 void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, int events)
 {
     handlers_.push_back({target, action, nullptr, events});
@@ -131,7 +100,6 @@ void Control::sendActionsForControlEvents(EventType ev)
 Control::State Control::getState() const
 {
     if (!enabled_) return State::DISABLED;
-    if (selected_) return State::SELECTED;
     if (highlighted_) return State::HIGH_LIGHTED;
     return State::NORMAL;
 }
@@ -184,13 +152,6 @@ ControlButton* ControlButton::create(Scale9Sprite* bg)
     return b;
 }
 
-ControlButton* ControlButton::create(const std::string& title, const std::string&, float)
-{
-    auto* b = createObject<ControlButton>();
-    if (b) b->setTitleForState(title, State::NORMAL);
-    return b;
-}
-
 ControlButton::~ControlButton()
 {
     for (auto& kv : backgrounds_) kv.second->release();
@@ -237,18 +198,6 @@ void ControlButton::setPreferredSize(const Size& s)
     needsLayout();
 }
 
-void ControlButton::setTitleForState(const std::string& t, State st)
-{
-    titles_[static_cast<int>(st)] = t;
-}
-std::string ControlButton::getTitleForState(State st) const
-{
-    auto it = titles_.find(static_cast<int>(st));
-    if (it != titles_.end()) return it->second;
-    it = titles_.find(static_cast<int>(State::NORMAL));
-    return it == titles_.end() ? "" : it->second;
-}
-
 void ControlButton::needsLayout()
 {
     Scale9Sprite* shown = getBackgroundSprite();
@@ -261,17 +210,6 @@ void ControlButton::needsLayout()
 }
 
 // ---- ScrollView
-
-ScrollView* ScrollView::create(const Size& viewSize, Node* container)
-{
-    auto* v = createObject<ScrollView>();
-    if (v && !v->initWithViewSize(viewSize, container)) return nullptr;
-    return v;
-}
-ScrollView* ScrollView::create()
-{
-    return create(Size(200, 200));
-}
 
 bool ScrollView::init()
 {
@@ -344,12 +282,6 @@ void ScrollView::setTouchEnabled(bool on)
     }
 }
 
-void ScrollView::setSwallowTouches(bool on)
-{
-    swallow_ = on;
-    if (listener_) listener_->setSwallowTouches(on);
-}
-
 Vec2 ScrollView::minContainerOffset() const
 {
     if (!container_) return Vec2::ZERO;
@@ -407,15 +339,6 @@ void ScrollView::update(float dt)
     if (animElapsed_ + 1e-6f >= animTime_) t = 1;
     moveTo(t >= 1 ? animTo_ : animFrom_ + (animTo_ - animFrom_) * t);
     if (t >= 1) animating_ = false;
-}
-
-bool ScrollView::isNodeVisible(Node* node) const
-{
-    if (!node) return false;
-    Rect view(convertToWorldSpace(Vec2::ZERO), viewSize_);
-    Rect box = node->getParent() ? node->getParent()->getNodeToWorldTransform().applyToRect(node->getBoundingBox())
-                                 : node->getBoundingBox();
-    return view.intersectsRect(box);
 }
 
 bool ScrollView::onTouchBegan(Touch* t, Event*)

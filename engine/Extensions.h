@@ -16,28 +16,17 @@ public:
     ENG_CREATE_FUNC(Scale9Sprite)
     // nullptr when the image is missing.
     static Scale9Sprite* create(const std::string& file);
-    static Scale9Sprite* create(const std::string& file, const Rect& capInsets);
-    static Scale9Sprite* createWithSpriteFrameName(const std::string& name);
-    Scale9Sprite()
-    {
-        setAnchorPoint(Vec2(0.5f, 0.5f));
-        cascadeOpacity_ = true;
-    }
+    Scale9Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
     bool init() override { return true; }
     bool initWithFile(const std::string& file);
     const std::string& getTextureFileName() const { return file_; }
     Size getOriginalSize() const { return original_; }
     void setPreferredSize(const Size& s) { setContentSize(s); }
-    Size getPreferredSize() const { return getContentSize(); }
-    void setCapInsets(const Rect& r) { insets_ = r; }
-    const Rect& getCapInsets() const { return insets_; }
-    Sprite* getSprite() const { return sprite_; }
 
 private:
     Sprite* sprite_ = nullptr;
     std::string file_;
     Size original_;
-    Rect insets_;
 };
 
 class Control : public Node {
@@ -77,7 +66,6 @@ public:
     bool init() override;
     void onEnter() override;
     // The handler runs for every event in the mask (EventType values or'ed as ints).
-    void addTargetWithActionForControlEvents(Ref* target, Handler action, EventType events);
     void addTargetWithActionForControlEvents(Ref* target, Handler action, int events);
     void addTargetWithActionForControlEvents(Ref* target, const Selector& action, EventType events)
     {
@@ -85,29 +73,19 @@ public:
     }
     void addTargetWithActionForControlEvents(Ref* target, const Selector& action, int events);
     void addControlEventListener(const std::function<void(Ref*, EventType)>& fn, int events);
-    void removeAllControlEvents() { handlers_.clear(); }
     void sendActionsForControlEvents(EventType events);
     virtual void setEnabled(bool on)
     {
         enabled_ = on;
         needsLayout();
     }
-    bool isEnabled() const { return enabled_; }
     virtual void setHighlighted(bool on)
     {
         highlighted_ = on;
         needsLayout();
     }
-    bool isHighlighted() const { return highlighted_; }
-    void setSelected(bool on)
-    {
-        selected_ = on;
-        needsLayout();
-    }
-    bool isSelected() const { return selected_; }
     State getState() const;
     bool isTouchInside(Touch* touch) const;
-    void setSwallowTouches(bool on);
 
     virtual bool onTouchBegan(Touch* t, Event* e);
     virtual void onTouchMoved(Touch* t, Event* e);
@@ -123,7 +101,7 @@ protected:
         int mask;
     };
     std::vector<HandlerEntry> handlers_;
-    bool enabled_ = true, highlighted_ = false, selected_ = false;
+    bool enabled_ = true, highlighted_ = false;
     EventListenerTouchOneByOne* listener_ = nullptr;
 };
 
@@ -132,7 +110,6 @@ public:
     ENG_CREATE_FUNC(ControlButton)
     ~ControlButton() override;
     static ControlButton* create(Scale9Sprite* background);
-    static ControlButton* create(const std::string& title, const std::string& font, float fontSize);
     bool init() override;
     void setBackgroundSpriteForState(Scale9Sprite* sprite, State state);
     Scale9Sprite* getBackgroundSpriteForState(State state) const;
@@ -140,14 +117,11 @@ public:
     Scale9Sprite* getBackgroundSprite() const;
     void setPreferredSize(const Size& s);
     Size getPreferredSize() const { return preferred_; }
-    void setTitleForState(const std::string& t, State state);
-    std::string getTitleForState(State state) const;
     void setZoomOnTouchDown(bool on) { zoom_ = on; }
 
 protected:
     void needsLayout() override;
     std::map<int, Scale9Sprite*> backgrounds_;
-    std::map<int, std::string> titles_;
     Size preferred_;
     bool zoom_ = true;
 };
@@ -166,8 +140,6 @@ public:
 class ScrollView : public Layer {
 public:
     enum class Direction { NONE = -1, HORIZONTAL = 0, VERTICAL, BOTH };
-    static ScrollView* create(const Size& viewSize, Node* container = nullptr);
-    static ScrollView* create();
     bool init() override;
     bool initWithViewSize(const Size& viewSize, Node* container = nullptr);
     ~ScrollView() override;
@@ -178,24 +150,15 @@ public:
     void setViewSize(const Size& s);
     Size getViewSize() const { return viewSize_; }
     void setDirection(Direction d) { direction_ = d; }
-    Direction getDirection() const { return direction_; }
     void setDelegate(ScrollViewDelegate* d) { delegate_ = d; }
-    ScrollViewDelegate* getDelegate() const { return delegate_; }
-    void setBounceable(bool on) { bounceable_ = on; }
-    bool isBounceable() const { return bounceable_; }
     void setTouchEnabled(bool on);
-    bool isTouchEnabled() const { return touchEnabled_; }
-    void setSwallowTouches(bool on);
     bool isDragging() const { return dragging_; }
-    bool isTouchMoved() const { return touchMoved_; }
 
     // Animated moves take 0.15 s; setContentOffsetInDuration takes the given time.
     void setContentOffset(const Vec2& offset, bool animated = false);
     void setContentOffsetInDuration(const Vec2& offset, float duration);
     Vec2 getContentOffset() const;
     Vec2 minContainerOffset() const;
-    Vec2 maxContainerOffset() const { return Vec2::ZERO; }
-    bool isNodeVisible(Node* node) const;
     void update(float dt) override;
 
     bool onTouchBegan(Touch* t, Event* e) override;

@@ -61,8 +61,7 @@ JNIEnv* JniHelper::getEnv()
     return nullptr;
 }
 
-static bool findMethod(JniMethodInfo& info, const char* className, const char* methodName, const char* sig,
-                       bool isStatic)
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName, const char* sig)
 {
     info = JniMethodInfo();
     if (!className || !methodName || !sig) return false;
@@ -74,7 +73,7 @@ static bool findMethod(JniMethodInfo& info, const char* className, const char* m
         log("JniHelper: class %s not found", className);
         return false;
     }
-    jmethodID m = isStatic ? env->GetStaticMethodID(cls, methodName, sig) : env->GetMethodID(cls, methodName, sig);
+    jmethodID m = env->GetStaticMethodID(cls, methodName, sig);
     if (!m) {
         if (env->ExceptionCheck()) env->ExceptionClear();
         env->DeleteLocalRef(cls);
@@ -85,26 +84,6 @@ static bool findMethod(JniMethodInfo& info, const char* className, const char* m
     info.classID = cls;
     info.methodID = m;
     return true;
-}
-
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* c, const char* m, const char* s)
-{
-    return findMethod(info, c, m, s, true);
-}
-bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* c, const char* m, const char* s)
-{
-    return findMethod(info, c, m, s, false);
-}
-
-std::string JniHelper::jstring2string(jstring s)
-{
-    JNIEnv* env = getEnv();
-    if (!env || !s) return "";
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    if (!chars) return "";
-    std::string out(chars);
-    env->ReleaseStringUTFChars(s, chars);
-    return out;
 }
 
 }  // namespace eng

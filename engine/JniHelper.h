@@ -26,9 +26,6 @@ public:
     // is no VM, class or method.
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature);
-    static bool getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                              const char* signature);
-    static std::string jstring2string(jstring s);
 };
 
 }  // namespace eng

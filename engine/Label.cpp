@@ -28,15 +28,6 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     return l;
 }
 
-Label* Label::createWithBMFont(const std::string& fnt, const std::string& text)
-{
-    auto* l = create();
-    if (!l) return nullptr;
-    l->bmfont_ = fnt;
-    l->setString(text);
-    return l;
-}
-
 void Label::setString(const std::string& text)
 {
     text_ = text;

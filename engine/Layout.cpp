@@ -393,12 +393,6 @@ NodeReader* findLayoutReader(const std::string& name)
     return it == readers().end() || !it->second ? nullptr : it->second();
 }
 
-void registerLayoutType(const std::string& type, LayoutTypeFactory factory)
-{
-    registerBuiltins();
-    types()[type] = std::move(factory);
-}
-
 void NodeReader::applyNodeProperties(Node* n, const LayoutRecord& r)
 {
     if (!n) return;
@@ -448,22 +442,10 @@ Node* LayoutLoader::createNode(const std::string& path)
     return buildTop(path, [&](LoadState* load) { return loadFile(path, load); });
 }
 
-Node* LayoutLoader::createNode(const std::string& path, const std::function<void(Node*)>& perNode)
-{
-    Node* n = createNode(path);
-    if (n && perNode) visitPostOrder(n, perNode);
-    return n;
-}
-
 Node* LayoutLoader::createNodeFromText(const std::string& json, const std::string& name)
 {
     std::string shown = name.empty() ? "(text)" : name;
     return buildTop(shown, [&](LoadState* load) { return buildFromText(json, shown, load); });
-}
-
-const LayoutRecord* LayoutLoader::recordOf(const Node* node)
-{
-    return node ? node->getLayoutRecord() : nullptr;
 }
 
 namespace ui {
@@ -479,11 +461,6 @@ void Helper::doLayout(Node* root)
         }
         doLayout(c);
     }
-}
-
-Node* Helper::seekNodeByName(Node* root, const std::string& name)
-{
-    return root ? root->findDescendantByName(name) : nullptr;
 }
 }  // namespace ui
 

@@ -71,9 +71,8 @@ bool registerLayoutReader(const std::string& readerName, NodeReaderFactory facto
 NodeReader* findLayoutReader(const std::string& readerName);
 
 // Built-in node types by "type": a factory gives a fresh node (nullptr for failure);
-// unknown types load as Node. Widgets register their types here.
+// unknown types load as Node.
 using LayoutTypeFactory = std::function<Node*(const LayoutRecord&)>;
-void registerLayoutType(const std::string& type, LayoutTypeFactory factory);
 
 // Nodes that own layout callbacks: the loader binds each widget's callback name to the
 // nearest enclosing custom-class node that implements this (the widget itself excluded).
@@ -109,14 +108,10 @@ public:
     // the tree. nullptr (and a log line) when the file is missing or not a valid layout.
     // The root comes back autoreleased.
     static Node* createNode(const std::string& path);
-    // As createNode, then fn on every node in post-order.
-    static Node* createNode(const std::string& path, const std::function<void(Node*)>& perNode);
     static Node* createNodeFromText(const std::string& json, const std::string& nameForLog = "");
     // Parses a file into records without building nodes (nullptr-like false on failure).
     static bool readRecord(const std::string& path, LayoutRecord* out);
     static bool parseRecord(const std::string& json, LayoutRecord* out, std::string* error);
-    // The record a node was made from (nullptr for nodes not made by the loader).
-    static const LayoutRecord* recordOf(const Node* node);
 };
 
 namespace ui {
@@ -124,7 +119,6 @@ namespace ui {
 // position or size (from the layout) follow the parent's content size; recursive.
 struct Helper {
     static void doLayout(Node* root);
-    static Node* seekNodeByName(Node* root, const std::string& name);
 };
 }  // namespace ui
 

@@ -8,33 +8,6 @@ namespace eng {
 
 // ---- MenuItem
 
-MenuItem* MenuItem::create(const ccMenuCallback& cb)
-{
-    auto* m = create();
-    if (m) m->callback_ = cb;
-    return m;
-}
-
-void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector)
-{
-    if (!target || !selector) {
-        callback_ = nullptr;
-        return;
-    }
-    callback_ = [target, selector](Ref* sender) { (target->*selector)(sender); };
-}
-
-void MenuItem::setTarget(Ref* target, const MenuSelector& selector)
-{
-    if (!target || !selector.key || !selector.call) {
-        setTarget(target, selector.key);
-        return;
-    }
-    SEL_MenuHandler key = selector.key;
-    auto call = selector.call;
-    callback_ = [target, key, call](Ref* sender) { call(target, key, sender); };
-}
-
 void MenuItem::activate()
 {
     if (!enabled_ || !callback_) return;
@@ -44,33 +17,12 @@ void MenuItem::activate()
     release();
 }
 
-Rect MenuItem::rect() const
-{
-    Size s = getContentSize();
-    Vec2 ap = getAnchorPointInPoints();
-    return Rect(getPositionX() - ap.x, getPositionY() - ap.y, s.width, s.height);
-}
-
 // ---- MenuItemSprite
 
 MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, const ccMenuCallback& cb)
 {
     auto* m = create();
     if (m && !m->initWithNormalSprite(n, s, d, cb)) return nullptr;
-    return m;
-}
-
-MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, Ref* target, SEL_MenuHandler sel)
-{
-    auto* m = create(n, s, d);
-    if (m) m->setTarget(target, sel);
-    return m;
-}
-
-MenuItemSprite* MenuItemSprite::create(Node* n, Node* s, Node* d, Ref* target, const MenuSelector& sel)
-{
-    auto* m = create(n, s, d);
-    if (m) m->setTarget(target, sel);
     return m;
 }
 
@@ -153,44 +105,13 @@ MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s,
     return m;
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const std::string& d, Ref* target,
-                                     SEL_MenuHandler sel)
-{
-    auto* m = create(n, s, d);
-    if (m) m->setTarget(target, sel);
-    return m;
-}
-
-MenuItemImage* MenuItemImage::create(const std::string& n, const std::string& s, const std::string& d, Ref* target,
-                                     const MenuSelector& sel)
-{
-    auto* m = create(n, s, d);
-    if (m) m->setTarget(target, sel);
-    return m;
-}
-
 bool MenuItemImage::initWithNormalImage(const std::string& n, const std::string& s, const std::string& d,
                                         const ccMenuCallback& cb)
 {
     Sprite* normal = Sprite::create(n);
     if (!normal) return false;
-    normalFile_ = n;
     return initWithNormalSprite(normal, s.empty() ? nullptr : Sprite::create(s),
                                 d.empty() ? nullptr : Sprite::create(d), cb);
-}
-
-MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& cb)
-{
-    if (!label) return nullptr;
-    auto* m = create();
-    if (!m) return nullptr;
-    m->callback_ = cb;
-    m->label_ = label;
-    m->addChild(label);
-    label->setAnchorPoint(Vec2::ZERO);
-    label->setPosition(Vec2::ZERO);
-    m->setContentSize(label->getContentSize());
-    return m;
 }
 
 // ---- Menu
@@ -293,18 +214,6 @@ void Menu::onTouchCancelled(Touch*, Event*)
     tracking_ = false;
     if (selectedItem_) selectedItem_->unselected();
     selectedItem_ = nullptr;
-}
-
-void Menu::alignItemsVerticallyWithPadding(float padding)
-{
-    float height = -padding;
-    for (Node* c : getChildren()) height += c->getContentSize().height * c->getScaleY() + padding;
-    float y = height / 2;
-    for (Node* c : getChildren()) {
-        float h = c->getContentSize().height * c->getScaleY();
-        c->setPosition(0, y - h / 2);
-        y -= h + padding;
-    }
 }
 
 void Menu::alignItemsHorizontallyWithPadding(float padding)

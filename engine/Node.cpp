@@ -39,18 +39,10 @@ Node::~Node()
         c->release();
     }
     protected_.clear();
-    if (userObject_) userObject_->release();
     Director* d = Director::getInstance();
     d->getScheduler()->unscheduleAllForTarget(this);
     d->getActionManager()->removeAllActionsFromTarget(this);
     d->getEventDispatcher()->removeEventListenersForTarget(this);
-}
-
-void Node::setUserObject(Ref* o)
-{
-    if (o) o->retain();
-    if (userObject_) userObject_->release();
-    userObject_ = o;
 }
 
 // ---- hierarchy
@@ -80,8 +72,6 @@ void Node::copyNodeState(const Node& from)
     ignoreAnchor_ = from.ignoreAnchor_;
     opacity_ = from.opacity_;
     color_ = from.color_;
-    cascadeOpacity_ = from.cascadeOpacity_;
-    cascadeColor_ = from.cascadeColor_;
     localZ_ = from.localZ_;
     tag_ = from.tag_;
     name_ = from.name_;
@@ -138,21 +128,6 @@ void Node::removeProtectedChild(Node* c, bool cleanup)
     if (cleanup) c->cleanup();
     c->setParent(nullptr);
     c->release();
-}
-
-void Node::removeAllProtectedChildren()
-{
-    auto kids = std::move(protected_);
-    protected_.clear();
-    for (Node* c : kids) {
-        if (running_) {
-            c->onExitTransitionDidStart();
-            c->onExit();
-        }
-        c->cleanup();
-        c->setParent(nullptr);
-        c->release();
-    }
 }
 
 void Node::addChild(Node* child, int z, int tag)
@@ -268,50 +243,6 @@ void visitPreOrder(Node* root, const std::function<void(Node*)>& fn)
     for (Node* c : kids) visitPreOrder(c, fn);
 }
 
-namespace {
-void describe(const Node* n, int depth, int maxDepth, std::string* out)
-{
-    char buf[160];
-    std::snprintf(buf, sizeof buf, " tag=%d pos=(%g,%g) size=(%g,%g)%s\n", n->getTag(), n->getPositionX(),
-                  n->getPositionY(), n->getContentSize().width, n->getContentSize().height,
-                  n->isVisible() ? "" : " hidden");
-    out->append(static_cast<size_t>(depth) * 2, ' ');
-    out->append(demangledClassName(typeid(*n)));
-    if (!n->getName().empty()) out->append(" \"" + n->getName() + "\"");
-    out->append(buf);
-    if (maxDepth >= 0 && depth >= maxDepth) return;
-    for (const Node* c : n->getChildren()) describe(c, depth + 1, maxDepth, out);
-}
-}  // namespace
-
-std::string describeTree(const Node* root, int maxDepth)
-{
-    std::string out;
-    if (root) describe(root, 0, maxDepth, &out);
-    return out;
-}
-
-// ---- colour and opacity
-
-uint8_t Node::getDisplayedOpacity() const
-{
-    float o = opacity_;
-    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) o = o * p->opacity_ / 255.0f;
-    return static_cast<uint8_t>(std::lround(o));
-}
-
-Color3B Node::getDisplayedColor() const
-{
-    float r = color_.r, g = color_.g, b = color_.b;
-    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
-        r = r * p->color_.r / 255.0f;
-        g = g * p->color_.g / 255.0f;
-        b = b * p->color_.b / 255.0f;
-    }
-    return Color3B(static_cast<uint8_t>(std::lround(r)), static_cast<uint8_t>(std::lround(g)),
-                   static_cast<uint8_t>(std::lround(b)));
-}
-
 // ---- transforms
 
 AffineTransform Node::getNodeToParentTransform() const
@@ -346,21 +277,9 @@ Vec2 Node::convertToWorldSpace(const Vec2& local) const
 {
     return getNodeToWorldTransform().apply(local);
 }
-Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const
-{
-    return convertToNodeSpace(world) - getAnchorPointInPoints();
-}
 Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const
 {
     return convertToWorldSpace(local + getAnchorPointInPoints());
-}
-Vec2 Node::convertTouchToNodeSpace(const Touch* t) const
-{
-    return convertToNodeSpace(t->getLocation());
-}
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch* t) const
-{
-    return convertToNodeSpaceAR(t->getLocation());
 }
 
 Rect Node::getBoundingBox() const
@@ -455,22 +374,6 @@ void Node::unscheduleUpdate()
     getScheduler()->unscheduleUpdate(this);
 }
 
-void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay)
-{
-    getScheduler()->schedule(selector, this, interval, repeat, delay, !running_);
-}
-void Node::schedule(const ScheduleSelector& selector, float interval, unsigned repeat, float delay)
-{
-    getScheduler()->schedule(selector, this, interval, repeat, delay, !running_);
-}
-void Node::unschedule(SEL_SCHEDULE selector)
-{
-    getScheduler()->unschedule(selector, this);
-}
-bool Node::isScheduled(SEL_SCHEDULE selector) const
-{
-    return getScheduler()->isScheduled(selector, this);
-}
 void Node::schedule(const SchedulerFunc& cb, float interval, unsigned repeat, float delay, const std::string& key)
 {
     getScheduler()->schedule(cb, this, interval, repeat, delay, !running_, key);
@@ -509,10 +412,6 @@ void Node::stopAction(Action* a)
 void Node::stopActionByTag(int tag)
 {
     getActionManager()->removeActionByTag(tag, this);
-}
-void Node::stopAllActionsByTag(int tag)
-{
-    getActionManager()->removeAllActionsByTag(tag, this);
 }
 Action* Node::getActionByTag(int tag)
 {
@@ -563,7 +462,6 @@ Layer::Layer()
 {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    cascadeOpacity_ = false;
 }
 Layer::~Layer()
 {

@@ -59,27 +59,15 @@ public:
 
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
-    void setZOrder(int z) { setLocalZOrder(z); }
-    int getZOrder() const { return localZ_; }
     void setName(const std::string& n) { name_ = n; }
     const std::string& getName() const { return name_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
-    void setUserData(void* d) { userData_ = d; }
-    void* getUserData() const { return userData_; }
-    // Retained while set.
-    void setUserObject(Ref* o);
-    Ref* getUserObject() const { return userObject_; }
 
     // --- geometry
     virtual void setPosition(const Vec2& p) { position_ = p; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
-    void getPosition(float* x, float* y) const
-    {
-        *x = position_.x;
-        *y = position_.y;
-    }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
@@ -121,31 +109,20 @@ public:
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
 
-    // --- colour and opacity. Displayed values multiply in each ancestor's own value while
-    // the ancestors cascade (widgets cascade by default, other nodes do not).
+    // --- colour and opacity (each node's own; nothing is drawn)
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
     uint8_t getOpacity() const { return opacity_; }
-    uint8_t getDisplayedOpacity() const;
-    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     virtual void setColor(const Color3B& c) { color_ = c; }
     const Color3B& getColor() const { return color_; }
-    Color3B getDisplayedColor() const;
-    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
-    bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     // --- transforms: parent = position + R(-rotation) * S(scale) * (local - anchorInPoints)
     AffineTransform getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(const Vec2& world) const;
     Vec2 convertToWorldSpace(const Vec2& local) const;
-    // The AR forms measure local points from the anchor.
-    Vec2 convertToNodeSpaceAR(const Vec2& world) const;
+    // Measures local points from the anchor.
     Vec2 convertToWorldSpaceAR(const Vec2& local) const;
-    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
-    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     // (0, 0, width, height) through the node-to-parent transform, as an axis-aligned rect.
     Rect getBoundingBox() const;
 
@@ -166,19 +143,6 @@ public:
     void scheduleUpdate() { scheduleUpdateWithPriority(0); }
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
-    void schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f, kRepeatForever, 0.0f); }
-    void schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0.0f); }
-    void schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay);
-    void scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.0f, 0, delay); }
-    void schedule(const ScheduleSelector& selector) { schedule(selector, 0.0f, kRepeatForever, 0.0f); }
-    void schedule(const ScheduleSelector& selector, float interval)
-    {
-        schedule(selector, interval, kRepeatForever, 0.0f);
-    }
-    void schedule(const ScheduleSelector& selector, float interval, unsigned repeat, float delay);
-    void scheduleOnce(const ScheduleSelector& selector, float delay) { schedule(selector, 0.0f, 0, delay); }
-    void unschedule(SEL_SCHEDULE selector);
-    bool isScheduled(SEL_SCHEDULE selector) const;
     void schedule(const SchedulerFunc& cb, const std::string& key) { schedule(cb, 0.0f, kRepeatForever, 0.0f, key); }
     void schedule(const SchedulerFunc& cb, float interval, const std::string& key)
     {
@@ -198,7 +162,6 @@ public:
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
-    void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag);
     size_t getNumberOfRunningActions() const;
 
@@ -218,17 +181,15 @@ public:
     // and are cleaned up with the node but are not in getChildren().
     void addProtectedChild(Node* child, int localZOrder = 0);
     void removeProtectedChild(Node* child, bool cleanup = true);
-    void removeAllProtectedChildren();
-    const std::vector<Node*>& getProtectedChildren() const { return protected_; }
 
     // The layout record the node was loaded from (nullptr otherwise).
     const LayoutRecord* getLayoutRecord() const { return record_.get(); }
     void setLayoutRecord(std::shared_ptr<const LayoutRecord> r) { record_ = std::move(r); }
 
 protected:
-    // Copies the node's own state from another node: geometry, visibility, opacity, colour
-    // and their cascading, z order, name, tag and layout record. Not copied: parent,
-    // children, actions, timers, listeners, user data and user object.
+    // Copies the node's own state from another node: geometry, visibility, opacity, colour,
+    // z order, name, tag and layout record. Not copied: parent, children, actions, timers
+    // and listeners.
     void copyNodeState(const Node& from);
     void insertChild(Node* child, int z);
     void setParent(Node* p) { parent_ = p; }
@@ -238,8 +199,6 @@ protected:
     Node* parent_ = nullptr;
     bool running_ = false;
     bool transitionFinished_ = false;
-    bool cascadeOpacity_ = false;
-    bool cascadeColor_ = false;
 
 private:
     Vec2 position_;
@@ -256,8 +215,6 @@ private:
     unsigned long long arrival_ = 0;
     int tag_ = -1;
     std::string name_;
-    void* userData_ = nullptr;
-    Ref* userObject_ = nullptr;
     std::shared_ptr<const LayoutRecord> record_;
 };
 
@@ -265,9 +222,6 @@ private:
 void visitPostOrder(Node* root, const std::function<void(Node*)>& fn);
 // Visits the tree in pre-order (the node, then each child's subtree).
 void visitPreOrder(Node* root, const std::function<void(Node*)>& fn);
-// One line per node, indented by depth: class, name, tag, position, size, hidden marks
-// (for logs and the host's timeline). maxDepth < 0 means no limit.
-std::string describeTree(const Node* root, int maxDepth = -1);
 
 class Scene : public Node {
 public:
@@ -287,7 +241,6 @@ public:
     // Key events reach onKeyPressed / onKeyReleased while enabled and running.
     void setKeypadEnabled(bool on) { setKeyboardEnabled(on); }
     void setKeyboardEnabled(bool on);
-    bool isKeyboardEnabled() const { return keyboardListener_ != nullptr; }
     virtual void onKeyPressed(KeyCode code, Event* event);
     virtual void onKeyReleased(KeyCode code, Event* event);
 
@@ -295,16 +248,13 @@ public:
     // the onTouch* handlers below through a listener bound to the layer (swallowing unless
     // turned off). onTouchBegan answers whether the layer claims the touch (false here).
     void setTouchEnabled(bool on);
-    bool isTouchEnabled() const { return touchListener_ != nullptr; }
     void setSwallowsTouches(bool on);
-    bool isSwallowsTouches() const { return swallowsTouches_; }
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
     // Layer-level accelerometer switch: readings reach onAcceleration while on and running.
     void setAccelerometerEnabled(bool on);
-    bool isAccelerometerEnabled() const { return accelerationListener_ != nullptr; }
     virtual void onAcceleration(Acceleration* acceleration, Event* event);
 
 private:

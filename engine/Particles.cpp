@@ -36,13 +36,6 @@ bool readParticleNumber(const std::string& text, const std::string& key, float* 
     return true;
 }
 
-ParticleSystem* ParticleSystem::create(const std::string& file)
-{
-    auto* p = createObject<ParticleSystem>();
-    if (p && !p->initWithFile(file)) return nullptr;
-    return p;
-}
-
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& file)
 {
     auto* p = createObject<ParticleSystemQuad>();
@@ -63,7 +56,6 @@ bool ParticleSystem::initWithFile(const std::string& file)
     }
     readParticleNumber(text, "particleLifespan", &life_);
     readParticleNumber(text, "particleLifespanVariance", &lifeVar_);
-    file_ = file;
     return true;
 }
 
@@ -71,14 +63,6 @@ void ParticleSystem::onEnter()
 {
     Node::onEnter();
     scheduleUpdateWithPriority(1);
-}
-
-void ParticleSystem::resetSystem()
-{
-    active_ = true;
-    stopped_ = false;
-    elapsed_ = 0;
-    afterStop_ = 0;
 }
 
 void ParticleSystem::stopSystem()

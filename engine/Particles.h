@@ -10,35 +10,25 @@ namespace eng {
 class ParticleSystem : public Node {
 public:
     static constexpr float DURATION_INFINITY = -1.0f;
-    ENG_CREATE_FUNC(ParticleSystem)
-    // nullptr when the file is missing; a file without a duration gets 0 (and a log line).
-    static ParticleSystem* create(const std::string& file);
     bool init() override { return true; }
+    // False when the file is missing; a file without a duration gets 0 (and a log line).
     bool initWithFile(const std::string& file);
     void onEnter() override;
     void update(float dt) override;
 
-    // Starts emitting from time 0.
-    void resetSystem();
     // Stops emitting; the last particles live out their life.
     void stopSystem();
     bool isActive() const { return active_; }
     // Emitting or particles still alive.
     bool isRunningEffect() const { return active_ || (stopped_ && afterStop_ < maxLife()); }
     float getDuration() const { return duration_; }
-    void setDuration(float d) { duration_ = d; }
-    float getLife() const { return life_; }
-    float getLifeVar() const { return lifeVar_; }
     float getElapsed() const { return elapsed_; }
     // When on, the system removes itself from its parent once its duration has passed and its
     // last particles are gone (duration + life + lifeVar after it started).
     void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
-    bool isAutoRemoveOnFinish() const { return autoRemove_; }
-    const std::string& getFile() const { return file_; }
 
 private:
     float maxLife() const { return life_ + lifeVar_; }
-    std::string file_;
     float duration_ = DURATION_INFINITY, life_ = 0, lifeVar_ = 0;
     float elapsed_ = 0, afterStop_ = 0;
     bool active_ = true, stopped_ = false, autoRemove_ = false;
@@ -47,7 +37,7 @@ private:
 // The quad-drawing system of the engine the game was written for; same behaviour here.
 class ParticleSystemQuad : public ParticleSystem {
 public:
-    ENG_CREATE_FUNC(ParticleSystemQuad)
+    // nullptr when the file is missing.
     static ParticleSystemQuad* create(const std::string& file);
 };
 

@@ -54,18 +54,4 @@ void ProgressFromTo::update(float t)
     }
 }
 
-ProgressTo* ProgressTo::create(float duration, float percent)
-{
-    auto* a = createObject<ProgressTo>();
-    if (a) a->ProgressFromTo::init(duration, 0, percent);
-    return a;
-}
-
-void ProgressTo::startWithTarget(Node* target)
-{
-    auto* timer = dynamic_cast<ProgressTimer*>(target);
-    from_ = timer ? timer->getPercentage() : 0.0f;
-    ProgressFromTo::startWithTarget(target);
-}
-
 }  // namespace eng

@@ -14,16 +14,10 @@ public:
     using Node::init;
     bool init(Sprite* sprite);
 
-    Sprite* getSprite() const { return sprite_; }
     void setType(Type t) { type_ = t; }
-    Type getType() const { return type_; }
     // Where the fill starts, in fractions of the size: (0, y) with bar rate (1, 0) fills from the left.
     void setMidpoint(const Vec2& m) { midpoint_ = m; }
-    const Vec2& getMidpoint() const { return midpoint_; }
     void setBarChangeRate(const Vec2& r) { barChangeRate_ = r; }
-    const Vec2& getBarChangeRate() const { return barChangeRate_; }
-    void setReverseDirection(bool on) { reverse_ = on; }
-    bool isReverseDirection() const { return reverse_; }
     // 0 to 100, clamped.
     void setPercentage(float percent);
     float getPercentage() const { return percentage_; }
@@ -33,11 +27,10 @@ private:
     Type type_ = Type::RADIAL;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1.0f, 1.0f};
-    bool reverse_ = false;
     float percentage_ = 0.0f;
 };
 
-// Fills a ProgressTimer from its present percentage (or `from`) to `to` over the duration.
+// Fills a ProgressTimer from `from` to `to` percent over the duration.
 class ProgressFromTo : public ActionInterval {
 public:
     static ProgressFromTo* create(float duration, float from, float to);
@@ -48,15 +41,6 @@ public:
 
 protected:
     float from_ = 0, to_ = 0;
-};
-
-class ProgressTo : public ProgressFromTo {
-public:
-    static ProgressTo* create(float duration, float percent);
-    bool init() { return true; }
-    using ProgressFromTo::init;
-    void startWithTarget(Node* target) override;
-    ProgressTo* clone() const override { return create(duration_, to_); }
 };
 
 }  // namespace eng

@@ -12,11 +12,9 @@ public:
     static RenderTexture* create(int width, int height);
     using Node::init;
     bool init(int width, int height);
-    void begin() { ++begins_; }
+    void begin() {}
     void beginWithClear(float, float, float, float) { begin(); }
     void end() {}
-    void clear(float, float, float, float) {}
-    int getBeginCount() const { return begins_; }
     // Saves at the next frame step (like a render pass) and then calls done with the full
     // path. Relative names go under the writable folder. False when the name is empty.
     bool saveToFile(const std::string& name, bool isRGBA = true,
@@ -25,7 +23,7 @@ public:
     std::string saveNow(const std::string& name, bool isRGBA = true);
 
 private:
-    int width_ = 0, height_ = 0, begins_ = 0;
+    int width_ = 0, height_ = 0;
 };
 
 // A valid PNG of w x h transparent pixels (zlib-compressed).

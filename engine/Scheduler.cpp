@@ -279,7 +279,6 @@ void Scheduler::update(float dt)
     }
     for (auto& fn : queued) fn();
 
-    dt *= timeScale_;
     ++stepNo_;
     updating_ = true;
 

@@ -48,16 +48,8 @@ public:
     }
     // Member-function selector on a Ref target.
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay, bool paused);
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused)
-    {
-        schedule(selector, target, interval, kRepeatForever, 0.0f, paused);
-    }
     void schedule(const ScheduleSelector& selector, Ref* target, float interval, unsigned repeat, float delay,
                   bool paused);
-    void schedule(const ScheduleSelector& selector, Ref* target, float interval, bool paused)
-    {
-        schedule(selector, target, interval, kRepeatForever, 0.0f, paused);
-    }
     void unschedule(const std::string& key, void* target);
     void unschedule(SEL_SCHEDULE selector, Ref* target);
     bool isScheduled(const std::string& key, const void* target) const;
@@ -76,9 +68,6 @@ public:
 
     // Runs fn at the start of the next step (callable from any thread).
     void runOnEngineThread(std::function<void()> fn);
-
-    void setTimeScale(float s) { timeScale_ = s; }
-    float getTimeScale() const { return timeScale_; }
 
     // One step of dt seconds (called by Director::step).
     void update(float dt);
@@ -106,7 +95,6 @@ private:
     std::vector<TargetState> targets_;
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
-    float timeScale_ = 1.0f;
     unsigned long long stepNo_ = 0;
     bool updating_ = false;
 };

@@ -89,15 +89,6 @@ Texture2D* TextureCache::addImage(const std::string& path)
     return t;
 }
 
-Texture2D* TextureCache::getTextureForKey(const std::string& path) const
-{
-    auto it = textures_.find(path);
-    if (it != textures_.end()) return it->second;
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-    it = textures_.find(full);
-    return it == textures_.end() ? nullptr : it->second;
-}
-
 void TextureCache::removeUnusedTextures()
 {
     for (auto it = textures_.begin(); it != textures_.end();) {
@@ -114,15 +105,6 @@ void TextureCache::removeAllTextures()
 {
     for (auto& kv : textures_) kv.second->release();
     textures_.clear();
-}
-
-void TextureCache::removeTextureForKey(const std::string& path)
-{
-    auto it = textures_.find(path);
-    if (it == textures_.end()) it = textures_.find(FileUtils::getInstance()->fullPathForFilename(path));
-    if (it == textures_.end()) return;
-    it->second->release();
-    textures_.erase(it);
 }
 
 // ---- SpriteFrame
@@ -176,13 +158,6 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 {
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second;
-}
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
-{
-    auto it = frames_.find(name);
-    if (it == frames_.end()) return;
-    it->second->release();
-    frames_.erase(it);
 }
 void SpriteFrameCache::removeSpriteFrames()
 {
@@ -538,7 +513,7 @@ void Sprite::setSpriteFrame(const std::string& name)
     frameName_ = name;
 }
 
-SpriteBatchNode* SpriteBatchNode::create(const std::string& file, int capacity)
+SpriteBatchNode* SpriteBatchNode::create(const std::string& file, int)
 {
     Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
     if (!t) return nullptr;
@@ -546,7 +521,6 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& file, int capacity)
     if (!batch) return nullptr;
     t->retain();
     batch->texture_ = t;
-    batch->capacity_ = capacity;
     return batch;
 }
 SpriteBatchNode::~SpriteBatchNode()

@@ -26,7 +26,6 @@ public:
     int getPixelsWide() const { return w_; }
     int getPixelsHigh() const { return h_; }
     Size getContentSize() const { return Size(static_cast<float>(w_), static_cast<float>(h_)); }
-    Size getContentSizeInPixels() const { return getContentSize(); }
     // Sampling filter and wrap modes, recorded only. The two filter calls leave the wraps.
     void setTexParameters(const TexParams& params) { params_ = params; }
     void setAntiAliasTexParameters() { params_.antiAlias = true; }
@@ -49,11 +48,9 @@ public:
     // Resolves through FileUtils; nullptr (and a log line) when the file is missing or not
     // a readable PNG / JPEG. Cached by full path; the cache holds one reference.
     Texture2D* addImage(const std::string& path);
-    Texture2D* getTextureForKey(const std::string& path) const;
     // Drops textures that only the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
-    void removeTextureForKey(const std::string& path);
     size_t size() const { return textures_.size(); }
     ~TextureCache() { removeAllTextures(); }
 
@@ -100,7 +97,6 @@ public:
     // texture from "metadata" or the sheet's name with ".png"). The texture is looked up
     // beside the sheet when given relative. False when unreadable.
     bool addSpriteFramesWithFile(const std::string& sheet, const std::string& textureFile = "");
-    void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
     bool isSpriteFramesWithFileLoaded(const std::string& sheet) const;
 
@@ -148,7 +144,6 @@ public:
     SpriteFrame* getSpriteFrame() const { return frame_; }
     // Name of the frame last set by name ("" otherwise).
     const std::string& getSpriteFrameName() const { return frameName_; }
-    bool isFrameDisplayed(SpriteFrame* frame) const { return frame && frame == frame_; }
     void setFlippedX(bool f)
     {
         flipX_ = f;
@@ -160,8 +155,6 @@ public:
         setTextureCoords(rect_);
     }
     bool isFlippedX() const { return flipX_; }
-    bool isFlippedY() const { return flipY_; }
-    void setBlendAdditive(bool on) { additive_ = on; }
     // Shader state (retained; nullptr by default).
     void setGLProgramState(GLProgramState* state);
     GLProgramState* getGLProgramState() const { return programState_; }
@@ -182,19 +175,17 @@ protected:
 };
 
 // A node whose sprites share one texture (drawn in one batch on a device; here only the
-// texture and the capacity hint are kept).
+// texture is kept).
 class SpriteBatchNode : public Node {
 public:
     // nullptr when the image is missing.
-    static SpriteBatchNode* create(const std::string& file, int capacity = 29);
+    static SpriteBatchNode* create(const std::string& file, int capacity = 29);  // the capacity is a hint
     bool init() override { return Node::init(); }
     ~SpriteBatchNode() override;
     Texture2D* getTexture() const { return texture_; }
-    int getCapacity() const { return capacity_; }
 
 private:
     Texture2D* texture_ = nullptr;
-    int capacity_ = 0;
 };
 
 }  // namespace eng

@@ -153,13 +153,6 @@ TableViewCell* TableView::cellAtIndex(long idx) const
     return nullptr;
 }
 
-void TableView::updateCellAtIndex(long idx)
-{
-    if (!source_ || !inView(idx)) return;
-    if (TableViewCell* old = cellAtIndex(idx)) freeCell(old);
-    layoutCells();
-}
-
 TableViewCell* TableView::cellAt(const Vec2& world) const
 {
     for (TableViewCell* c : cells_) {

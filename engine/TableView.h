@@ -52,21 +52,15 @@ public:
     static TableView* create(TableViewDataSource* source, const Size& viewSize);
     bool initWithViewSize(const Size& size, Node* container = nullptr);
     ~TableView() override;
-    void setDataSource(TableViewDataSource* s) { source_ = s; }
-    TableViewDataSource* getDataSource() const { return source_; }
     // The table watches its own scrolling and passes it on to the delegate.
     void setDelegate(TableViewDelegate* d) { tableDelegate_ = d; }
-    TableViewDelegate* getDelegate() const { return tableDelegate_; }
     void setVerticalFillOrder(VerticalFillOrder o) { order_ = o; }
-    VerticalFillOrder getVerticalFillOrder() const { return order_; }
     void reloadData();
     // The cell showing the index; none while that index is out of view.
     TableViewCell* cellAtIndex(long idx) const;
     // A cell that left the view (index reset to -1), the oldest first; none when none is free.
     // The caller keeps it only by handing it back from tableCellAtIndex.
     TableViewCell* dequeueCell();
-    // Asks the data source again for the index when it shows.
-    void updateCellAtIndex(long idx);
     // The cells showing now.
     long cellCount() const { return static_cast<long>(cells_.size()); }
     long freeCellCount() const { return static_cast<long>(freed_.size()); }

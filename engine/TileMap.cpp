@@ -300,32 +300,6 @@ Sprite* TMXLayer::getTileAt(const Vec2& t)
     return s;
 }
 
-void TMXLayer::removeTileAt(const Vec2& t)
-{
-    size_t i = indexOf(t);
-    if (i >= info_.gids.size()) return;
-    info_.gids[i] = 0;
-    auto it = tiles_.find(i);
-    if (it == tiles_.end()) return;
-    it->second->removeFromParent();
-    it->second->release();
-    tiles_.erase(it);
-}
-
-void TMXLayer::setTileGID(unsigned gid, const Vec2& t)
-{
-    size_t i = indexOf(t);
-    if (i >= info_.gids.size()) return;
-    removeTileAt(t);
-    info_.gids[i] = gid;
-}
-
-Value TMXLayer::getProperty(const std::string& n) const
-{
-    auto it = info_.properties.find(n);
-    return it == info_.properties.end() ? Value() : it->second;
-}
-
 ValueMap TMXObjectGroup::getObject(const std::string& name) const
 {
     for (auto& o : info_.objects) {
@@ -336,20 +310,7 @@ ValueMap TMXObjectGroup::getObject(const std::string& name) const
     return ValueMap();
 }
 
-Value TMXObjectGroup::getProperty(const std::string& n) const
-{
-    auto it = info_.properties.find(n);
-    return it == info_.properties.end() ? Value() : it->second;
-}
-
 // ---- TMXTiledMap
-
-TMXTiledMap* TMXTiledMap::create(const std::string& file)
-{
-    auto* m = createObject<TMXTiledMap>();
-    if (m && !m->initWithTMXFile(file)) return nullptr;
-    return m;
-}
 
 bool TMXTiledMap::initWithTMXFile(const std::string& file)
 {
@@ -420,12 +381,6 @@ TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& name) const
     for (auto* g : groups_)
         if (g->getGroupName() == name) return g;
     return nullptr;
-}
-
-Value TMXTiledMap::getProperty(const std::string& n) const
-{
-    auto it = info_.properties.find(n);
-    return it == info_.properties.end() ? Value() : it->second;
 }
 
 }  // namespace eng

@@ -65,11 +65,8 @@ public:
     unsigned getTileGIDAt(const Vec2& tile) const;
     // The tile's sprite (made on first ask, a child of the layer); nullptr for an empty tile.
     Sprite* getTileAt(const Vec2& tile);
-    void removeTileAt(const Vec2& tile);
-    void setTileGID(unsigned gid, const Vec2& tile);
     // Position of a tile's lower-left corner in the layer.
     Vec2 getPositionAt(const Vec2& tile) const;
-    Value getProperty(const std::string& name) const;
     const TMXTilesetInfo* getTileSet() const { return tileset_ ? tileset_.get() : nullptr; }
 
 protected:
@@ -88,7 +85,6 @@ public:
     const ValueVector& getObjects() const { return info_.objects; }
     // The first object of that name (an empty map when none).
     ValueMap getObject(const std::string& name) const;
-    Value getProperty(const std::string& name) const;
     explicit TMXObjectGroup(const TMXObjectGroupInfo& info) : info_(info) {}
 
 private:
@@ -97,20 +93,16 @@ private:
 
 class TMXTiledMap : public Node {
 public:
-    // nullptr when the file is missing or not a readable map.
-    static TMXTiledMap* create(const std::string& tmxFile);
     bool init() override { return true; }
+    // False when the file is missing or not a readable map. Derived maps are made with
+    // createObject, then this.
     bool initWithTMXFile(const std::string& tmxFile);
     ~TMXTiledMap() override;
     TMXLayer* getLayer(const std::string& name) const;
     TMXObjectGroup* getObjectGroup(const std::string& name) const;
-    const std::vector<TMXObjectGroup*>& getObjectGroups() const { return groups_; }
-    Value getProperty(const std::string& name) const;
     // The properties of a tile of any of the map's tilesets; false when it has none.
     bool getPropertiesForGID(unsigned gid, ValueMap* out) const;
     Size getMapSize() const { return info_.mapSize; }
-    Size getTileSize() const { return info_.tileSize; }
-    const TMXMapInfo& getMapInfo() const { return info_; }
 
 protected:
     // Makes one layer node; derived maps may make their own kind.

@@ -21,7 +21,6 @@ ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineData> data)
 ActionTimeline* ActionTimeline::clone() const
 {
     auto* t = create(data_);
-    t->speed_ = speed_;
     return t;
 }
 
@@ -39,12 +38,6 @@ AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const
         for (auto& a : data_->animations)
             if (a.name == name) return a;
     return AnimationInfo();
-}
-
-bool ActionTimeline::play(const std::string& name)
-{
-    if (!isAnimationInfoExists(name)) return play(name, false);
-    return play(name, getAnimationInfo(name).loop);
 }
 
 bool ActionTimeline::play(const std::string& name, bool loop)
@@ -71,16 +64,6 @@ void ActionTimeline::gotoFrameAndPlay(int start, int end, bool loop)
     enterFrame(start_, true);
 }
 
-void ActionTimeline::gotoFrameAndPause(int frame)
-{
-    ++generation_;
-    playing_ = false;
-    playing_name_.clear();
-    start_ = end_ = frame;
-    time_ = 0;
-    enterFrame(frame, false);
-}
-
 void ActionTimeline::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
@@ -102,7 +85,7 @@ void ActionTimeline::step(float dt)
 {
     if (!playing_ || !data_) return;
     float fps = data_->fps > 0 ? data_->fps : 60;
-    time_ += dt * speed_ * fps;
+    time_ += dt * fps;
     // Frames may lie anywhere in int: spans and offsets are computed in 64 bits.
     const long long length = static_cast<long long>(end_) - start_;
     auto frameAt = [this](float elapsed) {

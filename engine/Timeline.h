@@ -47,26 +47,12 @@ public:
 
     // Plays the named animation (loop as given). False, and nothing changes, for an unknown name.
     bool play(const std::string& name, bool loop);
-    bool play(const std::string& name);
     void gotoFrameAndPlay(int start, int end, bool loop);
-    void gotoFrameAndPlay(int start, bool loop) { gotoFrameAndPlay(start, data_ ? data_->duration : start, loop); }
-    void gotoFrameAndPause(int frame);
-    void pause() { playing_ = false; }
-    void resume()
-    {
-        if (end_ > start_ || loop_) playing_ = true;
-    }
     bool isPlaying() const { return playing_; }
     int getCurrentFrame() const { return current_; }
-    int getStartFrame() const { return start_; }
-    int getEndFrame() const { return end_; }
-    int getDuration() const { return data_ ? data_->duration : 0; }
     const std::string& getPlayingName() const { return playing_name_; }
-    void setTimeSpeed(float s) { speed_ = s; }
-    float getTimeSpeed() const { return speed_; }
     bool isAnimationInfoExists(const std::string& name) const;
     AnimationInfo getAnimationInfo(const std::string& name) const;
-    const TimelineData* getData() const { return data_.get(); }
 
     // Frame events: (event name, frame), in frame order.
     void setFrameEventCallback(std::function<void(const std::string&, int)> cb) { frameEvent_ = std::move(cb); }
@@ -76,11 +62,6 @@ public:
     void setAnimationEndCallFunc(const std::string& name, std::function<void()> cb)
     {
         endCallbacks_[name] = std::move(cb);
-    }
-    void clearFrameEndCallFuncs()
-    {
-        endCallbacks_.clear();
-        lastFrame_ = nullptr;
     }
 
     void startWithTarget(Node* target) override;
@@ -95,7 +76,6 @@ private:
     int start_ = 0, end_ = 0, current_ = 0;
     bool loop_ = false, playing_ = false;
     float time_ = 0;
-    float speed_ = 1;
     unsigned generation_ = 0;  // bumped by every play / goto
     std::string playing_name_;
     std::function<void(const std::string&, int)> frameEvent_;

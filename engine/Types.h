@@ -13,17 +13,10 @@ struct Vec2 {
     Vec2 operator-(const Vec2& o) const { return {x - o.x, y - o.y}; }
     Vec2 operator-() const { return {-x, -y}; }
     Vec2 operator*(float s) const { return {x * s, y * s}; }
-    Vec2 operator/(float s) const { return {x / s, y / s}; }
     Vec2& operator+=(const Vec2& o)
     {
         x += o.x;
         y += o.y;
-        return *this;
-    }
-    Vec2& operator-=(const Vec2& o)
-    {
-        x -= o.x;
-        y -= o.y;
         return *this;
     }
     bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
@@ -41,10 +34,7 @@ struct Size {
     constexpr Size() = default;
     constexpr Size(float w, float h) : width(w), height(h) {}
     Size operator*(float s) const { return {width * s, height * s}; }
-    Size operator/(float s) const { return {width / s, height / s}; }
     bool operator==(const Size& o) const { return width == o.width && height == o.height; }
-    bool operator!=(const Size& o) const { return !(*this == o); }
-    bool equals(const Size& o) const { return *this == o; }
     static const Size ZERO;
 };
 
@@ -79,7 +69,6 @@ struct Color3B {
     constexpr Color3B() = default;
     constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
     bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const Color3B& o) const { return !(*this == o); }
     static const Color3B WHITE, BLACK, RED, GREEN, BLUE, YELLOW, GRAY;
 };
 
@@ -87,7 +76,6 @@ struct Color4B {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr Color4B() = default;
     constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
-    Color4B(const Color3B& c, uint8_t a_) : r(c.r), g(c.g), b(c.b), a(a_) {}
     bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
     static const Color4B WHITE, BLACK;
 };

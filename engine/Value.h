@@ -29,20 +29,15 @@ public:
     ~Value();
 
     Type getType() const { return type_; }
-    bool isNull() const { return type_ == Type::NONE; }
     // Text converts by the standard text-to-integer rule (leading blanks and a sign, digits
     // up to the first other character, 0 when there are none); bool gives 0 or 1.
     int asInt() const;
-    unsigned asUnsignedInt() const { return static_cast<unsigned>(asInt()); }
     float asFloat() const { return static_cast<float>(asDouble()); }
     double asDouble() const;
     // Text "false", "0" and empty are false; numbers are true when non-zero.
     bool asBool() const;
     std::string asString() const;
-    const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
-    std::string getDescription() const { return asString(); }
-    bool operator==(const Value& o) const;
 
     static const Value Null;
 

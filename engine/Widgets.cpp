@@ -12,8 +12,6 @@ namespace ui {
 Widget::Widget()
 {
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    cascadeOpacity_ = true;
-    cascadeColor_ = true;
 }
 
 Widget::~Widget()
@@ -122,9 +120,8 @@ void Widget::onTouchMoved(Touch* touch, Event*)
     release();
 }
 
-void Widget::onTouchEnded(Touch* touch, Event*)
+void Widget::onTouchEnded(Touch*, Event*)
 {
-    endPos_ = touch->getLocation();
     bool wasHighlighted = highlighted_;
     setHighlighted(false);
     onPressStateChanged();
@@ -169,13 +166,6 @@ bool Button::init()
     for (Sprite* s : {normal_, pressed_, disabled_}) addProtectedChild(s);
     setTouchEnabled(true);
     onPressStateChanged();
-    return true;
-}
-
-bool Button::init(const std::string& n, const std::string& p, const std::string& d, TextureResType t)
-{
-    if (!init()) return false;
-    loadTextures(n, p, d, t);
     return true;
 }
 
@@ -229,10 +219,7 @@ void Button::copySpecialProperties(const Widget* from)
     loadTexturePressed(button->pressedFile_, button->pressedType_);
     loadTextureDisabled(button->disabledFile_, button->disabledType_);
     title_ = button->title_;
-    titleFont_ = button->titleFont_;
-    titleColor_ = button->titleColor_;
     titleSize_ = button->titleSize_;
-    zoomOnPress_ = button->zoomOnPress_;
     zoomScale_ = button->zoomScale_;
 }
 
@@ -254,7 +241,6 @@ void Button::onPressStateChanged()
     normal_->setVisible(!showPressed && !showDisabled);
     pressed_->setVisible(showPressed);
     disabled_->setVisible(showDisabled);
-    if (zoomOnPress_) normal_->setScale(st == "pressed" && !showPressed ? 1.0f + zoomScale_ : 1.0f);
 }
 
 // ---- ImageView
@@ -301,7 +287,6 @@ void ImageView::copySpecialProperties(const Widget* from)
 {
     if (const auto* view = dynamic_cast<const ImageView*>(from)) {
         loadTexture(view->file_, view->type_);
-        scale9_ = view->scale9_;
     }
 }
 
@@ -312,7 +297,6 @@ void Text::copySpecialProperties(const Widget* from)
     text_ = text->text_;
     font_ = text->font_;
     fontSize_ = text->fontSize_;
-    textColor_ = text->textColor_;
     outline_ = text->outline_;
     shadow_ = text->shadow_;
     outlineColor_ = text->outlineColor_;
@@ -348,7 +332,6 @@ void Layout::copySpecialProperties(const Widget* from)
     if (const auto* panel = dynamic_cast<const Layout*>(from)) {
         bgImage_ = panel->bgImage_;
         bgColor_ = panel->bgColor_;
-        bgOpacity_ = panel->bgOpacity_;
         clipping_ = panel->clipping_;
     }
 }

@@ -27,7 +27,6 @@ public:
     virtual void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return touchEnabled_; }
     void setSwallowTouches(bool on);
-    bool isSwallowTouches() const { return swallow_; }
     // A disabled widget takes no touches.
     virtual void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
@@ -39,17 +38,12 @@ public:
     }
     bool isBright() const { return bright_; }
     virtual void setHighlighted(bool on) { highlighted_ = on; }
-    bool isHighlighted() const { return highlighted_; }
 
     void addTouchEventListener(const ccWidgetTouchCallback& cb) { touchCb_ = cb; }
     void addClickEventListener(const ccWidgetClickCallback& cb) { clickCb_ = cb; }
     void addCCSEventListener(const ccWidgetEventCallback& cb) { eventCb_ = cb; }
-    const ccWidgetTouchCallback& getTouchEventListener() const { return touchCb_; }
-    const ccWidgetClickCallback& getClickEventListener() const { return clickCb_; }
     void setCallbackName(const std::string& n) { callbackName_ = n; }
-    const std::string& getCallbackName() const { return callbackName_; }
     void setCallbackType(const std::string& t) { callbackType_ = t; }
-    const std::string& getCallbackType() const { return callbackType_; }
 
     // A new widget of the same class (autoreleased, not added anywhere) with this one's
     // node state (see Node::copyNodeState), touch and enabled state, callbacks and callback
@@ -61,7 +55,6 @@ public:
 
     virtual bool hitTest(const Vec2& world) const;
     Vec2 getTouchBeganPosition() const { return beganPos_; }
-    Vec2 getTouchEndPosition() const { return endPos_; }
 
     // Runs the widget's touch sequence as if a finger did it (used by the dispatcher).
     virtual bool onTouchBegan(Touch* touch, Event* event);
@@ -81,7 +74,7 @@ protected:
     ccWidgetEventCallback eventCb_;
     std::string callbackName_, callbackType_;
     EventListenerTouchOneByOne* touchListener_ = nullptr;
-    Vec2 beganPos_, endPos_;
+    Vec2 beganPos_;
 };
 
 class Button : public Widget {
@@ -91,7 +84,6 @@ public:
                           TextureResType type = TextureResType::LOCAL);
     Button();
     bool init() override;
-    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
                       TextureResType type = TextureResType::LOCAL);
     void loadTextureNormal(const std::string& file, TextureResType type = TextureResType::LOCAL);
@@ -105,13 +97,7 @@ public:
     Sprite* getRendererClicked() const { return pressed_; }
     Sprite* getRendererDisabled() const { return disabled_; }
     void setTitleText(const std::string& t) { title_ = t; }
-    const std::string& getTitleText() const { return title_; }
-    void setTitleColor(const Color3B& c) { titleColor_ = c; }
-    const Color3B& getTitleColor() const { return titleColor_; }
     void setTitleFontSize(float s) { titleSize_ = s; }
-    float getTitleFontSize() const { return titleSize_; }
-    void setTitleFontName(const std::string& n) { titleFont_ = n; }
-    void setPressedActionEnabled(bool on) { zoomOnPress_ = on; }
     void setZoomScale(float s) { zoomScale_ = s; }
     // Which renderer shows now: "normal", "pressed" or "disabled".
     std::string getStateName() const;
@@ -126,10 +112,8 @@ protected:
     std::string normalFile_, pressedFile_, disabledFile_;
     TextureResType normalType_ = TextureResType::LOCAL, pressedType_ = TextureResType::LOCAL,
                    disabledType_ = TextureResType::LOCAL;
-    std::string title_, titleFont_;
-    Color3B titleColor_;
+    std::string title_;
     float titleSize_ = 0;
-    bool zoomOnPress_ = false;
     float zoomScale_ = 0.1f;
 };
 
@@ -140,9 +124,6 @@ public:
     bool init() override;
     void loadTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
     const std::string& getRenderFile() const { return file_; }
-    Sprite* getVirtualRenderer() const { return renderer_; }
-    void setScale9Enabled(bool on) { scale9_ = on; }
-    bool isScale9Enabled() const { return scale9_; }
 
 protected:
     Widget* createCloneInstance() const override { return ImageView::create(); }
@@ -150,7 +131,6 @@ protected:
     Sprite* renderer_ = nullptr;
     std::string file_;
     TextureResType type_ = TextureResType::LOCAL;
-    bool scale9_ = false;
 };
 
 class Text : public Widget {
@@ -160,13 +140,7 @@ public:
     bool init() override;
     virtual void setString(const std::string& s) { text_ = s; }
     const std::string& getString() const { return text_; }
-    void setText(const std::string& s) { setString(s); }
-    void setFontSize(float s) { fontSize_ = s; }
-    float getFontSize() const { return fontSize_; }
     void setFontName(const std::string& f) { font_ = f; }
-    const std::string& getFontName() const { return font_; }
-    void setTextColor(const Color4B& c) { textColor_ = c; }
-    const Color4B& getTextColor() const { return textColor_; }
     // Effects are stored only (nothing is drawn).
     void enableOutline(const Color4B& c, int size = 1)
     {
@@ -181,9 +155,7 @@ public:
         shadowBlur_ = blur;
         shadow_ = true;
     }
-    void disableEffect() { outline_ = shadow_ = false; }
     bool isOutlineEnabled() const { return outline_; }
-    bool isShadowEnabled() const { return shadow_; }
     const Color4B& getOutlineColor() const { return outlineColor_; }
     int getOutlineSize() const { return outline_ ? outlineSize_ : -1; }
     const Color4B& getShadowColor() const { return shadowColor_; }
@@ -195,7 +167,6 @@ protected:
     void copySpecialProperties(const Widget* from) override;
     std::string text_, font_;
     float fontSize_ = 20;
-    Color4B textColor_;
     bool outline_ = false, shadow_ = false;
     Color4B outlineColor_ = Color4B::BLACK, shadowColor_ = Color4B::BLACK;
     int outlineSize_ = -1, shadowBlur_ = 0;
@@ -209,8 +180,6 @@ public:
     bool init() override;
     void setString(const std::string& s) { text_ = s; }
     const std::string& getString() const { return text_; }
-    void setFntFile(const std::string& f) { fnt_ = f; }
-    const std::string& getFntFile() const { return fnt_; }
 
 protected:
     Widget* createCloneInstance() const override { return TextBMFont::create(); }
@@ -224,18 +193,14 @@ public:
     ENG_CREATE_FUNC(Layout)
     bool init() override;
     void setBackGroundImage(const std::string& file) { bgImage_ = file; }
-    const std::string& getBackGroundImage() const { return bgImage_; }
     void setBackGroundColor(const Color3B& c) { bgColor_ = c; }
-    void setBackGroundColorOpacity(uint8_t o) { bgOpacity_ = o; }
     void setClippingEnabled(bool on) { clipping_ = on; }
-    bool isClippingEnabled() const { return clipping_; }
 
 protected:
     Widget* createCloneInstance() const override { return Layout::create(); }
     void copySpecialProperties(const Widget* from) override;
     std::string bgImage_;
     Color3B bgColor_;
-    uint8_t bgOpacity_ = 255;
     bool clipping_ = false;
 };
 

@@ -89,10 +89,6 @@ Vec2 ScrollView::getInnerContainerPosition() const
 {
     return inner_->getPosition();
 }
-void ScrollView::setInnerContainerPosition(const Vec2& p)
-{
-    moveInner(clamp(p));
-}
 
 Vec2 ScrollView::minPos() const
 {
@@ -110,53 +106,12 @@ void ScrollView::moveInner(const Vec2& p)
 {
     if (inner_->getPosition() == p) return;
     inner_->setPosition(p);
-    emit(EventType::CONTAINER_MOVED);
-}
-
-void ScrollView::emit(EventType t)
-{
-    if (!scrollCb_) return;
-    retain();
-    scrollCb_(this, t);
-    release();
-}
-
-void ScrollView::jumpToTop()
-{
-    jumpToPercentVertical(0);
-}
-void ScrollView::jumpToBottom()
-{
-    jumpToPercentVertical(100);
-}
-void ScrollView::jumpToLeft()
-{
-    jumpToPercentHorizontal(0);
-}
-void ScrollView::jumpToRight()
-{
-    jumpToPercentHorizontal(100);
-}
-
-void ScrollView::jumpToPercentVertical(float percent)
-{
-    autoScrolling_ = false;
-    float y = minPos().y * (1 - std::max(0.0f, std::min(100.0f, percent)) / 100);
-    moveInner(clamp(Vec2(inner_->getPositionX(), y)));
-}
-
-void ScrollView::jumpToPercentHorizontal(float percent)
-{
-    autoScrolling_ = false;
-    float x = minPos().x * std::max(0.0f, std::min(100.0f, percent)) / 100;
-    moveInner(clamp(Vec2(x, inner_->getPositionY())));
 }
 
 void ScrollView::startAutoScroll(const Vec2& dest, float time, bool attenuated)
 {
     if (time <= 0) {
         moveInner(clamp(dest));
-        emit(EventType::AUTOSCROLL_ENDED);
         return;
     }
     autoFrom_ = inner_->getPosition();
@@ -167,10 +122,6 @@ void ScrollView::startAutoScroll(const Vec2& dest, float time, bool attenuated)
     autoScrolling_ = true;
 }
 
-void ScrollView::scrollToTop(float t, bool a)
-{
-    scrollToPercentVertical(0, t, a);
-}
 void ScrollView::scrollToBottom(float t, bool a)
 {
     scrollToPercentVertical(100, t, a);
@@ -180,21 +131,11 @@ void ScrollView::scrollToPercentVertical(float percent, float t, bool a)
     float y = minPos().y * (1 - std::max(0.0f, std::min(100.0f, percent)) / 100);
     startAutoScroll(Vec2(inner_->getPositionX(), y), t, a);
 }
-void ScrollView::scrollToPercentHorizontal(float percent, float t, bool a)
-{
-    float x = minPos().x * std::max(0.0f, std::min(100.0f, percent)) / 100;
-    startAutoScroll(Vec2(x, inner_->getPositionY()), t, a);
-}
 
 float ScrollView::getScrolledPercentVertical() const
 {
     float lo = minPos().y;
     return lo == 0 ? 0 : (1 - inner_->getPositionY() / lo) * 100;
-}
-float ScrollView::getScrolledPercentHorizontal() const
-{
-    float lo = minPos().x;
-    return lo == 0 ? 0 : inner_->getPositionX() / lo * 100;
 }
 
 void ScrollView::update(float dt)
@@ -205,16 +146,7 @@ void ScrollView::update(float dt)
     if (autoElapsed_ + 1e-6f >= autoTime_) t = 1;
     float k = attenuated_ ? 1 - (1 - t) * (1 - t) : t;
     moveInner(t >= 1 ? autoTo_ : autoFrom_ + (autoTo_ - autoFrom_) * k);
-    emit(EventType::SCROLLING);
-    if (t >= 1) {
-        autoScrolling_ = false;
-        Vec2 lo = minPos();
-        if (direction_ != Direction::HORIZONTAL) {
-            if (autoTo_.y == lo.y && lo.y != 0) emit(EventType::SCROLL_TO_TOP);
-            if (autoTo_.y == 0) emit(EventType::SCROLL_TO_BOTTOM);
-        }
-        emit(EventType::AUTOSCROLL_ENDED);
-    }
+    if (t >= 1) autoScrolling_ = false;
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event)
@@ -232,7 +164,6 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event)
     if (direction_ == Direction::HORIZONTAL) d.y = 0;
     if (direction_ == Direction::NONE) return;
     moveInner(clamp(inner_->getPosition() + d));
-    emit(EventType::SCROLLING);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event)
@@ -242,77 +173,11 @@ void ScrollView::onTouchEnded(Touch* touch, Event* event)
 
 // ---- ListView
 
-ListView::~ListView()
-{
-    for (Widget* w : items_) w->release();
-}
-
 bool ListView::init()
 {
     if (!ScrollView::init()) return false;
     direction_ = Direction::VERTICAL;
     return true;
-}
-
-void ListView::pushBackCustomItem(Widget* item)
-{
-    insertCustomItem(item, items_.size());
-}
-
-void ListView::insertCustomItem(Widget* item, size_t index)
-{
-    if (!item) return;
-    index = std::min(index, items_.size());
-    item->retain();
-    items_.insert(items_.begin() + static_cast<long>(index), item);
-    inner_->addChild(item);
-    refreshView();
-}
-
-void ListView::removeItem(size_t index)
-{
-    if (index >= items_.size()) return;
-    Widget* w = items_[index];
-    items_.erase(items_.begin() + static_cast<long>(index));
-    inner_->removeChild(w);
-    w->release();
-    refreshView();
-}
-
-void ListView::removeAllItems()
-{
-    while (!items_.empty()) removeItem(items_.size() - 1);
-}
-
-Widget* ListView::getItem(size_t index) const
-{
-    return index < items_.size() ? items_[index] : nullptr;
-}
-
-void ListView::refreshView()
-{
-    bool vertical = direction_ != Direction::HORIZONTAL;
-    float total = 0;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        Size s = items_[i]->getContentSize();
-        total += (vertical ? s.height : s.width) + (i ? margin_ : 0);
-    }
-    Size view = getContentSize();
-    setInnerContainerSize(vertical ? Size(view.width, total) : Size(total, view.height));
-    Size in = getInnerContainerSize();
-    float at = vertical ? in.height : 0;
-    for (Widget* w : items_) {
-        Size s = w->getContentSize();
-        Vec2 ap = w->getAnchorPoint();
-        if (vertical) {
-            at -= s.height;
-            w->setPosition(Vec2(in.width / 2 - s.width / 2 + ap.x * s.width, at + ap.y * s.height));
-            at -= margin_;
-        } else {
-            w->setPosition(Vec2(at + ap.x * s.width, in.height / 2 - s.height / 2 + ap.y * s.height));
-            at += s.width + margin_;
-        }
-    }
 }
 
 // ---- LoadingBar
@@ -356,7 +221,6 @@ void LoadingBar::copySpecialProperties(const Widget* from)
     if (const auto* bar = dynamic_cast<const LoadingBar*>(from)) {
         loadTexture(bar->file_, bar->type_);
         percent_ = bar->percent_;
-        dir_ = bar->dir_;
     }
 }
 
@@ -477,11 +341,6 @@ void CheckBox::onTouchEnded(Touch* t, Event* e)
     Widget::onTouchEnded(t, e);
     if (!inside) return;
     setSelected(!selected_);
-    if (checkCb_) {
-        retain();
-        checkCb_(this, selected_ ? EventType::SELECTED : EventType::UNSELECTED);
-        release();
-    }
 }
 
 // ---- TextAtlas

@@ -12,20 +12,6 @@ class ScrollView : public Layout {
 public:
     ENG_CREATE_FUNC(ScrollView)
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
-    enum class EventType {
-        SCROLL_TO_TOP,
-        SCROLL_TO_BOTTOM,
-        SCROLL_TO_LEFT,
-        SCROLL_TO_RIGHT,
-        SCROLLING,
-        BOUNCE_TOP,
-        BOUNCE_BOTTOM,
-        BOUNCE_LEFT,
-        BOUNCE_RIGHT,
-        CONTAINER_MOVED,
-        AUTOSCROLL_ENDED
-    };
-    using ccScrollViewCallback = std::function<void(Ref*, EventType)>;
     ScrollView();
     bool init() override;
     void onEnter() override;
@@ -40,36 +26,21 @@ public:
     const std::vector<Node*>& getChildren() const override;
 
     void setDirection(Direction d) { direction_ = d; }
-    Direction getDirection() const { return direction_; }
     // Never smaller than the view.
     void setInnerContainerSize(const Size& s);
     Size getInnerContainerSize() const;
     Layout* getInnerContainer() const { return inner_; }
     void setContentSize(const Size& s) override;
-    void setInnerContainerPosition(const Vec2& p);
     Vec2 getInnerContainerPosition() const;
-    void setBounceEnabled(bool on) { bounce_ = on; }
-    bool isBounceEnabled() const { return bounce_; }
-    void setInertiaScrollEnabled(bool on) { inertia_ = on; }
     void setScrollBarEnabled(bool on) { scrollBar_ = on; }
 
-    // Vertical percent 0 shows the top, 100 the bottom; horizontal 0 the left, 100 the right.
-    void jumpToTop();
-    void jumpToBottom();
-    void jumpToLeft();
-    void jumpToRight();
-    void jumpToPercentVertical(float percent);
-    void jumpToPercentHorizontal(float percent);
-    // Timed scrolls: linear, or easing out (quadratic) when attenuated; AUTOSCROLL_ENDED at the end.
-    void scrollToTop(float time, bool attenuated);
+    // Vertical percent 0 shows the top, 100 the bottom. Timed scrolls: linear, or easing out
+    // (quadratic) when attenuated.
     void scrollToBottom(float time, bool attenuated);
     void scrollToPercentVertical(float percent, float time, bool attenuated);
-    void scrollToPercentHorizontal(float percent, float time, bool attenuated);
     bool isAutoScrolling() const { return autoScrolling_; }
     float getScrolledPercentVertical() const;
-    float getScrolledPercentHorizontal() const;
 
-    void addEventListener(const ccScrollViewCallback& cb) { scrollCb_ = cb; }
     void update(float dt) override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;
@@ -81,54 +52,30 @@ protected:
     Vec2 minPos() const;
     void moveInner(const Vec2& p);
     void startAutoScroll(const Vec2& dest, float time, bool attenuated);
-    void emit(EventType t);
     Layout* inner_ = nullptr;
     Direction direction_ = Direction::VERTICAL;
-    bool bounce_ = false, inertia_ = true, scrollBar_ = true;
+    bool scrollBar_ = true;
     bool autoScrolling_ = false, attenuated_ = false;
     Vec2 autoFrom_, autoTo_;
     float autoTime_ = 0, autoElapsed_ = 0;
-    ccScrollViewCallback scrollCb_;
 };
 
-// A vertical (or horizontal) list: items laid out one after another inside the container.
+// A vertical list view, as layouts name it; it scrolls as a scroll view does.
 class ListView : public ScrollView {
 public:
     ENG_CREATE_FUNC(ListView)
-    ~ListView() override;
     bool init() override;
-    void pushBackCustomItem(Widget* item);
-    void insertCustomItem(Widget* item, size_t index);
-    void removeItem(size_t index);
-    void removeAllItems();
-    Widget* getItem(size_t index) const;
-    size_t getItemCount() const { return items_.size(); }
-    void setItemsMargin(float m)
-    {
-        margin_ = m;
-        refreshView();
-    }
-    void refreshView();
-    void doLayout() { refreshView(); }
-
-private:
-    std::vector<Widget*> items_;
-    float margin_ = 0;
 };
 
 class LoadingBar : public Widget {
 public:
     ENG_CREATE_FUNC(LoadingBar)
-    enum class Direction { LEFT, RIGHT };
     static LoadingBar* create(const std::string& file, float percent = 0);
     bool init() override;
     void loadTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
-    const std::string& getTextureFile() const { return file_; }
     // Kept within 0..100.
     void setPercent(float p);
     float getPercent() const { return percent_; }
-    void setDirection(Direction d) { dir_ = d; }
-    Direction getDirection() const { return dir_; }
 
 protected:
     Widget* createCloneInstance() const override { return LoadingBar::create(); }
@@ -139,7 +86,6 @@ private:
     std::string file_;
     TextureResType type_ = TextureResType::LOCAL;
     float percent_ = 0;
-    Direction dir_ = Direction::LEFT;
 };
 
 class Slider : public Widget {
@@ -154,10 +100,7 @@ public:
     // Kept within 0..maxPercent; setting sends no event.
     void setPercent(int p);
     int getPercent() const { return percent_; }
-    void setMaxPercent(int m) { max_ = m > 0 ? m : 100; }
-    int getMaxPercent() const { return max_; }
     void addEventListener(const ccSliderCallback& cb) { sliderCb_ = cb; }
-    Node* getSlidBallRenderer() const { return ball_; }
     // A touch at a world point sets the percent from its x across the bar (and sends events).
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
@@ -174,22 +117,17 @@ private:
 
 class CheckBox : public Widget {
 public:
-    ENG_CREATE_FUNC(CheckBox)
-    enum class EventType { SELECTED, UNSELECTED };
-    using ccCheckBoxCallback = std::function<void(Ref*, EventType)>;
     static CheckBox* create(const std::string& background, const std::string& cross);
     bool init() override;
-    // Setting sends no event; a tap toggles and sends one.
+    // A tap toggles it.
     void setSelected(bool on);
     bool isSelected() const { return selected_; }
-    void addEventListener(const ccCheckBoxCallback& cb) { checkCb_ = cb; }
     void onTouchEnded(Touch* touch, Event* event) override;
 
 private:
     Sprite* bg_ = nullptr;
     Sprite* cross_ = nullptr;
     bool selected_ = false;
-    ccCheckBoxCallback checkCb_;
 };
 
 // Digits from a character map image.
@@ -204,7 +142,6 @@ public:
     // The content size is (characters x item width) by item height.
     void setString(const std::string& s);
     const std::string& getString() const { return text_; }
-    const std::string& getCharMap() const { return map_; }
 
 protected:
     Widget* createCloneInstance() const override { return TextAtlas::create(); }

@@ -189,18 +189,6 @@ GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char*
     return p;
 }
 
-GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile)
-{
-    auto* p = new (std::nothrow) GLProgram();
-    if (!p) return nullptr;
-    if (!p->initWithFilenames(vertexFile, fragmentFile) || !p->link()) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
-
 bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmentSource)
 {
     vertexSource_ = vertexSource ? vertexSource : "";
@@ -211,21 +199,6 @@ bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmen
     return true;
 }
 
-bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile)
-{
-    FileUtils* fu = FileUtils::getInstance();
-    std::string v, f;
-    if (!fu->getContents(vertexFile, &v)) {
-        log("GLProgram: cannot read vertex shader %s", vertexFile.c_str());
-        return false;
-    }
-    if (!fu->getContents(fragmentFile, &f)) {
-        log("GLProgram: cannot read fragment shader %s", fragmentFile.c_str());
-        return false;
-    }
-    return initWithByteArrays(v.c_str(), f.c_str());
-}
-
 bool GLProgram::link()
 {
     uniforms_.clear();
@@ -233,10 +206,10 @@ bool GLProgram::link()
     programId_ = 0;
     std::string v = stripComments(vertexSource_);
     std::string f = stripComments(fragmentSource_);
-    linkError_ = checkSource(v, "vertex");
-    if (linkError_.empty()) linkError_ = checkSource(f, "fragment");
-    if (!linkError_.empty()) {
-        log("GLProgram: link failed: %s", linkError_.c_str());
+    std::string error = checkSource(v, "vertex");
+    if (error.empty()) error = checkSource(f, "fragment");
+    if (!error.empty()) {
+        log("GLProgram: link failed: %s", error.c_str());
         return false;
     }
     collectUniforms(kBuiltinUniforms, uniforms_);
@@ -259,12 +232,6 @@ const GLProgram::Uniform* GLProgram::getUniform(const std::string& name) const
     for (const auto& u : uniforms_)
         if (u.name == name) return &u;
     return nullptr;
-}
-
-int GLProgram::getUniformLocation(const std::string& name) const
-{
-    const Uniform* u = getUniform(name);
-    return u ? u->location : -1;
 }
 
 GLProgramCache* GLProgramCache::getInstance()
@@ -307,20 +274,6 @@ GLProgram* GLProgramCache::getGLProgram(const std::string& name)
     for (auto& e : programs_)
         if (e.first == name) return e.second;
     return nullptr;
-}
-
-void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name)
-{
-    if (!defaultsLoaded_) loadDefaults();
-    if (program) program->retain();
-    for (auto& e : programs_) {
-        if (e.first == name) {
-            if (e.second) e.second->release();
-            e.second = program;
-            return;
-        }
-    }
-    programs_.emplace_back(name, program);
 }
 
 void GLProgramCache::reloadDefaultGLPrograms()

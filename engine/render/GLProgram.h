@@ -29,11 +29,8 @@ public:
 
     // Compiles and links at once; nullptr (and a log line) when either source is broken.
     static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource);
-    // Reads both files through FileUtils first; nullptr when one is missing or broken.
-    static GLProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
 
     bool initWithByteArrays(const char* vertexSource, const char* fragmentSource);
-    bool initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
 
     // Reads the uniforms of both sources. False when a source is empty, lacks main() or its
     // brackets do not balance; the program then has no uniforms.
@@ -45,24 +42,16 @@ public:
     void updateUniforms() { ++uniformUpdates_; }
     unsigned getUniformUpdateCount() const { return uniformUpdates_; }
 
-    const std::vector<Uniform>& getUniforms() const { return uniforms_; }
     const Uniform* getUniform(const std::string& name) const;
-    int getUniformLocation(const std::string& name) const;
     // A new id for every successful link (0 while not linked).
     unsigned getProgram() const { return programId_; }
 
-    const std::string& getVertexShaderSource() const { return vertexSource_; }
     const std::string& getFragmentShaderSource() const { return fragmentSource_; }
-    // Why the last link failed ("" after a success).
-    const std::string& getLinkError() const { return linkError_; }
-
-    bool init() { return true; }
 
 private:
     std::string vertexSource_;
     std::string fragmentSource_;
     std::vector<Uniform> uniforms_;
-    std::string linkError_;
     bool linked_ = false;
     unsigned programId_ = 0;
     unsigned uniformUpdates_ = 0;
@@ -81,11 +70,8 @@ class GLProgramCache {
 public:
     static GLProgramCache* getInstance();
     GLProgram* getGLProgram(const std::string& name);
-    // The cache retains the program; a program already under that name is released.
-    void addGLProgram(GLProgram* program, const std::string& name);
     // Relinks every cached program (after the renderer was recreated).
     void reloadDefaultGLPrograms();
-    size_t size() const { return programs_.size(); }
     // Drops every program; the built-in ones come back on the next look-up.
     void reset();
     ~GLProgramCache();

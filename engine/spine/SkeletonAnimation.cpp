@@ -403,11 +403,7 @@ void Bone::updateWorldTransform()
 
 // ---- SkeletonAnimation
 
-SkeletonAnimation::SkeletonAnimation()
-{
-    cascadeOpacity_ = true;
-    cascadeColor_ = true;
-}
+SkeletonAnimation::SkeletonAnimation() {}
 SkeletonAnimation::~SkeletonAnimation() = default;
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& file, const std::string& atlas, float scale)
@@ -519,14 +515,6 @@ bool SkeletonAnimation::setAttachment(const std::string& slot, const std::string
     return true;
 }
 
-bool SkeletonAnimation::setSkin(const std::string& name)
-{
-    if (!data_->skins.count(name)) return false;
-    skin_ = name;
-    setSlotsToSetupPose();
-    return true;
-}
-
 void SkeletonAnimation::setBonesToSetupPose()
 {
     for (auto& b : bones_) {
@@ -600,25 +588,6 @@ bool SkeletonAnimation::hasAnimation(const std::string& name) const
     return data_ && data_->animations.count(name) != 0;
 }
 
-float SkeletonAnimation::getAnimationDuration(const std::string& name) const
-{
-    auto it = data_->animations.find(name);
-    return it == data_->animations.end() ? 0 : it->second.duration;
-}
-
-std::vector<std::string> SkeletonAnimation::getAnimationNames() const
-{
-    std::vector<std::string> out;
-    for (auto& kv : data_->animations) out.push_back(kv.first);
-    return out;
-}
-
-float SkeletonAnimation::getMix(const std::string& from, const std::string& to) const
-{
-    auto it = mixes_.find(from + "\n" + to);
-    return it == mixes_.end() ? 0 : it->second;
-}
-
 TrackEntry* SkeletonAnimation::makeEntry(int track, const std::string& name, bool loop)
 {
     auto it = data_->animations.find(name);
@@ -638,16 +607,12 @@ TrackEntry* SkeletonAnimation::makeEntry(int track, const std::string& name, boo
 void SkeletonAnimation::fireStart(TrackEntry* e)
 {
     e->started = true;
-    if (e->startListener) e->startListener(e);
-    if (start_) start_(e);
 }
 
 void SkeletonAnimation::fireEnd(TrackEntry* e)
 {
     if (e->ended) return;
     e->ended = true;
-    if (e->endListener) e->endListener(e);
-    if (end_) end_(e);
 }
 
 void SkeletonAnimation::fireComplete(TrackEntry* e)
@@ -764,7 +729,6 @@ void SkeletonAnimation::advance(TrackEntry* e, float t0, float t1)
 void SkeletonAnimation::update(float dt)
 {
     ++updating_;
-    dt *= timeScale_;
     std::vector<int> ids;
     for (auto& kv : tracks_) ids.push_back(kv.first);
     for (int id : ids) {

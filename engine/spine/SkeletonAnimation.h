@@ -49,7 +49,6 @@ public:
     AtlasPage* addPage(const std::string& name, Texture2D* texture, int width, int height);
     AtlasRegion* addRegion(std::unique_ptr<AtlasRegion> region);
     const std::vector<std::unique_ptr<AtlasPage>>& pages() const { return pages_; }
-    const std::vector<std::unique_ptr<AtlasRegion>>& regions() const { return regions_; }
 
 private:
     std::vector<std::unique_ptr<AtlasPage>> pages_;
@@ -158,7 +157,7 @@ struct TrackEntry {
     float timeScale = 1;
     float duration() const { return animation ? animation->duration : 0; }
     bool isComplete() const { return !loop && trackTime + 1e-5f >= duration(); }
-    std::function<void(TrackEntry*)> startListener, endListener, completeListener;
+    std::function<void(TrackEntry*)> completeListener;
     std::function<void(TrackEntry*, SpineEvent*)> eventListener;
     TrackEntry* next = nullptr;  // queued after this one
 
@@ -168,8 +167,6 @@ private:
     unsigned long long createdFrame = 0;
 };
 
-using StartListener = std::function<void(TrackEntry*)>;
-using EndListener = std::function<void(TrackEntry*)>;
 using CompleteListener = std::function<void(TrackEntry*)>;
 using EventListener = std::function<void(TrackEntry*, SpineEvent*)>;
 
@@ -178,11 +175,6 @@ public:
     // nullptr when a file is missing or broken. The atlas may be "" (no regions).
     static SkeletonAnimation* createWithJsonFile(const std::string& skeletonFile, const std::string& atlasFile,
                                                  float scale = 1);
-    static SkeletonAnimation* createWithFile(const std::string& skeletonFile, const std::string& atlasFile,
-                                             float scale = 1)
-    {
-        return createWithJsonFile(skeletonFile, atlasFile, scale);
-    }
     SkeletonAnimation();
     ~SkeletonAnimation() override;
     bool init() override { return true; }
@@ -191,7 +183,7 @@ public:
     void update(float dt) override;
 
     // Tracks. An unknown name gives nullptr and changes nothing. Entries stay valid until
-    // their end listener has run (replaced, cleared or the node freed).
+    // they end (replaced, cleared or the node freed).
     TrackEntry* setAnimation(int track, const std::string& name, bool loop);
     // Queued after the track's last entry: it starts `delay` seconds after that entry started,
     // or, for delay <= 0, when that entry's animation ends (plus delay).
@@ -200,25 +192,10 @@ public:
     void clearTracks();
     void clearTrack(int track = 0);
     bool hasAnimation(const std::string& name) const;
-    float getAnimationDuration(const std::string& name) const;
-    std::vector<std::string> getAnimationNames() const;
-    void setTimeScale(float s) { timeScale_ = s; }
-    float getTimeScale() const { return timeScale_; }
     void setMix(const std::string& from, const std::string& to, float duration) { mixes_[from + "\n" + to] = duration; }
-    float getMix(const std::string& from, const std::string& to) const;
 
-    void setStartListener(const StartListener& l) { start_ = l; }
-    void setEndListener(const EndListener& l) { end_ = l; }
     void setCompleteListener(const CompleteListener& l) { complete_ = l; }
     void setEventListener(const EventListener& l) { event_ = l; }
-    void setTrackStartListener(TrackEntry* e, const StartListener& l)
-    {
-        if (e) e->startListener = l;
-    }
-    void setTrackEndListener(TrackEntry* e, const EndListener& l)
-    {
-        if (e) e->endListener = l;
-    }
     void setTrackCompleteListener(TrackEntry* e, const CompleteListener& l)
     {
         if (e) e->completeListener = l;
@@ -231,12 +208,9 @@ public:
     // Bones, slots, attachments.
     Bone* findBone(const std::string& name);
     Slot* findSlot(const std::string& name);
-    const std::vector<std::unique_ptr<Slot>>& getSlots() const { return slots_; }
     // Empty attachment name clears the slot. False for an unknown slot or attachment.
     bool setAttachment(const std::string& slot, const std::string& attachment);
     Attachment* getAttachment(const std::string& slot, const std::string& attachment);
-    bool setSkin(const std::string& name);
-    const std::string& getSkinName() const { return skin_; }
     void setToSetupPose();
     void setBonesToSetupPose();
     void setSlotsToSetupPose();
@@ -247,8 +221,6 @@ public:
     // The box around every slot's attachment in skeleton space; zero without attachments.
     Rect getSkeletonBounds();
     Atlas* getAtlas() const { return atlas_.get(); }
-    SkeletonData* getSkeletonData() const { return data_.get(); }
-    const std::string& getSkeletonFile() const { return file_; }
 
 private:
     void advance(TrackEntry* e, float from, float to);
@@ -266,10 +238,8 @@ private:
     std::map<int, TrackEntry*> tracks_;
     std::vector<std::unique_ptr<TrackEntry>> entries_;  // owned; freed once ended
     std::string skin_ = "default", file_;
-    float timeScale_ = 1, scale_ = 1;
+    float scale_ = 1;
     std::map<std::string, float> mixes_;
-    StartListener start_;
-    EndListener end_;
     CompleteListener complete_;
     EventListener event_;
     int updating_ = 0;

@@ -34,23 +34,16 @@ TEST_F(ActionsTest, TimedActionsReachExactEndValuesInTheStepTheirTimeIsUp)
         {"MoveBy", [] { return MoveBy::create(1, Vec2(-3, 7)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(2, 12)); }},
         {"ScaleTo", [] { return ScaleTo::create(1, 0.3f); }, [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.3f); }},
-        {"ScaleBy", [] { return ScaleBy::create(1, 3, 0.5f); },
-         [](Node* n) {
-             EXPECT_EQ(n->getScaleX(), 6.0f);
-             EXPECT_EQ(n->getScaleY(), 0.5f);
-         }},
         {"RotateBy", [] { return RotateBy::create(1, 720); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 730.0f); }},
         {"RotateTo short way", [] { return RotateTo::create(1, 350); },
          [](Node* n) { EXPECT_EQ(n->getRotation(), -10.0f); }},
         {"FadeOut", [] { return FadeOut::create(1); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"FadeTo", [] { return FadeTo::create(1, 77); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 77); }},
-        {"TintTo", [] { return TintTo::create(1, 1, 2, 3); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(1, 2, 3)); }},
         {"JumpBy lands", [] { return JumpBy::create(1, Vec2(10, 0), 50, 3); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(15, 5)); }},
-        {"eased MoveTo", [] { return EaseElasticOut::create(MoveTo::create(1, Vec2(9, 9))); },
+        {"eased MoveTo", [] { return ActionEase::create("EaseElasticOut", MoveTo::create(1, Vec2(9, 9))); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(9, 9)); }},
-        {"eased bounce", [] { return EaseBounceInOut::create(ScaleTo::create(1, 2)); },
+        {"eased bounce", [] { return ActionEase::create("EaseBounceInOut", ScaleTo::create(1, 2)); },
          [](Node* n) { EXPECT_EQ(n->getScale(), 2.0f); }},
     };
     for (const auto& c : cases) {
@@ -118,12 +111,6 @@ TEST_F(ActionsTest, RelativeMovesOnOneNodeAddUp)
              n->runAction(MoveBy::create(1, Vec2(0, -20)));
          },
          Vec2(5, 40), Vec2(10, -20)},
-        {"JumpTo and MoveBy",
-         [](Node* n) {
-             n->runAction(JumpTo::create(1, Vec2(10, 0), 20, 1));
-             n->runAction(MoveBy::create(1, Vec2(0, 30)));
-         },
-         Vec2(5, 35), Vec2(10, 30)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,11 +197,11 @@ TEST_F(ActionsTest, RotateTo3DTurnsAboutXAndYTheShorterWayAndLeavesTheRestAlone)
 
 TEST_F(ActionsTest, RepeatAndRepeatForever)
 {
-    node->runAction(Repeat::create(ScaleBy::create(0.5f, 2), 3));
+    node->runAction(Repeat::create(RotateBy::create(0.5f, 90), 3));
     steps(1, 1.0f);  // two runs in one step
-    EXPECT_FLOAT_EQ(node->getScale(), 4);
+    EXPECT_FLOAT_EQ(node->getRotation(), 180);
     steps(1, 0.5f);
-    EXPECT_FLOAT_EQ(node->getScale(), 8);
+    EXPECT_FLOAT_EQ(node->getRotation(), 270);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     Node* spinner = Node::create();
     scene->addChild(spinner);
@@ -387,11 +374,12 @@ TEST(Easing, EndpointsAreExactAndMidpointsMatchTheCurves)
 
 TEST_F(ActionsTest, EaseReversesToItsCounterpart)
 {
-    ActionEase* e = EaseSineIn::create(MoveBy::create(1, Vec2(10, 0)));
+    ActionEase* e = ActionEase::create("EaseSineIn", MoveBy::create(1, Vec2(10, 0)));
     ActionEase* r = e->reverse();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->getKind(), "EaseSineOut");
-    EXPECT_EQ(EaseBackInOut::create(MoveBy::create(1, Vec2(1, 0)))->reverse()->getKind(), "EaseBackInOut");
+    EXPECT_EQ(ActionEase::create("EaseBackInOut", MoveBy::create(1, Vec2(1, 0)))->reverse()->getKind(),
+              "EaseBackInOut");
     EXPECT_EQ(EaseOut::create(MoveBy::create(1, Vec2(1, 0)), 2)->reverse()->getKind(), "EaseIn");
 }
 

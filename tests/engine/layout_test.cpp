@@ -97,7 +97,6 @@ TEST_F(LayoutTest, BuildsTheTreeWithTheRegisteredReader)
     auto* play = dynamic_cast<ui::Button*>(root->getChildByTag(12));
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->getContentSize(), Size(100, 40));
-    EXPECT_EQ(play->getCallbackName(), "onPlay");
     EXPECT_NE(root->getLayoutRecord(), nullptr);
 }
 
@@ -147,10 +146,11 @@ TEST_F(LayoutTest, WidgetCallbacksBindToTheEnclosingOwner)
 TEST_F(LayoutTest, PostOrderVisitSeesChildrenFirst)
 {
     std::vector<std::string> order;
-    Node* root = LayoutLoader::createNode("Ccs/Menu.csb", [&](Node* n) {
+    Node* root = LayoutLoader::createNode("Ccs/Menu.csb");
+    ASSERT_NE(root, nullptr);
+    visitPostOrder(root, [&](Node* n) {
         if (!n->getName().empty()) order.push_back(n->getName());
     });
-    ASSERT_NE(root, nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"bg", "play", "drag", "nobody", "label", "mystery", "partKid", "slot",
                                                "root"}));
 }

@@ -64,10 +64,6 @@ TEST_F(NodeTest, NestedTransformsCompose)
     // child origin: (10,0) - anchor (2,2) = (8,-2) in parent; scaled (16,-4); rotated 90 ccw (4,16).
     expectNear(child->convertToWorldSpace(Vec2(0, 0)), Vec2(104, 16), "origin");
     expectNear(child->convertToWorldSpaceAR(Vec2(0, 0)), Vec2(100, 20), "anchor point");
-    expectNear(child->convertToNodeSpaceAR(Vec2(100, 20)), Vec2(0, 0), "back");
-    Touch t;
-    t.startAt(0, Vec2(104, 16));
-    expectNear(child->convertTouchToNodeSpace(&t), Vec2(0, 0), "touch");
 }
 
 TEST_F(NodeTest, BoundingBoxIsAxisAlignedInParentSpace)
@@ -130,25 +126,6 @@ TEST_F(NodeTest, LookupsAndRemoval)
     g->release();
     p->removeChildByName("nobody");
     EXPECT_TRUE(logContains("no child named nobody"));
-}
-
-TEST_F(NodeTest, OpacityAndColourCascadeOnlyThroughCascadingParents)
-{
-    Node* root = Node::create();
-    root->setOpacity(128);
-    Node* mid = Node::create();
-    mid->setOpacity(128);
-    root->addChild(mid);
-    Node* leaf = Node::create();
-    mid->addChild(leaf);
-    EXPECT_EQ(leaf->getDisplayedOpacity(), 255);
-    mid->setCascadeOpacityEnabled(true);
-    EXPECT_EQ(leaf->getDisplayedOpacity(), 128);
-    root->setCascadeOpacityEnabled(true);
-    EXPECT_EQ(leaf->getDisplayedOpacity(), 64);
-    mid->setColor(Color3B(255, 0, 128));
-    mid->setCascadeColorEnabled(true);
-    EXPECT_EQ(leaf->getDisplayedColor(), Color3B(255, 0, 128));
 }
 
 class Tracker : public Node {
@@ -217,34 +194,6 @@ TEST_F(NodeTest, HitTestNeedsVisibleAncestorsAndNonZeroScale)
     root->setVisible(true);
     root->setScaleY(0);
     EXPECT_FALSE(n->hitTestWorld(Vec2(10, 10)));
-}
-
-TEST_F(NodeTest, DescribeTreeListsNodesByDepth)
-{
-    Node* root = Node::create();
-    root->setName("root");
-    Node* kid = Node::create();
-    kid->setName("kid");
-    kid->setTag(3);
-    kid->setVisible(false);
-    root->addChild(kid);
-    kid->addChild(Node::create());
-    EXPECT_EQ(
-        describeTree(root, 1),
-        "eng::Node \"root\" tag=-1 pos=(0,0) size=(0,0)\n  eng::Node \"kid\" tag=3 pos=(0,0) size=(0,0) hidden\n");
-    const std::string all = describeTree(root);
-    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3);
-    EXPECT_EQ(describeTree(nullptr), "");
-}
-
-TEST_F(NodeTest, UserObjectIsRetainedWhileSet)
-{
-    Node* n = Node::create();
-    Node* o = Node::create();
-    n->setUserObject(o);
-    EXPECT_EQ(o->getReferenceCount(), 2u);
-    n->setUserObject(nullptr);
-    EXPECT_EQ(o->getReferenceCount(), 1u);
 }
 
 // Freeing a running tree paused each child against a list of every paused node and every

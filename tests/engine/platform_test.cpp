@@ -104,7 +104,6 @@ TEST(JniHelperTest, WithoutAVmEverythingAnswersNone)
     EXPECT_EQ(JniHelper::getEnv(), nullptr);
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, "org/example/Foo", "bar", "()V"));
     EXPECT_EQ(info.env, nullptr);
-    EXPECT_EQ(JniHelper::jstring2string(nullptr), "");
 }
 
 }  // namespace

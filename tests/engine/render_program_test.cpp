@@ -96,7 +96,6 @@ TEST_F(RenderTest, FragmentFileUniformsTakeValuesOfTheirType)
     ASSERT_NE(p->getUniform("u_weights"), nullptr);
     EXPECT_EQ(p->getUniform("u_weights")->size, 4);
     EXPECT_EQ(p->getUniform("u_commentedOut"), nullptr);
-    EXPECT_EQ(p->getUniformLocation("nothing"), -1);
 
     eng::GLProgramState* s = eng::GLProgramState::create(p);
     ASSERT_NE(s, nullptr);
@@ -141,12 +140,6 @@ TEST_F(RenderTest, BrokenOrMissingSourcesMakeNoProgram)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(eng::GLProgram::createWithByteArrays(c.vert, c.frag), nullptr);
     }
-    write("Shaders/ok.vsh", eng::shaders::positionTextureColor_vert);
-    EXPECT_EQ(eng::GLProgram::createWithFilenames("Shaders/ok.vsh", "Shaders/missing.fsh"), nullptr);
-    write("Shaders/outline.fsh", kOutlineShader);
-    eng::GLProgram* fromFiles = eng::GLProgram::createWithFilenames("Shaders/ok.vsh", "Shaders/outline.fsh");
-    ASSERT_NE(fromFiles, nullptr);
-    EXPECT_NE(fromFiles->getUniform("u_radius"), nullptr);
 }
 
 TEST_F(RenderTest, RecreatingTheRendererRelinksAndPostsTheEvent)
@@ -161,19 +154,6 @@ TEST_F(RenderTest, RecreatingTheRendererRelinksAndPostsTheEvent)
     EXPECT_TRUE(grey->isLinked());
     EXPECT_NE(grey->getProgram(), before);
     EXPECT_EQ(eng::GLProgramCache::getInstance()->getGLProgram("ShaderUIGrayScale"), grey);
-}
-
-TEST_F(RenderTest, CachedProgramsCanBeReplaced)
-{
-    eng::GLProgram* p = eng::GLProgram::createWithByteArrays(eng::shaders::positionTextureColor_vert, kOutlineShader);
-    ASSERT_NE(p, nullptr);
-    eng::GLProgramCache::getInstance()->addGLProgram(p, "Outline");
-    EXPECT_EQ(eng::GLProgramCache::getInstance()->getGLProgram("Outline"), p);
-    EXPECT_EQ(p->getReferenceCount(), 2u);  // the pool and the cache
-    eng::GLProgram* q = eng::GLProgram::createWithByteArrays(eng::shaders::positionTextureColor_vert, kOutlineShader);
-    eng::GLProgramCache::getInstance()->addGLProgram(q, "Outline");
-    EXPECT_EQ(eng::GLProgramCache::getInstance()->getGLProgram("Outline"), q);
-    EXPECT_EQ(p->getReferenceCount(), 1u);
 }
 
 TEST_F(RenderTest, ScreenDensity)

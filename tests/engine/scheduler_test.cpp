@@ -126,7 +126,7 @@ TEST_F(SchedulerTest, NodeCallbacksWaitUntilTheNodeEntersAndStopOnExit)
     steps(1);
     Counter* c = Counter::create();
     c->retain();
-    c->schedule(ENG_SCHEDULE_SELECTOR(Counter::tick), 0.1f);
+    c->schedule([c](float dt) { c->tick(dt); }, 0.1f, "tick");
     steps(12, 0.1f);
     EXPECT_EQ(c->ticks, 0) << "a node off stage schedules paused";
     scene->addChild(c);
@@ -135,12 +135,12 @@ TEST_F(SchedulerTest, NodeCallbacksWaitUntilTheNodeEntersAndStopOnExit)
     c->removeFromParentAndCleanup(false);
     steps(3, 0.1f);
     EXPECT_EQ(c->ticks, 3) << "exit pauses";
-    EXPECT_TRUE(c->isScheduled(ENG_SCHEDULE_SELECTOR(Counter::tick)));
+    EXPECT_TRUE(c->isScheduled("tick"));
     scene->addChild(c);
     steps(1, 0.1f);
     EXPECT_EQ(c->ticks, 4);
     c->removeFromParent();  // with cleanup
-    EXPECT_FALSE(c->isScheduled(ENG_SCHEDULE_SELECTOR(Counter::tick)));
+    EXPECT_FALSE(c->isScheduled("tick"));
     c->release();
 }
 
@@ -179,13 +179,14 @@ TEST_F(SchedulerTest, SelectorsOfClassesWithOtherFirstBasesReachTheirObject)
     steps(1);
     Mixed* m = Mixed::create();
     scene->addChild(m);
-    m->scheduleOnce(ENG_SCHEDULE_SELECTOR(Mixed::tick), 0.1f);
-    Director::getInstance()->getScheduler()->schedule(ENG_SCHEDULE_SELECTOR(Mixed::tick), m, 0.5f, 1, 0, false);
-    EXPECT_TRUE(m->isScheduled(ENG_SCHEDULE_SELECTOR(Mixed::tick)));
+    Scheduler* s = Director::getInstance()->getScheduler();
+    s->schedule(ENG_SCHEDULE_SELECTOR(Mixed::tick), m, 0, 0, 0.1f, false);
+    s->schedule(ENG_SCHEDULE_SELECTOR(Mixed::tick), m, 0.5f, 1, 0, false);
+    EXPECT_TRUE(s->isScheduled(ENG_SCHEDULE_SELECTOR(Mixed::tick), m));
     steps(10, 0.1f);
     EXPECT_EQ(m->ticks, 7) << "the second schedule of the same selector only changed the interval";
-    m->unschedule(ENG_SCHEDULE_SELECTOR(Mixed::tick));
-    EXPECT_FALSE(m->isScheduled(ENG_SCHEDULE_SELECTOR(Mixed::tick)));
+    s->unschedule(ENG_SCHEDULE_SELECTOR(Mixed::tick), m);
+    EXPECT_FALSE(s->isScheduled(ENG_SCHEDULE_SELECTOR(Mixed::tick), m));
     SEL_SCHEDULE plain = ENG_SCHEDULE_SELECTOR(Counter::tick);  // still converts
     EXPECT_NE(plain, nullptr);
 }
@@ -216,7 +217,7 @@ TEST_F(SchedulerTest, DeletedTargetLeavesNoTimer)
     size_t before = Director::getInstance()->getScheduler()->timerCount();
     Counter* c = Counter::create();
     scene->addChild(c);
-    c->schedule(ENG_SCHEDULE_SELECTOR(Counter::tick), 0.1f);
+    c->schedule([c](float dt) { c->tick(dt); }, 0.1f, "tick");
     EXPECT_EQ(Director::getInstance()->getScheduler()->timerCount(), before + 1);
     c->removeFromParentAndCleanup(false);  // last reference goes: the destructor unschedules
     steps(5, 0.1f);
