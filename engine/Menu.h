@@ -1,4 +1,4 @@
-// Menus of tappable items (image, sprite and label items).
+// Menus of tappable items (image and sprite items).
 #pragma once
 #include <functional>
 #include <string>

@@ -178,8 +178,8 @@ protected:
 // texture is kept).
 class SpriteBatchNode : public Node {
 public:
-    // nullptr when the image is missing.
-    static SpriteBatchNode* create(const std::string& file, int capacity = 29);  // the capacity is a hint
+    // nullptr when the image is missing; the capacity is only a hint.
+    static SpriteBatchNode* create(const std::string& file, int capacity = 29);
     bool init() override { return Node::init(); }
     ~SpriteBatchNode() override;
     Texture2D* getTexture() const { return texture_; }
