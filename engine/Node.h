@@ -45,11 +45,6 @@ public:
     virtual void reorderChild(Node* child, int localZOrder);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    template <class T>
-    T getChildByName(const std::string& name) const
-    {
-        return dynamic_cast<T>(getChildByName(name));
-    }
     // Containers (scroll views) answer with their content's children.
     virtual const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return getChildren().size(); }
