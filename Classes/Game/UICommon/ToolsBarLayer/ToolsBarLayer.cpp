@@ -308,13 +308,13 @@ void ToolsBarLayer::addArrowAt(eng::Node* target, float arrowScale)
         return;
     }
     const eng::Vec2 centre = worldCentre(target);
-    eng::Sprite* arrow = checkpoint::createArrow();
+    eng::Sprite* arrow = createArrow();
     arrow->setAnchorPoint(eng::Vec2(0, 0));
     arrow->setName(target->getName());
     arrow->setScale(arrowScale);
     arrowPanel->addChild(arrow);
     arrow->setPosition(toolsPanel->convertToNodeSpace(centre));
-    checkpoint::playArrow(arrow);
+    playArrow(arrow);
     arrow->setVisible(false);
 }
 
