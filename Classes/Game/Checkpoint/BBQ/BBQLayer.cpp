@@ -28,6 +28,12 @@ namespace qv {
 
 QV_DEFINE_READER(BBQLayer)
 
+// Level 18 of the checkpoint table (run by the level table).
+void registerBBQLevel()
+{
+    CheckpointBase::registerLevel(18, &CheckpointBase::openLevel<BBQLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BBQ/BBQLayer";
 const std::string kTool = "Images/ui/bbq/bbqtool/";

@@ -31,6 +31,12 @@ namespace qv {
 
 QV_DEFINE_READER(BelostLayer)
 
+// Level 11 of the checkpoint table (run by the level table).
+void registerBeLostLevel()
+{
+    CheckpointBase::registerLevel(11, &CheckpointBase::openLevel<BelostLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BeLost/BelostLayer";
 const char* const kLayout = "Ccs/Checkpoint/BeLost/BeLostLayer.csb";

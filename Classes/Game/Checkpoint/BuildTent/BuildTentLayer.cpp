@@ -23,6 +23,12 @@ namespace qv {
 
 QV_DEFINE_READER(BuildTentLayer)
 
+// Level 4 of the checkpoint table (run by the level table).
+void registerBuildTentLevel()
+{
+    CheckpointBase::registerLevel(4, &CheckpointBase::openLevel<BuildTentLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BuildTent/BuildTentLayer";
 const char* const kTent = "Images/ui/dzp/tool/zhangpeng/dzp_tool_zp_";

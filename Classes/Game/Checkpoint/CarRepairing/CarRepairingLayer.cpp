@@ -23,6 +23,12 @@ namespace qv {
 
 QV_DEFINE_READER(CarRepairingLayer)
 
+// Level 19 of the checkpoint table (run by the level table).
+void registerCarRepairingLevel()
+{
+    CheckpointBase::registerLevel(19, &CheckpointBase::openLevel<CarRepairingLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CarRepairing/CarRepairingLayer";
 const char* const kTool = "Images/ui/xiuqy/tool/";

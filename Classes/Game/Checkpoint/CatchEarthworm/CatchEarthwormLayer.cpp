@@ -22,6 +22,12 @@ namespace qv {
 
 QV_DEFINE_READER(CatchEarthwormLayer)
 
+// Level 5 of the checkpoint table (run by the level table).
+void registerCatchEarthwormLevel()
+{
+    CheckpointBase::registerLevel(5, &CheckpointBase::openLevel<CatchEarthwormLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer";
 const char* const kLayout = "Ccs/Checkpoint/CatchEarthworm/CatchEarthwormLayer.csb";

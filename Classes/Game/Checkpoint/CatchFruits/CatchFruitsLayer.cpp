@@ -22,6 +22,12 @@ namespace qv {
 
 QV_DEFINE_READER(CatchFruitsLayer)
 
+// Level 7 of the checkpoint table (run by the level table).
+void registerCatchFruitsLevel()
+{
+    CheckpointBase::registerLevel(7, &CheckpointBase::openLevel<CatchFruitsLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CatchFruits/CatchFruitsLayer";
 const char* const kLayout = "Ccs/Checkpoint/CatchFruits/CatchFruitsLayer.csb";

@@ -26,6 +26,12 @@ namespace qv {
 
 QV_DEFINE_READER(FightMosquitoesLayer)
 
+// Level 14 of the checkpoint table (run by the level table).
+void registerFightMosquitoesLevel()
+{
+    CheckpointBase::registerLevel(14, &CheckpointBase::openLevel<FightMosquitoesLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer";
 const char* const kLayout = "Ccs/Checkpoint/FightMosquitoes/FightMosquitoesLayer.csb";

@@ -22,6 +22,12 @@ namespace qv {
 
 QV_DEFINE_READER(FishingLayer)
 
+// Level 17 of the checkpoint table (run by the level table).
+void registerFishingLevel()
+{
+    CheckpointBase::registerLevel(17, &CheckpointBase::openLevel<FishingLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/Fishing/FishingLayer";
 const char* const kLayout = "Ccs/Checkpoint/Fishing/FishingLayer.csb";

@@ -17,6 +17,12 @@ namespace qv {
 
 QV_DEFINE_READER(FrogCrossRiverLayer)
 
+// Level 3 of the checkpoint table (run by the level table).
+void registerFrogCrossRiverLevel()
+{
+    CheckpointBase::registerLevel(3, &CheckpointBase::openLevel<FrogCrossRiverLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer";
 const char* const kLayout = "Ccs/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.csb";

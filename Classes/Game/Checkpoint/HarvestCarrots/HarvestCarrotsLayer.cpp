@@ -19,6 +19,12 @@ namespace qv {
 
 QV_DEFINE_READER(HarvestCarrotsLayer)
 
+// Level 13 of the checkpoint table (run by the level table).
+void registerHarvestCarrotsLevel()
+{
+    CheckpointBase::registerLevel(13, &CheckpointBase::openLevel<HarvestCarrotsLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer";
 const char* const kLayout = "Ccs/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.csb";

@@ -28,6 +28,12 @@ namespace qv {
 
 QV_DEFINE_READER(MakeHammockLayer)
 
+// Level 6 of the checkpoint table (run by the level table).
+void registerMakeHammockLevel()
+{
+    CheckpointBase::registerLevel(6, &CheckpointBase::openLevel<MakeHammockLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/MakeHammock/MakeHammockLayer";
 const char* const kLayout = "Ccs/Checkpoint/MakeHammock/MakeHammockLayer.csb";

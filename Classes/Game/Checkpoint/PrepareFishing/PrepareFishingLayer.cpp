@@ -23,6 +23,12 @@ namespace qv {
 
 QV_DEFINE_READER(PrepareFishingLayer)
 
+// Level 12 of the checkpoint table (run by the level table).
+void registerPrepareFishingLevel()
+{
+    CheckpointBase::registerLevel(12, &CheckpointBase::openLevel<PrepareFishingLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/PrepareFishing/PrepareFishingLayer";
 // A touch this close (in the rod's points) to a line point is on it.

@@ -26,6 +26,12 @@ namespace qv {
 
 QV_DEFINE_READER(PrepareFoodLayer)
 
+// Level 9 of the checkpoint table (run by the level table).
+void registerPrepareFoodLevel()
+{
+    CheckpointBase::registerLevel(9, &CheckpointBase::openLevel<PrepareFoodLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/PrepareFood/PrepareFoodLayer";
 const char* const kLayout = "Ccs/Checkpoint/PrepareFood/PrepareFoodLayer.csb";

@@ -27,6 +27,12 @@ namespace qv {
 
 QV_DEFINE_READER(StargazingLayer)
 
+// Level 8 of the checkpoint table (run by the level table).
+void registerStargazingLevel()
+{
+    CheckpointBase::registerLevel(8, &CheckpointBase::openLevel<StargazingLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/Stargazing/StargazingLayer";
 const char* const kStarMap = "Ccs/Checkpoint/Stargazing/AllStarLayer.csb";

@@ -24,6 +24,12 @@ namespace qv {
 
 QV_DEFINE_READER(TakeTheStoveLayer)
 
+// Level 15 of the checkpoint table (run by the level table).
+void registerTakeTheStoveLevel()
+{
+    CheckpointBase::registerLevel(15, &CheckpointBase::openLevel<TakeTheStoveLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/TakeTheStove/TakeTheStoveLayer";
 const char* const kBbqTool = "Images/ui/bbq/bbqtool/";

@@ -24,6 +24,12 @@ namespace qv {
 
 QV_DEFINE_READER(WashBucketLayer)
 
+// Level 10 of the checkpoint table (run by the level table).
+void registerWashBucketLevel()
+{
+    CheckpointBase::registerLevel(10, &CheckpointBase::openLevel<WashBucketLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/WashBucket/WashBucketLayer";
 const char* const kLayout = "Ccs/Checkpoint/WashBucket/WashBucketLayer.csb";

@@ -24,6 +24,12 @@ namespace qv {
 
 QV_DEFINE_READER(WashCarLayer)
 
+// Level 16 of the checkpoint table (run by the level table).
+void registerWashCarLevel()
+{
+    CheckpointBase::registerLevel(16, &CheckpointBase::openLevel<WashCarLayer>);
+}
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/WashCar/WashCarLayer";
 const char* const kTool = "Images/ui/xc/tool/";
