@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
@@ -16,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/WidgetsMore.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/SoundManager.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
@@ -637,7 +637,7 @@ void BBQLayer::showWinBanner(QVDragToRectToolHelper* helper)
     }
     completePanel->setVisible(true);
     auto* words = dynamic_cast<eng::Sprite*>(checkpoint::seek(completePanel, "SpriteWM"));
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     if (words != nullptr && language == static_cast<int>(eng::LanguageType::ENGLISH)) {
         words->setTexture("Images/ui/bbq/ui_bbq_win_1_en.png");
     } else if (words != nullptr && language == static_cast<int>(eng::LanguageType::JAPANESE)) {

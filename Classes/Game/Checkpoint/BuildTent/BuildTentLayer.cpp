@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"

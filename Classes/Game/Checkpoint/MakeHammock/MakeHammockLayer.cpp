@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
@@ -16,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "engine/Widgets.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/SoundManager.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
@@ -955,7 +955,7 @@ void MakeHammockLayer::showNextButtonAction()
     if (nextButtonPanel != nullptr) nextButtonPanel->setVisible(true);
     auto* next = dynamic_cast<eng::ui::Button*>(node("NextButton", 870));
     if (next == nullptr) return;
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     if (language == 1 || language == 9) {
         const std::string image =
             std::string("Images/ui/common/button/ui_xr_next_") + (language == 1 ? "cn" : "jp") + ".png";

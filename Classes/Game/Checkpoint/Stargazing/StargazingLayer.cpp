@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
@@ -16,6 +15,7 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/QVActionHelper.h"
 #include "extension/utils/SoundManager.h"
 #include "template/services/KRADManager.h"
@@ -230,7 +230,7 @@ void StargazingLayer::moveCallBack(eng::Node* base, int id)
     if (barNext != nullptr && next->getParent() != nullptr) {
         next->setPosition(checkpoint::positionIn(barNext, next->getParent()));
     }
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     if (language == 1 || language == 9) {
         const std::string image =
             std::string("Images/ui/common/button/ui_xr_next_") + (language == 1 ? "cn" : "jp") + ".png";

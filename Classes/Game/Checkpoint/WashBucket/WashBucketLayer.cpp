@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
@@ -15,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "extension/utils/SoundManager.h"
+#include "extension/utils/UIEffects.h"
 #include "template/services/KRADManager.h"
 #include "template/ui/GameAssert.h"
 #include "template/ui/QVCSLoader.h"
@@ -258,7 +258,7 @@ void WashBucketLayer::moveLeaf(const FunctionData* row, QVDragToRectToolHelper* 
     if (isBusy || contains(doneNodes, leaf)) {
         return;
     }
-    checkpoint::playTouchSound();
+    playTouchSound();
     isBusy = true;
     doneNodes.push_back(leaf);
     toolsBar->removeArrow(leaf);
@@ -298,7 +298,7 @@ void WashBucketLayer::moveAnimal(const FunctionData* row, QVDragToRectToolHelper
     if (contains(doneNodes, animal)) {
         return;
     }
-    checkpoint::playTouchSound();
+    playTouchSound();
     isBusy = true;
     if (bucketFront != nullptr) bucketFront->setVisible(false);
     doneNodes.push_back(animal);

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
@@ -12,6 +11,8 @@
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
+#include "extension/utils/QVFrameAnimation.h"
+#include "extension/utils/UIEffects.h"
 #include "template/services/KRSpread.h"
 #include "template/ui/GameAssert.h"
 #include "template/ui/QVUIHelper.h"
@@ -325,7 +326,7 @@ void ToolsBarLayer::setFunctionHeartBeat(int id, eng::Node*, bool)
         return;
     }
     eng::Node* icon = helper->getBaseNode();
-    checkpoint::heartBeat(icon);
+    heartBeat(icon);
     if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create("Particles/sanguang.plist")) {
         sparkle->setAutoRemoveOnFinish(true);
         sparkle->setName(kBlinkStar);
