@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -496,6 +497,8 @@ eng::Scene* MiniGameBirdFlyScene::scene()
     layer->initTapLayer();
     return scene;
 }
+
+MINIGAME_REGISTER_SCENE(MiniGameBirdFlyScene::kGameId, &MiniGameBirdFlyScene::scene)
 
 MiniGameBirdFlyScene::MiniGameBirdFlyScene()
 {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -135,6 +136,8 @@ eng::Scene* MiniGameBreakOutScene::scene()
     scene->addChild(layer);
     return scene;
 }
+
+MINIGAME_REGISTER_SCENE(MiniGameBreakOutScene::kGameId, &MiniGameBreakOutScene::scene)
 
 bool MiniGameBreakOutScene::init()
 {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -14,7 +15,6 @@ int MiniGameCardMemoryLayer::score = 60;
 int MiniGameCardMemoryLayer::cardMemoryPicTypeArry[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
 
 namespace {
-const int kCardMemoryId = 2;
 const int kStartScore = 60;
 const char* const kBack = "p19.png";
 
@@ -103,6 +103,8 @@ eng::Scene* MiniGameCardMemoryLayer::scene()
     return scene;
 }
 
+MINIGAME_REGISTER_SCENE(MiniGameCardMemoryLayer::kGameId, &MiniGameCardMemoryLayer::scene)
+
 MiniGameCardMemoryLayer::~MiniGameCardMemoryLayer()
 {
     for (CarTpye* slot : cardTypes) slot->release();
@@ -115,7 +117,7 @@ bool MiniGameCardMemoryLayer::init()
     setName("MiniGameCardMemoryLayer");
     KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
     setTouchEnabled(true);
-    entry = MiniGameData::getInstance()->getMiniGameByID(kCardMemoryId);
+    entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
     layerSize = kMiniGameSizeDevice;
     isFirstPick = true;

@@ -47,6 +47,8 @@ class MiniGameCardMemoryLayer : public MiniGameBaseLayer,
                                 public MiniGameCountDownFinishedDelegate,
                                 public MiniGameGameOverDelegate {
 public:
+    static constexpr int kGameId = 2;
+
     ENG_CREATE_FUNC(MiniGameCardMemoryLayer)
     static eng::Scene* scene();
     ~MiniGameCardMemoryLayer() override;

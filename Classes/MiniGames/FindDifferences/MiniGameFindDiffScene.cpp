@@ -1,6 +1,7 @@
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -47,6 +48,8 @@ eng::Scene* MiniGameFindDiffScene::scene()
     }
     return scene;
 }
+
+MINIGAME_REGISTER_SCENE(MiniGameFindDiffScene::kGameId, &MiniGameFindDiffScene::scene)
 
 MiniGameFindDiffScene::MiniGameFindDiffScene()
 {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -242,6 +243,8 @@ eng::Scene* MiniGameFishingScene::scene()
     layer->initCountDownLayer();
     return scene;
 }
+
+MINIGAME_REGISTER_SCENE(MiniGameFishingScene::kGameId, &MiniGameFishingScene::scene)
 
 MiniGameFishingScene::MiniGameFishingScene()
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -481,6 +482,8 @@ eng::Scene* MiniGameJumpScene::scene()
     layer->initTapLayer();
     return scene;
 }
+
+MINIGAME_REGISTER_SCENE(MiniGameJumpScene::kGameId, &MiniGameJumpScene::scene)
 
 MiniGameJumpScene::MiniGameJumpScene()
 {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -117,6 +118,8 @@ eng::Scene* MiniGameJumpLadderScene::scene()
     layer->initCountDownLayer();
     return scene;
 }
+
+MINIGAME_REGISTER_SCENE(MiniGameJumpLadderScene::kGameId, &MiniGameJumpLadderScene::scene)
 
 MiniGameJumpLadderScene::MiniGameJumpLadderScene()
 {

@@ -54,7 +54,7 @@ public:
     void setBoolForKey(const std::string& key, bool value);
     void setFloatForKey(const std::string& key, float value);
 
-    // A new scene of the game with that catalogue id; nullptr when the game is not built.
+    // A new scene of the game registered under that catalogue id; nullptr when none is.
     eng::Scene* createGameScene(int id);
     // Whether createGameScene builds a scene for the id (without building it).
     static bool hasGameScene(int id);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -53,6 +54,8 @@ eng::Scene* MiniGameSortingScene::scene()
     }
     return scene;
 }
+
+MINIGAME_REGISTER_SCENE(MiniGameSortingScene::kGameId, &MiniGameSortingScene::scene)
 
 MiniGameSortingScene::MiniGameSortingScene()
 {

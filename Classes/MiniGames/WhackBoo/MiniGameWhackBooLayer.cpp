@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -105,6 +106,8 @@ eng::Scene* MiniGameWhackBooLayer::scene()
     layer->initCountDownLayer();
     return scene;
 }
+
+MINIGAME_REGISTER_SCENE(MiniGameWhackBooLayer::kGameId, &MiniGameWhackBooLayer::scene)
 
 MiniGameWhackBooLayer::~MiniGameWhackBooLayer()
 {
