@@ -8,8 +8,6 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 int MiniGameCardMemoryLayer::score = 60;
 int MiniGameCardMemoryLayer::cardMemoryPicTypeArry[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
@@ -115,7 +113,7 @@ bool MiniGameCardMemoryLayer::init()
 {
     if (!MiniGameBaseLayer::init()) return false;
     setName("MiniGameCardMemoryLayer");
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
+    showMiniGameBanner(false);
     setTouchEnabled(true);
     entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
@@ -193,17 +191,6 @@ void MiniGameCardMemoryLayer::initAllCardItem()
             cardItems.push_back(card);
         }
     }
-}
-
-void MiniGameCardMemoryLayer::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameCardMemoryLayer::goStart()
-{
-    gameState = 0;
 }
 
 void MiniGameCardMemoryLayer::selectCardItemMenuCallFunc(eng::Ref* sender)

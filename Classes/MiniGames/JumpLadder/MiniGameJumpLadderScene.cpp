@@ -10,9 +10,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRAD.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 namespace {
 const char* const kJumpSound = "sound/MiniGames/FindDifferences/touchWrong.mp3";
@@ -121,7 +118,7 @@ eng::Scene* MiniGameJumpLadderScene::scene()
 
 MINIGAME_REGISTER_SCENE(MiniGameJumpLadderScene::kGameId, &MiniGameJumpLadderScene::scene)
 
-MiniGameJumpLadderScene::MiniGameJumpLadderScene()
+MiniGameJumpLadderScene::MiniGameJumpLadderScene() : MiniGameRoundLayer(EnterBanner::kShowWithoutStickee)
 {
     entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
@@ -181,24 +178,6 @@ bool MiniGameJumpLadderScene::init()
     scheduleUpdate();
     setTouchEnabled(true);
     return true;
-}
-
-void MiniGameJumpLadderScene::onEnter()
-{
-    MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
-    KRAD::showMCAdStickee(false, 0);
-}
-
-void MiniGameJumpLadderScene::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameJumpLadderScene::goStart()
-{
-    gameState = 0;
 }
 
 void MiniGameJumpLadderScene::initDaojuBeijing()

@@ -267,6 +267,14 @@ eng::Node* MiniGameTapLayer::scene(MiniGameTapLayerFinishedDelegate* delegate)
     return holdInNode(create(delegate), "MiniGameTapLayer");
 }
 
+bool MiniGameTapLayer::showOn(eng::Node* parent, MiniGameTapLayerFinishedDelegate* delegate)
+{
+    eng::Node* tap = parent != nullptr ? scene(delegate) : nullptr;
+    if (tap == nullptr) return false;
+    parent->addChild(tap, 10);
+    return true;
+}
+
 MiniGameTapLayer* MiniGameTapLayer::create(MiniGameTapLayerFinishedDelegate* delegate)
 {
     return eng::createObject<MiniGameTapLayer>(delegate);

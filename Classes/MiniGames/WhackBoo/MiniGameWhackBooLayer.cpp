@@ -12,8 +12,6 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 int MiniGameWhackBooLayer::score = 0;
 const char* MiniGameWhackBooLayer::picName[5] = {"coins1.png", "coinsx2.png", "coins2.png", "time.png", "bomb.png"};
@@ -145,23 +143,6 @@ bool MiniGameWhackBooLayer::init()
     schedule([this](float dt) { createWhack(dt); }, 1.2f, "createWhack");
     schedule([this](float dt) { updateTime(dt); }, 1.0f, "updateTime");
     return true;
-}
-
-void MiniGameWhackBooLayer::onEnter()
-{
-    MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(static_cast<QelvoTrackConst>(3), -1));
-}
-
-void MiniGameWhackBooLayer::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameWhackBooLayer::goStart()
-{
-    gameState = 0;
 }
 
 void MiniGameWhackBooLayer::initAllCardItem()

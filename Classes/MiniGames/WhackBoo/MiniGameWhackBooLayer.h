@@ -6,9 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Menu.h"
 
 // Item kinds.
@@ -40,9 +38,7 @@ public:
     bool isTaken = false;
 };
 
-class MiniGameWhackBooLayer : public MiniGameBaseLayer,
-                              public MiniGameCountDownFinishedDelegate,
-                              public MiniGameGameOverDelegate {
+class MiniGameWhackBooLayer : public MiniGameRoundLayer {
 public:
     static constexpr int kGameId = 4;
     static int score;
@@ -51,13 +47,11 @@ public:
 
     ENG_CREATE_FUNC(MiniGameWhackBooLayer)
     static eng::Scene* scene();
+    MiniGameWhackBooLayer() : MiniGameRoundLayer(EnterBanner::kShow) {}
     ~MiniGameWhackBooLayer() override;
     bool init() override;
-    void onEnter() override;
     void update(float dt) override;
 
-    void initCountDownLayer();
-    void goStart() override;
     void ToResult() override;
     void initAllCardItem();
     void updateTime(float dt);
@@ -92,7 +86,6 @@ public:
     void setElapsedSeconds(int s) { elapsedSeconds = s; }
     void setFrameCount(int f) { frameCount = f; }
 
-    int getGameState() const { return gameState; }
     int getFrameCount() const { return frameCount; }
     int getElapsedSeconds() const { return elapsedSeconds; }
     int getCurrentStage() const { return currentStage; }
@@ -127,7 +120,6 @@ private:
     int highScore = 0;
     int totalFrames = 1200;
     int frameCount = 0;
-    int gameState = 0;
     int elapsedSeconds = 0;
     std::vector<MiniGameWhackItem*> whackItems;  // retained
     int stageMark = 1;
