@@ -26,6 +26,13 @@ std::string token(int id)
 {
     return KRAnalytics::getToken(static_cast<QelvoTrackConst>(id), -1);
 }
+
+// A target round opens on the reminder of its game.
+const bool targetRoundScreenInstalled = [] {
+    MiniGameService::setTargetRoundScreen(
+        [](int id, eng::Node* parent) { return MiniGameReminder::scene(id, true, parent); });
+    return true;
+}();
 }  // namespace
 
 // --- MiniGameReminder

@@ -10,7 +10,6 @@
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameRegistry.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -353,6 +352,19 @@ int MiniGameService::getMiniGameTargetByLevel(int level)
     return i < 0 ? 0 : getMiniLevelInfo()[static_cast<size_t>(i)].target;
 }
 
+namespace {
+MiniGameService::TargetRoundScreen& targetRoundScreen()
+{
+    static MiniGameService::TargetRoundScreen screen = nullptr;
+    return screen;
+}
+}  // namespace
+
+void MiniGameService::setTargetRoundScreen(TargetRoundScreen screen)
+{
+    targetRoundScreen() = screen;
+}
+
 void MiniGameService::playMiniGameWithTargetMode(eng::Node* parent, int level)
 {
     const int id = getMiniGameIdByLevel(level);
@@ -363,9 +375,8 @@ void MiniGameService::playMiniGameWithTargetMode(eng::Node* parent, int level)
     setTargetModeInfo(prop);
     globleGameId = id;
     targetScore = target;
-    if (eng::Scene* reminder = MiniGameReminder::scene(id, true, parent)) {
-        eng::Director::getInstance()->pushScene(reminder);
-    }
+    eng::Scene* screen = targetRoundScreen() ? targetRoundScreen()(id, parent) : nullptr;
+    if (screen != nullptr) eng::Director::getInstance()->pushScene(screen);
 }
 
 // --- day number

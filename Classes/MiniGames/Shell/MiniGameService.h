@@ -85,6 +85,10 @@ public:
     int getMiniGameIdByLevel(int level);
     int getMiniGameTargetByLevel(int level);
     void playMiniGameWithTargetMode(eng::Node* parent, int level);
+    // The screen a target round opens on: the pre-round reminder of the game, installed by the
+    // reminder itself (the service sits below the screens and includes none).
+    using TargetRoundScreen = eng::Scene* (*)(int id, eng::Node* parent);
+    static void setTargetRoundScreen(TargetRoundScreen screen);
 
     // Today's day number, yyyymmdd of local time.
     static int getDayNumber();
