@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 #include "Game/GameDefine.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
