@@ -2,8 +2,8 @@
 // The only way the game changes the running scene: by scene id and one integer argument.
 #include <functional>
 
-#include "Game/Singleton.h"
 #include "engine/Node.h"
+#include "template/Singleton.h"
 
 namespace qv {
 

@@ -10,9 +10,9 @@
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Sprite.h"
-#include "extension/utils/QVSkeletonAnimation.h"
 #include "support/checkpoint_env.h"
 #include "template/services/KRAnalytics.h"
+#include "template/ui/QVSkeletonAnimation.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/spine/SkeletonAnimation.h"
-#include "extension/utils/QVSkeletonAnimation.h"
 #include "support/checkpoint_env.h"
 #include "template/services/KRAnalytics.h"
+#include "template/ui/QVSkeletonAnimation.h"
 
 namespace {
 

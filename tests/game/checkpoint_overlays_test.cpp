@@ -8,9 +8,9 @@
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/UserDefault.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVSkeletonAnimation.h"
 #include "support/checkpoint_env.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVSkeletonAnimation.h"
 
 namespace {
 

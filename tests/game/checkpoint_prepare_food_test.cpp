@@ -10,10 +10,10 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/WidgetsMore.h"
-#include "extension/utils/QVSkeletonAnimation.h"
 #include "platform/AndroidLog.h"
 #include "support/checkpoint_env.h"
 #include "template/RandomSeed.h"
+#include "template/ui/QVSkeletonAnimation.h"
 
 namespace {
 

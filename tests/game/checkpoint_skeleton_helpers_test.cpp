@@ -5,8 +5,8 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
-#include "extension/utils/QVSkeletonAnimation.h"
 #include "support/foundation_env.h"
+#include "template/ui/QVSkeletonAnimation.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "Game/DataTable/HCSVFile.h"
+#include "template/ui/HCSVFile.h"
 
 namespace {
 std::atomic<long long> g_live{0};

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Game/DataTable/HCSVFile.h"
 #include "engine/FileUtils.h"
 #include "support/toolkit_env.h"
+#include "template/ui/HCSVFile.h"
 
 namespace {
 

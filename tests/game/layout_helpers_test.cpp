@@ -8,13 +8,13 @@
 #include "engine/Layout.h"
 #include "engine/RenderTexture.h"
 #include "engine/Widgets.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
-#include "extension/utils/QVUIHelper.h"
 #include "extension/utils/Utilities.h"
 #include "support/foundation_env.h"
 #include "template/jni/KRJni.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace {
 

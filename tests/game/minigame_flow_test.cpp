@@ -16,10 +16,10 @@
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "engine/Audio.h"
 #include "engine/eng.h"
-#include "extension/utils/QVCSLoader.h"
 #include "support/minigame_env.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameDiamondService.h"
+#include "template/ui/QVCSLoader.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "Game/UICommon/CongratulationLayer/DisplayInterface.h"
 #include "engine/Particles.h"
 #include "engine/Widgets.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
 #include "support/checkpoint_env.h"
 #include "template/nodes/CelebrateParticlesLayer.h"
 #include "template/nodes/PN4488qSprite.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Game/SceneManager.h"
-#include "Game/SoundManager.h"
 #include "engine/Director.h"
 #include "engine/Trace.h"
+#include "extension/utils/SoundManager.h"
 #include "support/foundation_env.h"
 
 namespace {

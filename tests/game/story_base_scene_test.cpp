@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Game/GameApplication.h"
-#include "Game/Scenes/PNIAPScene.h"
-#include "Game/UICommon/PopLayer/CPPopLayer.h"
 #include "engine/Extensions.h"
 #include "engine/Sprite.h"
 #include "support/story_env.h"
 #include "template/services/GameRewardService.h"
+#include "template/ui/CPPopLayer.h"
+#include "template/ui/PNIAPScene.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 
 #include <algorithm>
 
-#include "Game/UICommon/PopLayer/CPPopLayer.h"
-#include "Game/UICommon/PopLayer/NotificationScene.h"
-#include "Game/UICommon/PopLayer/PopoverLayer.h"
 #include "Game/UICommon/PopLayer/QVLayers.h"
 #include "Game/UICommon/PopLayer/TrasitionCurtainEffectInL.h"
-#include "Game/UICommon/WarningPopLayer/WarningPopLayer.h"
 #include "engine/Actions.h"
 #include "engine/Extensions.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "support/story_env.h"
+#include "template/ui/CPPopLayer.h"
+#include "template/ui/NotificationScene.h"
+#include "template/ui/PopoverLayer.h"
+#include "template/ui/QVWarningPopLayer.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Game/Scenes/PNIAPScene.h"
 #include "JvmHarness.h"
 #include "TemplateJvmEnv.h"
 #include "engine/Audio.h"
@@ -26,6 +25,7 @@
 #include "template/services/GameDiamondService.h"
 #include "template/services/GameRewardService.h"
 #include "template/services/KRSocial.h"
+#include "template/ui/PNIAPScene.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Game/SoundManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Trace.h"
+#include "extension/utils/SoundManager.h"
 #include "support/foundation_env.h"
 #include "template/jni/KRJni.h"
 

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "Game/Checkpoint/CheckpointActions.h"
-#include "Game/GameAssert.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Timeline.h"
-#include "extension/utils/QVUIHelper.h"
 #include "template/RandomSeed.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 namespace arcade {

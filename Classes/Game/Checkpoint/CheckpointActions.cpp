@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
-#include "extension/utils/QVUIHelper.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 namespace checkpoint {

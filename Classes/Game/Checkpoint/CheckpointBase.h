@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "Game/Scenes/PNIAPScene.h"
 #include "engine/Layout.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/PNIAPScene.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 class Scene;

@@ -5,7 +5,7 @@
 #include "Game/DataTable/FunctionDataTable.h"
 #include "engine/Actions.h"
 #include "engine/Node.h"
-#include "extension/utils/QVUIHelper.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

@@ -5,9 +5,7 @@
 
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
@@ -16,7 +14,9 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 namespace checkpoint {

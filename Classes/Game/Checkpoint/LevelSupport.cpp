@@ -5,14 +5,14 @@
 
 #include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Particles.h"
 #include "engine/Timeline.h"
-#include "extension/utils/QVUIHelper.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 namespace checkpoint {

@@ -1,7 +1,7 @@
 #include "Game/DataTable/DataManager.h"
 
-#include "Game/GameAssert.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
+#include "template/ui/GameAssert.h"
 
 namespace qv {
 

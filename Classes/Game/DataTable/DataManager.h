@@ -9,7 +9,7 @@
 #include "Game/DataTable/StepDataTables.h"
 #include "Game/DataTable/TaskIntroDataTable.h"
 #include "Game/DataTable/UserInfo.h"
-#include "Game/Singleton.h"
+#include "template/Singleton.h"
 
 #define QV_DATA_MANAGER_FIELD(type, name)                      \
 protected:                                                     \

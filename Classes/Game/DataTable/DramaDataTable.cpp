@@ -1,7 +1,7 @@
 #include "Game/DataTable/DramaDataTable.h"
 
 #include "Game/DataTable/LanguageDataTable.h"
-#include "Game/GameAssert.h"
+#include "template/ui/GameAssert.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "Game/Singleton.h"
+#include "template/Singleton.h"
 
 namespace qv {
 

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "Game/DataTable/HCSVFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "template/ui/HCSVFile.h"
 
 namespace qv {
 namespace table {

@@ -3,11 +3,9 @@
 #include <cstdio>
 
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/SceneManager.h"
 #include "Game/Scenes/GameScene.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
@@ -19,14 +17,16 @@
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "extension/utils/DeviceLanguage.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "promokit/core/runtime/DeviceInfoManager.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

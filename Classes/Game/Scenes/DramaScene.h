@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "Game/Scenes/PNIAPScene.h"
 #include "engine/Layout.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/PNIAPScene.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 namespace ui {

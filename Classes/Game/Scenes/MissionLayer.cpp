@@ -3,9 +3,7 @@
 #include <string>
 
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/SceneManager.h"
-#include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -14,12 +12,14 @@
 #include "engine/WidgetsMore.h"
 #include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/QVActionHelper.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

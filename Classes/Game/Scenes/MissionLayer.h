@@ -4,8 +4,8 @@
 // animation and a blinking hint, the ones after it are greyed, padlocked and inert.
 #include "engine/Layout.h"
 #include "engine/Node.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 namespace ui {

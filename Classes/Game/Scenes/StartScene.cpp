@@ -6,14 +6,12 @@
 
 #include "Game/DataTable/DataManager.h"
 #include "Game/DataTable/LanguageDataTable.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/MiniGameEntry.h"
 #include "Game/SceneManager.h"
 #include "Game/Scenes/DramaScene.h"
 #include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/MissionLayer.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/TransitionsLayer/TransitionsLayer.h"
 #include "Game/Utils/GameDataService.h"
 #include "engine/Actions.h"
@@ -29,8 +27,7 @@
 #include "engine/Widgets.h"
 #include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/PNUtilities.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/jni/KRJni.h"
 #include "template/nodes/PN4488qSprite.h"
 #include "template/services/AppConfig.h"
@@ -38,6 +35,9 @@
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 QV_DEFINE_READER(StartScene)
 

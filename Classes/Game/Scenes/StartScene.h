@@ -6,10 +6,10 @@
 #include <functional>
 #include <mutex>
 
-#include "Game/Scenes/PNIAPScene.h"
 #include "engine/Layout.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/PNIAPScene.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 class StartScene : public eng::LayoutCallbackOwner, public qv::QVCcsFileInit, public PNIAPScene {
 public:

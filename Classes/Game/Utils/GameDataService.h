@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Game/DataTable/HCSVFile.h"
-#include "Game/Singleton.h"
+#include "template/Singleton.h"
+#include "template/ui/HCSVFile.h"
 
 class GameDataService : public qv::Singleton<GameDataService> {
 public:

@@ -2,8 +2,8 @@
 // The clock of in-game periods of a day (forenoon, afternoon, night), ticked by the
 // engine's scheduler. Its time and period are kept in the settings store.
 
-#include "Game/Singleton.h"
 #include "engine/Ref.h"
+#include "template/Singleton.h"
 
 class GameDayService : public eng::Ref, public qv::Singleton<GameDayService> {
 public:

@@ -4,11 +4,11 @@
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
-#include "extension/utils/QVCSLoader.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
+#include "template/ui/QVCSLoader.h"
 
 namespace {
 const char* const kButtonSound = "sound/MiniGames/Common/button.wav";

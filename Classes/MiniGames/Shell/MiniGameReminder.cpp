@@ -7,10 +7,10 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "extension/utils/QVCSLoader.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
+#include "template/ui/QVCSLoader.h"
 
 namespace {
 const char* const kCommonTips = "Ccs/Extension/UICommon/MiniGameNode/MiniGameCommonTipsNode.csb";

@@ -11,12 +11,12 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Particles.h"
-#include "extension/utils/QVCSLoader.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/QVCSLoader.h"
 
 namespace {
 const char* const kCommonOver = "Ccs/Extension/UICommon/MiniGameNode/MiniGameCommonOverNode.csb";

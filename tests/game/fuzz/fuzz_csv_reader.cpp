@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/DataTable/HCSVFile.h"
 #include "support/fuzz_check.h"
+#include "template/ui/HCSVFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,8 +10,8 @@
 #include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 class EventCustom;

@@ -7,9 +7,7 @@
 #include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/CheckpointLookups.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
@@ -17,8 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "engine/Widgets.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/exports/JSBCommonFunctions.h"
 #include "template/services/AppConfig.h"
 #include "template/services/GameRewardService.h"
@@ -26,6 +23,9 @@
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

@@ -4,19 +4,19 @@
 
 #include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/WidgetsMore.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

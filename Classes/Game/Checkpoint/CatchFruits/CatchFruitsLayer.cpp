@@ -3,9 +3,7 @@
 #include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -14,9 +12,11 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/WidgetsMore.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

@@ -2,9 +2,7 @@
 
 #include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -16,11 +14,13 @@
 #include "engine/Widgets.h"
 #include "engine/WidgetsMore.h"
 #include "engine/spine/SkeletonAnimation.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVSkeletonAnimation.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVSkeletonAnimation.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

@@ -7,8 +7,8 @@
 #include "Game/Checkpoint/CheckpointLookups.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 class EventCustom;

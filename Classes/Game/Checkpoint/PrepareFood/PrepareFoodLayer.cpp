@@ -7,7 +7,6 @@
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "engine/Actions.h"
@@ -17,11 +16,12 @@
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/WidgetsMore.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVSkeletonAnimation.h"
-#include "extension/utils/QVUIHelper.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVSkeletonAnimation.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

@@ -1,18 +1,18 @@
 #include "Game/UICommon/CommonInstructionScene/CommonInstructionScene.h"
 
 #include "Game/GameDefine.h"
-#include "Game/Singleton.h"
 #include "Game/Utils/GameDataService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Particles.h"
 #include "engine/Widgets.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "template/Singleton.h"
 #include "template/exports/JSBCommonFunctions.h"
 #include "template/services/GameAnalyticsService.h"
 #include "template/services/KRADManager.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 QV_DEFINE_READER(CommonInstructionScene)
 

@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "Game/Scenes/PNIAPScene.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "engine/Timeline.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/PNIAPScene.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 class CommonInstructionScene : public PNIAPScene, public eng::LayoutCallbackOwner, public qv::QVCcsFileInit {
 public:

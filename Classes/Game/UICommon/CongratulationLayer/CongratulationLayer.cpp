@@ -10,14 +10,14 @@
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
-#include "extension/utils/QVSkeletonAnimation.h"
-#include "extension/utils/QVUIHelper.h"
 #include "template/nodes/CelebrateParticlesLayer.h"
 #include "template/nodes/PN4488qSprite.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/QVSkeletonAnimation.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

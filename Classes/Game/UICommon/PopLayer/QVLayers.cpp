@@ -1,7 +1,6 @@
 #include "Game/UICommon/PopLayer/QVLayers.h"
 
 #include "Game/GameDefine.h"
-#include "Game/UICommon/PopLayer/NotificationScene.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -9,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "extension/utils/Utilities.h"
 #include "template/services/KRAD.h"
+#include "template/ui/NotificationScene.h"
 
 namespace qv {
 

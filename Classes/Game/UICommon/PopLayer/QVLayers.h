@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "Game/Singleton.h"
 #include "engine/Node.h"
+#include "template/Singleton.h"
 
 namespace eng {
 class Texture2D;

@@ -4,14 +4,14 @@
 
 #include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
-#include "Game/SoundManager.h"
 #include "engine/Sprite.h"
 #include "engine/Trace.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

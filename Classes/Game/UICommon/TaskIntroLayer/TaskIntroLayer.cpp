@@ -1,11 +1,9 @@
 #include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "Game/SceneManager.h"
 #include "Game/Scenes/DramaScene.h"
-#include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Label.h"
@@ -13,11 +11,13 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "extension/utils/DeviceLanguage.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

@@ -8,8 +8,8 @@
 
 #include "engine/Layout.h"
 #include "engine/Node.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 namespace eng {
 class Label;

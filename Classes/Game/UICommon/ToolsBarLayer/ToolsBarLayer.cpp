@@ -5,7 +5,6 @@
 
 #include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/DataTable/DataManager.h"
-#include "Game/GameAssert.h"
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -13,8 +12,9 @@
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
-#include "extension/utils/QVUIHelper.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/GameAssert.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

@@ -9,8 +9,8 @@
 
 #include "engine/Layout.h"
 #include "engine/Node.h"
-#include "extension/utils/QVCcsFileInit.h"
-#include "extension/utils/QVReader.h"
+#include "template/ui/QVCcsFileInit.h"
+#include "template/ui/QVReader.h"
 
 class DragToRectToolDelegateHelper;
 class QVDragToRectToolHelper;

@@ -10,8 +10,6 @@
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
 #include "extension/utils/PNUtilities.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
 #include "template/RandomSeed.h"
 #include "template/exports/JSBCommonFunctions.h"
 #include "template/screens/DiamondAlertNode.h"
@@ -20,6 +18,8 @@
 #include "template/services/GameDiamondService.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

@@ -1,18 +1,18 @@
 #include "Game/UICommon/TransitionsLayer/TransitionsLayer.h"
 
 #include "Game/GameDefine.h"
-#include "Game/SoundManager.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Scheduler.h"
 #include "engine/Widgets.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "extension/utils/DeviceLanguage.h"
-#include "extension/utils/QVCSLoader.h"
-#include "extension/utils/QVUIHelper.h"
+#include "extension/utils/SoundManager.h"
 #include "template/services/KRADManager.h"
 #include "template/services/KRAnalytics.h"
 #include "template/services/KRSpread.h"
+#include "template/ui/QVCSLoader.h"
+#include "template/ui/QVUIHelper.h"
 
 namespace qv {
 

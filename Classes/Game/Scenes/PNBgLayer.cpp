@@ -1,4 +1,4 @@
-#include "Game/Scenes/PNIAPScene.h"
+#include "Game/Scenes/PNBgLayer.h"
 
 #include "engine/Director.h"
 #include "engine/Sprite.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The template owns the base scene; the game uses it through here. The game's background
-// layer stays here.
-#include "template/ui/PNIAPScene.h"
+// A background layer kept beside the base scene (template/ui/PNIAPScene.h); nothing creates one
+// today.
+#include "engine/Node.h"
 
 namespace eng {
 class Texture2D;

@@ -1,3 +1,0 @@
-#pragma once
-// The game shares the template's singleton template (qv::Singleton).
-#include "template/Singleton.h"

@@ -1,3 +1,0 @@
-#pragma once
-// The sound manager sits with the helpers, which play sounds too.
-#include "extension/utils/SoundManager.h"
