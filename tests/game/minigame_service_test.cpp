@@ -268,6 +268,34 @@ TEST_F(MiniGameBlocks, DigitLabelsLineUpTheirPictures)
     EXPECT_EQ(l->getChildrenCount(), 0u);
 }
 
+// Counters set their text every frame: the same text shown the same way keeps its pictures;
+// another text, space, alignment or picture mapping lays the label out again.
+TEST_F(MiniGameBlocks, TheSameTextAgainKeepsItsPicturesAndAnythingElseRedrawsThem)
+{
+    auto* l = label();
+    l->setTextWithSpace("120", 0, kMiniGameImageFile, kMiniGameAlignCenter);
+    const std::vector<eng::Sprite*> first = l->getSprites();
+    ASSERT_EQ(first.size(), 3u);
+    l->setTextWithSpace("120", 0, kMiniGameImageFile, kMiniGameAlignCenter);
+    EXPECT_EQ(l->getSprites(), first);
+    EXPECT_EQ(l->getChildren(), std::vector<eng::Node*>(first.begin(), first.end()));
+
+    l->setTextWithSpace("120", 0, kMiniGameImageFile, kMiniGameAlignLeft);
+    ASSERT_EQ(l->getSprites().size(), 3u);
+    EXPECT_FLOAT_EQ(l->getSprites()[0]->getPositionX(), 0);
+    l->setTextWithSpace("120", 4, kMiniGameImageFile, kMiniGameAlignLeft);
+    EXPECT_FLOAT_EQ(l->getSprites()[1]->getPositionX(), 24);
+    l->setTextWithSpace("12", 4, kMiniGameImageFile, kMiniGameAlignLeft);
+    EXPECT_EQ(l->getSprites().size(), 2u);
+    EXPECT_EQ(l->getText(), "12");
+
+    assets.writePng("wide/1.png", 50, 30);
+    l->mapTextWithImageName("1", "wide/1.png");
+    l->setTextWithSpace("12", 4, kMiniGameImageFile, kMiniGameAlignLeft);
+    ASSERT_EQ(l->getSprites().size(), 2u);
+    EXPECT_FLOAT_EQ(l->getSprites()[0]->getContentSize().width, 50) << "the new picture";
+}
+
 // The i-th picture stands at start + i x (space + its own width); the shell's digits share
 // one width, so only a picture of another width shows the rule.
 TEST_F(MiniGameBlocks, EachPictureStandsItsIndexTimesItsOwnPitchFromTheStart)

@@ -285,6 +285,7 @@ TEST_F(Whack, RestMenuLaysTheHolesOutAfresh)
     tapItem(hit);
     step(15);  // fading out, its score rising
     ASSERT_LT(hit->getOpacity(), 255);
+    hit->retain();  // kept, so no fresh item can take its address
     game->restMenu();
     const float b = 200 * game->getItemScale(), a = 185 * game->getItemScale();
     std::vector<eng::Vec2> holes;
@@ -304,6 +305,7 @@ TEST_F(Whack, RestMenuLaysTheHolesOutAfresh)
         EXPECT_EQ(item->getChildrenCount(), 3u) << "its three pictures, no score display";
         EXPECT_EQ(item->getParent()->getParent()->getParent(), game);
     }
+    hit->release();
     for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(game->getSlotType(slot), kWhackNone);
     const int before = MiniGameWhackBooLayer::score;
     MiniGameWhackItem* coin = waitForOut(kWhackCoin);

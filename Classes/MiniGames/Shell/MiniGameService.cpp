@@ -24,6 +24,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "template/services/Balance.h"
 #include "template/services/GameDiamondService.h"
 #include "template/services/KRSpread.h"
 
@@ -590,7 +591,7 @@ void MiniGameUtil::setCoinsConvertValue(float v)
 int MiniGameUtil::getBalance()
 {
     if (MiniGameData::getInstance()->isCalculationType(1)) return GameDiamondService::getInstance()->getDiamondCount();
-    return MiniGameService::getInstance()->getIntegerForKey(kGoldKey, 0);
+    return balance::read(kGoldKey, 0);
 }
 
 void MiniGameUtil::addToBalance(int amount)
@@ -600,7 +601,7 @@ void MiniGameUtil::addToBalance(int amount)
         GameDiamondService::getInstance()->addDiamond(amount);
         return;
     }
-    MiniGameService::getInstance()->setIntegerForKey(kGoldKey, getBalance() + amount);
+    MiniGameService::getInstance()->setIntegerForKey(kGoldKey, balance::plus(getBalance(), amount));
 }
 
 bool MiniGameUtil::spendFromBalance(int amount)
