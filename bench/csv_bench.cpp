@@ -1,18 +1,19 @@
 // The GameData CSV reader on a generated 50 MB table, beside libcsv and a plain read of the
-// same bytes (the floor any reader pays), in one run. Prints the speed ratios and the heap the
-// reader holds after openFile per byte of file.
+// same bytes (the floor any reader pays), in one run. Prints the speed ratios (of the medians
+// with --benchmark_repetitions) and the heap the reader holds after openFile per byte of file.
+// The table is written before any timing and every benchmark reads it from the page cache
+// (warm): the figures are the readers' own work, not the disk's.
 #include <benchmark/benchmark.h>
 #include <csv.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/FileUtils.h"
 #include "template/ui/HCSVFile.h"
 
@@ -154,23 +155,6 @@ void BM_HCSVFileRecords(benchmark::State& state)
     setBytes(state);
 }
 
-// Console output as usual, and each run's time per iteration kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs) {
-            // With repetitions the median stands for the benchmark.
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (run.error_occurred || (aggregate && run.aggregate_name != "median")) continue;
-            seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
@@ -182,15 +166,22 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    // Written (and so in the page cache) before the first timed read.
+    std::printf("Table: %.1f MB, generated before timing; every reader reads it from a warm page cache.\n",
+                static_cast<double>(table().bytes) / 1e6);
+    std::string warm;
+    eng::FileUtils::getInstance()->getContents(kTableName, &warm);
+    warm.clear();
+    warm.shrink_to_fit();
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto& t = reporter.seconds;
     auto speedRatio = [&](const char* a, const char* b) {
-        if (t.count(a) && t.count(b) && t[a] > 0) std::printf("speed of %s / speed of %s: %.2f\n", a, b, t[b] / t[a]);
+        if (reporter.has(a) && reporter.has(b) && reporter.seconds(a) > 0) {
+            std::printf("speed of %s / speed of %s: %.2f\n", a, b, reporter.seconds(b) / reporter.seconds(a));
+        }
     };
-    std::printf("\nTable: %.1f MB; a ratio above 1 means the first is faster.\n",
-                static_cast<double>(table().bytes) / 1e6);
+    std::printf("\nA ratio above 1 means the first is faster (%s).\n", reporter.basis().c_str());
     speedRatio("BM_HCSVFileOpen", "BM_LibcsvParse");
     speedRatio("BM_HCSVFileOpen", "BM_PlainRead");
     speedRatio("BM_LibcsvParse", "BM_PlainRead");

@@ -1,27 +1,33 @@
-// One frame step (1/60 s) of the busiest mini-game scenes beside an empty scene: whack with a
-// wave of four items every 1.2 s (items rising, out and sinking back all the time) and
-// brick breaker with every brick of its largest pattern standing. The program prints each
-// step over the empty scene's and as a share of a 16.7 ms frame (the goal: well under 1%).
+// One frame step (1/60 s) of the busiest mini-game scenes beside an empty scene, in one run:
+// whack with a wave of four items every 1.2 s (items rising, out and sinking back all the
+// time), the same frame while a finger moves over the scene (every frame dispatches a touch),
+// brick breaker with every brick of its largest pattern standing, and a frame in which the
+// shell stores a round's eight results (each stored and flushed, as the shell does, into a
+// settings file on the temp folder's disk). The program prints each frame over the empty
+// scene's and as a share of a 16.7 ms frame; with --benchmark_repetitions the ratios are of
+// the medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "MiniGames/BreakOut/MiniGameBreakOutScene.h"
 #include "MiniGames/Shell/MiniGameData.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
+#include "bench_support.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
 namespace {
 
-std::map<std::string, double> g_stepNs;
+std::unique_ptr<bench::ScratchFolder> g_writable;
 
 // The application object the game asks for its platform (a desktop build's).
 struct BenchApp : eng::Application {
@@ -32,17 +38,11 @@ struct BenchApp : eng::Application {
 
 void startEngine()
 {
-    static std::string writable;
-    if (writable.empty()) {
-        char tmpl[] = "/tmp/bench_minigames_XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        writable = made != nullptr ? made : "/tmp";
-    }
     auto* director = eng::Director::getInstance();
     director->reset();
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->reset();
-    files->setWritablePath(writable);
+    files->setWritablePath(g_writable->path());
     files->setResourceRoot(std::string(CAMP_SOURCE_DIR) + "/assets");
     eng::UserDefault::getInstance()->reload();
     eng::GLView* view = eng::GLView::create("bench");
@@ -79,7 +79,8 @@ T* layerIn(eng::Node* scene)
     return nullptr;
 }
 
-void BM_WhackFullestWave(benchmark::State& state)
+// The whack scene ten seconds into its fullest waves.
+MiniGameWhackBooLayer* startWhackAtFullestWave()
 {
     startEngine();
     srand48(4);
@@ -89,11 +90,18 @@ void BM_WhackFullestWave(benchmark::State& state)
     MiniGameWhackBooLayer* game = layerIn<MiniGameWhackBooLayer>(scene);
     // Every wave the largest the plan makes: four items (a = 0, then r = 95 of the last
     // generator); the holes are drawn by the layer's own source as well.
-    int turn = 0;
-    game->setDrawSource([&turn](int bound) { return bound == 1000 ? 0 : bound == 100 ? 95 : (turn++) % bound; });
+    static int turn = 0;
+    turn = 0;
+    game->setDrawSource([](int bound) { return bound == 1000 ? 0 : bound == 100 ? 95 : (turn++) % bound; });
     eng::Director::getInstance()->advanceTime(4.1f);  // the count-down
     game->setElapsedSeconds(50);
     for (int i = 0; i < 600; ++i) step();  // the waves overlap as in play
+    return game;
+}
+
+void BM_WhackFullestWave(benchmark::State& state)
+{
+    MiniGameWhackBooLayer* game = startWhackAtFullestWave();
     int frame = 0;
     for (auto _ : state) {
         if (++frame % 600 == 0) game->setFrameCount(0);  // the clock never ends the round
@@ -102,6 +110,23 @@ void BM_WhackFullestWave(benchmark::State& state)
     eng::Director::getInstance()->reset();
 }
 BENCHMARK(BM_WhackFullestWave);
+
+// The same frames with a finger down on the scene (beside the holes) moving a point each frame:
+// every frame dispatches a touch to the scene's listeners, as a drag does.
+void BM_WhackWithAMovingFinger(benchmark::State& state)
+{
+    MiniGameWhackBooLayer* game = startWhackAtFullestWave();
+    eng::input::touchBegan(1, eng::Vec2(4, 4));
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 600 == 0) game->setFrameCount(0);
+        eng::input::touchMoved(1, eng::Vec2(4 + static_cast<float>(frame % 2), 4));
+        step();
+    }
+    eng::input::touchEnded(1, eng::Vec2(4, 4));
+    eng::Director::getInstance()->reset();
+}
+BENCHMARK(BM_WhackWithAMovingFinger);
 
 int largestPattern()
 {
@@ -148,33 +173,63 @@ void BM_BrickBreakerEveryBrick(benchmark::State& state)
 }
 BENCHMARK(BM_BrickBreakerEveryBrick);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            g_stepNs[run.run_name.function_name] = run.GetAdjustedRealTime();  // ns, the default unit
-        }
-        ConsoleReporter::ReportRuns(runs);
+// A frame in which the shell stores what a round's end stores: the high score, the play count,
+// the first-reward mark and day, the balance, the medal experience and two counters, each
+// through MiniGameService (stored and flushed at once), every frame with new values.
+void BM_SettingsHeavyFrame(benchmark::State& state)
+{
+    startEngine();
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    step();
+    static int round = 0;
+    scene->schedule(
+        [](float) {
+            MiniGameService* shell = MiniGameService::getInstance();
+            ++round;
+            shell->setIntegerForKey("game5_HIGH_SCORE", 100 + round);
+            shell->setIntegerForKey("game5_PLAY_NUM", round);
+            shell->setBoolForKey("game5_FIRST_REWARD", true);
+            shell->setIntegerForKey("game5_FIRST_DAY", 19000 + round % 7);
+            shell->setIntegerForKey("PROJECT_GAME_GOLD", 500 + round);
+            shell->setIntegerForKey("game5nowexp", 3 * round);
+            shell->setIntegerForKey("F_LOTTERY_TIMES", round % 5);
+            shell->setIntegerForKey("MY_COINS", 40 + round);
+        },
+        "store a round");
+    step();
+    for (auto _ : state) {
+        step();
     }
-};
+    eng::Director::getInstance()->reset();
+}
+BENCHMARK(BM_SettingsHeavyFrame);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     eng::setLogEcho(false);
+    g_writable = std::make_unique<bench::ScratchFolder>("bench_minigames_");
     BenchApp app;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double empty = g_stepNs["BM_EmptyScene"];
-    for (const char* name : {"BM_WhackFullestWave", "BM_BrickBreakerEveryBrick"}) {
-        if (empty > 0 && g_stepNs.count(name)) {
-            std::printf("%s: %.1f x the empty scene's step, %.3f%% of a 16.7 ms frame\n", name, g_stepNs[name] / empty,
-                        100.0 * g_stepNs[name] / 16.7e6);
+    benchmark::Shutdown();
+    const double empty = reporter.seconds("BM_EmptyScene");
+    std::printf("\nFrames over the empty scene's frame (%s):\n", reporter.basis().c_str());
+    for (const char* name :
+         {"BM_WhackFullestWave", "BM_WhackWithAMovingFinger", "BM_BrickBreakerEveryBrick", "BM_SettingsHeavyFrame"}) {
+        if (empty > 0 && reporter.has(name)) {
+            const double s = reporter.seconds(name);
+            std::printf("%-26s %9.1f x the empty scene's step, %.3f%% of a 16.7 ms frame\n", name, s / empty,
+                        100.0 * s / (1.0 / 60));
         }
     }
-    benchmark::Shutdown();
+    if (reporter.has("BM_WhackFullestWave") && reporter.has("BM_WhackWithAMovingFinger")) {
+        std::printf("the moving finger's touch: %.1f x the empty scene's step\n",
+                    (reporter.seconds("BM_WhackWithAMovingFinger") - reporter.seconds("BM_WhackFullestWave")) / empty);
+    }
     return 0;
 }

@@ -199,8 +199,8 @@ struct LogState {
 };
 LogState& logState()
 {
-    static LogState s;
-    return s;
+    static LogState* s = new LogState();  // lives for the process: exit-time writes still log
+    return *s;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Trace.h"
+#include "engine/UserDefault.h"
 
 namespace eng {
 
@@ -186,7 +187,10 @@ void Director::setNextScene()
 
 bool Director::step(float dt)
 {
-    if (!animating_) return false;
+    if (!animating_) {
+        UserDefault::getInstance()->writePending();
+        return false;
+    }
     ++frames_;
     lastDt_ = dt;
     if (!paused_) {
@@ -196,7 +200,15 @@ bool Director::step(float dt)
     }
     if (next_) setNextScene();
     AutoreleasePool::current().clear();
+    // The frame's end: what it stored goes to the file in one replace.
+    UserDefault::getInstance()->writePending();
     return true;
+}
+
+void Director::stopAnimation()
+{
+    animating_ = false;
+    UserDefault::getInstance()->writePending();
 }
 
 void Director::advance(int frames, float dt)
@@ -287,6 +299,7 @@ void Director::end()
 void Director::reset()
 {
     end();
+    UserDefault::getInstance()->writePending(false);
     setNotificationNode(nullptr);
     input::reset();
     scheduler_->unscheduleAll();

@@ -44,7 +44,8 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
-    void stopAnimation() { animating_ = false; }
+    // Stopping is the pause: the settings stored so far are written.
+    void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     void setAnimationInterval(float interval) { animationInterval_ = interval; }
@@ -75,9 +76,9 @@ public:
     EventDispatcher* getEventDispatcher() const { return dispatcher_; }
     TextureCache* getTextureCache() const { return textures_; }
 
-    // Test and host helper: drops every scene, the notification node, timers, actions,
-    // listeners, cached textures and the pool; animation on, not paused, frame count 0.
-    // The view is kept.
+    // Test and host helper: writes the settings still waiting (untraced), drops every scene,
+    // the notification node, timers, actions, listeners, cached textures and the pool;
+    // animation on, not paused, frame count 0. The view is kept.
     void reset();
     // Ends the director: the running scene exits, nothing runs any more.
     void end();

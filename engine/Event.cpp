@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Trace.h"
+#include "engine/UserDefault.h"
+#include "engine/detail/Internal.h"
 
 namespace eng {
 
@@ -167,6 +169,7 @@ void EventDispatcher::addListener(EventListener* l)
     l->retain();
     l->registered_ = true;
     l->order_ = nextOrder_++;
+    forgetOrder(l->getListenerID());
     auto& list = listeners_[l->getListenerID()];
     l->slot_ = list.size();
     list.push_back(l);
@@ -175,6 +178,7 @@ void EventDispatcher::addListener(EventListener* l)
 
 void EventDispatcher::unlist(EventListener* l)
 {
+    forgetOrder(l->getListenerID());
     auto it = listeners_.find(l->getListenerID());
     if (it != listeners_.end()) {
         auto& v = it->second;
@@ -240,6 +244,7 @@ void EventDispatcher::removeEventListener(EventListener* l)
 {
     if (!l || !l->registered_) return;
     l->registered_ = false;
+    forgetOrder(l->getListenerID());
     if (dispatching_ > 0) {
         removed_.push_back(l);  // erased and released after the dispatch
     } else {
@@ -335,7 +340,10 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive)
 
 void EventDispatcher::setPriority(EventListener* l, int p)
 {
-    if (l && !l->node_ && p != 0) l->fixedPriority_ = p;
+    if (l && !l->node_ && p != 0) {
+        l->fixedPriority_ = p;
+        forgetOrder(l->getListenerID());
+    }
 }
 
 bool EventDispatcher::hasEventListener(const std::string& id) const
@@ -370,48 +378,68 @@ std::vector<EventListener*> EventDispatcher::ordered(const std::string& id)
     std::vector<EventListener*> result;
     auto it = listeners_.find(id);
     if (it == listeners_.end()) return result;
-    std::vector<EventListener*> neg, graph, pos;
-    for (auto* l : it->second) {
-        if (!l->registered_) continue;
-        if (l->node_)
-            graph.push_back(l);
-        else if (l->fixedPriority_ < 0)
-            neg.push_back(l);
-        else
-            pos.push_back(l);
-    }
-    auto byPriority = [](EventListener* a, EventListener* b) {
-        return a->fixedPriority_ < b->fixedPriority_ ||
-               (a->fixedPriority_ == b->fixedPriority_ && a->order_ < b->order_);
-    };
-    std::sort(neg.begin(), neg.end(), byPriority);
-    std::sort(pos.begin(), pos.end(), byPriority);
-    if (!graph.empty()) {
-        std::unordered_map<const Node*, int> orderOf;
-        int next = 0;
-        Director* d = Director::getInstance();
-        if (Scene* s = d->getRunningScene()) {
-            if (auto* t = dynamic_cast<TransitionScene*>(s)) {
-                drawOrder(t, orderOf, next);
-                if (t->getOutScene()) drawOrder(t->getOutScene(), orderOf, next);
-                if (t->getInScene()) drawOrder(t->getInScene(), orderOf, next);
-            } else {
-                drawOrder(s, orderOf, next);
-            }
+    Director* d = Director::getInstance();
+    Scene* running = d->getRunningScene();
+    auto* transition = dynamic_cast<TransitionScene*>(running);
+    const Node* outScene = transition ? transition->getOutScene() : nullptr;
+    const Node* inScene = transition ? transition->getInScene() : nullptr;
+    Node* notification = d->getNotificationNode();
+    auto kept = orders_.find(id);
+    const bool current =
+        kept != orders_.end() &&
+        (!kept->second.byGraph || (kept->second.graphStamp == sceneGraphStamp() && kept->second.scene == running &&
+                                   kept->second.outScene == outScene && kept->second.inScene == inScene &&
+                                   kept->second.notification == notification));
+    if (!current) {
+        std::vector<EventListener*> neg, graph, pos;
+        for (auto* l : it->second) {
+            if (!l->registered_) continue;
+            if (l->node_)
+                graph.push_back(l);
+            else if (l->fixedPriority_ < 0)
+                neg.push_back(l);
+            else
+                pos.push_back(l);
         }
-        if (Node* n = d->getNotificationNode()) drawOrder(n, orderOf, next);
-        auto rank = [&orderOf](const EventListener* l) {
-            auto f = orderOf.find(l->node_);
-            return f == orderOf.end() ? -1 : f->second;
+        auto byPriority = [](EventListener* a, EventListener* b) {
+            return a->fixedPriority_ < b->fixedPriority_ ||
+                   (a->fixedPriority_ == b->fixedPriority_ && a->order_ < b->order_);
         };
-        std::stable_sort(graph.begin(), graph.end(), [&](EventListener* a, EventListener* b) {
-            int ra = rank(a), rb = rank(b);
-            return ra > rb || (ra == rb && a->order_ < b->order_);
-        });
+        std::sort(neg.begin(), neg.end(), byPriority);
+        std::sort(pos.begin(), pos.end(), byPriority);
+        if (!graph.empty()) {
+            std::unordered_map<const Node*, int> orderOf;
+            int next = 0;
+            if (transition) {
+                drawOrder(transition, orderOf, next);
+                if (transition->getOutScene()) drawOrder(transition->getOutScene(), orderOf, next);
+                if (transition->getInScene()) drawOrder(transition->getInScene(), orderOf, next);
+            } else if (running) {
+                drawOrder(running, orderOf, next);
+            }
+            if (notification) drawOrder(notification, orderOf, next);
+            auto rank = [&orderOf](const EventListener* l) {
+                auto f = orderOf.find(l->node_);
+                return f == orderOf.end() ? -1 : f->second;
+            };
+            std::stable_sort(graph.begin(), graph.end(), [&](EventListener* a, EventListener* b) {
+                int ra = rank(a), rb = rank(b);
+                return ra > rb || (ra == rb && a->order_ < b->order_);
+            });
+        }
+        Order order;
+        order.byGraph = !graph.empty();
+        order.graphStamp = sceneGraphStamp();
+        order.scene = running;
+        order.outScene = outScene;
+        order.inScene = inScene;
+        order.notification = notification;
+        order.listeners = std::move(neg);
+        order.listeners.insert(order.listeners.end(), graph.begin(), graph.end());
+        order.listeners.insert(order.listeners.end(), pos.begin(), pos.end());
+        kept = orders_.insert_or_assign(id, std::move(order)).first;
     }
-    result = neg;
-    result.insert(result.end(), graph.begin(), graph.end());
-    result.insert(result.end(), pos.begin(), pos.end());
+    result = kept->second.listeners;
     for (auto* l : result) l->retain();  // kept alive through the dispatch
     return result;
 }
@@ -613,6 +641,7 @@ void enterBackground()
 {
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_come_to_background");
+    UserDefault::getInstance()->writePending();  // the app may be killed while it sleeps
 }
 
 void enterForeground()

@@ -273,7 +273,21 @@ private:
     // Node-bound listeners of each node, so a node's pause, resume and removal cost its own
     // listeners only and freeing a large tree stays linear.
     std::vector<EventListener*>* listenersOf(const Node* node);
+    // The dispatch order of one listener id, kept until that id's listeners change or, when
+    // node-bound listeners are among them, until the scene graph's drawing order may have
+    // changed (a child added, removed or reordered; another running scene or notification node).
+    struct Order {
+        std::vector<EventListener*> listeners;  // not retained: any removal drops the entry
+        bool byGraph = false;
+        unsigned long long graphStamp = 0;
+        const Node* scene = nullptr;
+        const Node* outScene = nullptr;
+        const Node* inScene = nullptr;
+        const Node* notification = nullptr;
+    };
+    void forgetOrder(const std::string& id) { orders_.erase(id); }
     std::map<std::string, std::vector<EventListener*>> listeners_;
+    std::map<std::string, Order> orders_;
     std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
     std::vector<EventListener*> removed_;
     int dispatching_ = 0;

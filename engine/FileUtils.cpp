@@ -26,17 +26,19 @@ bool isRegularFile(const std::string& p)
 
 FileUtils* FileUtils::getInstance()
 {
-    static FileUtils instance;
-    return &instance;
+    static FileUtils* instance = new FileUtils();  // lives for the process, as the settings store
+    return instance;
 }
 
 void FileUtils::setResourceRoot(const std::string& dir)
 {
     root_ = withSlash(dir);
+    resolved_.clear();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front)
 {
+    resolved_.clear();
     std::string p = path;
     if (!p.empty()) p = withSlash(p);
     if (front)
@@ -47,6 +49,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
+    resolved_.clear();
     searchPaths_.clear();
     bool hasRoot = false;
     for (auto& p : paths) {
@@ -70,16 +73,28 @@ std::string FileUtils::resolveUnder(const std::string& sp, const std::string& na
     return base + name;
 }
 
+std::string FileUtils::findUnderSearchPaths(const std::string& name) const
+{
+    auto known = resolved_.find(name);
+    if (known != resolved_.end()) return known->second;
+    for (auto& sp : searchPaths_) {
+        std::string candidate = resolveUnder(sp, name);
+        if (isRegularFile(candidate)) {
+            resolved_.emplace(name, candidate);
+            return candidate;
+        }
+    }
+    return "";
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const
 {
     if (name.empty()) return "";
     if (isAbsolutePath(name)) {
         if (isRegularFile(name)) return name;
     } else {
-        for (auto& sp : searchPaths_) {
-            std::string candidate = resolveUnder(sp, name);
-            if (isRegularFile(candidate)) return candidate;
-        }
+        std::string found = findUnderSearchPaths(name);
+        if (!found.empty()) return found;
     }
     if (popupNotify_) log("file not found: %s", name.c_str());
     return "";
@@ -89,9 +104,7 @@ bool FileUtils::isFileExist(const std::string& name) const
 {
     if (name.empty()) return false;
     if (isAbsolutePath(name)) return isRegularFile(name);
-    for (auto& sp : searchPaths_)
-        if (isRegularFile(resolveUnder(sp, name))) return true;
-    return false;
+    return !findUnderSearchPaths(name).empty();
 }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const
@@ -192,6 +205,7 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
 
 bool FileUtils::removeFile(const std::string& path) const
 {
+    resolved_.clear();
     std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
     return std::remove(full.c_str()) == 0;
 }
@@ -206,6 +220,7 @@ bool FileUtils::createDirectory(const std::string& path) const
 
 void FileUtils::reset()
 {
+    resolved_.clear();
     root_.clear();
     searchPaths_ = {""};
     writable_.clear();

@@ -1,6 +1,7 @@
 // Resource look-up (resource root + search paths) and the writable folder.
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -22,7 +23,9 @@ public:
 
     // Absolute paths are returned when the file exists. Relative names are tried under each
     // search path in order; the first existing file wins. Not found gives "" (and a log
-    // line when the missing-file notice is on).
+    // line when the missing-file notice is on). A name once found is answered from memory
+    // until the resource root or the search paths change or a file is removed through
+    // removeFile (engine thread only); names not found are looked for again each time.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     bool isDirectoryExist(const std::string& path) const;
@@ -55,6 +58,8 @@ public:
 
 private:
     std::string resolveUnder(const std::string& searchPath, const std::string& name) const;
+    std::string findUnderSearchPaths(const std::string& name) const;
+    mutable std::unordered_map<std::string, std::string> resolved_;
     std::string root_;
     std::vector<std::string> searchPaths_{""};
     std::string writable_;

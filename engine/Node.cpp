@@ -13,6 +13,16 @@ namespace eng {
 
 namespace {
 unsigned long long g_arrival = 0;
+unsigned long long g_graphStamp = 0;
+}  // namespace
+
+unsigned long long sceneGraphStamp()
+{
+    return g_graphStamp;
+}
+void sceneGraphChanged()
+{
+    ++g_graphStamp;
 }
 
 Node::Node() = default;
@@ -47,6 +57,7 @@ void Node::setUserObject(Ref* o)
 
 void Node::insertChild(Node* child, int z)
 {
+    sceneGraphChanged();
     child->localZ_ = z;
     child->arrival_ = ++g_arrival;
     auto pos = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Node* b) {
@@ -165,6 +176,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup)
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
     children_.erase(children_.begin() + static_cast<long>(index));
+    sceneGraphChanged();
     child->release();
 }
 

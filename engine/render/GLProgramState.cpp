@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <vector>
+
 namespace eng {
 
 namespace {
@@ -58,10 +60,14 @@ GLProgramState* GLProgramState::getOrCreateWithGLProgramName(const std::string& 
 
 void GLProgramState::purgeCache()
 {
+    // The cache is emptied before any state is released, so a release that reaches back
+    // into the cache finds it empty.
     auto& states = sharedStates();
-    std::map<GLProgram*, GLProgramState*> old;
-    old.swap(states);
-    for (auto& e : old) e.second->release();
+    std::vector<GLProgramState*> old;
+    old.reserve(states.size());
+    for (auto& e : states) old.push_back(e.second);
+    states.clear();
+    for (GLProgramState* s : old) s->release();
 }
 
 bool GLProgramState::init(GLProgram* program)

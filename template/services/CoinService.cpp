@@ -13,7 +13,7 @@ const char* const kDiamondsKey = "RemainDiamonds";
 
 int stored(const char* key)
 {
-    return eng::UserDefault::getInstance()->getIntegerForKey(key, 0);
+    return balance::read(key, 0);
 }
 
 void store(const char* key, int n)

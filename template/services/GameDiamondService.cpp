@@ -9,7 +9,7 @@ const char* const kDiamondKey = "PROJECT_GAME_DIAMOND";
 
 int GameDiamondService::getDiamondCount()
 {
-    return eng::UserDefault::getInstance()->getIntegerForKey(kDiamondKey, getDefaultDiamonds());
+    return balance::read(kDiamondKey, getDefaultDiamonds());
 }
 
 void GameDiamondService::setDiamondCount(int n)

@@ -1,3 +1,4 @@
+#include <functional>
 #include "EngineFixture.h"
 
 using namespace eng;
@@ -26,6 +27,44 @@ TEST_F(FilesTest, SearchPathsResolveInOrderWithTheRootFirst)
     EXPECT_EQ(fu->getStringFromFile("only-sd.txt"), "hd") << "front paths win";
     EXPECT_EQ(fu->getSearchPaths(),
               (std::vector<std::string>{assets + "hd/", assets, assets + "sd/", assets + "sd/Extensions/"}));
+}
+
+// A name once found is not looked for again on disk (a file that appears in front of it later
+// is not seen) until the look-up changes: the search paths, the root or a removal.
+TEST_F(FilesTest, FoundNamesAreKeptUntilTheSearchPathsChange)
+{
+    asset("sd/a.png", "sd");
+    fu->addSearchPath("sd");
+    EXPECT_EQ(fu->fullPathForFilename("a.png"), assets + "sd/a.png");
+    asset("a.png", "root");
+    EXPECT_EQ(fu->fullPathForFilename("a.png"), assets + "sd/a.png") << "answered from memory";
+    EXPECT_EQ(fu->getStringFromFile("a.png"), "sd");
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::string expected;
+    };
+    const std::string other = engtest::makeTempDir("other-root");
+    engtest::writeFile(other + "a.png", "other");
+    const Change changes[] = {
+        {"search path added", [&] { fu->addSearchPath("hd"); }, assets + "a.png"},
+        {"search paths set", [&] { fu->setSearchPaths({"sd"}); }, assets + "sd/a.png"},
+        {"root set", [&] { fu->setResourceRoot(other); }, other + "a.png"},
+        {"a file removed", [&] { fu->removeFile(other + "a.png"); }, ""},
+    };
+    for (const Change& c : changes) {
+        fu->fullPathForFilename("a.png");
+        c.apply();
+        EXPECT_EQ(fu->fullPathForFilename("a.png"), c.expected) << c.what;
+    }
+    std::filesystem::remove_all(other);
+    fu->setResourceRoot(assets);
+
+    // Names not found are looked for again: a file that appears later is found.
+    EXPECT_FALSE(fu->isFileExist("late.png"));
+    asset("late.png", "x");
+    EXPECT_TRUE(fu->isFileExist("late.png"));
 }
 
 TEST_F(FilesTest, SetSearchPathsKeepsTheRoot)

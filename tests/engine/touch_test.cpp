@@ -72,6 +72,105 @@ TEST_F(TouchTest, ZOrderAndChildrenDecideWhoIsInFront)
     EXPECT_EQ(log, (Log{"child.began", "child.ended"}));
 }
 
+// The dispatcher keeps its front-most order between touches; every change of the graph that
+// moves a node in front of another shows at the next touch.
+TEST_F(TouchTest, TheFrontMostNodeFollowsEveryChangeOfTheGraph)
+{
+    Node* a = box("a", 0, 0, true);
+    Node* b = box("b", 0, 0, true);
+    auto frontMost = [this] {
+        log.clear();
+        input::tap(Vec2(10, 10));
+        return log.empty() ? std::string("none") : log.front();
+    };
+    EXPECT_EQ(frontMost(), "b.began");
+    a->setLocalZOrder(3);
+    EXPECT_EQ(frontMost(), "a.began");
+    scene->reorderChild(b, 5);
+    EXPECT_EQ(frontMost(), "b.began");
+    b->retain();
+    b->removeFromParentAndCleanup(false);
+    EXPECT_EQ(frontMost(), "a.began");
+    a->addChild(b, -1);  // behind its new parent
+    EXPECT_EQ(frontMost(), "a.began");
+    b->setLocalZOrder(1);
+    EXPECT_EQ(frontMost(), "b.began");
+    b->release();
+    box("c", 0, 0, true, b);
+    EXPECT_EQ(frontMost(), "c.began");
+
+    // A notification node is in front of the scene while it is set.
+    Node* note = Node::create();
+    box("note", 0, 0, true, note);
+    EXPECT_EQ(frontMost(), "c.began");
+    d->setNotificationNode(note);
+    EXPECT_EQ(frontMost(), "note.began");
+    d->setNotificationNode(nullptr);
+    EXPECT_EQ(frontMost(), "c.began");
+
+    // A fixed priority below 0 goes before the graph, above 0 after it.
+    auto* fixed = EventListenerTouchOneByOne::create();
+    fixed->onTouchBegan = [this](Touch*, Event*) {
+        log.push_back("fixed");
+        return false;
+    };
+    d->getEventDispatcher()->addEventListenerWithFixedPriority(fixed, -10);
+    EXPECT_EQ(frontMost(), "fixed");
+    d->getEventDispatcher()->setPriority(fixed, 10);
+    EXPECT_EQ(frontMost(), "c.began");
+    d->getEventDispatcher()->setPriority(fixed, -10);
+    d->getEventDispatcher()->removeEventListener(fixed);
+    steps(1);  // the pool frees the removed listener: no order may still hold it
+    EXPECT_EQ(frontMost(), "c.began");
+
+    // Another running scene: its own later node is in front. The scene that leaves is kept, so
+    // no listener goes with it.
+    steps(1);  // the pool frees the notification node
+    Scene* next = Scene::create();
+    box("x", 0, 0, true, next);
+    box("y", 0, 0, true, next);
+    EXPECT_EQ(frontMost(), "c.began");
+    scene->retain();
+    d->replaceScene(next);
+    steps(1);
+    EXPECT_EQ(frontMost(), "y.began");
+    scene->release();
+}
+
+// A node that counts how often its children are listed, as the walk of the drawing order does.
+class CountingNode : public Node {
+public:
+    const std::vector<Node*>& getChildren() const override
+    {
+        ++listed;
+        return Node::getChildren();
+    }
+    mutable int listed = 0;
+};
+
+TEST_F(TouchTest, TouchesWalkTheGraphOnlyAfterItChanged)
+{
+    auto* panel = createObject<CountingNode>();
+    scene->addChild(panel);
+    box("a", 0, 0, false, panel);
+    Node* b = box("b", 0, 0, false, panel);
+    input::tap(Vec2(10, 10));
+    const int walked = panel->listed;
+    EXPECT_GT(walked, 0);
+    for (int i = 0; i < 5; ++i) {
+        input::touchBegan(1, Vec2(10, 10));
+        input::touchMoved(1, Vec2(20, 20));
+        input::touchEnded(1, Vec2(20, 20));
+    }
+    d->getEventDispatcher()->dispatchCustomEvent("unheard");
+    EXPECT_EQ(panel->listed, walked) << "nothing changed, yet the graph was walked again";
+    panel->reorderChild(b, -2);
+    log.clear();
+    input::tap(Vec2(10, 10));
+    EXPECT_GT(panel->listed, walked);
+    EXPECT_EQ(log, (Log{"a.began", "b.began", "a.ended", "b.ended"}));
+}
+
 TEST_F(TouchTest, FixedPriorityWrapsTheSceneGraph)
 {
     box("node", 0, 0, false);

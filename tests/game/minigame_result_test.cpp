@@ -2,6 +2,7 @@
 // crediting, the medal level-up ceremony and its bonus.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,24 @@ TEST_F(MiniGameResultScreen, TheResultCreditsTheCurrencyTheCataloguePays)
         EXPECT_EQ(service->getIntegerForKey("PROJECT_GAME_GOLD", 0), gold + (type == 1 ? 0 : 7));
         EXPECT_EQ(MiniGameUtil::getBalance(), type == 1 ? diamonds + 7 : gold + 7);
     }
+}
+
+// The gold balance is never negative, and a credit stops at the top of int: damage to the
+// stored value never turns a pay-out into a debt or an overflow.
+TEST_F(MiniGameResultScreen, GoldBalanceStaysBetweenZeroAndTheTopOfInt)
+{
+    MiniGameSetting setting;
+    setting.calculationType = 2;
+    MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", setting);
+    MiniGameService* service = MiniGameService::getInstance();
+    service->setIntegerForKey("PROJECT_GAME_GOLD", -50);
+    EXPECT_EQ(MiniGameUtil::getBalance(), 0);
+    EXPECT_FALSE(MiniGameUtil::spendFromBalance(1));
+    MiniGameUtil::addToBalance(7);
+    EXPECT_EQ(service->getIntegerForKey("PROJECT_GAME_GOLD", 0), 7);
+    service->setIntegerForKey("PROJECT_GAME_GOLD", INT_MAX - 2);
+    MiniGameUtil::addToBalance(7);
+    EXPECT_EQ(service->getIntegerForKey("PROJECT_GAME_GOLD", 0), INT_MAX);
 }
 
 // Target mode: the result shows the target panel; done tells the target's owner whether the

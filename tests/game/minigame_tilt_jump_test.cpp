@@ -349,6 +349,7 @@ TEST_F(TiltJump, AnEqualScoreIsStoredAsTheBestAgain)
         if (e.kind == eng::TraceEvent::Kind::SettingWritten && e.name == key) ++writes;
     });
     game->ToResult();
+    step();  // the settings are written at the frame's end
     eng::trace::removeObserver(watch);
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(stored(key), 600);

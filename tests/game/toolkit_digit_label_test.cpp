@@ -129,6 +129,31 @@ TEST_F(DigitLabelTest, AnchorGoesToTheDigitsOnly)
     EXPECT_EQ(label->eng::Node::getAnchorPoint(), eng::Vec2(0, 0));
 }
 
+// A counter sets its text every frame: the same text keeps its sprites; a new text, a new
+// picture for a character or a new anchor lays the label out again.
+TEST_F(DigitLabelTest, TheSameTextKeepsItsSprites)
+{
+    QVImageLabelSprite* label = mapDigits(QVImageLabelSprite::node());
+    label->setTextWithSpace("12", 2, QVImageLabelSpriteFileTypeImage, QVImageLabelSpriteTextAlignmentLeft);
+    eng::Sprite* first = label->getImageLabel(0);
+    first->retain();  // held, so a new sprite cannot take its address
+    label->setText("12");
+    EXPECT_EQ(label->getImageLabel(0), first);
+    EXPECT_EQ(label->getImageLabelCount(), 2u);
+    first->release();
+
+    label->setTextWithSpace("12", 4, QVImageLabelSpriteFileTypeImage, QVImageLabelSpriteTextAlignmentLeft);
+    EXPECT_NE(label->getImageLabel(0), first) << "a new space lays out again";
+    first = label->getImageLabel(0);
+    label->mapTextWithImageName('1', "digits/7.png");
+    label->setText("12");
+    EXPECT_NE(label->getImageLabel(0), first) << "a new picture lays out again";
+    first = label->getImageLabel(0);
+    label->setAnchorPoint(eng::Vec2(1, 1));
+    label->setText("12");
+    EXPECT_EQ(label->getImageLabel(0)->getAnchorPoint(), eng::Vec2(1, 1));
+}
+
 TEST_F(DigitLabelTest, SpriteFrameNames)
 {
     auto* frame = eng::SpriteFrame::create("digits/3.png", eng::Rect(0, 0, 16, 30));

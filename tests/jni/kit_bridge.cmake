@@ -1,6 +1,8 @@
 # JVM tests of the kit's bridge. Each program makes one Java VM with the Java stand-ins on its
-# class path; Java loads the built shared library, and the program links that same library
-# (never the static area libraries, which would be a second copy of the kit).
+# class path and links the library's areas whole with its JNI entry points exported; Java's
+# load of the library finds it built into the program (JNI_OnLoad_campadventure), so there is
+# one copy of the kit, reached by Java and by the test alike. The shared library is built too:
+# the tests read its export table.
 include(${CMAKE_SOURCE_DIR}/java/StandIns.cmake)
 
 add_library(jvm_harness STATIC ${CMAKE_CURRENT_LIST_DIR}/harness/JvmHarness.cpp)
@@ -10,9 +12,10 @@ target_include_directories(jvm_harness PUBLIC ${CMAKE_CURRENT_LIST_DIR}/harness 
 target_compile_definitions(jvm_harness PUBLIC
   CAMP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CAMP_BINARY_DIR="${CMAKE_BINARY_DIR}"
   CAMP_JAVA_CLASSES="${CAMP_JAVA_CLASSES}" CAMP_LIBRARY_PATH="$<TARGET_FILE:campadventure>")
-target_link_libraries(jvm_harness PUBLIC campadventure ${JAVA_JVM_LIBRARY} GTest::gtest
+target_link_libraries(jvm_harness PUBLIC campadventure_parts ${JAVA_JVM_LIBRARY} GTest::gtest
   SQLite::SQLite3 Threads::Threads ${CMAKE_DL_LIBS})
-add_dependencies(jvm_harness java_standins)
+target_link_options(jvm_harness INTERFACE -Wl,--export-dynamic-symbol=JNI_OnLoad_campadventure)
+add_dependencies(jvm_harness java_standins campadventure)
 
 # The scripted local server of the kit tests (its own library, free of the kit).
 target_link_libraries(jvm_harness PUBLIC camp_mockserver)
@@ -32,7 +35,7 @@ file(GLOB camp_jvm_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_jvm.cpp)
 foreach(t ${camp_jvm_tests})
   camp_jvm_test(${t})
 endforeach()
-# The level tests include the game's headers; its code comes with the product library.
+# The level tests include the game's headers; its code comes with the library's areas.
 if(TARGET jni_checkpoint_levels_jvm)
   target_include_directories(jni_checkpoint_levels_jvm PRIVATE ${CMAKE_SOURCE_DIR}/Classes)
 endif()

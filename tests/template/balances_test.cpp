@@ -1,11 +1,13 @@
-// The stored balances: coins and the older second diamond balance refuse overdrafts and
-// saturate at the ends of int, the diamond balance saturates too, and the legacy coin
-// notification adds a boxed integer amount and ignores any other object.
+// The stored balances: coins and the older second diamond balance refuse overdrafts, every
+// balance stops at 0 and at the top of int and reads a damaged stored value safely, and the
+// legacy coin notification adds a boxed integer amount and ignores any other object.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "engine/Boxed.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
 #include "support/foundation_env.h"
@@ -44,11 +46,11 @@ TEST_F(Balances, CoinsAndOldDiamondsRefuseOverdraftsAndSaturate)
         (c->*b.set)(INT_MAX - 1);
         (c->*b.add)(10);
         EXPECT_EQ(stored(b.key), INT_MAX);
-        (c->*b.set)(INT_MIN + 1);
-        (c->*b.add)(-10);
-        EXPECT_EQ(stored(b.key), INT_MIN);
         restartStore();
-        EXPECT_EQ((c->*b.get)(), INT_MIN);  // flushed
+        EXPECT_EQ((c->*b.get)(), INT_MAX);  // flushed
+        (c->*b.set)(4);
+        (c->*b.add)(-10);
+        EXPECT_EQ(stored(b.key), 0) << "a balance stops at 0";
     }
     EXPECT_FLOAT_EQ(coins()->getMiniCoinsToGameCoinsConvertValue(), 1.0f);
 }
@@ -61,9 +63,43 @@ TEST_F(Balances, DiamondsSaturateAndAFreshPlayersFirstCreditAddsToTheStartingTwe
     diamonds->setDiamondCount(INT_MAX - 3);
     diamonds->addDiamond(30);
     EXPECT_EQ(diamonds->getDiamondCount(), INT_MAX);
-    diamonds->setDiamondCount(INT_MIN + 3);
-    EXPECT_TRUE(diamonds->costDiamond(INT_MIN));  // the balance is not below INT_MIN
-    EXPECT_EQ(diamonds->getDiamondCount(), 3);
+    diamonds->setDiamondCount(3);
+    diamonds->addDiamond(-5);
+    EXPECT_EQ(diamonds->getDiamondCount(), 0) << "a balance stops at 0";
+}
+
+// What a damaged or hand-edited settings file may hold: a balance is never negative, and a
+// number out of range or no number at all reads as the balance's default, not a wrapped value.
+TEST_F(Balances, StoredBalancesReadAsNeverNegativeAndInRange)
+{
+    struct Stored {
+        const char* text;
+        bool negative;  // else out of range or not a number: the default
+    };
+    const Stored texts[] = {
+        {"-2147483648", true}, {"-1", true}, {"99999999999", false}, {"1e400", false}, {"NaN", false}};
+    struct Balance {
+        const char* key;
+        std::function<int()> read;
+        int byDefault;
+    };
+    const Balance balances[] = {
+        {"PROJECT_GAME_DIAMOND", [] { return GameDiamondService::getInstance()->getDiamondCount(); }, 20},
+        {"RemainCoins", [] { return coins()->getRemainCoins(); }, 0},
+        {"RemainDiamonds", [] { return coins()->getRemainDiamonds(); }, 0},
+    };
+    for (const Balance& b : balances) {
+        for (const Stored& t : texts) {
+            eng::UserDefault::getInstance()->setStringForKey(b.key, t.text);
+            eng::clearCapturedLog();
+            EXPECT_EQ(b.read(), t.negative ? 0 : b.byDefault) << b.key << " = " << t.text;
+            EXPECT_TRUE(eng::logContains(b.key)) << b.key << " = " << t.text << ": the key is named";
+        }
+    }
+    eng::UserDefault::getInstance()->setStringForKey("PROJECT_GAME_DIAMOND", "-5");
+    EXPECT_FALSE(GameDiamondService::getInstance()->costDiamond(1));
+    EXPECT_TRUE(GameDiamondService::getInstance()->addDiamond(30));
+    EXPECT_EQ(GameDiamondService::getInstance()->getDiamondCount(), 30);
 }
 
 TEST_F(Balances, TheCoinNotificationAddsABoxedAmountAndIgnoresOtherObjects)

@@ -196,6 +196,7 @@ bool MiniGameImageLabelSprite::init()
 void MiniGameImageLabelSprite::mapTextWithImageName(const std::string& text, const std::string& imageName)
 {
     imageNames[text] = imageName;
+    shown = false;
 }
 
 void MiniGameImageLabelSprite::mapDigits(const std::string& prefix, const std::string& suffix)
@@ -205,6 +206,13 @@ void MiniGameImageLabelSprite::mapDigits(const std::string& prefix, const std::s
 
 void MiniGameImageLabelSprite::setTextWithSpace(const std::string& text, float space, int fileType, int alignment)
 {
+    if (shown && text == shownText && space == shownSpace && fileType == shownFileType && alignment == shownAlignment) {
+        return;
+    }
+    shown = true;
+    shownSpace = space;
+    shownFileType = fileType;
+    shownAlignment = alignment;
     sprites.clear();
     removeAllChildren();
     shownText = text;

@@ -98,7 +98,8 @@ public:
     void mapTextWithImageName(const std::string& text, const std::string& imageName);
     // Maps the digits 0 to 9 to prefix + digit + suffix.
     void mapDigits(const std::string& prefix, const std::string& suffix);
-    // Characters without a picture are skipped.
+    // Characters without a picture are skipped. The same text shown the same way again
+    // changes nothing (counters set it every frame).
     void setTextWithSpace(const std::string& text, float space, int fileType = kMiniGameImageFile,
                           int alignment = kMiniGameAlignLeft);
     const std::string& getText() const { return shownText; }
@@ -108,6 +109,11 @@ private:
     std::vector<eng::Sprite*> sprites;
     std::map<std::string, std::string> imageNames;
     std::string shownText;
+    // How shownText was laid out; cleared when a picture mapping changes.
+    bool shown = false;
+    float shownSpace = 0;
+    int shownFileType = 0;
+    int shownAlignment = 0;
 };
 
 class MiniGamePropInfo : public eng::Ref {

@@ -24,16 +24,19 @@ bool QVImageLabelSprite::init()
 void QVImageLabelSprite::mapTextWithImageName(char character, const std::string& imageName)
 {
     m_characterMap[std::string(1, character)] = imageName;
+    m_laidOut = false;
 }
 
 void QVImageLabelSprite::mapTextWithImageName(const std::string& character, const std::string& imageName)
 {
     m_characterMap[character] = imageName;
+    m_laidOut = false;
 }
 
 void QVImageLabelSprite::setAnchorPoint(const eng::Vec2& point)
 {
     m_digitAnchor = point;
+    m_laidOut = false;
 }
 
 void QVImageLabelSprite::clearSprites()
@@ -51,6 +54,11 @@ void QVImageLabelSprite::setText(const std::string& text)
 void QVImageLabelSprite::setTextWithSpace(const std::string& text, float space, QVImageLabelSpriteFileType fileType,
                                           QVImageLabelSpriteTextAlignment alignment)
 {
+    // A counter sets its text every frame: the same text keeps its sprites.
+    if (m_laidOut && text == m_text && space == m_space && fileType == m_fileType && alignment == m_alignment) {
+        return;
+    }
+    m_laidOut = true;
     m_space = space;
     m_text = text;
     m_fileType = fileType;

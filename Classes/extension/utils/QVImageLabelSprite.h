@@ -44,7 +44,8 @@ public:
     // Stores the four values and lays the text out: one sprite per mapped character, side
     // by side with `space` between them, the row placed by the alignment around x = 0. A
     // one-character text is laid out without the space. Characters without a picture (or
-    // whose picture cannot be loaded) are skipped and logged.
+    // whose picture cannot be loaded) are skipped and logged. The same four values again keep
+    // the sprites as they are.
     void setTextWithSpace(const std::string& text, float space, QVImageLabelSpriteFileType fileType,
                           QVImageLabelSpriteTextAlignment alignment);
     // Number of character sprites shown.
@@ -64,6 +65,8 @@ protected:
     float m_space = 0;
     QVImageLabelSpriteFileType m_fileType = QVImageLabelSpriteFileTypeImage;
     QVImageLabelSpriteTextAlignment m_alignment = QVImageLabelSpriteTextAlignmentLeft;
+    // False until laid out, and again once a picture or the anchor changes.
+    bool m_laidOut = false;
 };
 
 class QVImageLabelSpriteFormated : public QVImageLabelSprite {

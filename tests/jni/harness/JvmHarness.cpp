@@ -1,6 +1,5 @@
 #include "JvmHarness.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,8 +9,22 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <unordered_map>
+
+#include "support/dynamic_symbols.h"
+
+// The library's areas are linked into the test program, so its C++ calls reach the very code
+// Java reaches. Java's System.load of libcampadventure.so then finds the library built in (a
+// statically linked JNI library): the VM calls this hook instead of opening the file and binds
+// the stand-ins' natives to the program's own Java_... exports. The library's load hook runs
+// as on a device; built-in libraries must answer JNI 1.8 or later.
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_campadventure(JavaVM* vm, void* reserved)
+{
+    const jint version = JNI_OnLoad(vm, reserved);
+    return version < JNI_VERSION_1_8 ? JNI_VERSION_1_8 : version;
+}
 
 namespace jvmtest {
 
@@ -427,11 +440,13 @@ std::vector<std::string> exportNames(const std::vector<std::string>& classNames)
 
 bool libraryExports(const std::string& symbol)
 {
-    void* handle = dlopen(libraryPath().c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) return false;
-    const bool found = dlsym(handle, symbol.c_str()) != nullptr;
-    dlclose(handle);
-    return found;
+    static std::set<std::string> exported;
+    static std::once_flag read;
+    std::call_once(read, [] {
+        std::string why;
+        if (!testsupport::exportedSymbols(libraryPath(), &exported, &why)) ADD_FAILURE() << why;
+    });
+    return exported.count(symbol) != 0;
 }
 
 std::string captureOutput(void (*fn)(void*), void* data)

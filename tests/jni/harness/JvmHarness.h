@@ -1,9 +1,11 @@
 #pragma once
 // The JVM test harness: one Java VM per test process, made on first use with the Java
-// stand-ins on its class path and -Xcheck:jni. Java itself loads the built library
-// (System.load of libcampadventure.so), so the library's Java_... exports are what the
-// stand-ins' natives bind to, and the library's load hook runs as on a device. Test programs
-// link the same shared library, so C++ calls in a test reach the very code Java reaches.
+// stand-ins on its class path and -Xcheck:jni. Test programs link the library's areas whole
+// and export its JNI entry points; Java loads the library (System.load of
+// libcampadventure.so), finds it built into the program, and binds the stand-ins' natives to
+// those Java_... exports by name, and the library's load hook runs as on a device. So C++
+// calls in a test reach the very code Java reaches. What the shipped file exports is read
+// from the file itself (libraryExports).
 //
 //   jvmtest::start();                                   // VM, library, kit context
 //   jvmtest::resetCalls();                              // forget calls and answers
@@ -87,7 +89,7 @@ std::optional<std::string> callString(const char* cls, const char* method, const
 void mainLoop(int steps = 1);
 
 // JNI export names of every native method the given classes declare, and whether the
-// library exports each.
+// built libcampadventure.so exports each (its dynamic symbol table).
 std::vector<std::string> exportNames(const std::vector<std::string>& classes);
 bool libraryExports(const std::string& symbol);
 
