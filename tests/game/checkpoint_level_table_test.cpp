@@ -1,6 +1,7 @@
-// The levels register themselves (each folder's registration function, run by the level
-// table): every checkpoint of the packaged table opens a level, each level id the class the
-// checkpoint framework's table names, and no id has an opener that no checkpoint uses.
+// The levels register themselves (each layer file, as the program loads): every checkpoint of
+// the packaged table opens a level, each level id the class the checkpoint framework's table
+// names, no id has an opener that no checkpoint uses, and an id takes one opener only.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -90,6 +91,22 @@ TEST_F(LevelTable, AReplacedLevelGivesWayToTheRegisteredOneAgain)
     qv::CheckpointBase::setLevelOpener(18, nullptr);
     EXPECT_TRUE(is<qv::BBQLayer>(open(1018)->getLevelLayer()));
     EXPECT_EQ(opened, 1);
+}
+
+// A second opener for an id, or an empty one, is refused: the level's own stays.
+TEST_F(LevelTable, AnIdTakesOneOpenerOnly)
+{
+    int opened = 0;
+    const qv::CheckpointBase::LevelOpener other = [&](qv::CheckpointBase*) -> eng::Node* {
+        ++opened;
+        return nullptr;
+    };
+    EXPECT_FALSE(qv::CheckpointBase::registerLevel(18, other, "a second file"));
+    EXPECT_FALSE(qv::CheckpointBase::registerLevel(30, nullptr, "a file"));
+    EXPECT_TRUE(is<qv::BBQLayer>(open(1018)->getLevelLayer()));
+    EXPECT_EQ(opened, 0);
+    const auto ids = qv::CheckpointBase::registeredLevels();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 30), 0);
 }
 
 }  // namespace

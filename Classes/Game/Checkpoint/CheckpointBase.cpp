@@ -45,14 +45,8 @@ Registry<int, CheckpointBase::LevelOpener>& registeredOpeners()
     return openers;
 }
 
-// The level folders' openers, registered by the level table the first time one is asked for.
 const Registry<int, CheckpointBase::LevelOpener>& levels()
 {
-    static const bool registered = [] {
-        registerCheckpointLevels();
-        return true;
-    }();
-    (void)registered;
     return registeredOpeners();
 }
 
@@ -80,9 +74,17 @@ const bool checkpointFactoryRegistered = [] {
 }();
 }  // namespace
 
-void CheckpointBase::registerLevel(int levelId, LevelOpener opener)
+bool CheckpointBase::registerLevel(int levelId, LevelOpener opener, const char* source)
 {
-    registeredOpeners().add(levelId, std::move(opener));
+    if (!opener) {
+        eng::log("level %d: %s registers no opener", levelId, source);
+        return false;
+    }
+    if (!registeredOpeners().add(levelId, std::move(opener))) {
+        eng::log("level %d: %s registers a second opener; the first stays", levelId, source);
+        return false;
+    }
+    return true;
 }
 
 CheckpointBase::LevelOpener CheckpointBase::levelOpener(int levelId)

@@ -41,10 +41,10 @@ public:
     // The scene of a checkpoint id, loaded from "Ccs/Checkpoint/CheckpointBaseScene.csb".
     static eng::Scene* scene(int checkpointId);
 
-    // The levels register themselves: each level folder's registration function gives its
-    // opener under its level id (the checkpoint id modulo 1000, 3 to 19), and the level table
-    // (LevelTable.cpp, one line a level) runs them all before the first level opens.
-    static void registerLevel(int levelId, LevelOpener opener);
+    // The levels register themselves: each level's layer file gives its opener under its level
+    // id (the checkpoint id modulo 1000, 3 to 19) with CHECKPOINT_REGISTER_LEVEL as the program
+    // loads. An empty opener or a second one for an id is refused with a log line (false).
+    static bool registerLevel(int levelId, LevelOpener opener, const char* source);
     // The opener of a level class: its layout loaded, added to the checkpoint and opened.
     template <class Level>
     static eng::Node* openLevel(CheckpointBase* checkpoint);
@@ -119,9 +119,12 @@ eng::Node* CheckpointBase::openLevel(CheckpointBase* checkpoint)
     return level;
 }
 
-// Runs every level folder's registration function (LevelTable.cpp).
-void registerCheckpointLevels();
-
 QV_DECLARE_READER(CheckpointBase)
 
 }  // namespace qv
+
+// In a level's layer file: registers the level class under its level id as the program loads.
+//   CHECKPOINT_REGISTER_LEVEL(4, BuildTentLayer)
+#define CHECKPOINT_REGISTER_LEVEL(levelId, Level)  \
+    static const bool kCheckpointLevelRegistered = \
+        ::qv::CheckpointBase::registerLevel(levelId, &::qv::CheckpointBase::openLevel<Level>, __FILE__);

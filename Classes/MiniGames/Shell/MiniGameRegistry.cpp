@@ -1,13 +1,14 @@
 #include "MiniGames/Shell/MiniGameRegistry.h"
 
 #include "engine/Log.h"
+#include "extension/utils/Registry.h"
 
 namespace {
 // Filled while the program loads, before anything reads it: a function-local table, so it exists
 // whichever game's file registers first.
-std::map<int, MiniGameRegistration>& table()
+qv::Registry<int, MiniGameRegistration>& table()
 {
-    static std::map<int, MiniGameRegistration> games;
+    static qv::Registry<int, MiniGameRegistration> games;
     return games;
 }
 }  // namespace
@@ -18,9 +19,8 @@ bool registerMiniGameScene(int id, MiniGameSceneFactory factory, const char* sou
         eng::log("mini-game %d: %s registers no scene", id, source);
         return false;
     }
-    const auto placed = table().emplace(id, MiniGameRegistration{factory, source});
-    if (!placed.second) {
-        eng::log("mini-game %d: %s registers a second scene; %s keeps it", id, source, placed.first->second.source);
+    if (!table().add(id, MiniGameRegistration{factory, source})) {
+        eng::log("mini-game %d: %s registers a second scene; %s keeps it", id, source, table().find(id)->source);
         return false;
     }
     return true;
@@ -28,5 +28,5 @@ bool registerMiniGameScene(int id, MiniGameSceneFactory factory, const char* sou
 
 const std::map<int, MiniGameRegistration>& miniGameRegistrations()
 {
-    return table();
+    return table().all();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A table of things registered under a key by the things themselves (a level under its level
-// id, a game under its catalogue id), read by a framework that cannot name them. Registering
-// a key again replaces its entry.
+// id, a game under its catalogue id), read by a framework that cannot name them. They register
+// while the program loads (a static in their own file), so whatever links a static library of
+// them links it whole, as the product, the host and the game's tests do. A second entry for a
+// key is refused and the first stays.
 #include <map>
 #include <utility>
 #include <vector>
@@ -11,7 +13,8 @@ namespace qv {
 template <class Key, class Value>
 class Registry {
 public:
-    void add(const Key& key, Value value) { entries[key] = std::move(value); }
+    // False when the key already has an entry (that one stays).
+    bool add(const Key& key, Value value) { return entries.emplace(key, std::move(value)).second; }
     // The entry of the key, or null.
     const Value* find(const Key& key) const
     {
@@ -25,6 +28,8 @@ public:
         for (const auto& entry : entries) all.push_back(entry.first);
         return all;
     }
+
+    const std::map<Key, Value>& all() const { return entries; }
 
 private:
     std::map<Key, Value> entries;

@@ -28,11 +28,7 @@ namespace qv {
 
 QV_DEFINE_READER(BBQLayer)
 
-// Level 18 of the checkpoint table (run by the level table).
-void registerBBQLevel()
-{
-    CheckpointBase::registerLevel(18, &CheckpointBase::openLevel<BBQLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(18, BBQLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BBQ/BBQLayer";

@@ -30,11 +30,7 @@ namespace qv {
 
 QV_DEFINE_READER(BelostLayer)
 
-// Level 11 of the checkpoint table (run by the level table).
-void registerBeLostLevel()
-{
-    CheckpointBase::registerLevel(11, &CheckpointBase::openLevel<BelostLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(11, BelostLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BeLost/BelostLayer";

@@ -22,11 +22,7 @@ namespace qv {
 
 QV_DEFINE_READER(BuildTentLayer)
 
-// Level 4 of the checkpoint table (run by the level table).
-void registerBuildTentLevel()
-{
-    CheckpointBase::registerLevel(4, &CheckpointBase::openLevel<BuildTentLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(4, BuildTentLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BuildTent/BuildTentLayer";

@@ -22,11 +22,7 @@ namespace qv {
 
 QV_DEFINE_READER(CarRepairingLayer)
 
-// Level 19 of the checkpoint table (run by the level table).
-void registerCarRepairingLevel()
-{
-    CheckpointBase::registerLevel(19, &CheckpointBase::openLevel<CarRepairingLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(19, CarRepairingLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CarRepairing/CarRepairingLayer";

@@ -22,11 +22,7 @@ namespace qv {
 
 QV_DEFINE_READER(CatchEarthwormLayer)
 
-// Level 5 of the checkpoint table (run by the level table).
-void registerCatchEarthwormLevel()
-{
-    CheckpointBase::registerLevel(5, &CheckpointBase::openLevel<CatchEarthwormLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(5, CatchEarthwormLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer";

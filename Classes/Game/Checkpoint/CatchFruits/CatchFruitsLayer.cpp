@@ -22,11 +22,7 @@ namespace qv {
 
 QV_DEFINE_READER(CatchFruitsLayer)
 
-// Level 7 of the checkpoint table (run by the level table).
-void registerCatchFruitsLevel()
-{
-    CheckpointBase::registerLevel(7, &CheckpointBase::openLevel<CatchFruitsLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(7, CatchFruitsLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CatchFruits/CatchFruitsLayer";

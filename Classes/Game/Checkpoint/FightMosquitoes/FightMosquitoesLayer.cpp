@@ -26,11 +26,7 @@ namespace qv {
 
 QV_DEFINE_READER(FightMosquitoesLayer)
 
-// Level 14 of the checkpoint table (run by the level table).
-void registerFightMosquitoesLevel()
-{
-    CheckpointBase::registerLevel(14, &CheckpointBase::openLevel<FightMosquitoesLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(14, FightMosquitoesLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer";

@@ -22,11 +22,7 @@ namespace qv {
 
 QV_DEFINE_READER(FishingLayer)
 
-// Level 17 of the checkpoint table (run by the level table).
-void registerFishingLevel()
-{
-    CheckpointBase::registerLevel(17, &CheckpointBase::openLevel<FishingLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(17, FishingLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/Fishing/FishingLayer";

@@ -17,11 +17,7 @@ namespace qv {
 
 QV_DEFINE_READER(FrogCrossRiverLayer)
 
-// Level 3 of the checkpoint table (run by the level table).
-void registerFrogCrossRiverLevel()
-{
-    CheckpointBase::registerLevel(3, &CheckpointBase::openLevel<FrogCrossRiverLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(3, FrogCrossRiverLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer";

@@ -19,11 +19,7 @@ namespace qv {
 
 QV_DEFINE_READER(HarvestCarrotsLayer)
 
-// Level 13 of the checkpoint table (run by the level table).
-void registerHarvestCarrotsLevel()
-{
-    CheckpointBase::registerLevel(13, &CheckpointBase::openLevel<HarvestCarrotsLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(13, HarvestCarrotsLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer";

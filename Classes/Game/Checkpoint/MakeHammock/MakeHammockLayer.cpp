@@ -28,11 +28,7 @@ namespace qv {
 
 QV_DEFINE_READER(MakeHammockLayer)
 
-// Level 6 of the checkpoint table (run by the level table).
-void registerMakeHammockLevel()
-{
-    CheckpointBase::registerLevel(6, &CheckpointBase::openLevel<MakeHammockLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(6, MakeHammockLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/MakeHammock/MakeHammockLayer";

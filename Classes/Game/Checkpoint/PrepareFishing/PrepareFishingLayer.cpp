@@ -23,11 +23,7 @@ namespace qv {
 
 QV_DEFINE_READER(PrepareFishingLayer)
 
-// Level 12 of the checkpoint table (run by the level table).
-void registerPrepareFishingLevel()
-{
-    CheckpointBase::registerLevel(12, &CheckpointBase::openLevel<PrepareFishingLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(12, PrepareFishingLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/PrepareFishing/PrepareFishingLayer";

@@ -26,11 +26,7 @@ namespace qv {
 
 QV_DEFINE_READER(PrepareFoodLayer)
 
-// Level 9 of the checkpoint table (run by the level table).
-void registerPrepareFoodLevel()
-{
-    CheckpointBase::registerLevel(9, &CheckpointBase::openLevel<PrepareFoodLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(9, PrepareFoodLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/PrepareFood/PrepareFoodLayer";

@@ -27,11 +27,7 @@ namespace qv {
 
 QV_DEFINE_READER(StargazingLayer)
 
-// Level 8 of the checkpoint table (run by the level table).
-void registerStargazingLevel()
-{
-    CheckpointBase::registerLevel(8, &CheckpointBase::openLevel<StargazingLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(8, StargazingLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/Stargazing/StargazingLayer";

@@ -23,11 +23,7 @@ namespace qv {
 
 QV_DEFINE_READER(TakeTheStoveLayer)
 
-// Level 15 of the checkpoint table (run by the level table).
-void registerTakeTheStoveLevel()
-{
-    CheckpointBase::registerLevel(15, &CheckpointBase::openLevel<TakeTheStoveLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(15, TakeTheStoveLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/TakeTheStove/TakeTheStoveLayer";

@@ -24,11 +24,7 @@ namespace qv {
 
 QV_DEFINE_READER(WashBucketLayer)
 
-// Level 10 of the checkpoint table (run by the level table).
-void registerWashBucketLevel()
-{
-    CheckpointBase::registerLevel(10, &CheckpointBase::openLevel<WashBucketLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(10, WashBucketLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/WashBucket/WashBucketLayer";

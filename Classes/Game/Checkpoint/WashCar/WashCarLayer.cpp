@@ -23,11 +23,7 @@ namespace qv {
 
 QV_DEFINE_READER(WashCarLayer)
 
-// Level 16 of the checkpoint table (run by the level table).
-void registerWashCarLevel()
-{
-    CheckpointBase::registerLevel(16, &CheckpointBase::openLevel<WashCarLayer>);
-}
+CHECKPOINT_REGISTER_LEVEL(16, WashCarLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/WashCar/WashCarLayer";
