@@ -1,6 +1,5 @@
 #include "Game/SceneManager.h"
 
-#include "Game/Scenes/StartScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -8,6 +7,11 @@ namespace qv {
 
 namespace {
 const float kSwitchSeconds = 0.1f;
+}
+
+SceneManager::SceneManager()
+{
+    registerStoryScenes(*this);
 }
 
 void SceneManager::setSceneFactory(eSceneID id, SceneFactory factory)
@@ -30,13 +34,7 @@ eng::Scene* SceneManager::createScene(int id, int argument) const
     if (id < kSceneIDStart || id > kSceneIDCheckpointLast) {
         return nullptr;
     }
-    if (factories[id]) {
-        return factories[id](argument);
-    }
-    if (id == kSceneIDStart) {
-        return StartScene::scene(argument != 0);
-    }
-    return nullptr;
+    return factories[id] ? factories[id](argument) : nullptr;
 }
 
 void SceneManager::show(eng::Scene* scene, bool crossFade) const

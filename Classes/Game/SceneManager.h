@@ -20,7 +20,8 @@ class SceneManager : public Singleton<SceneManager> {
 public:
     using SceneFactory = std::function<eng::Scene*(int argument)>;
 
-    SceneManager() = default;
+    // Starts with the story's scenes (registerStoryScenes).
+    SceneManager();
 
     // Builds the scene of the id and shows it: run directly when nothing runs yet, else
     // through a 0.1 s fade. The kept id (always 0) or an id outside 1 to 19 changes nothing.
@@ -28,8 +29,9 @@ public:
     // The checkpoint scene for the id, shown through a 0.1 s cross-fade.
     void replaceSceneToCheckpointByOtherApp(int checkpointID);
 
-    // Scene classes that the manager cannot name directly (the drama and checkpoint scenes)
-    // hand in their builder here; ids without one build nothing.
+    // The builder of an id: the manager names no scene class. The story's scenes come from
+    // registerStoryScenes, the checkpoint scene registers its own (CheckpointBase); an id
+    // without one builds nothing.
     void setSceneFactory(eSceneID id, SceneFactory factory);
 
     int getCurrentSceneID() const { return currentSceneID; }
@@ -41,5 +43,9 @@ private:
     int currentSceneID = 0;
     SceneFactory factories[kSceneIDCheckpointLast + 1];
 };
+
+// The start and drama scenes' builders (Scenes/SceneTable.cpp), given to the manager when it
+// is made.
+void registerStoryScenes(SceneManager& scenes);
 
 }  // namespace qv

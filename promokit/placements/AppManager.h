@@ -1,14 +1,18 @@
 #pragma once
+#include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Singleton.h"
 #include "promokit/core/runtime/WireTypes.h"
 #include "promokit/model/AppItems.h"
@@ -37,18 +41,15 @@ public:
 // native views (Android).
 using NativeBuilder = std::function<NativeShower*(const AppNativeItem&)>;
 
-// What the controller keeps for one placement kind; the kind's names, records and replies are
-// its PlacementKind (PlacementKinds.h). The more-games list uses only the list and the pending
-// start: it has no data flag and no presented tags.
+// What the controller keeps for one placement kind, under its state lock; the kind's names,
+// records and replies are its PlacementKind (PlacementKinds.h). The more-games list uses only
+// the list: it has no data flag and no presented tags.
 template <class Item>
 struct PlacementState {
     using ItemType = Item;
-    // Under the controller's state lock.
     std::vector<Item> items;
     std::set<unsigned int> presentedTags;
     bool dataArrived = false;
-    // Under the gate lock: asked for while the gate was closed (never cleared).
-    bool startPending = false;
 };
 
 // The placement controller's state and logic: when each placement's list is fetched, which
@@ -196,33 +197,52 @@ private:
     AppManager& manager() const;
     void bind(AppManager* manager) { manager_ = manager; }
 
+    static constexpr std::size_t kKinds = std::tuple_size<Placements>::value;
+    // Stands for a kind where only its item class matters.
     template <class Item>
-    PlacementState<Item>& placement()
+    struct KindTag {
+        using ItemType = Item;
+    };
+    // The kind's place in the kinds' order.
+    template <class Item, std::size_t I = 0>
+    static constexpr std::size_t kindIndex()
+    {
+        if constexpr (std::is_same<std::tuple_element_t<I, Placements>, PlacementState<Item>>::value) {
+            return I;
+        } else {
+            return kindIndex<Item, I + 1>();
+        }
+    }
+
+    template <class Item>
+    PlacementState<Item>& placement() REQUIRES(mutex_)
     {
         return std::get<PlacementState<Item>>(placements_);
     }
     template <class Item>
-    const PlacementState<Item>& placement() const
+    const PlacementState<Item>& placement() const REQUIRES(mutex_)
     {
         return std::get<PlacementState<Item>>(placements_);
     }
-    // Runs `fn` on every kind's state, in the kinds' order (Screen, Stickee, Alert, Banner,
+    // Runs `fn` with every kind's KindTag, in the kinds' order (Screen, Stickee, Alert, Banner,
     // Native, More).
     template <class Fn>
-    void forEachPlacement(Fn&& fn);
+    static void forEachKind(Fn&& fn);
+    template <class Fn, std::size_t... I>
+    static void forEachKind(Fn& fn, std::index_sequence<I...>);
 
     std::function<void()> guarded(std::function<void()> fn) const;
     void scheduleRetry(const std::string& name, float delay, Request request);
     void armTimer(const std::string& name, float delay, Request check);
-    void releasePending();
-    void noteRequest(const std::string& kind);
+    void releasePending() EXCLUDES(gateMutex_);
+    void noteRequest(const std::string& kind) EXCLUDES(mutex_);
 
     // A kind's start: at once with the gate open, else held; the kinds with a restart name also
     // register their restart callback.
     template <class Item>
     void start();
     template <class Item>
-    void startOrHold();
+    void startOrHold() EXCLUDES(gateMutex_);
     // Starts the tracking store and sends the start request (the banner's also starts its rotation).
     template <class Item>
     void startNow();
@@ -232,16 +252,16 @@ private:
     void requestCatch();
     // The kind's choice (screen, alert and native), presented and clicked reports and re-catch.
     template <class Item>
-    Item current() const;
+    Item current() const EXCLUDES(mutex_);
     template <class Item>
-    void presented(const Item& item, bool mark);
+    void presented(const Item& item, bool mark) EXCLUDES(mutex_);
     template <class Item>
     void clicked(const Item& item);
     template <class Item>
-    void recatch();
+    void recatch() EXCLUDES(mutex_);
     // Tags from the device clock, each list above every earlier one.
     template <class T>
-    void tagItems(std::vector<T>& items);
+    void tagItems(std::vector<T>& items) EXCLUDES(mutex_);
 
     // A web manager callback that hands the reply, as its kind's class, to `handler` while this
     // controller lives.
@@ -259,7 +279,7 @@ private:
     template <class Reply>
     void storeList(const Reply& reply);
     void onMoreReply(const RespondItemMore& reply);
-    void runAlertDataCallback();
+    void runAlertDataCallback() EXCLUDES(mutex_);
 
     AppManager* manager_ = nullptr;
     std::shared_ptr<int> alive_;
@@ -267,29 +287,31 @@ private:
     std::atomic<bool> initDone_{false};
     std::atomic<bool> s3ConfigFirst_{false};
     // The gate and the pending starts change together (startInit may run on another thread).
-    std::mutex gateMutex_;
+    Mutex gateMutex_;
+    // Per kind: asked for while the gate was closed (never cleared).
+    std::array<bool, kKinds> startPending_ GUARDED_BY(gateMutex_){};
 
-    // Guards the lists, the presented tags, the data flags, the kinds' own fields below, the
-    // last alert and the views.
-    mutable std::mutex mutex_;
-    Placements placements_;
-    std::int64_t lastTag_ = 0;
+    // Guards the lists, the presented tags, the data flags, the list tags, the kinds' own
+    // fields below, the last alert and the views.
+    mutable Mutex mutex_;
+    Placements placements_ GUARDED_BY(mutex_);
+    std::int64_t lastTag_ GUARDED_BY(mutex_) = 0;
 
     // The kinds' own fields.
-    float stickeeSwitchTime_ = 0.0f;
+    float stickeeSwitchTime_ GUARDED_BY(mutex_) = 0.0f;
     std::atomic<bool> autoShowStickee_{false};
-    std::function<void(const AppStickeeItem&)> stickeeWillDisplayCallback_;
-    std::function<void()> stickeeWillCloseCallback_;
-    std::function<void()> alertDataRespondCallback_;
-    AppAlertItem lastPresentedAlertItem_;
+    std::function<void(const AppStickeeItem&)> stickeeWillDisplayCallback_ GUARDED_BY(mutex_);
+    std::function<void()> stickeeWillCloseCallback_ GUARDED_BY(mutex_);
+    std::function<void()> alertDataRespondCallback_ GUARDED_BY(mutex_);
+    AppAlertItem lastPresentedAlertItem_ GUARDED_BY(mutex_);
     std::atomic<bool> bannerStarted_{false};
     std::atomic<bool> bannerShown_{false};
-    float bannerRefreshInterval_ = kBannerRefreshInterval;
-    std::int64_t bannerSwitchTime_ = 0;
+    float bannerRefreshInterval_ GUARDED_BY(mutex_) = kBannerRefreshInterval;
+    std::int64_t bannerSwitchTime_ GUARDED_BY(mutex_) = 0;
 
-    std::shared_ptr<BannerPresenter> bannerPresenter_;
-    NativeBuilder nativeBuilder_;
-    std::function<void(const std::string&)> requestObserver_;
+    std::shared_ptr<BannerPresenter> bannerPresenter_ GUARDED_BY(mutex_);
+    NativeBuilder nativeBuilder_ GUARDED_BY(mutex_);
+    std::function<void(const std::string&)> requestObserver_ GUARDED_BY(mutex_);
 };
 
 // The placement controller as the kit facade sees it: the interstitial settings the server

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/Guarded.h"
 #include "promokit/core/runtime/KitClock.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/TimeManager.h"
@@ -38,20 +39,11 @@ public:
     void show() override {}
     void hide(bool) override {}
     void setPos(bool, int) override {}
-    void setItem(const AppBannerItem& item) override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        item_ = item;
-    }
-    AppBannerItem getItem() const override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return item_;
-    }
+    void setItem(const AppBannerItem& item) override { item_.set(item); }
+    AppBannerItem getItem() const override { return item_.get(); }
 
 private:
-    mutable std::mutex mutex_;
-    AppBannerItem item_;
+    Guarded<AppBannerItem> item_;
 };
 
 UserDefaultManager* settings()
@@ -144,8 +136,8 @@ void fillRecord(Record& record, bool s3ConfigFirst)
 AppManagerAux::AppManagerAux()
     : alive_(std::make_shared<int>(0)), bannerPresenter_(std::make_shared<HeldBannerPresenter>())
 {
-    forEachPlacement([](auto& state) {
-        using Item = typename std::decay_t<decltype(state)>::ItemType;
+    forEachKind([](auto kind) {
+        using Item = typename decltype(kind)::ItemType;
         if constexpr (!std::is_same<Item, AppMoreItem>::value) installLimiter<Item>();
     });
     installLimiter<LocalCBItem>();
@@ -157,8 +149,8 @@ AppManagerAux::~AppManagerAux()
     // Every timer this controller may have armed.
     Schedule* timers = Schedule::getInstance();
     timers->unschedule("requestInit");
-    forEachPlacement([timers](auto& state) {
-        using Item = typename std::decay_t<decltype(state)>::ItemType;
+    forEachKind([timers](auto kind) {
+        using Item = typename decltype(kind)::ItemType;
         using Kind = PlacementKind<Item>;
         timers->unschedule(std::string("request") + Kind::kStart);
         timers->unschedule(std::string("requestMark_") + Kind::kCatch);
@@ -172,9 +164,15 @@ AppManagerAux::~AppManagerAux()
 }
 
 template <class Fn>
-void AppManagerAux::forEachPlacement(Fn&& fn)
+void AppManagerAux::forEachKind(Fn&& fn)
 {
-    std::apply([&fn](auto&... state) { (fn(state), ...); }, placements_);
+    forEachKind(fn, std::make_index_sequence<kKinds>{});
+}
+
+template <class Fn, std::size_t... I>
+void AppManagerAux::forEachKind(Fn& fn, std::index_sequence<I...>)
+{
+    (fn(KindTag<typename std::tuple_element_t<I, Placements>::ItemType>{}), ...);
 }
 
 AppManager& AppManagerAux::manager() const
@@ -224,6 +222,7 @@ template <class T>
 void AppManagerAux::tagItems(std::vector<T>& items)
 {
     const std::int64_t now = static_cast<std::int64_t>(kitClock()->wallSeconds());
+    Lock lock(mutex_);
     std::int64_t tag = std::max(now, lastTag_);
     for (T& item : items) item.setTag(static_cast<unsigned int>(++tag));
     lastTag_ = tag;
@@ -235,7 +234,7 @@ void AppManagerAux::startInit()
 {
     if (!firstLoad(kInitFirstLoad)) {
         {
-            std::lock_guard<std::mutex> lock(gateMutex_);
+            Lock lock(gateMutex_);
             initDone_.store(true);
         }
         releasePending();
@@ -263,7 +262,7 @@ void AppManagerAux::onInitReply(bool success)
     }
     storeNotFirstLoad(kInitFirstLoad);
     {
-        std::lock_guard<std::mutex> lock(gateMutex_);
+        Lock lock(gateMutex_);
         initDone_.store(true);
     }
     releasePending();
@@ -272,16 +271,14 @@ void AppManagerAux::onInitReply(bool success)
 void AppManagerAux::releasePending()
 {
     // Read together under the gate lock, then sent in the kinds' order.
-    std::array<bool, std::tuple_size<Placements>::value> pending{};
+    std::array<bool, kKinds> pending{};
     {
-        std::lock_guard<std::mutex> lock(gateMutex_);
-        std::size_t kind = 0;
-        forEachPlacement([&](const auto& state) { pending[kind++] = state.startPending; });
+        Lock lock(gateMutex_);
+        pending = startPending_;
     }
-    std::size_t kind = 0;
-    forEachPlacement([&](auto& state) {
-        using Item = typename std::decay_t<decltype(state)>::ItemType;
-        if (pending[kind++]) startNow<Item>();
+    forEachKind([&](auto kind) {
+        using Item = typename decltype(kind)::ItemType;
+        if (pending[kindIndex<Item>()]) startNow<Item>();
     });
 }
 
@@ -298,9 +295,9 @@ void AppManagerAux::startOrHold()
 {
     bool open;
     {
-        std::lock_guard<std::mutex> lock(gateMutex_);
+        Lock lock(gateMutex_);
         open = initDone_.load();
-        if (!open) placement<Item>().startPending = true;
+        if (!open) startPending_[kindIndex<Item>()] = true;
     }
     if (open) startNow<Item>();
 }
@@ -451,7 +448,7 @@ void AppManagerAux::onListReply(const Reply& reply)
         storeNotFirstLoad(Kind::kFirstLoad);
         // The banner's rotation has gates of its own and reads no data flag.
         if constexpr (!std::is_same<Item, AppBannerItem>::value) {
-            std::lock_guard<std::mutex> lock(mutex_);
+            Lock lock(mutex_);
             placement<Item>().dataArrived = true;
         }
         clock()->setServerTime(reply.getTime());
@@ -481,7 +478,7 @@ void AppManagerAux::storeList(const Reply& reply)
     std::vector<Item> items = reply.getApps();
     tagItems(items);
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         placement<Item>().items = items;
         if constexpr (std::is_same<Reply, RespondItemStickeeStart>::value) stickeeSwitchTime_ = reply.getSwitchTime();
         if constexpr (std::is_same<Item, AppBannerItem>::value) {
@@ -508,7 +505,7 @@ void AppManagerAux::runAlertDataCallback()
 {
     std::function<void()> callback;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         callback = alertDataRespondCallback_;
     }
     if (callback) callback();
@@ -527,7 +524,7 @@ void AppManagerAux::onMoreReply(const RespondItemMore& reply)
     std::vector<AppMoreItem> items = reply.getApps();
     tagItems(items);
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         placement<AppMoreItem>().items = items;
     }
     takeTrackInterval(reply.getTrackInterval());
@@ -583,19 +580,19 @@ template void AppManagerAux::requestInstalledMark<AppMoreItem>(const std::vector
 
 void AppManagerAux::setBannerPresenter(std::shared_ptr<BannerPresenter> presenter)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     bannerPresenter_ = presenter ? std::move(presenter) : std::make_shared<HeldBannerPresenter>();
 }
 
 std::shared_ptr<BannerPresenter> AppManagerAux::getBannerPresenter() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return bannerPresenter_;
 }
 
 void AppManagerAux::setRequestObserver(std::function<void(const std::string&)> observer)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     requestObserver_ = std::move(observer);
 }
 
@@ -603,7 +600,7 @@ void AppManagerAux::noteRequest(const std::string& kind)
 {
     std::function<void(const std::string&)> observer;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         observer = requestObserver_;
     }
     if (observer) observer(kind);
@@ -611,15 +608,15 @@ void AppManagerAux::noteRequest(const std::string& kind)
 
 void AppManagerAux::setNativeBuilder(NativeBuilder builder)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     nativeBuilder_ = std::move(builder);
 }
 
-#define TOLVANE_STATE_COPY(Type, getter, member)  \
-    Type AppManagerAux::getter() const            \
-    {                                             \
-        std::lock_guard<std::mutex> lock(mutex_); \
-        return member;                            \
+#define TOLVANE_STATE_COPY(Type, getter, member) \
+    Type AppManagerAux::getter() const           \
+    {                                            \
+        Lock lock(mutex_);                       \
+        return member;                           \
     }
 TOLVANE_STATE_COPY(std::vector<AppScreenItem>, screenItems, placement<AppScreenItem>().items)
 TOLVANE_STATE_COPY(std::vector<AppStickeeItem>, stickeeItems, placement<AppStickeeItem>().items)

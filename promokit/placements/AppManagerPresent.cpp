@@ -82,11 +82,10 @@ Item choose(const PlacementState<Item>& state)
 }
 
 // True when nothing of the list may be shown any more; then the list and its marks are gone.
-// Takes the state lock, which guards both.
+// The caller holds the state lock, which guards both.
 template <class Item>
-bool dropWhenUsedUp(std::mutex& stateMutex, PlacementState<Item>& state)
+bool dropWhenUsedUp(PlacementState<Item>& state)
 {
-    std::lock_guard<std::mutex> lock(stateMutex);
     for (const Item& item : state.items) {
         if (placement::stillOffered(item, state.presentedTags)) return false;
     }
@@ -120,7 +119,7 @@ void AppManagerAux::openStorePage(const T& item, StoreJumpAction action)
 template <class Item>
 Item AppManagerAux::current() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     const PlacementState<Item>& state = placement<Item>();
     if (!state.dataArrived) return PlacementKind<Item>::none();
     return choose(state);
@@ -143,13 +142,13 @@ AppNativeItem AppManagerAux::currentNativeItem() const
 
 AppAlertItem AppManagerAux::lastPresentedAlertItem() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return lastPresentedAlertItem_;
 }
 
 bool AppManagerAux::hasMore() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return !placement<AppMoreItem>().items.empty();
 }
 
@@ -175,7 +174,7 @@ NativeShower* AppManagerAux::buildNative() const
     if (item.getPackage().empty()) return nullptr;
     NativeBuilder builder;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         builder = nativeBuilder_;
     }
     return builder ? builder(item) : nullptr;
@@ -189,7 +188,7 @@ void AppManagerAux::preloadAppScreenItem()
 
 void AppManagerAux::setAlertDataRespondCallback(const std::function<void()>& callback)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     alertDataRespondCallback_ = callback;
 }
 
@@ -201,7 +200,7 @@ template <class Item>
 void AppManagerAux::presented(const Item& item, bool mark)
 {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         if constexpr (std::is_same<Item, AppAlertItem>::value) lastPresentedAlertItem_ = item;
         if (mark) placement<Item>().presentedTags.insert(item.getTag());
     }
@@ -237,7 +236,12 @@ void AppManagerAux::clicked(const Item& reported)
 template <class Item>
 void AppManagerAux::recatch()
 {
-    if (dropWhenUsedUp(mutex_, placement<Item>())) requestCatch<Item>();
+    bool usedUp;
+    {
+        Lock lock(mutex_);
+        usedUp = dropWhenUsedUp(placement<Item>());
+    }
+    if (usedUp) requestCatch<Item>();
 }
 
 void AppManagerAux::setAppScreenIsPresented(const AppScreenItem& item)
@@ -369,14 +373,14 @@ void AppManagerAux::checkAndShowBanner()
     float refresh;
     std::int64_t switchTime;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         refresh = bannerRefreshInterval_;
         switchTime = bannerSwitchTime_;
     }
     if (presenter->getItem().getPackage().empty() || now > switchTime) {
         AppBannerItem pick;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            Lock lock(mutex_);
             pick = choose(placement<AppBannerItem>());
         }
         if (pick.getPackage().empty()) {
@@ -385,7 +389,7 @@ void AppManagerAux::checkAndShowBanner()
         }
         presenter->setItem(pick);
         switchTime = now + static_cast<std::int64_t>(refresh);
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         bannerSwitchTime_ = switchTime;
     }
     if (refresh > 0.0f) {
@@ -409,7 +413,7 @@ void AppManagerAux::stopAutoShowStickeeApp()
     Schedule::getInstance()->unschedule(kStickeeTimer);
     std::function<void()> willClose;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         willClose = stickeeWillCloseCallback_;
     }
     if (willClose) willClose();
@@ -417,13 +421,13 @@ void AppManagerAux::stopAutoShowStickeeApp()
 
 void AppManagerAux::setStickeeAppWillDisplayCallback(std::function<void(const AppStickeeItem&)> callback)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     stickeeWillDisplayCallback_ = std::move(callback);
 }
 
 void AppManagerAux::setStickeeAppWillCloseCallback(std::function<void()> callback)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     stickeeWillCloseCallback_ = std::move(callback);
 }
 
@@ -433,7 +437,7 @@ void AppManagerAux::checkAndShowStickee()
     float switchTime;
     std::function<void(const AppStickeeItem&)> willDisplay;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (!autoShowStickee_.load() || !placement<AppStickeeItem>().dataArrived) return;
         pick = choose(placement<AppStickeeItem>());
         switchTime = stickeeSwitchTime_;

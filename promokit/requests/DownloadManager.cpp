@@ -86,35 +86,35 @@ DownloadManager<T>::~DownloadManager()
 template <class T>
 int DownloadManager<T>::getCache() const
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return cache_;
 }
 
 template <class T>
 void DownloadManager<T>::setCache(int cache)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     cache_ = cache;
 }
 
 template <class T>
 void DownloadManager<T>::setAvailabilityCheck(AvailabilityCheck check)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     availabilityCheck_ = std::move(check);
 }
 
 template <class T>
 void DownloadManager<T>::setDownloadObserver(Completion observer)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     downloadObserver_ = std::move(observer);
 }
 
 template <class T>
 bool DownloadManager<T>::isBusy() const
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return downloading_;
 }
 
@@ -122,7 +122,7 @@ template <class T>
 void DownloadManager<T>::setApps(const std::vector<T>& items, const std::string& listURL)
 {
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         ++generation_;
         listURL_ = listURL;
         waitingItems_.assign(items.begin(), items.end());
@@ -139,7 +139,7 @@ template <class T>
 void DownloadManager<T>::onAppPresented(const T& item)
 {
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (!batchItems_.empty()) {
             for (auto it = batchItems_.begin(); it != batchItems_.end(); ++it) {
                 if (it->getTag() == item.getTag()) {
@@ -164,7 +164,7 @@ void DownloadManager<T>::refill()
     std::uint64_t generation = 0;
     AvailabilityCheck check;
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (static_cast<int>(downloadQueue_.size()) >= cache_) return;
         candidates.assign(waitingItems_.begin(), waitingItems_.end());
         generation = generation_;
@@ -173,7 +173,7 @@ void DownloadManager<T>::refill()
     for (const T& candidate : candidates) {
         if (check && !check(candidate)) continue;
         bool ready = getAppIsDownloaded(candidate);
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (generation != generation_ || static_cast<int>(downloadQueue_.size()) >= cache_) return;
         auto it = waitingItems_.begin();
         while (it != waitingItems_.end() && it->getTag() != candidate.getTag()) ++it;
@@ -190,7 +190,7 @@ void DownloadManager<T>::doDownload()
 {
     T front;
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (inFlight_) return;  // its completion moves on to the queue's front
         if (downloadQueue_.empty()) {
             downloading_ = false;
@@ -212,7 +212,7 @@ void DownloadManager<T>::onDownloadDone(const T& item, bool ok)
 {
     bool stillQueued = false;
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         inFlight_ = false;
         for (const T& queued : downloadQueue_) stillQueued = stillQueued || queued.getTag() == item.getTag();
     }
@@ -227,12 +227,12 @@ void DownloadManager<T>::onDownloadDone(const T& item, bool ok)
     }
     Completion observer;
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         observer = downloadObserver_;
     }
     if (observer) observer(item, true);
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         for (auto it = downloadQueue_.begin(); it != downloadQueue_.end();) {
             if (it->getTag() == item.getTag())
                 it = downloadQueue_.erase(it);
@@ -250,7 +250,7 @@ void DownloadManager<T>::downloadApp(const T& item, Completion completion)
 {
     std::string listURL;
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         listURL = listURL_;
     }
     std::string url = normalizeImageURL(item.getImageURL(), listURL);
@@ -310,14 +310,14 @@ bool DownloadManager<T>::getAppIsDownloaded(const T& item) const
 template <class T>
 bool DownloadManager<T>::getAppIsDownloading(const T& item) const
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return inQueue(item.getImageURL());
 }
 
 template <class T>
 bool DownloadManager<T>::isImagePending(const std::string& imageURL) const
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return unconfirmedImageURLs_.count(imageURL) != 0;
 }
 

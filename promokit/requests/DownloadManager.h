@@ -3,11 +3,11 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Singleton.h"
 #include "promokit/model/AppItems.h"
 #include "promokit/model/LocalCBItem.h"
@@ -81,24 +81,24 @@ private:
     void downloadApp(const T& item, Completion completion);
     void onDownloadDone(const T& item, bool ok);
     void handleReply(const T& item, const transfer::Reply& reply, double sent, const Completion& completion);
-    bool inQueue(const std::string& imageURL) const;
+    bool inQueue(const std::string& imageURL) const REQUIRES(mutex_);
 
-    int cache_ = 0;
-    std::list<T> waitingItems_;
-    std::list<T> downloadQueue_;
-    std::list<T> batchItems_;
-    std::set<std::string> unconfirmedImageURLs_;
-    std::string listURL_;
-    mutable std::recursive_mutex mutex_;
-    Completion downloadObserver_;
+    mutable RecursiveMutex mutex_;
+    int cache_ GUARDED_BY(mutex_) = 0;
+    std::list<T> waitingItems_ GUARDED_BY(mutex_);
+    std::list<T> downloadQueue_ GUARDED_BY(mutex_);
+    std::list<T> batchItems_ GUARDED_BY(mutex_);
+    std::set<std::string> unconfirmedImageURLs_ GUARDED_BY(mutex_);
+    std::string listURL_ GUARDED_BY(mutex_);
+    Completion downloadObserver_ GUARDED_BY(mutex_);
     // Downloading, or waiting to retry a failed download.
-    bool downloading_ = false;
+    bool downloading_ GUARDED_BY(mutex_) = false;
     // A request is out: one at a time, whether a new list, a retry or a finished download asks
     // for the next.
-    bool inFlight_ = false;
+    bool inFlight_ GUARDED_BY(mutex_) = false;
     // Bumped by setApps, so that a refill working on a copy of an older list stops.
-    std::uint64_t generation_ = 0;
-    AvailabilityCheck availabilityCheck_;
+    std::uint64_t generation_ GUARDED_BY(mutex_) = 0;
+    AvailabilityCheck availabilityCheck_ GUARDED_BY(mutex_);
     std::string timerName_;
     // Replies and retries that arrive after the instance is gone are dropped.
     std::shared_ptr<int> alive_;

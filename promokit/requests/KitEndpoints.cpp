@@ -1,7 +1,8 @@
 #include "promokit/requests/KitEndpoints.h"
 
 #include <cctype>
-#include <mutex>
+
+#include "promokit/core/runtime/Guarded.h"
 
 #ifndef TOLVANE_KIT_SERVER_HOST
 #define TOLVANE_KIT_SERVER_HOST "kit.tolvane.invalid"
@@ -22,15 +23,9 @@
 namespace tolvane {
 namespace {
 
-std::mutex& endpointsMutex()
+Guarded<KitEndpoints>& current()
 {
-    static std::mutex m;
-    return m;
-}
-
-KitEndpoints& current()
-{
-    static KitEndpoints endpoints = defaultKitEndpoints();
+    static Guarded<KitEndpoints> endpoints(defaultKitEndpoints());
     return endpoints;
 }
 
@@ -65,8 +60,7 @@ KitEndpoints defaultKitEndpoints()
 
 KitEndpoints kitEndpoints()
 {
-    std::lock_guard<std::mutex> lock(endpointsMutex());
-    return current();
+    return current().get();
 }
 
 void setKitEndpoints(const KitEndpoints& endpoints)
@@ -75,8 +69,7 @@ void setKitEndpoints(const KitEndpoints& endpoints)
     e.kitServer = withSlash(endpoints.kitServer);
     e.appConfig = withSlash(endpoints.appConfig);
     e.localCB = withSlash(endpoints.localCB);
-    std::lock_guard<std::mutex> lock(endpointsMutex());
-    current() = e;
+    current().set(std::move(e));
 }
 
 std::string schemeForReferencesFrom(const std::string& url)

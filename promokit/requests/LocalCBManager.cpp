@@ -97,6 +97,7 @@ void LocalCBManagerAux::load()
 {
     FileManager* files = FileManager::getInstance();
     bool found = false;
+    bool broken = false;
     std::vector<LocalCBItem> items;
     std::string cached = cachedCopyPath();
     if (files->isFileExist(cached)) {
@@ -106,10 +107,10 @@ void LocalCBManagerAux::load()
             reply.deserialize(files->getStringFromFile(cached)))
             items = reply.getLocalCBItems();
         else
-            cachedCopyBroken_ = true;
+            broken = true;
     }
     std::string packaged = packagedCopyPath();
-    if ((!found || cachedCopyBroken_) && !packaged.empty() && files->isFileExist(packaged)) {
+    if ((!found || broken) && !packaged.empty() && files->isFileExist(packaged)) {
         found = true;
         RespondItemLocalCB reply;
         reply.deserialize(files->getStringFromFile(packaged));
@@ -118,7 +119,8 @@ void LocalCBManagerAux::load()
     if (!found) return;
     std::vector<LocalCBItem> copy;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        tolvane::Lock lock(mutex_);
+        if (broken) cachedCopyBroken_ = true;
         items_ = std::move(items);
         redrawLocked();
         copy = items_;
@@ -143,7 +145,7 @@ void LocalCBManagerAux::start(const std::string& version)
     failCount_ = 0;
     bool dropTag = false;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        tolvane::Lock lock(mutex_);
         dropTag = cachedCopyBroken_;
         cachedCopyBroken_ = false;
     }
@@ -177,7 +179,7 @@ bool LocalCBManagerAux::onReply(const std::string& version, const RespondItem& r
     bool kept = tolvane::transfer::writeFileWhole(body, cachedCopyPath());
     std::vector<LocalCBItem> copy;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        tolvane::Lock lock(mutex_);
         items_ = list->getLocalCBItems();
         redrawLocked();
         copy = items_;
@@ -188,7 +190,7 @@ bool LocalCBManagerAux::onReply(const std::string& version, const RespondItem& r
 
 void LocalCBManagerAux::randomCustomCBWeight()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    tolvane::Lock lock(mutex_);
     redrawLocked();
 }
 
@@ -220,7 +222,7 @@ LocalCBItem LocalCBManagerAux::chooseItem()
     std::vector<LocalCBItem> items;
     std::uint64_t generation = 0;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        tolvane::Lock lock(mutex_);
         if (items_.empty()) return LocalCBItemNull;
         items = items_;
         generation = generation_;
@@ -228,7 +230,7 @@ LocalCBItem LocalCBManagerAux::chooseItem()
     LocalCBItem chosen;
     if (firstAvailable(items, chosen)) return chosen;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        tolvane::Lock lock(mutex_);
         // Another thread may have drawn or replaced the list meanwhile; then its order stands.
         if (generation == generation_) redrawLocked();
         items = items_;
@@ -239,14 +241,14 @@ LocalCBItem LocalCBManagerAux::chooseItem()
 
 bool LocalCBManagerAux::isShown(const std::string& package) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    tolvane::Lock lock(mutex_);
     return shownPackages_.count(package) != 0;
 }
 
 void LocalCBManagerAux::markPresented(const LocalCBItem& item)
 {
     if (item.isAvailable()) {
-        std::lock_guard<std::mutex> lock(mutex_);
+        tolvane::Lock lock(mutex_);
         shownPackages_.insert(item.getPackage());
     }
     downloads_.onAppPresented(item);
@@ -254,12 +256,12 @@ void LocalCBManagerAux::markPresented(const LocalCBItem& item)
 
 std::vector<LocalCBItem> LocalCBManagerAux::getItems() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    tolvane::Lock lock(mutex_);
     return items_;
 }
 
 std::set<std::string> LocalCBManagerAux::getShownPackages() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    tolvane::Lock lock(mutex_);
     return shownPackages_;
 }

@@ -2,11 +2,11 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Singleton.h"
 #include "promokit/model/LocalCBItem.h"
 
@@ -72,16 +72,16 @@ public:
 
 private:
     bool onReply(const std::string& version, const tolvane::RespondItem& reply, const std::string& body);
-    void load();
-    void redrawLocked();
-    void handToDownloads(const std::vector<tolvane::LocalCBItem>& items, const std::string& listURL);
+    void load() EXCLUDES(mutex_);
+    void redrawLocked() REQUIRES(mutex_);
+    void handToDownloads(const std::vector<tolvane::LocalCBItem>& items, const std::string& listURL) EXCLUDES(mutex_);
 
     tolvane::DownloadManager<tolvane::LocalCBItem>& downloads_;
-    mutable std::mutex mutex_;
-    std::vector<tolvane::LocalCBItem> items_;
-    std::set<std::string> shownPackages_;
-    std::uint64_t generation_ = 0;  // bumped by every new list and every redraw
-    bool cachedCopyBroken_ = false;
+    mutable tolvane::Mutex mutex_;
+    std::vector<tolvane::LocalCBItem> items_ GUARDED_BY(mutex_);
+    std::set<std::string> shownPackages_ GUARDED_BY(mutex_);
+    std::uint64_t generation_ GUARDED_BY(mutex_) = 0;  // bumped by every new list and every redraw
+    bool cachedCopyBroken_ GUARDED_BY(mutex_) = false;
     std::atomic<std::uint32_t> failCount_{0};
     std::shared_ptr<int> alive_;
 };

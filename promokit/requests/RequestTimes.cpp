@@ -1,23 +1,17 @@
 #include "promokit/requests/RequestTimes.h"
 
 #include <memory>
-#include <mutex>
 
 #include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/Guarded.h"
 #include "promokit/core/runtime/KitClock.h"
 
 namespace tolvane {
 namespace {
 
-std::mutex& callbackMutex()
+Guarded<std::shared_ptr<const RequestTimes::ResultCallback>>& callbackSlot()
 {
-    static std::mutex m;
-    return m;
-}
-
-std::shared_ptr<const RequestTimes::ResultCallback>& callbackSlot()
-{
-    static std::shared_ptr<const RequestTimes::ResultCallback> slot;
+    static Guarded<std::shared_ptr<const RequestTimes::ResultCallback>> slot;
     return slot;
 }
 
@@ -27,17 +21,12 @@ void RequestTimes::setResultCallback(ResultCallback callback)
 {
     std::shared_ptr<const ResultCallback> next;
     if (callback) next = std::make_shared<const ResultCallback>(std::move(callback));
-    std::lock_guard<std::mutex> lock(callbackMutex());
-    callbackSlot() = std::move(next);
+    callbackSlot().set(std::move(next));
 }
 
 void RequestTimes::report(const std::string& kind, int seconds)
 {
-    std::shared_ptr<const ResultCallback> callback;
-    {
-        std::lock_guard<std::mutex> lock(callbackMutex());
-        callback = callbackSlot();
-    }
+    const std::shared_ptr<const ResultCallback> callback = callbackSlot().get();
     if (!callback) return;
     if (seconds > 60) seconds = 60;
     (*callback)("TLRequest_" + kind, DeviceInfoManager::getInstance()->getCountry(), std::to_string(seconds));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/stores/StoreWriteQueue.h"
 
 namespace tolvane {
@@ -12,15 +12,15 @@ namespace tolvane {
 // free it: the detached worker may still run a task while the process exits.
 template <class Database>
 struct LockedStore {
-    std::mutex dbMutex;
-    Database db;
-    bool closed = false;
+    Mutex dbMutex;
+    Database db GUARDED_BY(dbMutex);
+    bool closed GUARDED_BY(dbMutex) = false;
     StoreWriteQueue writes{StoreWriteQueue::Transaction{[this] {
-                                                            std::lock_guard<std::mutex> lock(dbMutex);
+                                                            Lock lock(dbMutex);
                                                             return db.isOpen() && db.begin();
                                                         },
                                                         [this] {
-                                                            std::lock_guard<std::mutex> lock(dbMutex);
+                                                            Lock lock(dbMutex);
                                                             return db.commit();
                                                         }}};
 
@@ -28,7 +28,7 @@ struct LockedStore {
     // folder); after the exit-time close nothing opens it again.
     bool open(const std::string& folder, const char* file)
     {
-        std::lock_guard<std::mutex> lock(dbMutex);
+        Lock lock(dbMutex);
         return !closed && !folder.empty() && db.open(folder + file);
     }
 
@@ -36,13 +36,13 @@ struct LockedStore {
     // nothing. Worker task.
     std::string takeRecoveryNote()
     {
-        std::lock_guard<std::mutex> lock(dbMutex);
+        Lock lock(dbMutex);
         return db.takeRecoveryNote();
     }
 
     void closeForGood()
     {
-        std::lock_guard<std::mutex> lock(dbMutex);
+        Lock lock(dbMutex);
         closed = true;
         db.close();
     }

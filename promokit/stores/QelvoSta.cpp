@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/Guarded.h"
 #include "promokit/core/runtime/JsonUtil.h"
 #include "promokit/core/runtime/KitJson.h"
 #include "promokit/core/runtime/StringUtil.h"
@@ -48,15 +49,9 @@ UserDefaultManager* settings()
     return UserDefaultManager::getInstance();
 }
 
-std::mutex& sourceMutex()
+Guarded<std::function<StaSwitches()>>& switchSource()
 {
-    static std::mutex* m = new std::mutex();
-    return *m;
-}
-
-std::function<StaSwitches()>& switchSource()
-{
-    static auto* source = new std::function<StaSwitches()>();
+    static auto* source = new Guarded<std::function<StaSwitches()>>();
     return *source;
 }
 
@@ -154,23 +149,18 @@ std::string _Token::toString() const
 
 void QelvoSta::setSwitchSource(std::function<StaSwitches()> source)
 {
-    std::lock_guard<std::mutex> lock(sourceMutex());
-    switchSource() = std::move(source);
+    switchSource().set(std::move(source));
 }
 
 StaSwitches QelvoSta::currentSwitches()
 {
-    std::function<StaSwitches()> source;
-    {
-        std::lock_guard<std::mutex> lock(sourceMutex());
-        source = switchSource();
-    }
+    const std::function<StaSwitches()> source = switchSource().get();
     return source ? source() : switchesOfConfiguration();
 }
 
 void QelvoSta::start(const char* appId)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (!Sta::getInstance()->getAppId().empty()) {
         return;
     }
@@ -180,7 +170,7 @@ void QelvoSta::start(const char* appId)
 
 void QelvoSta::onAppLaunch()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     const int opens = getAppOpenTimes() + 1;
     setAppOpenTimes(opens);
     if (currentSwitches().retention) {
@@ -214,7 +204,7 @@ void QelvoSta::onAppLaunch()
 
 bool QelvoSta::shouldTrackAD()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     const StaSwitches switches = currentSwitches();
     if (!switches.adOn) {
         return false;
@@ -243,26 +233,26 @@ bool QelvoSta::shouldTrackADPresent()
 
 int QelvoSta::getAppOpenTimes()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return settings()->getIntegerForKey(kPlaytimes, 0);
 }
 
 void QelvoSta::setAppOpenTimes(int times)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     settings()->setIntegerForKey(kPlaytimes, times);
     settings()->flush();
 }
 
 bool QelvoSta::isPay()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return settings()->getBoolForKey(kPay, false);
 }
 
 void QelvoSta::setIsPay(bool pay)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (pay == isPay()) {
         return;
     }
@@ -275,40 +265,40 @@ void QelvoSta::setIsPay(bool pay)
 
 void QelvoSta::onPay(float amount)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     setIsPay(true);
     Sta::getInstance()->onEventPay(amount);
 }
 
 float QelvoSta::getConsume(int kind)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return settings()->getFloatForKey(consumeKey(kind).c_str(), 0.0f);
 }
 
 void QelvoSta::setConsume(int kind, float value)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     settings()->setFloatForKey(consumeKey(kind).c_str(), value);
     settings()->flush();
 }
 
 float QelvoSta::getLevelConsume(int kind, int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return settings()->getFloatForKey(levelConsumeKey(kind, level).c_str(), 0.0f);
 }
 
 void QelvoSta::setLevelConsume(int kind, int level, float value)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     settings()->setFloatForKey(levelConsumeKey(kind, level).c_str(), value);
     settings()->flush();
 }
 
 void QelvoSta::onConsume(int kind, float amount, int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     const float total = getConsume(kind) + amount;
     setConsume(kind, total);
     if (level != -1 && !isLevelPassed(level)) {
@@ -322,19 +312,19 @@ void QelvoSta::onConsume(int kind, float amount, int level)
 
 bool QelvoSta::isLevelPassed(int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return settings()->getBoolForKey(levelPassedKey(level).c_str(), false);
 }
 
 int QelvoSta::getPassedLevel()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return settings()->getIntegerForKey(kLastPassed, -1);
 }
 
 int QelvoSta::getLevelId(int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (level != -1) {
         return level;
     }
@@ -344,25 +334,25 @@ int QelvoSta::getLevelId(int level)
 
 int QelvoSta::getFirstLevelId()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return firstLevelId_;
 }
 
 void QelvoSta::setFirstLevelId(int id)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     firstLevelId_ = id;
 }
 
 int QelvoSta::getLevelId()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return currentLevel_;
 }
 
 void QelvoSta::onPlayLevel(int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     currentLevel_ = level;
 }
 
@@ -373,7 +363,7 @@ int QelvoSta::levelConsumeInt(int kind, int level)
 
 void QelvoSta::onLevelEnd(int level, bool passed)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     currentLevel_ = -1;
     const bool wasPassed = isLevelPassed(level);
     if (!passed) {
@@ -426,7 +416,7 @@ void QelvoSta::onLevelEnd(int level, bool passed)
 
 std::string QelvoSta::getToken(int id, int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (id == -1) {
         return std::string();
     }
@@ -435,7 +425,7 @@ std::string QelvoSta::getToken(int id, int level)
 
 void QelvoSta::onAdAction(const std::string& token, const char* action)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (!shouldTrackAD() || token.size() <= 2) {
         return;
     }
@@ -458,7 +448,7 @@ void QelvoSta::onAdClick(const std::string& token)
 
 bool QelvoSta::onShowBanner(const std::string& token, bool isHBanner)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     const _Token parsed(token.c_str());
     if (!parsed.isValid()) {
         onHideBanner(isHBanner);
@@ -476,7 +466,7 @@ bool QelvoSta::onShowBanner(const std::string& token, bool isHBanner)
 
 bool QelvoSta::onBannerLoaded(const std::string& token, bool isHBanner)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     (isHBanner ? hBannerLoaded_ : bannerLoaded_) = true;
     const _Token parsed(token.c_str());
     if (!parsed.isValid()) {
@@ -492,19 +482,19 @@ bool QelvoSta::onBannerLoaded(const std::string& token, bool isHBanner)
 
 void QelvoSta::onBannerFailToLoad(const std::string&, bool isHBanner)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     (isHBanner ? hBannerLoaded_ : bannerLoaded_) = false;
 }
 
 void QelvoSta::onHideBanner(bool isHBanner)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     (isHBanner ? hBannerToken_ : bannerToken_) = _Token();
 }
 
 void QelvoSta::onShowUI(int id, int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (shouldTrackAD()) {
         Sta::getInstance()->onEventAdAction(action_adShow, adType_gift, isPay(), id, getLevelId(level));
     }
@@ -512,7 +502,7 @@ void QelvoSta::onShowUI(int id, int level)
 
 void QelvoSta::onClickUI(int id, int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (shouldTrackAD()) {
         Sta::getInstance()->onEventAdAction(action_adClick, adType_gift, isPay(), id, getLevelId(level));
     }
@@ -520,7 +510,7 @@ void QelvoSta::onClickUI(int id, int level)
 
 void QelvoSta::onAdPresent(int id, int adType, bool isShow)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (!shouldTrackAD() || !shouldTrackADPresent()) {
         return;
     }
@@ -534,7 +524,7 @@ void QelvoSta::onAdPresent(int id, int adType, bool isShow)
 
 void QelvoSta::onAdPresent(const std::string& token, int adType, bool isShow)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (token.size() <= 2) {
         return;
     }
@@ -546,7 +536,7 @@ void QelvoSta::onAdPresent(const std::string& token, int adType, bool isShow)
 
 int QelvoSta::getAdPresentEventId(int adType)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (adType < 0 || adType > 5) {
         return -1;
     }
@@ -568,7 +558,7 @@ const char* QelvoSta::convertAdType(int adType)
 
 void QelvoSta::onPage(const std::string& pageId)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (getPassedLevel() == -1) {
         DataObject().add("last_page_id", pageId).send();
     }
@@ -576,19 +566,19 @@ void QelvoSta::onPage(const std::string& pageId)
 
 void QelvoSta::onUserReviews(const std::string& content, int star, int level)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     Sta::getInstance()->onEventUserReviews(content, star, getLevelId(level));
 }
 
 bool QelvoSta::isFBLogin()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return settings()->getBoolForKey(kFB_user, false);
 }
 
 void QelvoSta::onFBLogin()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (isFBLogin()) {
         return;
     }
@@ -599,7 +589,7 @@ void QelvoSta::onFBLogin()
 
 void QelvoSta::onFBLogout()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (!isFBLogin()) {
         return;
     }
@@ -620,13 +610,13 @@ void QelvoSta::onFBSpread(const std::string& version)
 
 void QelvoSta::onFBSendGives()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     Sta::getInstance()->onEventAction(action_heart, isPay());
 }
 
 void QelvoSta::onFBInvites()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     Sta::getInstance()->onEventAction(action_spread, isPay());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <string>
 
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Singleton.h"
 
 namespace tolvane {
@@ -145,16 +145,16 @@ private:
     void onAdAction(const std::string& token, const char* action);
     int levelConsumeInt(int kind, int level);
 
-    std::recursive_mutex mutex_;
-    int adPresentEventIds_[6] = {0, 0, 0, 0, 0, 0};
-    bool trackingDecided_ = false;
-    bool countryTracked_ = false;
-    bool bannerLoaded_ = false;
-    bool hBannerLoaded_ = false;
-    _Token bannerToken_;
-    _Token hBannerToken_;
-    int firstLevelId_ = 1;
-    int currentLevel_ = -1;
+    RecursiveMutex mutex_;
+    int adPresentEventIds_[6] GUARDED_BY(mutex_) = {0, 0, 0, 0, 0, 0};
+    bool trackingDecided_ GUARDED_BY(mutex_) = false;
+    bool countryTracked_ GUARDED_BY(mutex_) = false;
+    bool bannerLoaded_ GUARDED_BY(mutex_) = false;
+    bool hBannerLoaded_ GUARDED_BY(mutex_) = false;
+    _Token bannerToken_ GUARDED_BY(mutex_);
+    _Token hBannerToken_ GUARDED_BY(mutex_);
+    int firstLevelId_ GUARDED_BY(mutex_) = 1;
+    int currentLevel_ GUARDED_BY(mutex_) = -1;
 };
 
 }  // namespace tolvane

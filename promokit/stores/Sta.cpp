@@ -9,6 +9,7 @@
 #include "promokit/core/runtime/DeviceInfoManager.h"
 #include "promokit/core/runtime/Error.h"
 #include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/Guarded.h"
 #include "promokit/core/runtime/HttpClient.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/StringUtil.h"
@@ -39,21 +40,15 @@ StaStore& store()
     return *instance;
 }
 
-Sta::StoredListener& storedListener()
+Guarded<Sta::StoredListener>& storedListener()
 {
-    static auto* listener = new Sta::StoredListener();
+    static auto* listener = new Guarded<Sta::StoredListener>();
     return *listener;
 }
 
-std::mutex& baseMutex()
+Guarded<std::string>& baseOverride()
 {
-    static std::mutex* m = new std::mutex();
-    return *m;
-}
-
-std::string& baseOverride()
-{
-    static std::string* base = new std::string();
+    static auto* base = new Guarded<std::string>();
     return *base;
 }
 
@@ -126,25 +121,25 @@ Sta::~Sta()
 
 std::string Sta::getAppId() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return appId_;
 }
 
 std::string Sta::getAppVersion() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return version_;
 }
 
 std::string Sta::getCountryCode() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return country_;
 }
 
 void Sta::start(const std::string& appId)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (started_.load()) {
         return;
     }
@@ -190,25 +185,21 @@ double Sta::getTimeSinceEpoch()
 
 void Sta::setStoredListener(StoredListener listener)
 {
-    std::lock_guard<std::mutex> lock(baseMutex());
-    storedListener() = std::move(listener);
+    storedListener().set(std::move(listener));
 }
 
 void Sta::setServerBase(const std::string& base)
 {
-    std::lock_guard<std::mutex> lock(baseMutex());
-    baseOverride() = base;
+    baseOverride().set(base);
 }
 
 std::string Sta::serverBase()
 {
-    {
-        std::lock_guard<std::mutex> lock(baseMutex());
-        if (!baseOverride().empty()) {
-            return baseOverride();
-        }
+    std::string base = baseOverride().get();
+    if (!base.empty()) {
+        return base;
     }
-    std::string base = kitEndpoints().kitServer;  // "http://host:7777/"
+    base = kitEndpoints().kitServer;  // "http://host:7777/"
     while (!base.empty() && base.back() == '/') {
         base.pop_back();
     }
@@ -226,7 +217,7 @@ bool Sta::writeCommonData(JsonWriter& writer) const
     std::string country;
     std::string version;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         appId = appId_;
         country = country_;
         version = version_;
@@ -352,15 +343,11 @@ void Sta::addEvent(const std::string& path, const std::string& json)
     store().writes.push(
         [path, json] {
             StaStore& s = store();
-            std::lock_guard<std::mutex> lock(s.dbMutex);
+            Lock lock(s.dbMutex);
             return s.db.insert(path, json);
         },
         [this, path, json](bool ok) {
-            StoredListener listener;
-            {
-                std::lock_guard<std::mutex> lock(baseMutex());
-                listener = storedListener();
-            }
+            const StoredListener listener = storedListener().get();
             if (listener) {
                 listener(path, json, ok);
             }
@@ -382,7 +369,7 @@ void Sta::checkDB()
     addAsyncTask(
         [rows] {
             StaStore& s = store();
-            std::lock_guard<std::mutex> lock(s.dbMutex);
+            Lock lock(s.dbMutex);
             return s.db.readBatch(kRowsPerRead, *rows);
         },
         [this, rows](bool ok) {
@@ -460,7 +447,7 @@ void Sta::deleteDB(int64_t key)
     addAsyncTask(
         [key] {
             StaStore& s = store();
-            std::lock_guard<std::mutex> lock(s.dbMutex);
+            Lock lock(s.dbMutex);
             return s.db.remove(key);
         },
         [](bool ok) {

@@ -3,11 +3,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "promokit/core/runtime/KitJson.h"
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Singleton.h"
 #include "promokit/stores/StaDatabase.h"
 
@@ -82,11 +82,11 @@ private:
     void deleteDB(int64_t key);
     void onRetryTime();
 
-    mutable std::mutex mutex_;  // the texts below, set once by start
+    mutable Mutex mutex_;  // the texts below, set once by start
     std::atomic<bool> started_{false};
-    std::string appId_;
-    std::string version_;
-    std::string country_;
+    std::string appId_ GUARDED_BY(mutex_);
+    std::string version_ GUARDED_BY(mutex_);
+    std::string country_ GUARDED_BY(mutex_);
 
     // Upload state, kit main thread only.
     bool reading_ = false;

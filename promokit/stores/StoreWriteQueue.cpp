@@ -30,7 +30,7 @@ void StoreWriteQueue::push(Write write, Done done)
 {
     bool queue = false;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         pending_.push_back(Entry{std::move(write), std::move(done), false});
         if (!drainQueued_) {
             drainQueued_ = true;
@@ -67,7 +67,7 @@ void StoreWriteQueue::drain(Batch& taken)
 {
     bool more = false;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (pending_.size() <= maxPerTransaction_) {
             taken.swap(pending_);
             drainQueued_ = false;

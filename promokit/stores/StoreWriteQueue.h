@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
+
+#include "promokit/core/runtime/Mutex.h"
 
 namespace tolvane {
 
@@ -38,13 +39,13 @@ private:
     using Batch = std::vector<Entry>;
 
     void queueDrain();
-    void drain(Batch& taken);
+    void drain(Batch& taken) EXCLUDES(mutex_);
 
     Transaction transaction_;
     const size_t maxPerTransaction_;
-    std::mutex mutex_;
-    Batch pending_;
-    bool drainQueued_ = false;
+    Mutex mutex_;
+    Batch pending_ GUARDED_BY(mutex_);
+    bool drainQueued_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace tolvane

@@ -82,7 +82,7 @@ void queueDatabaseTask(Task task, const char* failureText)
     addAsyncTask(
         [task] {
             TrackStore& s = store();
-            std::lock_guard<std::mutex> lock(s.dbMutex);
+            Lock lock(s.dbMutex);
             return task(s.db);
         },
         [failureText](bool ok) {
@@ -98,7 +98,7 @@ void addQelvoTrackToCaches(const std::string& value, int type, TrackManager::Sto
     store().writes.push(
         [value, type] {
             TrackStore& s = store();
-            std::lock_guard<std::mutex> lock(s.dbMutex);
+            Lock lock(s.dbMutex);
             return s.db.insertTrack(type, value);
         },
         [stored](bool ok) {
@@ -120,7 +120,7 @@ void addUserADTrackToCaches(const Record& record, const char* eventType, const c
         [record, eventType] {
             const std::string json = record.serialize();
             TrackStore& s = store();
-            std::lock_guard<std::mutex> lock(s.dbMutex);
+            Lock lock(s.dbMutex);
             return s.db.insertUserAd(eventType, json);
         },
         [stored, failureText](bool ok) {
@@ -174,7 +174,7 @@ void getUnsended(bool (*read)(TrackDatabase&, Batch&), const char* failureText, 
     addAsyncTask(
         [batch, read] {
             TrackStore& s = store();
-            std::lock_guard<std::mutex> lock(s.dbMutex);
+            Lock lock(s.dbMutex);
             return read(s.db, *batch);
         },
         [batch, failureText, busyFlag, callback](bool ok) {

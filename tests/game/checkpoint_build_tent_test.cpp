@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
-#include "Game/Checkpoint/CheckpointLevel.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Sprite.h"

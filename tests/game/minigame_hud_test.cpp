@@ -2,13 +2,16 @@
 // packaged sample pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "MiniGames/Parkour/MiniGameParkourScene.h"
 #include "MiniGames/Shell/MiniGameBaseLayer.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
 #include "template/jni/KRJni.h"
+#include "template/services/KRAnalytics.h"
 
 namespace {
 
@@ -177,6 +180,60 @@ TEST_F(MiniGameHud, BackgroundsFillTheWindow)
     EXPECT_FLOAT_EQ(bg->getBackground()->getScale(), 1136.0f / 480.0f);
     EXPECT_EQ(bg->getBackground()->getPosition(), eng::Vec2(320, 568));
     EXPECT_EQ(MiniGameBgLayer::layerWithFile("MiniGames/UICommon/none.png"), nullptr);
+}
+
+// Each game asks for its banner, with the game's placement token, as its layer comes on screen,
+// so again when the pause leaves; card memory asks once, as its layer is made; some also hide the
+// floating ad; the kart runner asks for neither.
+TEST_F(MiniGameHud, EachGameAsksForItsBannerAsItComesOnScreen)
+{
+    struct Case {
+        int id;
+        size_t whenMade;  // banners asked for while the scene is made
+        size_t perEntry;  // and each time it comes on screen
+        bool hidesStickee;
+    };
+    const Case cases[] = {
+        {1, 0, 1, false}, {2, 1, 0, false}, {3, 0, 1, false}, {4, 0, 1, false}, {5, 0, 1, true},
+        {6, 0, 1, true},  {7, 0, 1, true},  {8, 0, 1, false}, {11, 0, 1, true}, {12, 0, 0, false},
+    };
+    const std::string token = KRAnalytics::getToken(kTrackMiniGameBanner, -1);
+    const auto count = [](const char* method, const std::vector<std::string>& args) {
+        size_t n = 0;
+        for (const KRJavaCall& call : KRJavaCallLog::calls()) {
+            n +=
+                call.method == method && call.args.size() >= args.size() &&
+                std::equal(args.begin(), args.end(), call.args.begin(),
+                           [](const std::string& want, const std::string& got) { return want.empty() || want == got; });
+        }
+        return n;
+    };
+    const std::vector<std::string> banner = {"", "true", "", "", token};
+    const std::vector<std::string> stickee = {"false", "0"};
+    auto* director = eng::Director::getInstance();
+    for (const Case& c : cases) {
+        KRJavaCallLog::clear();
+        eng::Scene* scene = c.id == MiniGameParkourScene::kGameId
+                                ? MiniGameParkourScene::scene()
+                                : MiniGameService::getInstance()->createGameScene(c.id);
+        ASSERT_NE(scene, nullptr) << c.id;
+        EXPECT_EQ(count("showBanner", banner), c.whenMade) << c.id;
+        if (running() == nullptr) {
+            director->runWithScene(scene);
+        } else {
+            director->replaceScene(scene);
+        }
+        step(2);
+        EXPECT_EQ(count("showBanner", banner), c.whenMade + c.perEntry) << c.id;
+        EXPECT_EQ(count("showMCAdStickee", stickee), c.hidesStickee ? 1u : 0u) << c.id;
+        director->pushScene(MiniGamePause::scene());
+        step();
+        ASSERT_EQ(runningName(), "MiniGamePause") << c.id;
+        director->popScene();
+        step();
+        EXPECT_EQ(count("showBanner", banner), c.whenMade + 2 * c.perEntry) << c.id;
+        EXPECT_EQ(count("showMCAdStickee", stickee), c.hidesStickee ? 2u : 0u) << c.id;
+    }
 }
 
 }  // namespace

@@ -4,15 +4,21 @@
 
 #include <climits>
 #include <ctime>
+#include <filesystem>
 #include <set>
+#include <string>
 
+#include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "MiniGames/Shell/MiniGameBaseLayer.h"
 #include "MiniGames/Shell/MiniGamePopLayer.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
 
 namespace {
 
 using minigame_test::MiniGameEnv;
+using minigame_test::MiniGameScreens;
 
 TEST(MiniGameRandom, DrawsStayInsideTheirBoundsAndNeverHang)
 {
@@ -169,6 +175,55 @@ TEST_F(MiniGameEnv, ScenesAreBuiltOnlyForGamesThatExist)
     EXPECT_FALSE(s->targetModeAndReachTheGoal(29));
     EXPECT_TRUE(s->targetModeAndReachTheGoal(30));
     s->setTargetModeInfo(nullptr);
+}
+
+// The games register their scenes themselves: every game folder once, under the catalogue id
+// whose entry its layer plays; the kart runner, which no screen opens, not at all. A folder that
+// forgets its registration (or whose file the linker leaves out) fails here rather than leaving
+// the menu a game short.
+TEST_F(MiniGameScreens, EveryGameFolderRegistersItsSceneUnderItsCatalogueId)
+{
+    const auto& games = miniGameRegistrations();
+    std::set<int> ids;
+    for (const auto& game : games) ids.insert(game.first);
+    EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 11}));
+
+    const std::string root = std::string(CAMP_SOURCE_DIR) + "/Classes/MiniGames";
+    std::set<std::string> folders;
+    for (const auto& e : std::filesystem::directory_iterator(root)) {
+        if (e.is_directory() && e.path().filename() != "Shell") folders.insert(e.path().filename().string());
+    }
+    ASSERT_GE(folders.size(), ids.size() + 1);
+    for (const std::string& folder : folders) {
+        int registered = 0;
+        for (const auto& game : games) {
+            registered += std::string(game.second.source).find("MiniGames/" + folder + "/") != std::string::npos;
+        }
+        EXPECT_EQ(registered, folder == "Parkour" ? 0 : 1) << folder;
+    }
+
+    auto* director = eng::Director::getInstance();
+    for (int id : ids) {
+        eng::Scene* scene = MiniGameService::getInstance()->createGameScene(id);
+        ASSERT_NE(scene, nullptr) << id;
+        if (director->getRunningScene() == nullptr) {
+            director->runWithScene(scene);
+        } else {
+            director->replaceScene(scene);
+        }
+        step(2);
+        const MiniGameBaseLayer* layer = nullptr;
+        for (eng::Node* child : director->getRunningScene()->getChildren()) {
+            if (auto* game = dynamic_cast<MiniGameBaseLayer*>(child)) layer = game;
+        }
+        ASSERT_NE(layer, nullptr) << id;
+        EXPECT_EQ(layer->getEntry().getID(), id);
+    }
+    EXPECT_FALSE(registerMiniGameScene(
+        2, [] { return eng::Scene::create(); }, "again"));
+    EXPECT_FALSE(registerMiniGameScene(13, nullptr, "nothing"));
+    EXPECT_EQ(games.at(2).factory, &MiniGameCardMemoryLayer::scene);
+    EXPECT_EQ(games.count(13), 0u);
 }
 
 TEST_F(MiniGameEnv, LayersArePlacedAtTheFitScale)

@@ -11,6 +11,7 @@
 
 #include "MiniGames/Shell/MiniGameResult.h"
 #include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
+#include "MiniGames/WhackBoo/MiniGameWhackWavePlan.h"
 #include "engine/eng.h"
 #include "support/minigame_env.h"
 
@@ -110,7 +111,7 @@ TEST_F(Whack, ARoundTappingEveryCoinAndClockEndsOnTheResult)
     EXPECT_GT(busyMax, 1) << "waves put out more than one item";
     EXPECT_EQ(clocks, 1) << "stage 4 grants one clock";
     EXPECT_GT(shields, 0);
-    EXPECT_GE(game->getCurrentStage(), 4) << "the stage plan moved on with the seconds played";
+    EXPECT_GE(game->getWavePlan().getCurrentStage(), 4) << "the stage plan moved on with the seconds played";
     EXPECT_EQ(game->getFrameCount(), 1141);
     EXPECT_EQ(frames, 1141 + 300 * clocks) << "each clock gives 5 s";
     EXPECT_GT(expected, 0);
@@ -147,7 +148,7 @@ TEST_F(Whack, ABombTakesFiveSecondsAndTheShownScoreNeverGoesBelowZero)
 {
     // Late in the round, a bomb with fewer than 5 s left ends the round at once.
     game->setElapsedSeconds(30);
-    game->setStageQuotas(-1, -1, -1, 9);
+    game->getWavePlan().setStageQuotas(-1, -1, -1, 9);
     MiniGameWhackItem* bomb = waitForOut(kWhackBomb, 2400);
     ASSERT_NE(bomb, nullptr);
     ASSERT_EQ(game->getGameState(), 0);
@@ -306,7 +307,7 @@ TEST_F(Whack, RestMenuLaysTheHolesOutAfresh)
         EXPECT_EQ(item->getParent()->getParent()->getParent(), game);
     }
     hit->release();
-    for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(game->getSlotType(slot), kWhackNone);
+    for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(game->getWavePlan().getSlotType(slot), kWhackNone);
     const int before = MiniGameWhackBooLayer::score;
     MiniGameWhackItem* coin = waitForOut(kWhackCoin);
     ASSERT_NE(coin, nullptr);
@@ -316,15 +317,12 @@ TEST_F(Whack, RestMenuLaysTheHolesOutAfresh)
 
 // --- the wave plan, with scripted draws
 
-class WhackPlan : public minigame_test::MiniGameScreens {
+// The plan alone: it needs no layer.
+class WhackPlan : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MiniGameScreens::SetUp();
-        game = MiniGameWhackBooLayer::create();
-        ASSERT_NE(game, nullptr);
-        game->retain();
-        game->setDrawSource([this](int bound) {
+        plan.setDrawSource([this](int bound) {
             EXPECT_FALSE(draws.empty()) << "a draw mod " << bound << " beyond the script";
             if (draws.empty()) return 0;
             const int v = draws.front();
@@ -333,13 +331,8 @@ protected:
             return v;
         });
     }
-    void TearDown() override
-    {
-        game->release();
-        MiniGameScreens::TearDown();
-    }
     std::deque<int> draws;
-    MiniGameWhackBooLayer* game = nullptr;
+    MiniGameWhackWavePlan plan;
 };
 
 TEST_F(WhackPlan, StagesOpenInOrderOnceThePreviousOneIsSettled)
@@ -369,12 +362,12 @@ TEST_F(WhackPlan, StagesOpenInOrderOnceThePreviousOneIsSettled)
     for (Case& c : cases) {
         SCOPED_TRACE(c.n);
         draws = c.draws;
-        game->updateCurrentStep(c.n);
+        plan.updateCurrentStep(c.n);
         EXPECT_TRUE(draws.empty());
-        EXPECT_EQ(game->getCurrentStage(), c.stage);
-        EXPECT_EQ(game->getStageMark(), c.mark);
-        EXPECT_EQ(game->getStageWaves(), c.waves);
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(game->getQuota(k + 1), c.quotas[k]) << "kind " << k + 1;
+        EXPECT_EQ(plan.getCurrentStage(), c.stage);
+        EXPECT_EQ(plan.getStageMark(), c.mark);
+        EXPECT_EQ(plan.getStageWaves(), c.waves);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(plan.getQuota(k + 1), c.quotas[k]) << "kind " << k + 1;
     }
 }
 
@@ -425,14 +418,14 @@ TEST_F(WhackPlan, GeneratorsBuildTheirWavesFromTheQuotasLeft)
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game->setStageQuotas(c.quotas[0], c.quotas[1], c.quotas[2], c.quotas[3]);
-        game->setStageWaves(c.waves);
-        game->restMenu();  // empty slots, as every wave starts
+        plan.setStageQuotas(c.quotas[0], c.quotas[1], c.quotas[2], c.quotas[3]);
+        plan.setStageWaves(c.waves);
+        plan.clearSlots();  // empty slots, as every wave starts
         draws = c.draws;
-        game->fillWave(c.n);
+        plan.fillWave(c.n);
         EXPECT_TRUE(draws.empty()) << "every scripted draw is used";
         int got[5];
-        const bool made = game->getLastWave(got);
+        const bool made = plan.getLastWave(got);
         if (c.wave[0] == none[0]) {
             EXPECT_FALSE(made);
             continue;
@@ -444,12 +437,12 @@ TEST_F(WhackPlan, GeneratorsBuildTheirWavesFromTheQuotasLeft)
             places += got[k];
         }
         EXPECT_LE(places, 4);
-        for (int k = 1; k < 5; ++k) EXPECT_EQ(game->getIssued(k), c.wave[k]) << "issued kind " << k;
+        for (int k = 1; k < 5; ++k) EXPECT_EQ(plan.getIssued(k), c.wave[k]) << "issued kind " << k;
         // The slots hold the kinds in order from slot 0.
         int slot = 0;
         for (int k = 0; k < 5; ++k)
-            for (int i = 0; i < c.wave[k]; ++i) EXPECT_EQ(game->getSlotType(slot++), k);
-        EXPECT_EQ(game->getSlotType(slot), kWhackNone);
+            for (int i = 0; i < c.wave[k]; ++i) EXPECT_EQ(plan.getSlotType(slot++), k);
+        EXPECT_EQ(plan.getSlotType(slot), kWhackNone);
     }
 }
 
@@ -504,14 +497,14 @@ TEST_F(WhackPlan, EveryBracketEdgeOfEveryGenerator)
     };
     for (Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.n << " s, a " << c.draws.front());
-        game->setStageQuotas(0, 0, 0, 0);
-        game->restMenu();
+        plan.setStageQuotas(0, 0, 0, 0);
+        plan.clearSlots();
         draws = c.draws;
-        game->fillWave(c.n);
+        plan.fillWave(c.n);
         EXPECT_TRUE(draws.empty()) << "r only where the bracket reads it";
         draws.clear();
         int got[5];
-        ASSERT_TRUE(game->getLastWave(got));
+        ASSERT_TRUE(plan.getLastWave(got));
         for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], c.wave[k]) << "kind " << k;
     }
 }
@@ -552,15 +545,15 @@ TEST_F(WhackPlan, TheStepsOfRAtTheirEdges)
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game->setStageQuotas(c.quotas[0], c.quotas[1], c.quotas[2], c.quotas[3]);
-        game->setStageWaves(1);
-        game->restMenu();
+        plan.setStageQuotas(c.quotas[0], c.quotas[1], c.quotas[2], c.quotas[3]);
+        plan.setStageWaves(1);
+        plan.clearSlots();
         draws = c.draws;
-        game->fillWave(c.n);
+        plan.fillWave(c.n);
         EXPECT_TRUE(draws.empty());
         draws.clear();
         int got[5];
-        ASSERT_TRUE(game->getLastWave(got));
+        ASSERT_TRUE(plan.getLastWave(got));
         for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], c.wave[k]) << "kind " << k;
     }
 }
@@ -577,47 +570,47 @@ TEST_F(WhackPlan, TheGeneratorOfEachEdgeOfTheSecondsPlayed)
                  {26, g40}, {35, g40}, {36, g50}, {45, g50},  {46, g60},   {55, g60},  {90, g60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
-        game->setStageQuotas(-1, -1, -1, -1);
-        game->restMenu();
+        plan.setStageQuotas(-1, -1, -1, -1);
+        plan.clearSlots();
         draws = {0, 85};
-        game->fillWave(c.n);
+        plan.fillWave(c.n);
         draws.clear();
         int got[5];
-        ASSERT_TRUE(game->getLastWave(got));
+        ASSERT_TRUE(plan.getLastWave(got));
         for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], c.wave[k]) << "kind " << k;
     }
 }
 
 TEST_F(WhackPlan, ANegativeCountWritesNothingButCountsTheRest)
 {
-    game->setStageQuotas(-1, -1, -1, 3);
+    plan.setStageQuotas(-1, -1, -1, 3);
     draws = {950, 60};
-    game->fillWave(50);
-    EXPECT_EQ(game->getIssued(kWhackDoubleCoin), 1);
-    EXPECT_EQ(game->getIssued(kWhackBomb), 1);
-    EXPECT_EQ(game->getSlotType(0), kWhackNone);
+    plan.fillWave(50);
+    EXPECT_EQ(plan.getIssued(kWhackDoubleCoin), 1);
+    EXPECT_EQ(plan.getIssued(kWhackBomb), 1);
+    EXPECT_EQ(plan.getSlotType(0), kWhackNone);
 }
 
 TEST_F(WhackPlan, AfterTheLastDoubleCoinTheStageOffersNoMore)
 {
-    game->setStageQuotas(1, -1, -1, -1);
-    game->setStageWaves(2);
+    plan.setStageQuotas(1, -1, -1, -1);
+    plan.setStageWaves(2);
     draws = {700, 90};  // one place; the first double of the stage comes whatever r
-    game->fillWave(8);
+    plan.fillWave(8);
     int got[5];
-    ASSERT_TRUE(game->getLastWave(got));
+    ASSERT_TRUE(plan.getLastWave(got));
     EXPECT_EQ(got[1], 1);
     for (int a : {684, 700, 983}) {
         draws = {a};  // with nothing left to choose, r is not drawn
-        game->fillWave(8);
+        plan.fillWave(8);
         EXPECT_TRUE(draws.empty());
-        ASSERT_TRUE(game->getLastWave(got));
+        ASSERT_TRUE(plan.getLastWave(got));
         EXPECT_EQ(got[1], 0) << a;
         EXPECT_EQ(got[0], 1);
         draws = {a - 300};
-        game->fillWave(8);
+        plan.fillWave(8);
         EXPECT_TRUE(draws.empty());
-        ASSERT_TRUE(game->getLastWave(got));
+        ASSERT_TRUE(plan.getLastWave(got));
         EXPECT_EQ(got[0], 2) << "two coins" << a;
     }
 }

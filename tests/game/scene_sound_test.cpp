@@ -93,7 +93,8 @@ TEST_F(SceneSwitch, KeptIdAndUnknownIdsChangeNothing)
     for (int id : {-1, 20, 1000}) {
         scenes->replaceSceneByID(static_cast<qv::eSceneID>(id), 1);
     }
-    // Checkpoint ids have no scene builder yet: nothing is built either.
+    // Checkpoint ids without a scene builder: nothing is built either.
+    scenes->setSceneFactory(qv::kSceneIDCheckpointFirst, nullptr);
     scenes->replaceSceneByID(static_cast<qv::eSceneID>(5), 1005);
     scenes->replaceSceneToCheckpointByOtherApp(1005);
     steps(2);

@@ -2,6 +2,8 @@
 // starts it again on the same folder and lets it drain. Every event the store had confirmed as
 // stored must reach the server, and an event may reach it twice only when the server had taken
 // a batch holding it before the kill (the process died before it could delete those rows).
+// Each process talks to a server of its own, so every request is counted with the process that
+// sent it, however late the server gets to it.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,7 +19,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "kit/store_support.h"
@@ -163,38 +164,22 @@ bool takenAt(const std::vector<MockReply>& replies, size_t index)
     return replies[std::min(index, replies.size() - 1)].status == 200;
 }
 
-void waitUntilQuiet(const MockServer& server)
-{
-    size_t count = server.requestCount();
-    auto quietSince = std::chrono::steady_clock::now();
-    const auto deadline = quietSince + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        const size_t now = server.requestCount();
-        if (now != count) {
-            count = now;
-            quietSince = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(200)) {
-            return;
-        }
-    }
-}
-
-// One store's view of a run: what it confirmed, and what the server took of it before and
-// after the kill.
+// One store's view of a run: what it confirmed, and what each process's server took of it.
 struct Outbox {
     std::string path;    // where its uploads go
     std::string prefix;  // its tags
     std::vector<MockReply> replies;
     std::set<std::string> stored;
-    size_t beforeKill = 0;
 
-    std::map<std::string, int> taken(const MockServer& server, bool afterKill) const
+    // Each process's server answers from the start of `replies`.
+    void script(MockServer& server) const { server.onSequence("POST", path, replies); }
+
+    std::map<std::string, int> taken(const MockServer& server) const
     {
         std::map<std::string, int> counts;
         const auto requests = server.requestsTo("POST", path);
         for (size_t i = 0; i < requests.size(); ++i) {
-            if ((i >= beforeKill) != afterKill || !takenAt(replies, i)) {
+            if (!takenAt(replies, i)) {
                 continue;
             }
             for (const auto& tag : storetest::tagsIn(requests[i].decodedBody, prefix)) {
@@ -204,10 +189,10 @@ struct Outbox {
         return counts;
     }
 
-    size_t missing(const MockServer& server) const
+    size_t missing(const MockServer& writer, const MockServer& drainer) const
     {
-        const auto before = taken(server, false);
-        const auto after = taken(server, true);
+        const auto before = taken(writer);
+        const auto after = taken(drainer);
         size_t n = 0;
         for (const auto& tag : stored) {
             n += (before.count(tag) == 0 && after.count(tag) == 0) ? 1 : 0;
@@ -219,19 +204,17 @@ struct Outbox {
     int takenTwiceInOneProcess(const MockServer& server) const
     {
         int n = 0;
-        for (bool after : {false, true}) {
-            for (const auto& t : taken(server, after)) {
-                n += t.second > 1 ? 1 : 0;
-            }
+        for (const auto& t : taken(server)) {
+            n += t.second > 1 ? 1 : 0;
         }
         return n;
     }
 
-    size_t takenAgainAfterTheKill(const MockServer& server) const
+    size_t takenAgainAfterTheKill(const MockServer& writer, const MockServer& drainer) const
     {
-        const auto before = taken(server, false);
+        const auto before = taken(writer);
         size_t n = 0;
-        for (const auto& t : taken(server, true)) {
+        for (const auto& t : taken(drainer)) {
             n += before.count(t.first);
         }
         return n;
@@ -256,16 +239,21 @@ TEST(StoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(static_cast<unsigned>(seed * 7919));
         storetest::TempFolder folder;
-        MockServer server;
-        Outbox tracking{"/app/action", "c" + std::to_string(seed) + "x", repliesFor(random), {}, 0};
+        // A request the dying writer had sent may reach its server's log only after the drainer
+        // has started: the servers, not the clock, tell the two processes' requests apart.
+        MockServer writerServer;
+        MockServer drainerServer;
+        Outbox tracking{"/app/action", "c" + std::to_string(seed) + "x", repliesFor(random), {}};
         // A refused statistics row waits ten seconds for its retry; every row is taken here.
         MockReply accepting;
         accepting.body = "{}";
-        Outbox statistics{"/sta/data", "s" + std::to_string(seed) + "x", {accepting}, {}, 0};
-        server.onSequence("POST", tracking.path, tracking.replies);
-        server.on("POST", statistics.path, accepting);
+        Outbox statistics{"/sta/data", "s" + std::to_string(seed) + "x", {accepting}, {}};
+        for (MockServer* server : {&writerServer, &drainerServer}) {
+            tracking.script(*server);
+            statistics.script(*server);
+        }
 
-        Child writer({folder.path(), server.url("/"), "write", std::to_string(seed)});
+        Child writer({folder.path(), writerServer.url("/"), "write", std::to_string(seed)});
         ASSERT_TRUE(writer.running());
         // A deadline, not a wait: it returns at the first acknowledgement (slow only under sanitizers).
         ASSERT_TRUE(writer.readUntilFirstAcknowledgement(30000));
@@ -277,17 +265,12 @@ TEST(StoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
         for (const auto& tag : writer.acknowledged("S")) {
             statistics.stored.insert(tag);
         }
-        // Requests the dying process had fully sent may be logged a moment later: wait until
-        // the log stands still before counting what came before the kill.
-        waitUntilQuiet(server);
-        tracking.beforeKill = server.requestsTo("POST", tracking.path).size();
-        statistics.beforeKill = server.requestsTo("POST", statistics.path).size();
 
-        Child drainer({folder.path(), server.url("/"), "drain"});
+        Child drainer({folder.path(), drainerServer.url("/"), "drain"});
         ASSERT_TRUE(drainer.running());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline &&
-               (tracking.missing(server) > 0 || statistics.missing(server) > 0)) {
+        while (std::chrono::steady_clock::now() < deadline && (tracking.missing(writerServer, drainerServer) > 0 ||
+                                                               statistics.missing(writerServer, drainerServer) > 0)) {
             drainer.readFor(25);
         }
         drainer.kill();
@@ -295,9 +278,11 @@ TEST(StoreCrash, StoredEventsSurviveKillsAndReachTheServerAtLeastOnce)
         const Outbox* boxes[2] = {&tracking, &statistics};
         for (int b = 0; b < 2; ++b) {
             SCOPED_TRACE(boxes[b]->path);
-            EXPECT_EQ(0u, boxes[b]->missing(server)) << "of " << boxes[b]->stored.size() << " stored events";
-            EXPECT_EQ(0, boxes[b]->takenTwiceInOneProcess(server));
-            acrossKills[b] += boxes[b]->takenAgainAfterTheKill(server);
+            EXPECT_EQ(0u, boxes[b]->missing(writerServer, drainerServer))
+                << "of " << boxes[b]->stored.size() << " stored events";
+            EXPECT_EQ(0, boxes[b]->takenTwiceInOneProcess(writerServer)) << "by the writer";
+            EXPECT_EQ(0, boxes[b]->takenTwiceInOneProcess(drainerServer)) << "by the drainer";
+            acrossKills[b] += boxes[b]->takenAgainAfterTheKill(writerServer, drainerServer);
             storedInAll[b] += boxes[b]->stored.size();
         }
         EXPECT_FALSE(tracking.stored.empty());

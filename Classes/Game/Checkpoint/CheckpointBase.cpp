@@ -3,23 +3,6 @@
 #include <cstdio>
 #include <map>
 
-#include "Game/Checkpoint/BBQ/BBQLayer.h"
-#include "Game/Checkpoint/BeLost/BelostLayer.h"
-#include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
-#include "Game/Checkpoint/CarRepairing/CarRepairingLayer.h"
-#include "Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer.h"
-#include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
-#include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
-#include "Game/Checkpoint/Fishing/FishingLayer.h"
-#include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
-#include "Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer.h"
-#include "Game/Checkpoint/MakeHammock/MakeHammockLayer.h"
-#include "Game/Checkpoint/PrepareFishing/PrepareFishingLayer.h"
-#include "Game/Checkpoint/PrepareFood/PrepareFoodLayer.h"
-#include "Game/Checkpoint/Stargazing/StargazingLayer.h"
-#include "Game/Checkpoint/TakeTheStove/TakeTheStoveLayer.h"
-#include "Game/Checkpoint/WashBucket/WashBucketLayer.h"
-#include "Game/Checkpoint/WashCar/WashCarLayer.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/SceneManager.h"
@@ -34,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Timeline.h"
 #include "engine/spine/SkeletonAnimation.h"
+#include "extension/utils/Registry.h"
 #include "extension/utils/SoundManager.h"
 #include "template/RandomSeed.h"
 #include "template/jni/KRJni.h"
@@ -55,51 +39,21 @@ const char* const kLayout = "Ccs/Checkpoint/CheckpointBaseScene.csb";
 const char* const kWinSkeleton = "spine/animation_camping_win/animation_camping_win";
 const char* const kDisplayInterface = "DisplayInterface";
 
-template <class Level>
-eng::Node* openLevel(CheckpointBase* checkpoint)
+Registry<int, CheckpointBase::LevelOpener>& registeredOpeners()
 {
-    Level* level = Level::layerWithCSLoader();
-    if (level == nullptr) {
-        return nullptr;
-    }
-    checkpoint->addChild(level);
-    level->initAndOpen(checkpoint);
-    return level;
+    static Registry<int, CheckpointBase::LevelOpener> openers;
+    return openers;
 }
 
-// The level class of each level id. Ids without an entry give the checkpoint without a
-// level until their level is written.
-const std::map<int, CheckpointBase::LevelOpener>& builtInLevels()
+const Registry<int, CheckpointBase::LevelOpener>& levels()
 {
-    // One level a line.
-    // clang-format off
-    static const std::map<int, CheckpointBase::LevelOpener> levels = {
-        {3, &openLevel<FrogCrossRiverLayer>},
-        {4, &openLevel<BuildTentLayer>},
-        {5, &openLevel<CatchEarthwormLayer>},
-        {6, &openLevel<MakeHammockLayer>},
-        {7, &openLevel<CatchFruitsLayer>},
-        {8, &openLevel<StargazingLayer>},
-        {9, &openLevel<PrepareFoodLayer>},
-        {10, &openLevel<WashBucketLayer>},
-        {11, &openLevel<BelostLayer>},
-        {12, &openLevel<PrepareFishingLayer>},
-        {13, &openLevel<HarvestCarrotsLayer>},
-        {14, &openLevel<FightMosquitoesLayer>},
-        {15, &openLevel<TakeTheStoveLayer>},
-        {16, &openLevel<WashCarLayer>},
-        {17, &openLevel<FishingLayer>},
-        {18, &openLevel<BBQLayer>},
-        {19, &openLevel<CarRepairingLayer>},
-    };
-    // clang-format on
-    return levels;
+    return registeredOpeners();
 }
 
 std::map<int, CheckpointBase::LevelOpener>& replacedLevels()
 {
-    static std::map<int, CheckpointBase::LevelOpener> levels;
-    return levels;
+    static std::map<int, CheckpointBase::LevelOpener> replaced;
+    return replaced;
 }
 
 int currentLevel()
@@ -119,6 +73,34 @@ const bool checkpointFactoryRegistered = [] {
     return true;
 }();
 }  // namespace
+
+bool CheckpointBase::registerLevel(int levelId, LevelOpener opener, const char* source)
+{
+    if (!opener) {
+        eng::log("level %d: %s registers no opener", levelId, source);
+        return false;
+    }
+    if (!registeredOpeners().add(levelId, std::move(opener))) {
+        eng::log("level %d: %s registers a second opener; the first stays", levelId, source);
+        return false;
+    }
+    return true;
+}
+
+CheckpointBase::LevelOpener CheckpointBase::levelOpener(int levelId)
+{
+    auto replaced = replacedLevels().find(levelId);
+    if (replaced != replacedLevels().end()) {
+        return replaced->second;
+    }
+    const LevelOpener* registered = levels().find(levelId);
+    return registered != nullptr ? *registered : LevelOpener();
+}
+
+std::vector<int> CheckpointBase::registeredLevels()
+{
+    return levels().keys();
+}
 
 void CheckpointBase::setLevelOpener(int levelId, LevelOpener opener)
 {
@@ -222,16 +204,7 @@ void CheckpointBase::setCheckpointData(CheckpointData* row)
     if (levelId < kSceneIDCheckpointFirst || levelId > kSceneIDCheckpointLast) {
         return;
     }
-    LevelOpener opener;
-    auto replaced = replacedLevels().find(levelId);
-    if (replaced != replacedLevels().end()) {
-        opener = replaced->second;
-    } else {
-        auto builtIn = builtInLevels().find(levelId);
-        if (builtIn != builtInLevels().end()) {
-            opener = builtIn->second;
-        }
-    }
+    const LevelOpener opener = levelOpener(levelId);
     if (opener) {
         // Each open deals anew; the level's own reseeds then follow from this seed, so a run
         // seed replays the whole round whatever was drawn before.

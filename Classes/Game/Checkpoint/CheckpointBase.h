@@ -9,6 +9,7 @@
 // two public layers on it; no level derives from it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Layout.h"
 #include "template/ui/PNIAPScene.h"
@@ -39,8 +40,19 @@ public:
     ENG_CREATE_FUNC(CheckpointBase)
     // The scene of a checkpoint id, loaded from "Ccs/Checkpoint/CheckpointBaseScene.csb".
     static eng::Scene* scene(int checkpointId);
-    // Replaces the level class of a level id (the checkpoint id modulo 1000, 3 to 19); an
-    // empty opener puts the built-in one back.
+
+    // The levels register themselves: each level's layer file gives its opener under its level
+    // id (the checkpoint id modulo 1000, 3 to 19) with CHECKPOINT_REGISTER_LEVEL as the program
+    // loads. An empty opener or a second one for an id is refused with a log line (false).
+    static bool registerLevel(int levelId, LevelOpener opener, const char* source);
+    // The opener of a level class: its layout loaded, added to the checkpoint and opened.
+    template <class Level>
+    static eng::Node* openLevel(CheckpointBase* checkpoint);
+    // The opener of a level id (a replaced one first), empty when the id has none.
+    static LevelOpener levelOpener(int levelId);
+    // The level ids that have a registered opener, in order.
+    static std::vector<int> registeredLevels();
+    // Replaces the level class of a level id; an empty opener puts the registered one back.
     static void setLevelOpener(int levelId, LevelOpener opener);
 
     bool init() override;
@@ -95,6 +107,24 @@ private:
     bool leaving = false;
 };
 
+template <class Level>
+eng::Node* CheckpointBase::openLevel(CheckpointBase* checkpoint)
+{
+    Level* level = Level::layerWithCSLoader();
+    if (level == nullptr) {
+        return nullptr;
+    }
+    checkpoint->addChild(level);
+    level->initAndOpen(checkpoint);
+    return level;
+}
+
 QV_DECLARE_READER(CheckpointBase)
 
 }  // namespace qv
+
+// In a level's layer file: registers the level class under its level id as the program loads.
+//   CHECKPOINT_REGISTER_LEVEL(4, BuildTentLayer)
+#define CHECKPOINT_REGISTER_LEVEL(levelId, Level)  \
+    static const bool kCheckpointLevelRegistered = \
+        ::qv::CheckpointBase::registerLevel(levelId, &::qv::CheckpointBase::openLevel<Level>, __FILE__);

@@ -243,6 +243,7 @@ void DramaScene::playDrama(bool first)
         clearLabels();
         taskIntroLayer = layer;
         addChild(layer, 200);
+        layer->setBackToStory([this] { closeTaskIntroLayer(); });
         layer->setID(intro);
         return;
     }

@@ -9,7 +9,6 @@
 #include "Game/GameDefine.h"
 #include "Game/MiniGameEntry.h"
 #include "Game/SceneManager.h"
-#include "Game/Scenes/DramaScene.h"
 #include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/MissionLayer.h"
 #include "Game/UICommon/TransitionsLayer/TransitionsLayer.h"
@@ -47,13 +46,6 @@ const char* const kLayoutPath = "Ccs/StartScene/StartScene.csb";
 const char* const kTouchSound = "sound/touch.mp3";
 const char* const kSourceFile = "jni/../../../Classes/Game/Scenes/StartScene";
 
-// The drama scene is built by id through the scene manager, which cannot name it itself.
-const bool dramaFactoryRegistered = [] {
-    qv::SceneManager::getInstance()->setSceneFactory(qv::kSceneIDDrama,
-                                                     [](int dramaID) { return qv::DramaScene::scene(dramaID); });
-    return true;
-}();
-
 eng::ui::Widget* widgetNamed(eng::Node* root, const char* name)
 {
     return dynamic_cast<eng::ui::Widget*>(qv::QVUIHelper::getInstance()->seekNodeByName(root, name));
@@ -77,7 +69,6 @@ int strictCheckpointId(const std::string& text)
 
 eng::Scene* StartScene::scene(bool openMission)
 {
-    (void)dramaFactoryRegistered;
     eng::Scene* scene = qv::GameScene::createNamed("StartScene");
     if (scene == nullptr) {
         return nullptr;

@@ -5,15 +5,13 @@
 #include <new>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRAD.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 namespace {
 const char* const kTimeSound = "sound/MiniGames/WhackBoo/WhackBoo_time.mp3";
@@ -335,8 +333,7 @@ void BirdFlyGameLayer::loadLevel()
 void BirdFlyGameLayer::onEnter()
 {
     eng::Layer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
-    KRAD::showMCAdStickee(false, 0);
+    showMiniGameBanner(true);
 }
 
 void BirdFlyGameLayer::onExit()
@@ -497,8 +494,12 @@ eng::Scene* MiniGameBirdFlyScene::scene()
     return scene;
 }
 
-MiniGameBirdFlyScene::MiniGameBirdFlyScene()
+MINIGAME_REGISTER_SCENE(MiniGameBirdFlyScene::kGameId, &MiniGameBirdFlyScene::scene)
+
+// The flight layer asks for the banner as it comes on screen.
+MiniGameBirdFlyScene::MiniGameBirdFlyScene() : MiniGameRoundLayer(EnterBanner::kNone)
 {
+    gameState = -1;  // until the tap layer starts the flight
     entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
 }
@@ -561,17 +562,12 @@ float MiniGameBirdFlyScene::nextSceneryX(int kind)
 
 void MiniGameBirdFlyScene::initTapLayer()
 {
-    if (getParent() != nullptr) {
-        if (eng::Node* tap = MiniGameTapLayer::scene(this)) {
-            getParent()->addChild(tap, 10);
-        }
-    }
+    MiniGameTapLayer::showOn(getParent(), this);
     gameState = -1;
 }
 
-void MiniGameBirdFlyScene::goStart()
+void MiniGameBirdFlyScene::startRound()
 {
-    gameState = 0;
     Bird* bird = flyLayer->getBird();
     bird->flyPhase = 1;
     bird->xSpeed = dynamicValue(3.5f);

@@ -3,9 +3,7 @@
 // rising. Bonus stars and white balloons add time, black balloons take time, thunderclouds
 // stun it. When the clock runs out the bird can no longer rise and the round ends on the
 // ground; the score is the distance flown over 10.
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 
@@ -104,9 +102,7 @@ private:
     Bird* bird = nullptr;
 };
 
-class MiniGameBirdFlyScene : public MiniGameBaseLayer,
-                             public MiniGameTapLayerFinishedDelegate,
-                             public MiniGameGameOverDelegate {
+class MiniGameBirdFlyScene : public MiniGameRoundLayer {
 public:
     static constexpr int kGameId = 6;
 
@@ -117,7 +113,6 @@ public:
     void update(float dt) override;
 
     void initTapLayer();
-    void goStart() override;
     void ToResult() override;
     // Shows a picture of the BirdFly folder at the world point, rising and fading out.
     void showFloating(const std::string& picture, const eng::Vec2& world);
@@ -127,7 +122,6 @@ public:
     // Where a scenery piece that left on the left comes back; its new x.
     float nextSceneryX(int kind);
 
-    int getGameState() const { return gameState; }
     int getScore() const { return score; }
     int getFrameCount() const { return frameCount; }
     int getTotalFrames() const { return totalFrames; }
@@ -141,6 +135,8 @@ public:
     bool getIsHalfScale() const { return isHalfScale; }
 
 private:
+    // The bird takes off from where it glided to.
+    void startRound() override;
     void LoadMiddleLayer();
     void GameTimeUpdate();
     // The score of the bird's distance, handed to the display with the seconds.
@@ -150,7 +146,6 @@ private:
     eng::Layer* middleLayer = nullptr;
     eng::Size layerSize;
     BirdFlyGameLayer* flyLayer = nullptr;
-    int gameState = -1;
     int score = 0;
     int highScore = 0;
     bool isHalfScale = false;

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 namespace {
 // Rows from the top, 12 columns: a letter a to e is a brick of pattern colour 1 to 5.
@@ -136,6 +135,8 @@ eng::Scene* MiniGameBreakOutScene::scene()
     return scene;
 }
 
+MINIGAME_REGISTER_SCENE(MiniGameBreakOutScene::kGameId, &MiniGameBreakOutScene::scene)
+
 bool MiniGameBreakOutScene::init()
 {
     if (!MiniGameBaseLayer::init()) {
@@ -196,12 +197,6 @@ bool MiniGameBreakOutScene::init()
     scheduleUpdate();
     setTouchEnabled(true);
     return true;
-}
-
-void MiniGameBreakOutScene::onEnter()
-{
-    MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
 }
 
 bool MiniGameBreakOutScene::isExistBrick(int p, int row, int column)

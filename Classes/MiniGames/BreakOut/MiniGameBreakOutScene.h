@@ -5,8 +5,7 @@
 // the round ends when no ball or no brick is left.
 #include <vector>
 
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Sprite.h"
 
 class MiniGameBreakOutScene;
@@ -43,7 +42,7 @@ public:
     int rocketState = 0;  // 1 riding on the paddle, 2 flying
 };
 
-class MiniGameBreakOutScene : public MiniGameBaseLayer, public MiniGameGameOverDelegate {
+class MiniGameBreakOutScene : public MiniGameRoundLayer {
 public:
     static constexpr int kGameId = 8;
     static constexpr int kFirstBallTag = 10;
@@ -51,8 +50,9 @@ public:
 
     ENG_CREATE_FUNC(MiniGameBreakOutScene)
     static eng::Scene* scene();
+    // No start screen: play begins with the layer.
+    MiniGameBreakOutScene() : MiniGameRoundLayer(EnterBanner::kShow) {}
     bool init() override;
-    void onEnter() override;
     void update(float dt) override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
@@ -75,7 +75,6 @@ public:
     // A brick goes: count and score; it leaves its parent last (it may be updating itself).
     void breakBrick(Brick* brick);
 
-    int getGameState() const { return gameState; }
     int getScore() const { return score; }
     int getBrickCount() const { return brickCount; }
     int getBallCount() const { return ballCount; }
@@ -107,7 +106,6 @@ private:
     void dropProp(PropElement* prop, Brick* brick, int& left);
 
     MiniGameCommomBgLayer* hud = nullptr;
-    int gameState = 0;
     int score = 0;
     int highScore = 0;
     eng::Size brickSize, plateSize, barSize, ballSize;

@@ -3,18 +3,16 @@
 #include <cstdlib>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 int MiniGameCardMemoryLayer::score = 60;
 int MiniGameCardMemoryLayer::cardMemoryPicTypeArry[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
 
 namespace {
-const int kCardMemoryId = 2;
 const int kStartScore = 60;
 const char* const kBack = "p19.png";
 
@@ -103,6 +101,8 @@ eng::Scene* MiniGameCardMemoryLayer::scene()
     return scene;
 }
 
+MINIGAME_REGISTER_SCENE(MiniGameCardMemoryLayer::kGameId, &MiniGameCardMemoryLayer::scene)
+
 MiniGameCardMemoryLayer::~MiniGameCardMemoryLayer()
 {
     for (CarTpye* slot : cardTypes) slot->release();
@@ -113,9 +113,9 @@ bool MiniGameCardMemoryLayer::init()
 {
     if (!MiniGameBaseLayer::init()) return false;
     setName("MiniGameCardMemoryLayer");
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
+    showMiniGameBanner(false);
     setTouchEnabled(true);
-    entry = MiniGameData::getInstance()->getMiniGameByID(kCardMemoryId);
+    entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
     layerSize = kMiniGameSizeDevice;
     isFirstPick = true;
@@ -191,17 +191,6 @@ void MiniGameCardMemoryLayer::initAllCardItem()
             cardItems.push_back(card);
         }
     }
-}
-
-void MiniGameCardMemoryLayer::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameCardMemoryLayer::goStart()
-{
-    gameState = 0;
 }
 
 void MiniGameCardMemoryLayer::selectCardItemMenuCallFunc(eng::Ref* sender)

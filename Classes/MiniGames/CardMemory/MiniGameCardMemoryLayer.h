@@ -4,10 +4,8 @@
 // mismatched pair; the round ends when every card is face up or the score reaches 0.
 #include <vector>
 
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
 #include "MiniGames/Shell/MiniGamePopups.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 
@@ -42,19 +40,18 @@ public:
     bool isUsed = false;
 };
 
-class MiniGameCardMemoryLayer : public MiniGameBaseLayer,
-                                public MiniGamePurchaseFinishedDelegate,
-                                public MiniGameCountDownFinishedDelegate,
-                                public MiniGameGameOverDelegate {
+class MiniGameCardMemoryLayer : public MiniGameRoundLayer, public MiniGamePurchaseFinishedDelegate {
 public:
+    static constexpr int kGameId = 2;
+
     ENG_CREATE_FUNC(MiniGameCardMemoryLayer)
     static eng::Scene* scene();
+    // The banner shows once, when the layer is made, not each time it comes back on screen.
+    MiniGameCardMemoryLayer() : MiniGameRoundLayer(EnterBanner::kNone) {}
     ~MiniGameCardMemoryLayer() override;
     bool init() override;
     void update(float dt) override;
 
-    void initCountDownLayer();
-    void goStart() override;
     void ToResult() override;
     void purchaseFinished(eng::Node* node) override;
     void selectCardItemMenuCallFunc(eng::Ref* sender);
@@ -63,7 +60,6 @@ public:
     bool bPicSelected(int picType, int count) const;
     static bool bTypeSelected(int type);
 
-    int getGameState() const { return gameState; }
     int getHighScore() const { return highScore; }
     const std::vector<MiniGameCardItem*>& getCardItems() const { return cardItems; }
     MiniGameCommomBgLayer* getHud() const { return hud; }
@@ -85,7 +81,6 @@ private:
     MiniGameCardItem* firstCard = nullptr;
     MiniGameCardItem* secondCard = nullptr;
     eng::Menu* cardMenu = nullptr;
-    int gameState = 0;  // -1 waiting for the count-down, 0 playing, 1 over
     std::vector<MiniGameCardItem*> cardItems;
     int highScore = 0;
     MiniGameCommomBgLayer* hud = nullptr;

@@ -1,6 +1,7 @@
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -8,8 +9,6 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 namespace {
 const char* const kRightSound = "sound/MiniGames/FindDifferences/touchWrong.mp3";  // as the game ships it
@@ -48,7 +47,9 @@ eng::Scene* MiniGameFindDiffScene::scene()
     return scene;
 }
 
-MiniGameFindDiffScene::MiniGameFindDiffScene()
+MINIGAME_REGISTER_SCENE(MiniGameFindDiffScene::kGameId, &MiniGameFindDiffScene::scene)
+
+MiniGameFindDiffScene::MiniGameFindDiffScene() : MiniGameRoundLayer(EnterBanner::kShow)
 {
     entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
@@ -81,23 +82,6 @@ bool MiniGameFindDiffScene::init()
     scheduleUpdate();
     setTouchEnabled(true);
     return true;
-}
-
-void MiniGameFindDiffScene::onEnter()
-{
-    MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
-}
-
-void MiniGameFindDiffScene::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameFindDiffScene::goStart()
-{
-    gameState = 0;
 }
 
 int MiniGameFindDiffScene::getPairId()

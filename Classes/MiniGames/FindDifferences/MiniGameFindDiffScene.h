@@ -4,9 +4,7 @@
 // the grid is dealt anew with another picture pair. A round lasts 1200 frames.
 #include <vector>
 
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Sprite.h"
 
 // One grid cell: an empty sprite at the layer's origin holding the picture that carries the
@@ -17,9 +15,7 @@ public:
     eng::Sprite* pictureSprite = nullptr;
 };
 
-class MiniGameFindDiffScene : public MiniGameBaseLayer,
-                              public MiniGameCountDownFinishedDelegate,
-                              public MiniGameGameOverDelegate {
+class MiniGameFindDiffScene : public MiniGameRoundLayer {
 public:
     static constexpr int kGameId = 1;
 
@@ -28,12 +24,9 @@ public:
     MiniGameFindDiffScene();
     ~MiniGameFindDiffScene() override;
     bool init() override;
-    void onEnter() override;
     void update(float dt) override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
-    void initCountDownLayer();
-    void goStart() override;
     void ToResult() override;
     void InitPicMatrix(int rows, int columns);
     void ChangMatrixStyle();
@@ -41,7 +34,6 @@ public:
     int getPairId();
     void confirmRuleDifId();
 
-    int getGameState() const { return gameState; }
     int getScore() const { return score; }
     int getRightCount() const { return rightCount; }
     int getRowCount() const { return rowCount; }
@@ -62,7 +54,6 @@ private:
 
     MiniGameCommomBgLayer* hud = nullptr;
     eng::Sprite* selectMark = nullptr;
-    int gameState = 0;
     int rowCount = 2;
     int columnCount = 2;
     int rightCount = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -11,9 +12,6 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRAD.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 namespace {
 const char* const kReelSound = "sound/MiniGames/Fishing/lagan.mp3";
@@ -243,7 +241,9 @@ eng::Scene* MiniGameFishingScene::scene()
     return scene;
 }
 
-MiniGameFishingScene::MiniGameFishingScene()
+MINIGAME_REGISTER_SCENE(MiniGameFishingScene::kGameId, &MiniGameFishingScene::scene)
+
+MiniGameFishingScene::MiniGameFishingScene() : MiniGameRoundLayer(EnterBanner::kShowWithoutStickee)
 {
     entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
@@ -310,22 +310,8 @@ bool MiniGameFishingScene::init()
     return true;
 }
 
-void MiniGameFishingScene::onEnter()
+void MiniGameFishingScene::startRound()
 {
-    MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
-    KRAD::showMCAdStickee(false, 0);
-}
-
-void MiniGameFishingScene::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameFishingScene::goStart()
-{
-    gameState = 0;
     for (int i = 0; i < 5; ++i) {
         addOneFishToScene();
     }

@@ -2,9 +2,7 @@
 // Fishing (mini-game 7): a line swings from the boat; a tap casts it along its angle, and the
 // first fish or opened shell the hook meets is reeled in and carried to the basket. Small fish
 // score 2, big fish 5, shells 10; a golden fish also gives 5 s more. The clock is 1800 frames.
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Sprite.h"
 
 class MiniGameFishingScene;
@@ -53,9 +51,7 @@ public:
     float topY = 0;
 };
 
-class MiniGameFishingScene : public MiniGameBaseLayer,
-                             public MiniGameCountDownFinishedDelegate,
-                             public MiniGameGameOverDelegate {
+class MiniGameFishingScene : public MiniGameRoundLayer {
 public:
     static constexpr int kGameId = 7;
     enum HookState { kSwingRight = 0, kSwingLeft = 1, kCasting = 2, kReeling = 3 };
@@ -64,12 +60,9 @@ public:
     static eng::Scene* scene();
     MiniGameFishingScene();
     bool init() override;
-    void onEnter() override;
     void update(float dt) override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
-    void initCountDownLayer();
-    void goStart() override;
     void ToResult() override;
 
     FishTag* addOneFishToScene();
@@ -91,7 +84,6 @@ public:
     void addTime(int frames) { frameCount -= frames; }
     void shellGone() { --shellCount; }
 
-    int getGameState() const { return gameState; }
     int getScore() const { return score; }
     int getFrameCount() const { return frameCount; }
     int getTotalFrames() const { return totalFrames; }
@@ -115,11 +107,12 @@ public:
     int goldenInterval = 0;
 
 private:
+    // Five fish swim in when play starts.
+    void startRound() override;
     void updateHook();
     void GameTimeUpdate();
 
     MiniGameCommomBgLayer* hud = nullptr;
-    int gameState = 0;
     int totalFrames = 1800;
     int frameCount = 0;
     int score = 0;

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/input/Device.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRAD.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 namespace {
 const char* const kBounceSound = "sound/MiniGames/WhackBoo/WhackBoo_normal.mp3";
@@ -431,8 +429,7 @@ void JumpGameLayer::MatrixUpdate()
 void JumpGameLayer::onEnter()
 {
     eng::Layer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
-    KRAD::showMCAdStickee(false, 0);
+    showMiniGameBanner(true);
     eng::Device::setAccelerometerEnabled(true);
     eng::Device::setAccelerometerInterval(eng::Director::getInstance()->getAnimationInterval());
 }
@@ -482,7 +479,10 @@ eng::Scene* MiniGameJumpScene::scene()
     return scene;
 }
 
-MiniGameJumpScene::MiniGameJumpScene()
+MINIGAME_REGISTER_SCENE(MiniGameJumpScene::kGameId, &MiniGameJumpScene::scene)
+
+// The world layer asks for the banner as it comes on screen.
+MiniGameJumpScene::MiniGameJumpScene() : MiniGameRoundLayer(EnterBanner::kNone)
 {
     entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
@@ -529,16 +529,11 @@ bool MiniGameJumpScene::init()
 
 void MiniGameJumpScene::initTapLayer()
 {
-    if (getParent() != nullptr) {
-        if (eng::Node* tap = MiniGameTapLayer::scene(this)) {
-            getParent()->addChild(tap, 10);
-        }
-    }
+    MiniGameTapLayer::showOn(getParent(), this);
 }
 
-void MiniGameJumpScene::goStart()
+void MiniGameJumpScene::startRound()
 {
-    gameState = 0;
     jumpLayer->getJumper()->jumpPhase = 1;
 }
 

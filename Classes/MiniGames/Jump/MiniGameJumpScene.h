@@ -3,9 +3,7 @@
 // patterns that grow harder with height; tilting steers it and it wraps from side to side.
 // A touched platform is used up and throws the jumper up again. No clock: the round ends on a
 // fall of more than one screen, and the score is the greatest height reached.
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
 #include "engine/Sprite.h"
@@ -92,9 +90,7 @@ private:
     float buildHeight = 0;
 };
 
-class MiniGameJumpScene : public MiniGameBaseLayer,
-                          public MiniGameTapLayerFinishedDelegate,
-                          public MiniGameGameOverDelegate {
+class MiniGameJumpScene : public MiniGameRoundLayer {
 public:
     static constexpr int kGameId = 5;
 
@@ -105,13 +101,11 @@ public:
     void update(float dt) override;
 
     void initTapLayer();
-    void goStart() override;
     void ToResult() override;
     // The jumper reached the height h of the world layer.
     void reachHeight(float h);
     void setGameState(int state) { gameState = state; }
 
-    int getGameState() const { return gameState; }
     int getScore() const { return score; }
     bool getIsHalfScale() const { return isHalfScale; }
     int getGameOverCount() const { return gameOvers; }
@@ -121,8 +115,10 @@ public:
     MiniGameCommomBgLayer* getHud() const { return hud; }
 
 private:
+    // The jumper waits for its launch.
+    void startRound() override;
+
     MiniGameCommomBgLayer* hud = nullptr;
-    int gameState = 0;
     eng::Size layerSize;
     eng::Sprite* repeatBackground = nullptr;
     eng::Sprite* skyBackground = nullptr;

@@ -3,15 +3,13 @@
 #include <cstdlib>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRAD.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 namespace {
 const char* const kJumpSound = "sound/MiniGames/FindDifferences/touchWrong.mp3";
@@ -118,7 +116,9 @@ eng::Scene* MiniGameJumpLadderScene::scene()
     return scene;
 }
 
-MiniGameJumpLadderScene::MiniGameJumpLadderScene()
+MINIGAME_REGISTER_SCENE(MiniGameJumpLadderScene::kGameId, &MiniGameJumpLadderScene::scene)
+
+MiniGameJumpLadderScene::MiniGameJumpLadderScene() : MiniGameRoundLayer(EnterBanner::kShowWithoutStickee)
 {
     entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
@@ -178,24 +178,6 @@ bool MiniGameJumpLadderScene::init()
     scheduleUpdate();
     setTouchEnabled(true);
     return true;
-}
-
-void MiniGameJumpLadderScene::onEnter()
-{
-    MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
-    KRAD::showMCAdStickee(false, 0);
-}
-
-void MiniGameJumpLadderScene::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameJumpLadderScene::goStart()
-{
-    gameState = 0;
 }
 
 void MiniGameJumpLadderScene::initDaojuBeijing()

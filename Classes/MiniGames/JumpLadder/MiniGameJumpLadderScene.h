@@ -4,9 +4,7 @@
 // over the step between. Every step climbed scores 1; the clock is 1200 frames.
 #include <vector>
 
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 
@@ -25,9 +23,7 @@ public:
     int propKind = 0;
 };
 
-class MiniGameJumpLadderScene : public MiniGameBaseLayer,
-                                public MiniGameCountDownFinishedDelegate,
-                                public MiniGameGameOverDelegate {
+class MiniGameJumpLadderScene : public MiniGameRoundLayer {
 public:
     static constexpr int kGameId = 11;
 
@@ -36,16 +32,12 @@ public:
     MiniGameJumpLadderScene();
     ~MiniGameJumpLadderScene() override;
     bool init() override;
-    void onEnter() override;
     void update(float dt) override;
 
-    void initCountDownLayer();
-    void goStart() override;
     void ToResult() override;
     void jumpOneGrid(eng::Ref* sender);
     void jumpTwoGrid(eng::Ref* sender);
 
-    int getGameState() const { return gameState; }
     int getScore() const { return score; }
     int getRunnerIndex() const { return runnerIndex; }
     bool getIsBombHit() const { return isBombHit; }
@@ -77,7 +69,6 @@ private:
     eng::Layer* stairLayer = nullptr;
     eng::Layer* buttonLayer = nullptr;
     eng::Layer* backdropLayer = nullptr;
-    int gameState = 0;
     std::vector<LadderProp*> steps;         // retained, from the lowest
     std::vector<eng::Sprite*> decoSprites;  // retained
     eng::Size layerSize;

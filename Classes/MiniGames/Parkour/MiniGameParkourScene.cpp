@@ -85,14 +85,14 @@ MiniGameParkourScene::~MiniGameParkourScene()
 // The speed service is no node of the scene: it pauses and resumes with the game by hand.
 void MiniGameParkourScene::onEnter()
 {
-    MiniGameBaseLayer::onEnter();
+    MiniGameRoundLayer::onEnter();
     if (MiniSpeedService::hasInstance()) MiniSpeedService::getInstance()->resumeSteps();
 }
 
 void MiniGameParkourScene::onExit()
 {
     if (MiniSpeedService::hasInstance()) MiniSpeedService::getInstance()->pauseSteps();
-    MiniGameBaseLayer::onExit();
+    MiniGameRoundLayer::onExit();
 }
 
 void MiniGameParkourScene::placeCarAtStart()
@@ -105,9 +105,8 @@ void MiniGameParkourScene::initTapLayer()
     MiniGameCountDownLayer::showOn(this, this);
 }
 
-void MiniGameParkourScene::goStart()
+void MiniGameParkourScene::startRound()
 {
-    gameState = 0;
     setTouchEnabled(true);  // one touch at a time
     MiniSpeedService::getInstance()->restart();
 }

@@ -3,20 +3,14 @@
 // coins score, obstacles bump or crash it. A head-on crash or the third side bump ends the
 // run. The catalogue knows it (id 12) but no menu opens it.
 #include "MiniGames/Parkour/MiniHeroSprite.h"
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 
 class MiniMapNode;
 namespace eng {
 class LayerColor;
 }
 
-class MiniGameParkourScene : public MiniGameBaseLayer,
-                             public MiniGameTapLayerFinishedDelegate,
-                             public MiniGameGameOverDelegate,
-                             public MiniGameCountDownFinishedDelegate,
-                             public MiniParkourScoreKeeper {
+class MiniGameParkourScene : public MiniGameRoundLayer, public MiniParkourScoreKeeper {
 public:
     static constexpr int kGameId = 12;
     static constexpr const char* kHighScoreKey = "GAME_PARKOUR_HIGHSCORE";
@@ -24,13 +18,13 @@ public:
     // The scene with its display; nullptr (with a log line) when the road cannot be built.
     static eng::Scene* scene();
     ENG_CREATE_FUNC(MiniGameParkourScene)
+    MiniGameParkourScene() : MiniGameRoundLayer(EnterBanner::kNone) {}
     bool init() override;
     ~MiniGameParkourScene() override;
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
 
-    void goStart() override;
     void ToResult() override;
     virtual void restart(eng::Ref* sender);
     virtual int getGameScore() const { return gameScore; }
@@ -48,7 +42,6 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
 
-    int getGameState() const { return gameState; }
     int getStretchCount() const { return stretchCount; }
     int getSegmentCount() const { return segmentCount; }
     MiniMapNode* getRoadMap() const { return roadMap; }
@@ -56,10 +49,11 @@ public:
     MiniGameCommomBgLayer* getHud() const { return hud; }
 
 private:
+    // The car takes touches and the speed controller starts afresh.
+    void startRound() override;
     void placeCarAtStart();
     void appendSegment();
 
-    int gameState = -1;
     int gameScore = 0;
     int highScore = 0;
     int stretchCount = 0;

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "Game/DataTable/TableBase.h"
-#include "Game/MiniGameEntry.h"
-#include "MiniGames/Shell/MiniGameMainPage.h"
 #include "MiniGames/Shell/MiniGameService.h"
 
 namespace {
@@ -23,21 +21,6 @@ const BuiltIn kBuiltIns[] = {
     {9, "GAME_2048_HIGHSCORE", "2048"},          {10, "GAME_PIANOTILES_HIGHSCORE", "BlackWhite"},
     {11, "GAME_JUMPLADDER_HIGHSCORE", "Stairs"}, {12, "GAME_PARKOUR_HIGHSCORE", "Parkour"},
 };
-
-// The story screens reach the shell through this entry (start-up, the menu buttons).
-const bool entryInstalled = [] {
-    qv::MiniGameEntry& entry = qv::MiniGameEntry::get();
-    entry.loadCatalogue = [] {
-        MiniGameSetting setting;  // every shell rule off, paid in diamonds
-        MiniGameData::getInstance()->initGame("GameData/MiniGameInfo.csv", setting);
-        MiniGameData::getInstance()->setCurrentLevel(25);
-    };
-    entry.createMenuScene = [] { return MiniGameMainPage::scene(); };
-    entry.setMiniGameLocation = [](const std::string& name) {
-        MiniGameService::getInstance()->setMiniGameLocation(name);
-    };
-    return true;
-}();
 
 int cellInt(const MiniGameData::Row& row, const char* column)
 {
@@ -134,7 +117,6 @@ void MiniGameData::initGame(std::vector<Row> rows, const MiniGameSetting& s)
 
 MiniGameBean MiniGameData::getMiniGameByID(int id) const
 {
-    (void)entryInstalled;
     auto it = games.find(id);
     return it == games.end() ? MiniGameBean() : it->second;
 }

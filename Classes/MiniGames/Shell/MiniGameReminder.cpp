@@ -26,6 +26,13 @@ std::string token(QelvoTrackConst id)
 {
     return KRAnalytics::getToken(id, -1);
 }
+
+// A target round opens on the reminder of its game.
+const bool targetRoundScreenInstalled = [] {
+    MiniGameService::setTargetRoundScreen(
+        [](int id, eng::Node* parent) { return MiniGameReminder::scene(id, true, parent); });
+    return true;
+}();
 }  // namespace
 
 // --- MiniGameReminder
@@ -266,6 +273,14 @@ void MiniGameCountDownLayer::close()
 eng::Node* MiniGameTapLayer::scene(MiniGameTapLayerFinishedDelegate* delegate)
 {
     return holdInNode(create(delegate), "MiniGameTapLayer");
+}
+
+bool MiniGameTapLayer::showOn(eng::Node* parent, MiniGameTapLayerFinishedDelegate* delegate)
+{
+    eng::Node* tap = parent != nullptr ? scene(delegate) : nullptr;
+    if (tap == nullptr) return false;
+    parent->addChild(tap, 10);
+    return true;
 }
 
 MiniGameTapLayer* MiniGameTapLayer::create(MiniGameTapLayerFinishedDelegate* delegate)

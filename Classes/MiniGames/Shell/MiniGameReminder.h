@@ -71,6 +71,8 @@ private:
 class MiniGameTapLayer : public eng::Layer {
 public:
     static eng::Node* scene(MiniGameTapLayerFinishedDelegate* delegate);
+    // The tap layer added to a game's scene (`parent`) at z 10; false without a parent.
+    static bool showOn(eng::Node* parent, MiniGameTapLayerFinishedDelegate* delegate);
     static MiniGameTapLayer* create(MiniGameTapLayerFinishedDelegate* delegate);
     using eng::Layer::init;
     bool init(MiniGameTapLayerFinishedDelegate* delegate);

@@ -4,21 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 #include "Game/GameDefine.h"
-#include "MiniGames/BirdFly/MiniGameBirdFlyScene.h"
-#include "MiniGames/BreakOut/MiniGameBreakOutScene.h"
-#include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
-#include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
-#include "MiniGames/Fishing/MiniGameFishingScene.h"
-#include "MiniGames/Jump/MiniGameJumpScene.h"
-#include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Shell/MiniGameCSV.h"
 #include "MiniGames/Shell/MiniGameData.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Sorting/MiniGameSortingScene.h"
-#include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -116,37 +106,21 @@ void MiniGameService::setFloatForKey(const std::string& key, float value)
     store()->flush();
 }
 
-namespace {
-// The scene of every built game by catalogue id: the one list both the factory and the menu's
-// filter read, so a game added here is listed and started alike.
-const std::map<int, eng::Scene* (*)()>& gameScenes()
-{
-    static const std::map<int, eng::Scene* (*)()> scenes = {
-        {1, &MiniGameFindDiffScene::scene},     // odd picture out
-        {2, &MiniGameCardMemoryLayer::scene},   // card memory
-        {3, &MiniGameSortingScene::scene},      // sorting
-        {4, &MiniGameWhackBooLayer::scene},     // whack
-        {5, &MiniGameJumpScene::scene},         // tilt jump
-        {6, &MiniGameBirdFlyScene::scene},      // bird flight
-        {7, &MiniGameFishingScene::scene},      // fishing
-        {8, &MiniGameBreakOutScene::scene},     // brick breaker
-        {11, &MiniGameJumpLadderScene::scene},  // jump ladder
-    };
-    return scenes;
-}
-}  // namespace
-
+// The games register their scenes themselves (MiniGameRegistry.h): the factory and the menu's
+// filter read that one table, so a game is listed and started alike.
 bool MiniGameService::hasGameScene(int id)
 {
-    return gameScenes().count(id) != 0;
+    return miniGameRegistrations().count(id) != 0;
 }
 
 eng::Scene* MiniGameService::createGameScene(int id)
 {
+    const auto& games = miniGameRegistrations();
+    auto it = games.find(id);
+    if (it != games.end()) return it->second.factory();
     if (id == 9) eng::log("黑白快还没有加入");
     if (id == 10) eng::log("2048还没有加入");
-    auto it = gameScenes().find(id);
-    return it == gameScenes().end() ? nullptr : it->second();
+    return nullptr;
 }
 
 bool MiniGameService::targetModeAndReachTheGoal(int score)
@@ -378,6 +352,19 @@ int MiniGameService::getMiniGameTargetByLevel(int level)
     return i < 0 ? 0 : getMiniLevelInfo()[static_cast<size_t>(i)].target;
 }
 
+namespace {
+MiniGameService::TargetRoundScreen& targetRoundScreen()
+{
+    static MiniGameService::TargetRoundScreen screen = nullptr;
+    return screen;
+}
+}  // namespace
+
+void MiniGameService::setTargetRoundScreen(TargetRoundScreen screen)
+{
+    targetRoundScreen() = screen;
+}
+
 void MiniGameService::playMiniGameWithTargetMode(eng::Node* parent, int level)
 {
     const int id = getMiniGameIdByLevel(level);
@@ -388,9 +375,8 @@ void MiniGameService::playMiniGameWithTargetMode(eng::Node* parent, int level)
     setTargetModeInfo(prop);
     globleGameId = id;
     targetScore = target;
-    if (eng::Scene* reminder = MiniGameReminder::scene(id, true, parent)) {
-        eng::Director::getInstance()->pushScene(reminder);
-    }
+    eng::Scene* screen = targetRoundScreen() ? targetRoundScreen()(id, parent) : nullptr;
+    if (screen != nullptr) eng::Director::getInstance()->pushScene(screen);
 }
 
 // --- day number

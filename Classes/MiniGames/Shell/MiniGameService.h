@@ -54,7 +54,7 @@ public:
     void setBoolForKey(const std::string& key, bool value);
     void setFloatForKey(const std::string& key, float value);
 
-    // A new scene of the game with that catalogue id; nullptr when the game is not built.
+    // A new scene of the game registered under that catalogue id; nullptr when none is.
     eng::Scene* createGameScene(int id);
     // Whether createGameScene builds a scene for the id (without building it).
     static bool hasGameScene(int id);
@@ -85,6 +85,10 @@ public:
     int getMiniGameIdByLevel(int level);
     int getMiniGameTargetByLevel(int level);
     void playMiniGameWithTargetMode(eng::Node* parent, int level);
+    // The screen a target round opens on: the pre-round reminder of the game, installed by the
+    // reminder itself (the service sits below the screens and includes none).
+    using TargetRoundScreen = eng::Scene* (*)(int id, eng::Node* parent);
+    static void setTargetRoundScreen(TargetRoundScreen screen);
 
     // Today's day number, yyyymmdd of local time.
     static int getDayNumber();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -10,8 +11,6 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 namespace {
 std::string picture(int kind)
@@ -54,7 +53,9 @@ eng::Scene* MiniGameSortingScene::scene()
     return scene;
 }
 
-MiniGameSortingScene::MiniGameSortingScene()
+MINIGAME_REGISTER_SCENE(MiniGameSortingScene::kGameId, &MiniGameSortingScene::scene)
+
+MiniGameSortingScene::MiniGameSortingScene() : MiniGameRoundLayer(EnterBanner::kShow)
 {
     entry = MiniGameData::getInstance()->getMiniGameByID(kGameId);
     highScore = MiniGameService::getInstance()->getIntegerForKey(entry.getKey(), 0);
@@ -107,29 +108,12 @@ bool MiniGameSortingScene::init()
     return true;
 }
 
-void MiniGameSortingScene::onEnter()
-{
-    MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
-}
-
 void MiniGameSortingScene::onExit()
 {
     // A touch that ends while another scene (the pause) is on top is never reported here: the
     // next touch may swipe again.
     isSwipeUsed = false;
     MiniGameBaseLayer::onExit();
-}
-
-void MiniGameSortingScene::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameSortingScene::goStart()
-{
-    gameState = 0;
 }
 
 void MiniGameSortingScene::InitSortArray()

@@ -4,9 +4,7 @@
 // right sorts and a fourth after 12. A right sort scores 1; a round lasts 1200 frames.
 #include <vector>
 
-#include "MiniGames/Shell/MiniGameBaseLayer.h"
-#include "MiniGames/Shell/MiniGameReminder.h"
-#include "MiniGames/Shell/MiniGameResult.h"
+#include "MiniGames/Shell/MiniGameRoundLayer.h"
 #include "engine/Sprite.h"
 
 // One queued picture: an empty sprite at the sort layer's origin holding the picture that
@@ -18,9 +16,7 @@ public:
     int kindId = 0;
 };
 
-class MiniGameSortingScene : public MiniGameBaseLayer,
-                             public MiniGameCountDownFinishedDelegate,
-                             public MiniGameGameOverDelegate {
+class MiniGameSortingScene : public MiniGameRoundLayer {
 public:
     static constexpr int kGameId = 3;
 
@@ -29,7 +25,6 @@ public:
     MiniGameSortingScene();
     ~MiniGameSortingScene() override;
     bool init() override;
-    void onEnter() override;
     void onExit() override;
     void update(float dt) override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -37,8 +32,6 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
-    void initCountDownLayer();
-    void goStart() override;
     void ToResult() override;
     void InitSortArray();
     void ConfirmActorId();
@@ -47,7 +40,6 @@ public:
     void GameTimeUpdate();
     void ChangeSortArray();
 
-    int getGameState() const { return gameState; }
     int getScore() const { return score; }
     int getKindCount() const { return kindCount; }
     int getBoxKind(int box) const { return box >= 0 && box < 4 ? boxKinds[box] : 0; }
@@ -61,8 +53,7 @@ public:
 private:
     MiniGameCommomBgLayer* hud = nullptr;
     eng::Layer* sortLayer = nullptr;  // retained
-    int gameState = 0;
-    std::vector<SortActor*> actors;  // retained, bottom first
+    std::vector<SortActor*> actors;   // retained, bottom first
     eng::Size layerSize;
     int kindCount = 2;
     int boxKinds[4] = {0, 0, 0, 0};

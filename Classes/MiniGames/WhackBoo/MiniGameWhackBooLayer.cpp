@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Game/GameDefine.h"
+#include "MiniGames/Shell/MiniGameRegistry.h"
 #include "MiniGames/Shell/MiniGameService.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -11,8 +12,6 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "template/RandomSeed.h"
-#include "template/services/KRADManager.h"
-#include "template/services/KRAnalytics.h"
 
 int MiniGameWhackBooLayer::score = 0;
 const char* MiniGameWhackBooLayer::picName[5] = {"coins1.png", "coinsx2.png", "coins2.png", "time.png", "bomb.png"};
@@ -79,11 +78,6 @@ float MiniGameWhackItem::dynamicValue(float x)
     return MiniGameUtil::shouldShowHighRetinaImages() ? x : x / 2;
 }
 
-whackSelectState* whackSelectState::create()
-{
-    return eng::createObject<whackSelectState>();
-}
-
 eng::Scene* MiniGameWhackBooLayer::scene()
 {
     qv::RandomSeed::seedDraws();  // each open deals anew; a run seed replays
@@ -106,11 +100,10 @@ eng::Scene* MiniGameWhackBooLayer::scene()
     return scene;
 }
 
+MINIGAME_REGISTER_SCENE(MiniGameWhackBooLayer::kGameId, &MiniGameWhackBooLayer::scene)
+
 MiniGameWhackBooLayer::~MiniGameWhackBooLayer()
 {
-    for (whackSelectState* slot : selectStates) {
-        slot->release();
-    }
     for (MiniGameWhackItem* item : whackItems) {
         item->release();
     }
@@ -131,34 +124,12 @@ bool MiniGameWhackBooLayer::init()
     score = 0;
     MiniGameUtil::scaleLayerToMiddleBottom(this, layerSize);
     itemScale = MiniGameUtil::shouldShowHighRetinaImages() ? 1.0f : 0.5f;
-    for (int i = 0; i < 9; ++i) {
-        whackSelectState* slot = whackSelectState::create();
-        slot->retain();
-        selectStates.push_back(slot);
-    }
     std::fill(std::begin(spriteTypeArry), std::end(spriteTypeArry), -1);
     initAllCardItem();
     scheduleUpdate();
     schedule([this](float dt) { createWhack(dt); }, 1.2f, "createWhack");
     schedule([this](float dt) { updateTime(dt); }, 1.0f, "updateTime");
     return true;
-}
-
-void MiniGameWhackBooLayer::onEnter()
-{
-    MiniGameBaseLayer::onEnter();
-    KRADManager::showBanner(true, true, KRAnalytics::getToken(kTrackMiniGameBanner, -1));
-}
-
-void MiniGameWhackBooLayer::initCountDownLayer()
-{
-    MiniGameCountDownLayer::showOn(getParent(), this);
-    gameState = -1;
-}
-
-void MiniGameWhackBooLayer::goStart()
-{
-    gameState = 0;
 }
 
 void MiniGameWhackBooLayer::initAllCardItem()
@@ -192,10 +163,7 @@ void MiniGameWhackBooLayer::initAllCardItem()
 
 void MiniGameWhackBooLayer::restMenu()
 {
-    for (whackSelectState* slot : selectStates) {
-        slot->whackType = kWhackNone;
-        slot->isTaken = false;
-    }
+    wavePlan.clearSlots();
     // The holes go and are laid out again, each with a fresh item in it: nothing of an item
     // that was out, sinking or being hit (its actions, its fade, its score display) is left.
     for (MiniGameWhackItem* item : whackItems) {
@@ -225,24 +193,16 @@ void MiniGameWhackBooLayer::updateTime(float)
     }
 }
 
-int MiniGameWhackBooLayer::draw(int bound)
-{
-    return drawSource ? drawSource(bound) : createRandomInt(0, bound - 1);
-}
-
 void MiniGameWhackBooLayer::createWhack(float)
 {
     if (gameState != 0) {
         return;
     }
-    for (whackSelectState* slot : selectStates) {
-        slot->isTaken = false;
-        slot->whackType = kWhackNone;
-    }
+    wavePlan.clearSlots();
     const int n = elapsedSeconds;
-    updateCurrentStep(n);
-    fillWave(n);
-    for (whackSelectState* slot : selectStates) {
+    wavePlan.updateCurrentStep(n);
+    wavePlan.fillWave(n);
+    for (whackSelectState* slot : wavePlan.getSlots()) {
         if (slot->whackType != kWhackNone && !slot->isTaken) {
             slot->isTaken = true;
             initWhackType(slot->whackType);
@@ -269,7 +229,7 @@ void MiniGameWhackBooLayer::initWhackType(int kind)
     if (free.empty()) {
         return;  // a wave larger than the free holes loses its extra items
     }
-    MiniGameWhackItem* item = free[static_cast<size_t>(draw(static_cast<int>(free.size())))];
+    MiniGameWhackItem* item = free[static_cast<size_t>(wavePlan.draw(static_cast<int>(free.size())))];
     item->isBusy = true;
     item->whackType = kind;
     item->hasShield = true;
@@ -423,9 +383,4 @@ void MiniGameWhackBooLayer::ToResult()
     const int shown = std::max(0, score);
     const int coins = MiniGameResult::commonPayOut(entry, shown, highScore);
     MiniGameResult::showResult(shown, coins, highScore);
-}
-
-int MiniGameWhackBooLayer::getSlotType(int slot) const
-{
-    return slot >= 0 && slot < static_cast<int>(selectStates.size()) ? selectStates[slot]->whackType : kWhackNone;
 }

@@ -1,10 +1,9 @@
-// Whack's wave plan: a stage plan grants each stage of seconds played a quota of double coins,
-// shielded coins, clocks and bombs; the generator of the seconds played draws the size and
-// make-up of each wave within what the quotas leave; resetCardTypeInfo writes the wave slots.
-// Every generator draws a (mod 1000); then r (mod 100) once, only when the bracket of a (with
-// the quotas left) reads it; r2 (mod 100) where a further draw is named.
-#include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
+#include "MiniGames/WhackBoo/MiniGameWhackWavePlan.h"
 
+#include "MiniGames/Shell/MiniGameService.h"
+
+// Every generator draws a (mod 1000); then r (mod 100) once, only when the bracket of a (with the
+// quotas left) reads it; r2 (mod 100) where a further draw is named.
 namespace {
 // The stage that a number of seconds played opens (0: none).
 int stageOf(int n)
@@ -24,14 +23,53 @@ bool within(int v, int low, int high)
 }
 }  // namespace
 
-void MiniGameWhackBooLayer::resetStepNum()
+whackSelectState* whackSelectState::create()
+{
+    return eng::createObject<whackSelectState>();
+}
+
+MiniGameWhackWavePlan::MiniGameWhackWavePlan()
+{
+    for (int i = 0; i < kSlotCount; ++i) {
+        whackSelectState* slot = whackSelectState::create();
+        slot->retain();
+        selectStates.push_back(slot);
+    }
+}
+
+MiniGameWhackWavePlan::~MiniGameWhackWavePlan()
+{
+    for (whackSelectState* slot : selectStates) {
+        slot->release();
+    }
+}
+
+void MiniGameWhackWavePlan::clearSlots()
+{
+    for (whackSelectState* slot : selectStates) {
+        slot->whackType = kWhackNone;
+        slot->isTaken = false;
+    }
+}
+
+int MiniGameWhackWavePlan::getSlotType(int slot) const
+{
+    return slot >= 0 && slot < static_cast<int>(selectStates.size()) ? selectStates[slot]->whackType : kWhackNone;
+}
+
+int MiniGameWhackWavePlan::draw(int bound)
+{
+    return drawSource ? drawSource(bound) : createRandomInt(0, bound - 1);
+}
+
+void MiniGameWhackWavePlan::resetStepNum()
 {
     stageWaves = 0;
     doubleCoinQuota = shieldQuota = clockQuota = bombQuota = -1;
     doubleCoinIssued = shieldIssued = clockIssued = bombIssued = 0;
 }
 
-void MiniGameWhackBooLayer::setStageQuotas(int doubles, int shielded, int clocks, int bombs)
+void MiniGameWhackWavePlan::setStageQuotas(int doubles, int shielded, int clocks, int bombs)
 {
     resetStepNum();
     doubleCoinQuota = doubles;
@@ -40,7 +78,7 @@ void MiniGameWhackBooLayer::setStageQuotas(int doubles, int shielded, int clocks
     bombQuota = bombs;
 }
 
-int MiniGameWhackBooLayer::getQuota(int kind) const
+int MiniGameWhackWavePlan::getQuota(int kind) const
 {
     switch (kind) {
         case kWhackDoubleCoin: return doubleCoinQuota;
@@ -51,7 +89,7 @@ int MiniGameWhackBooLayer::getQuota(int kind) const
     }
 }
 
-int MiniGameWhackBooLayer::getIssued(int kind) const
+int MiniGameWhackWavePlan::getIssued(int kind) const
 {
     switch (kind) {
         case kWhackDoubleCoin: return doubleCoinIssued;
@@ -62,7 +100,7 @@ int MiniGameWhackBooLayer::getIssued(int kind) const
     }
 }
 
-bool MiniGameWhackBooLayer::getLastWave(int counts[5]) const
+bool MiniGameWhackWavePlan::getLastWave(int counts[5]) const
 {
     for (int i = 0; i < 5; ++i) {
         counts[i] = lastWave[i];
@@ -70,7 +108,7 @@ bool MiniGameWhackBooLayer::getLastWave(int counts[5]) const
     return waveMade;
 }
 
-void MiniGameWhackBooLayer::updateCurrentStep(int n)
+void MiniGameWhackWavePlan::updateCurrentStep(int n)
 {
     const int stage = stageOf(n);
     if (stage != 0) {
@@ -103,7 +141,7 @@ void MiniGameWhackBooLayer::updateCurrentStep(int n)
     ++stageWaves;
 }
 
-void MiniGameWhackBooLayer::resetCardTypeInfo(int coins, int doubles, int shielded, int clocks, int bombs)
+void MiniGameWhackWavePlan::resetCardTypeInfo(int coins, int doubles, int shielded, int clocks, int bombs)
 {
     doubleCoinIssued += doubles;
     shieldIssued += shielded;
@@ -126,7 +164,7 @@ void MiniGameWhackBooLayer::resetCardTypeInfo(int coins, int doubles, int shield
     }
 }
 
-void MiniGameWhackBooLayer::fillWave(int n)
+void MiniGameWhackWavePlan::fillWave(int n)
 {
     waveMade = false;
     if (n >= 1 && n <= 5) {
@@ -144,7 +182,7 @@ void MiniGameWhackBooLayer::fillWave(int n)
     }
 }
 
-void MiniGameWhackBooLayer::init10To20Info()
+void MiniGameWhackWavePlan::init10To20Info()
 {
     const int a = draw(1000);
     const int d = remaining(doubleCoinQuota, doubleCoinIssued);
@@ -167,7 +205,7 @@ void MiniGameWhackBooLayer::init10To20Info()
     }
 }
 
-void MiniGameWhackBooLayer::onePlaceWave(int r)
+void MiniGameWhackWavePlan::onePlaceWave(int r)
 {
     const int D = remaining(doubleCoinQuota, doubleCoinIssued);
     const int S = remaining(shieldQuota, shieldIssued);
@@ -199,7 +237,7 @@ void MiniGameWhackBooLayer::onePlaceWave(int r)
     }
 }
 
-void MiniGameWhackBooLayer::init20To30Info()
+void MiniGameWhackWavePlan::init20To30Info()
 {
     const int a = draw(1000);
     const int D = remaining(doubleCoinQuota, doubleCoinIssued);
@@ -279,7 +317,7 @@ void MiniGameWhackBooLayer::init20To30Info()
     }
 }
 
-void MiniGameWhackBooLayer::init30To40Info()
+void MiniGameWhackWavePlan::init30To40Info()
 {
     const int a = draw(1000);
     const int D = remaining(doubleCoinQuota, doubleCoinIssued);
@@ -368,7 +406,7 @@ void MiniGameWhackBooLayer::init30To40Info()
     }
 }
 
-void MiniGameWhackBooLayer::init40To50Info()
+void MiniGameWhackWavePlan::init40To50Info()
 {
     const int a = draw(1000), r = draw(100);
     const bool bomb = remaining(bombQuota, bombIssued) > 0;
@@ -447,7 +485,7 @@ void MiniGameWhackBooLayer::init40To50Info()
     }
 }
 
-void MiniGameWhackBooLayer::init50To60Info()
+void MiniGameWhackWavePlan::init50To60Info()
 {
     const int a = draw(1000), r = draw(100);
     const int S = remaining(shieldQuota, shieldIssued);
@@ -556,7 +594,7 @@ void MiniGameWhackBooLayer::init50To60Info()
     }
 }
 
-void MiniGameWhackBooLayer::init60To70Info()
+void MiniGameWhackWavePlan::init60To70Info()
 {
     const int a = draw(1000), r = draw(100);
     const bool bomb = remaining(bombQuota, bombIssued) > 0;

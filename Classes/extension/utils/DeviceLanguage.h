@@ -10,4 +10,10 @@ inline eng::LanguageType deviceLanguage()
     return app != nullptr ? app->getCurrentLanguage() : eng::LanguageType::ENGLISH;
 }
 
+// Its number (1 Chinese, 9 Japanese, ...), 0 before an application exists.
+inline int deviceLanguageCode()
+{
+    return static_cast<int>(deviceLanguage());
+}
+
 }  // namespace qv

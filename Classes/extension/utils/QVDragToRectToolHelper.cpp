@@ -206,7 +206,7 @@ void QVDragToRectToolHelper::setBArrow(const std::vector<eng::Node*>& nodes)
             continue;
         }
         if (node->getChildByTag(kArrowTag) == nullptr) {
-            eng::Sprite* arrow = qv::checkpoint::createArrow();
+            eng::Sprite* arrow = qv::createArrow();
             node->addChild(arrow, 23, kArrowTag);
             const eng::Size size = node->getContentSize();
             arrow->setPosition(eng::Vec2(size.width, size.height));
@@ -217,7 +217,7 @@ void QVDragToRectToolHelper::setBArrow(const std::vector<eng::Node*>& nodes)
             if (box.getMinY() < visibleOrigin.y) {
                 arrow->setScaleY(-arrow->getScaleY());
             }
-            qv::checkpoint::playArrow(arrow);
+            qv::playArrow(arrow);
         }
         eng::Node* arrow = node->getChildByTag(kArrowTag);
         arrow->retain();

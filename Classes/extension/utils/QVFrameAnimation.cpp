@@ -4,44 +4,33 @@
 #include "engine/Sprite.h"
 
 namespace qv {
-namespace checkpoint {
 
 const char* const kArrowFramePrefix = "Images/ui/common/framework/jiantou/ui_comon_framework_jiantou_";
 
-eng::ActionInterval* frameAnimation(const std::string& prefix, int first, int last, const std::string& suffix,
-                                    float seconds, bool forever)
+eng::Animate* frameAnimation(const std::string& prefix, int first, int last, const std::string& suffix, float seconds)
 {
     eng::Animation* animation = eng::Animation::create();
-    int frames = 0;
-    for (int n = first; n <= last; ++n) {
+    const int step = first <= last ? 1 : -1;
+    for (int n = first;; n += step) {
         animation->addSpriteFrameWithFile(prefix + std::to_string(n) + suffix);
-        ++frames;
+        if (n == last) break;
     }
-    animation->setDelayPerUnit(frames > 0 ? seconds / frames : seconds);
-    eng::Animate* animate = eng::Animate::create(animation);
-    if (forever) {
-        return eng::RepeatForever::create(animate);
+    const std::size_t frames = animation->getFrames().size();
+    if (frames == 0) {
+        return nullptr;
     }
-    return animate;
-}
-
-void playFrames(eng::Node* node, const std::string& prefix, int first, int last, const std::string& suffix,
-                float seconds, bool forever, const std::function<void()>& then)
-{
-    if (node == nullptr) {
-        return;
-    }
-    eng::ActionInterval* frames = frameAnimation(prefix, first, last, suffix, seconds, forever);
-    if (forever || !then) {
-        node->runAction(frames);
-        return;
-    }
-    node->runAction(eng::Sequence::create(frames, eng::CallFunc::create(then)));
+    animation->setDelayPerUnit(seconds / static_cast<float>(frames));
+    return eng::Animate::create(animation);
 }
 
 void playArrow(eng::Node* node)
 {
-    playFrames(node, kArrowFramePrefix, 1, 4, ".png", 0.5f, true);
+    if (node == nullptr) {
+        return;
+    }
+    if (eng::Animate* pass = frameAnimation(kArrowFramePrefix, 1, 4, ".png", 0.5f)) {
+        node->runAction(eng::RepeatForever::create(pass));
+    }
 }
 
 eng::Sprite* createArrow()
@@ -50,5 +39,4 @@ eng::Sprite* createArrow()
     return arrow != nullptr ? arrow : eng::Sprite::create();
 }
 
-}  // namespace checkpoint
 }  // namespace qv

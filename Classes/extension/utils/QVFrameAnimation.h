@@ -1,31 +1,25 @@
 #pragma once
-// Frame animations and the hint arrow, shared by the checkpoint framework, its levels and the
-// drag helper (which sits below them).
-#include <functional>
+// Frame animations built one way, and the hint arrow: shared by the drag helper, the tool
+// tray and the levels (whose support adds what to do when pictures are missing).
 #include <string>
 
 namespace eng {
-class ActionInterval;
+class Animate;
 class Node;
 class Sprite;
 }  // namespace eng
 
 namespace qv {
-namespace checkpoint {
 
-// The frames prefix + n + suffix for n = first..last, spread over `seconds`, played once,
-// or `forever` (as a RepeatForever).
-eng::ActionInterval* frameAnimation(const std::string& prefix, int first, int last, const std::string& suffix,
-                                    float seconds, bool forever = false);
-// Runs the frame animation on the node; `then` (may be empty) runs when it ends (never for
-// a forever one).
-void playFrames(eng::Node* node, const std::string& prefix, int first, int last, const std::string& suffix,
-                float seconds, bool forever, const std::function<void()>& then = nullptr);
-// The hint arrow's four frames, 0.5 s per cycle, forever.
+// One pass of the pictures prefix + n + suffix for n from first to last (counting down when
+// first is above last), spread over `seconds`; the pictures that do not load are left out
+// and the pass keeps its length. Null when none loads.
+eng::Animate* frameAnimation(const std::string& prefix, int first, int last, const std::string& suffix, float seconds);
+
+// The hint arrow's four pictures, 0.5 s per pass, for ever (nothing when they are missing).
 extern const char* const kArrowFramePrefix;
 void playArrow(eng::Node* node);
-// A sprite of the arrow's first frame (an empty sprite when it is missing).
+// A sprite of the arrow's first picture (an empty sprite when it is missing).
 eng::Sprite* createArrow();
 
-}  // namespace checkpoint
 }  // namespace qv

@@ -1,11 +1,11 @@
 #include "promokit/core/bridge/QelvoGameShow.h"
 
 #include <memory>
-#include <mutex>
 
 #include "promokit/core/bridge/Showers.h"
 #include "promokit/core/runtime/DeviceInfoManager.h"
 #include "promokit/core/runtime/Error.h"
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/Singleton.h"
 #include "promokit/core/runtime/TimeManager.h"
@@ -32,20 +32,20 @@ constexpr int kDefaultStickeePosition = 2;
 // The facade's state. Values are copied in and out under the lock, never held while the
 // delegate, the controller, a presenter or a completion is called.
 struct State {
-    std::mutex mutex;
-    QelvoGameShowDelegate* delegate = nullptr;
-    std::string interstitialLocation;
-    std::string startInterstitialLocation;
-    std::string stickeeLocation;
-    std::string bannerLocation;
-    std::string alertLocation;
-    std::string moreLocation;
-    bool interstitialEnabled = true;
-    bool startPending = false;
-    bool startShownThisRun = false;
-    bool stickeePaused = false;
-    bool stickeeShowOnResume = false;
-    int lastStickeePosition = kDefaultStickeePosition;
+    tolvane::Mutex mutex;
+    QelvoGameShowDelegate* delegate GUARDED_BY(mutex) = nullptr;
+    std::string interstitialLocation GUARDED_BY(mutex);
+    std::string startInterstitialLocation GUARDED_BY(mutex);
+    std::string stickeeLocation GUARDED_BY(mutex);
+    std::string bannerLocation GUARDED_BY(mutex);
+    std::string alertLocation GUARDED_BY(mutex);
+    std::string moreLocation GUARDED_BY(mutex);
+    bool interstitialEnabled GUARDED_BY(mutex) = true;
+    bool startPending GUARDED_BY(mutex) = false;
+    bool startShownThisRun GUARDED_BY(mutex) = false;
+    bool stickeePaused GUARDED_BY(mutex) = false;
+    bool stickeeShowOnResume GUARDED_BY(mutex) = false;
+    int lastStickeePosition GUARDED_BY(mutex) = kDefaultStickeePosition;
 };
 
 State& state()
@@ -54,7 +54,7 @@ State& state()
     return *s;
 }
 
-using Lock = std::lock_guard<std::mutex>;
+using tolvane::Lock;
 
 QelvoGameShowDelegate* delegate()
 {

@@ -20,10 +20,10 @@ AsyncWorker::AsyncWorker(Schedule* schedule) : schedule_(schedule) {}
 AsyncWorker::~AsyncWorker()
 {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         stopping_ = true;
     }
-    wake_.notify_all();
+    wake_.notifyAll();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -34,10 +34,10 @@ void AsyncWorker::add(const std::function<bool()>& task, const std::function<voi
     // Exactly one worker, also when several threads queue their first tasks at once.
     std::call_once(started_, [this] { thread_ = std::thread(&AsyncWorker::taskThread, this); });
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         queue_.push_back(AsyncTask{task, completion});
     }
-    wake_.notify_one();
+    wake_.notifyOne();
 }
 
 void AsyncWorker::taskThread()
@@ -45,8 +45,10 @@ void AsyncWorker::taskThread()
     for (;;) {
         AsyncTask entry;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            Lock lock(mutex_);
+            while (!stopping_ && queue_.empty()) {
+                wake_.wait(mutex_);
+            }
             if (stopping_) {
                 return;
             }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "promokit/core/runtime/Mutex.h"
 
 namespace tolvane {
 
@@ -41,10 +42,10 @@ private:
     Schedule* schedule_;
     std::once_flag started_;
     std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<AsyncTask> queue_;
-    bool stopping_ = false;
+    Mutex mutex_;
+    CondVar wake_;
+    std::deque<AsyncTask> queue_ GUARDED_BY(mutex_);
+    bool stopping_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace tolvane

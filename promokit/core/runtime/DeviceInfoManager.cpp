@@ -20,19 +20,19 @@ void DeviceInfoManager::setDeviceId(const std::string& id)
     if (id.empty()) {
         return;
     }
-    std::lock_guard<std::mutex> lock(idMutex_);
+    Lock lock(idMutex_);
     pushedId_ = id;
 }
 
 std::string DeviceInfoManager::pushedDeviceId() const
 {
-    std::lock_guard<std::mutex> lock(idMutex_);
+    Lock lock(idMutex_);
     return pushedId_;
 }
 
 void DeviceInfoManager::clearPushedDeviceId()
 {
-    std::lock_guard<std::mutex> lock(idMutex_);
+    Lock lock(idMutex_);
     pushedId_.clear();
 }
 

@@ -5,9 +5,9 @@
 // values the host (or a test) sets. Only a device id pushed from Java is kept here.
 
 #include <functional>
-#include <mutex>
 #include <string>
 
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/WireTypes.h"
 
 namespace tolvane {
@@ -59,8 +59,8 @@ protected:
     void clearPushedDeviceId();
 
 private:
-    mutable std::mutex idMutex_;
-    std::string pushedId_;
+    mutable Mutex idMutex_;
+    std::string pushedId_ GUARDED_BY(idMutex_);
 };
 
 // The platform's implementation behind getInstance(); defined by the platform's source file.

@@ -32,50 +32,50 @@ std::string DeviceInfoManagerHost::getDeviceId() const
     if (!pushed.empty()) {
         return pushed;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     ++deviceIdQueries_;
     return answers_.deviceId;
 }
 
 DeviceType DeviceInfoManagerHost::getDeviceType() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.deviceType;
 }
 
 std::string DeviceInfoManagerHost::getOSName() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.osName;
 }
 
 int DeviceInfoManagerHost::getDeviceWidth() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.width;
 }
 
 int DeviceInfoManagerHost::getDeviceHeight() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.height;
 }
 
 DeviceDirection DeviceInfoManagerHost::getDeviceDirection() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.direction;
 }
 
 std::string DeviceInfoManagerHost::getPackageName() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.packageName;
 }
 
 std::string DeviceInfoManagerHost::getAppVersion() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.appVersion;
 }
 
@@ -83,7 +83,7 @@ std::string DeviceInfoManagerHost::getCountry() const
 {
     std::string country;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         ++countryQueries_;
         country = answers_.country;
     }
@@ -94,7 +94,7 @@ Language DeviceInfoManagerHost::getLanguage() const
 {
     std::string language;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         language = answers_.language;
     }
     return TypeConvert::toLanguage(language.c_str());
@@ -102,26 +102,26 @@ Language DeviceInfoManagerHost::getLanguage() const
 
 Platform DeviceInfoManagerHost::getPlatform() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.platform;
 }
 
 void DeviceInfoManagerHost::preloadStoreURL(const std::string& package, const std::string& storeURL)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     preloaded_.push_back({package, storeURL, StoreJumpAction::Preload});
 }
 
 void DeviceInfoManagerHost::openStoreURL(const std::string& package, const std::string& storeURL,
                                          StoreJumpAction action)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     opened_.push_back({package, storeURL, action});
 }
 
 bool DeviceInfoManagerHost::getAppIsInstalled(const std::string& package) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.installedApps.count(package) != 0;
 }
 
@@ -137,14 +137,14 @@ void DeviceInfoManagerHost::setSleepCallback(const std::function<void()>& callba
 
 bool DeviceInfoManagerHost::getNetworkIsAvailable() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_.networkAvailable;
 }
 
 void DeviceInfoManagerHost::reset()
 {
     clearPushedDeviceId();
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_ = HostDeviceAnswers();
     opened_.clear();
     preloaded_.clear();
@@ -154,62 +154,62 @@ void DeviceInfoManagerHost::reset()
 
 void DeviceInfoManagerHost::setAnswers(const HostDeviceAnswers& answers)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_ = answers;
 }
 
 HostDeviceAnswers DeviceInfoManagerHost::answers() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return answers_;
 }
 
 void DeviceInfoManagerHost::setPlatformDeviceId(const std::string& id)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_.deviceId = id;
 }
 
 void DeviceInfoManagerHost::setPackageName(const std::string& package)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_.packageName = package;
 }
 
 void DeviceInfoManagerHost::setAppVersion(const std::string& version)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_.appVersion = version;
 }
 
 void DeviceInfoManagerHost::setCountry(const std::string& country)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_.country = country;
 }
 
 void DeviceInfoManagerHost::setLanguage(const std::string& language)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_.language = language;
 }
 
 void DeviceInfoManagerHost::setScreenSize(int width, int height)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_.width = width;
     answers_.height = height;
 }
 
 void DeviceInfoManagerHost::setNetworkAvailable(bool available)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     answers_.networkAvailable = available;
 }
 
 void DeviceInfoManagerHost::setAppInstalled(const std::string& package, bool installed)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (installed) {
         answers_.installedApps.insert(package);
     } else {
@@ -219,25 +219,25 @@ void DeviceInfoManagerHost::setAppInstalled(const std::string& package, bool ins
 
 std::vector<StorePageRequest> DeviceInfoManagerHost::openedStorePages() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return opened_;
 }
 
 std::vector<StorePageRequest> DeviceInfoManagerHost::preloadedStorePages() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return preloaded_;
 }
 
 int DeviceInfoManagerHost::countryQueries() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return countryQueries_;
 }
 
 int DeviceInfoManagerHost::deviceIdQueries() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return deviceIdQueries_;
 }
 

@@ -84,12 +84,12 @@ public:
     int deviceIdQueries() const;
 
 private:
-    mutable std::mutex mutex_;
-    HostDeviceAnswers answers_;
-    std::vector<StorePageRequest> opened_;
-    std::vector<StorePageRequest> preloaded_;
-    mutable int countryQueries_ = 0;
-    mutable int deviceIdQueries_ = 0;
+    mutable Mutex mutex_;
+    HostDeviceAnswers answers_ GUARDED_BY(mutex_);
+    std::vector<StorePageRequest> opened_ GUARDED_BY(mutex_);
+    std::vector<StorePageRequest> preloaded_ GUARDED_BY(mutex_);
+    mutable int countryQueries_ GUARDED_BY(mutex_) = 0;
+    mutable int deviceIdQueries_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace tolvane

@@ -1,9 +1,10 @@
 #include "promokit/core/runtime/Error.h"
 
-#include <mutex>
 #include <utility>
 
 #include "promokit/core/runtime/DeviceInfoManager.h"
+#include "promokit/core/runtime/Guarded.h"
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Schedule.h"
 #include "promokit/core/runtime/StringUtil.h"
 
@@ -19,12 +20,11 @@ const char* const kDomainNames[] = {
 // Detached HTTP threads and the worker may report while the process exits, so this state is
 // allocated once and never destroyed.
 struct ErrorState {
-    std::mutex callbackMutex;
-    Error::Callback callback;
+    Guarded<Error::Callback> callback;
 
-    std::mutex countryMutex;
-    bool countryRead = false;
-    std::string country;
+    Mutex countryMutex;
+    bool countryRead GUARDED_BY(countryMutex) = false;
+    std::string country GUARDED_BY(countryMutex);
 };
 
 ErrorState& state()
@@ -35,16 +35,14 @@ ErrorState& state()
 
 bool hasCallback()
 {
-    ErrorState& s = state();
-    std::lock_guard<std::mutex> lock(s.callbackMutex);
-    return static_cast<bool>(s.callback);
+    return static_cast<bool>(state().callback.get());
 }
 
 // Read once per process; threads reporting their first failure together wait for one read.
 std::string keptCountry()
 {
     ErrorState& s = state();
-    std::lock_guard<std::mutex> lock(s.countryMutex);
+    Lock lock(s.countryMutex);
     if (!s.countryRead) {
         s.country = DeviceInfoManager::getInstance()->getCountry();
         s.countryRead = true;
@@ -106,12 +104,7 @@ void Error::handleError(Domain domain, const std::string& event, const std::stri
     }
     Schedule::getInstance()->performFunctionInMainThread(
         [name = std::move(name), event, finalReason = std::move(finalReason)] {
-            Callback callback;
-            {
-                ErrorState& s = state();
-                std::lock_guard<std::mutex> lock(s.callbackMutex);
-                callback = s.callback;
-            }
+            const Callback callback = state().callback.get();
             if (callback) {
                 callback(name, event, finalReason);
             }
@@ -120,15 +113,13 @@ void Error::handleError(Domain domain, const std::string& event, const std::stri
 
 void Error::setCallback(Callback callback)
 {
-    ErrorState& s = state();
-    std::lock_guard<std::mutex> lock(s.callbackMutex);
-    s.callback = std::move(callback);
+    state().callback.set(std::move(callback));
 }
 
 void Error::forgetCountryForTests()
 {
     ErrorState& s = state();
-    std::lock_guard<std::mutex> lock(s.countryMutex);
+    Lock lock(s.countryMutex);
     s.countryRead = false;
     s.country.clear();
 }

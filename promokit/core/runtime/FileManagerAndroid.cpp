@@ -1,9 +1,9 @@
 #include "promokit/core/runtime/FileManagerAndroid.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "promokit/core/runtime/KitJavaMethods.h"
+#include "promokit/core/runtime/Mutex.h"
 
 #ifdef __ANDROID__
 #include <android/asset_manager.h>
@@ -18,12 +18,12 @@ namespace {
 std::atomic<AAssetManager*> assetManager{nullptr};
 #else
 // The Java asset manager object; readers take a local reference under the lock.
-std::mutex assetsMutex;
-jobject javaAssets = nullptr;
+Mutex assetsMutex;
+jobject javaAssets GUARDED_BY(assetsMutex) = nullptr;
 
 jobject takeJavaAssets(JNIEnv* env)
 {
-    std::lock_guard<std::mutex> lock(assetsMutex);
+    Lock lock(assetsMutex);
     return javaAssets != nullptr ? env->NewLocalRef(javaAssets) : nullptr;
 }
 
@@ -82,7 +82,7 @@ void FileManagerAndroid::setAssetManagerFromJava(JNIEnv* env, jobject assets)
     setAssetManager(assets != nullptr ? AAssetManager_fromJava(env, assets) : nullptr);
 #else
     jobject global = assets != nullptr ? env->NewGlobalRef(assets) : nullptr;
-    std::lock_guard<std::mutex> lock(assetsMutex);
+    Lock lock(assetsMutex);
     if (javaAssets != nullptr) {
         env->DeleteGlobalRef(javaAssets);
     }

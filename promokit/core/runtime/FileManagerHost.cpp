@@ -40,7 +40,7 @@ FileManagerHost* FileManagerHost::host()
 
 std::string FileManagerHost::getWritablePath() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return writable_;
 }
 
@@ -51,19 +51,19 @@ std::string FileManagerHost::getPackagePathForFile(const std::string& name) cons
 
 void FileManagerHost::setWritablePath(const std::string& folder)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     writable_ = withSlash(folder);
 }
 
 void FileManagerHost::setAssetPath(const std::string& folder)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     assets_ = withSlash(folder);
 }
 
 std::string FileManagerHost::getAssetPath() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return assets_;
 }
 

@@ -7,10 +7,10 @@
 //   files->setWritablePath("/tmp/kit-test/writable");   // getWritablePath() adds the "/"
 //   files->setAssetPath(CAMP_SOURCE_DIR "/assets");     // "Configs/JSON/appconfig.json" lives there
 
-#include <mutex>
 #include <string>
 
 #include "promokit/core/runtime/FileManager.h"
+#include "promokit/core/runtime/Mutex.h"
 
 namespace tolvane {
 
@@ -32,9 +32,9 @@ protected:
     Data readPackagedFile(const std::string& name) const override;
 
 private:
-    mutable std::mutex mutex_;
-    std::string writable_;
-    std::string assets_;
+    mutable Mutex mutex_;
+    std::string writable_ GUARDED_BY(mutex_);
+    std::string assets_ GUARDED_BY(mutex_);
 };
 
 }  // namespace tolvane

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <mutex>
 #include <utility>
+
+#include "promokit/core/runtime/Mutex.h"
 
 namespace tolvane {
 
@@ -18,28 +19,28 @@ public:
 
     T get() const
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         return value_;
     }
 
     void set(T value)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         value_ = std::move(value);
     }
 
     // Replaces the value only when it differs; true when it did.
     bool setIfChanged(const T& value)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (value_ == value) return false;
         value_ = value;
         return true;
     }
 
 private:
-    mutable std::mutex mutex_;
-    T value_{};
+    mutable Mutex mutex_;
+    T value_ GUARDED_BY(mutex_){};
 };
 
 }  // namespace tolvane

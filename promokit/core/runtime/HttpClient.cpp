@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <tuple>
 
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Schedule.h"
 
 namespace tolvane {
@@ -108,9 +108,9 @@ void globalInitOnce()
 
 // Transfer threads still running. Never destroyed: a detached thread may finish during exit.
 struct InFlight {
-    std::mutex mutex;
-    std::condition_variable idle;
-    int count = 0;
+    Mutex mutex;
+    CondVar idle;
+    int count GUARDED_BY(mutex) = 0;
 
     static InFlight& get()
     {
@@ -119,14 +119,14 @@ struct InFlight {
     }
     void begin()
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        Lock lock(mutex);
         ++count;
     }
     void end()
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        Lock lock(mutex);
         if (--count == 0) {
-            idle.notify_all();
+            idle.notifyAll();
         }
     }
 };
@@ -269,24 +269,24 @@ void transfer(const Job& job, const Limits& limits, HttpResponse& response)
 
 struct HttpClient::Core {
     Schedule* schedule = nullptr;
-    mutable std::mutex settingsMutex;
-    int connectTimeout = kDefaultConnectTimeout;
-    int readTimeout = kDefaultReadTimeout;
-    std::string caFile;
-    size_t maxBody = kDefaultMaxBodyBytes;
-    size_t maxHeader = kDefaultMaxHeaderBytes;
-    std::mutex replyMutex;  // taken only to post a reply: before the scheduler's locks
+    mutable Mutex settingsMutex;
+    int connectTimeout GUARDED_BY(settingsMutex) = kDefaultConnectTimeout;
+    int readTimeout GUARDED_BY(settingsMutex) = kDefaultReadTimeout;
+    std::string caFile GUARDED_BY(settingsMutex);
+    size_t maxBody GUARDED_BY(settingsMutex) = kDefaultMaxBodyBytes;
+    size_t maxHeader GUARDED_BY(settingsMutex) = kDefaultMaxHeaderBytes;
+    Mutex replyMutex;  // taken only to post a reply: before the scheduler's locks
 
     Limits limits() const
     {
-        std::lock_guard<std::mutex> lock(settingsMutex);
+        Lock lock(settingsMutex);
         return Limits{connectTimeout, readTimeout, caFile, maxBody, maxHeader};
     }
 
     void post(HttpClient* client, std::shared_ptr<HttpRequest> request, std::shared_ptr<HttpResponse> response)
     {
         Schedule* target = schedule ? schedule : Schedule::getInstance();
-        std::lock_guard<std::mutex> lock(replyMutex);
+        Lock lock(replyMutex);
         target->performFunctionInMainThread([client, request, response] {
             const auto& callback = request->getResponseCallback();
             if (callback) {
@@ -311,15 +311,21 @@ HttpClient::HttpClient(Schedule* schedule) : core_(std::make_shared<Core>())
 int HttpClient::transfersInFlight()
 {
     InFlight& flights = InFlight::get();
-    std::lock_guard<std::mutex> lock(flights.mutex);
+    Lock lock(flights.mutex);
     return flights.count;
 }
 
 bool HttpClient::waitForTransfers(std::chrono::milliseconds timeout)
 {
     InFlight& flights = InFlight::get();
-    std::unique_lock<std::mutex> lock(flights.mutex);
-    return flights.idle.wait_for(lock, timeout, [&] { return flights.count == 0; });
+    Lock lock(flights.mutex);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (flights.count != 0) {
+        if (!flights.idle.waitUntil(flights.mutex, deadline)) {
+            return flights.count == 0;
+        }
+    }
+    return true;
 }
 
 void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
@@ -368,49 +374,49 @@ void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
 
 void HttpClient::setTimeoutForConnect(int seconds)
 {
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
+    Lock lock(core_->settingsMutex);
     core_->connectTimeout = seconds;
 }
 
 int HttpClient::getTimeoutForConnect() const
 {
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
+    Lock lock(core_->settingsMutex);
     return core_->connectTimeout;
 }
 
 void HttpClient::setTimeoutForRead(int seconds)
 {
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
+    Lock lock(core_->settingsMutex);
     core_->readTimeout = seconds;
 }
 
 int HttpClient::getTimeoutForRead() const
 {
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
+    Lock lock(core_->settingsMutex);
     return core_->readTimeout;
 }
 
 void HttpClient::setSSLVerification(const std::string& caFile)
 {
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
+    Lock lock(core_->settingsMutex);
     core_->caFile = caFile;
 }
 
 std::string HttpClient::getSSLVerification() const
 {
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
+    Lock lock(core_->settingsMutex);
     return core_->caFile;
 }
 
 void HttpClient::setMaxBodyBytes(size_t bytes)
 {
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
+    Lock lock(core_->settingsMutex);
     core_->maxBody = bytes;
 }
 
 void HttpClient::setMaxHeaderBytes(size_t bytes)
 {
-    std::lock_guard<std::mutex> lock(core_->settingsMutex);
+    Lock lock(core_->settingsMutex);
     core_->maxHeader = bytes;
 }
 

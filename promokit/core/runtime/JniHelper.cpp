@@ -8,6 +8,7 @@
 
 #include "promokit/core/runtime/Error.h"
 #include "promokit/core/runtime/KitJavaMethods.h"
+#include "promokit/core/runtime/Mutex.h"
 
 using tolvane::Console;
 
@@ -22,9 +23,9 @@ std::once_flag keysOnce;
 
 // The context's class loader. Readers take a local reference under the lock, so a later
 // context call may delete the old global reference while they still use it.
-std::mutex loaderMutex;
-jobject classLoader = nullptr;
-jmethodID loadClassMethod = nullptr;
+tolvane::Mutex loaderMutex;
+jobject classLoader GUARDED_BY(loaderMutex) = nullptr;
+jmethodID loadClassMethod GUARDED_BY(loaderMutex) = nullptr;
 
 void createKeys()
 {
@@ -248,7 +249,7 @@ jclass TLJniHelper::findClass(JNIEnv* env, const char* className)
     jobject loader = nullptr;
     jmethodID loadClass = nullptr;
     {
-        std::lock_guard<std::mutex> lock(loaderMutex);
+        tolvane::Lock lock(loaderMutex);
         if (classLoader != nullptr) {
             loader = env->NewLocalRef(classLoader);
             loadClass = loadClassMethod;
@@ -371,7 +372,7 @@ bool TLJniHelper::setClassLoaderFrom(jobject context)
     }
     jobject old = nullptr;
     {
-        std::lock_guard<std::mutex> lock(loaderMutex);
+        tolvane::Lock lock(loaderMutex);
         old = classLoader;
         classLoader = global;
         loadClassMethod = loadClass.methodID;

@@ -1,7 +1,8 @@
 #include "promokit/core/runtime/KitClock.h"
 
 #include <time.h>
-#include <mutex>
+
+#include "promokit/core/runtime/Guarded.h"
 
 namespace tolvane {
 
@@ -22,16 +23,10 @@ public:
     std::time_t wallSeconds() const override { return std::time(nullptr); }
 };
 
-std::mutex& clockMutex()
-{
-    static std::mutex* m = new std::mutex;
-    return *m;
-}
-
 // Never destroyed: detached threads may read the clock while the process exits.
-std::shared_ptr<const KitClock>& installedClock()
+Guarded<std::shared_ptr<const KitClock>>& installedClock()
 {
-    static auto* clock = new std::shared_ptr<const KitClock>(systemKitClock());
+    static auto* clock = new Guarded<std::shared_ptr<const KitClock>>(systemKitClock());
     return *clock;
 }
 
@@ -45,14 +40,12 @@ std::shared_ptr<const KitClock> systemKitClock()
 
 std::shared_ptr<const KitClock> kitClock()
 {
-    std::lock_guard<std::mutex> lock(clockMutex());
-    return installedClock();
+    return installedClock().get();
 }
 
 void setKitClock(std::shared_ptr<const KitClock> clock)
 {
-    std::lock_guard<std::mutex> lock(clockMutex());
-    installedClock() = clock ? std::move(clock) : systemKitClock();
+    installedClock().set(clock ? std::move(clock) : systemKitClock());
 }
 
 }  // namespace tolvane

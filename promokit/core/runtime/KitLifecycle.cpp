@@ -1,7 +1,6 @@
 #include "promokit/core/runtime/KitLifecycle.h"
 
-#include <mutex>
-
+#include "promokit/core/runtime/Guarded.h"
 #include "promokit/core/runtime/MainLoop.h"
 
 namespace tolvane {
@@ -10,9 +9,8 @@ namespace lifecycle {
 namespace {
 
 struct Functions {
-    std::mutex mutex;
-    std::function<void()> sleep;
-    std::function<void()> wake;
+    Guarded<std::function<void()>> sleep;
+    Guarded<std::function<void()>> wake;
 };
 
 // Never destroyed: a Java thread may pause or resume while the process exits.
@@ -22,13 +20,9 @@ Functions& functions()
     return *f;
 }
 
-void runCopy(std::function<void()> Functions::*which)
+void runCopy(Guarded<std::function<void()>> Functions::*which)
 {
-    std::function<void()> fn;
-    {
-        std::lock_guard<std::mutex> lock(functions().mutex);
-        fn = functions().*which;
-    }
+    const std::function<void()> fn = (functions().*which).get();
     if (fn) {
         fn();
     }
@@ -38,14 +32,12 @@ void runCopy(std::function<void()> Functions::*which)
 
 void setSleepFunction(std::function<void()> fn)
 {
-    std::lock_guard<std::mutex> lock(functions().mutex);
-    functions().sleep = std::move(fn);
+    functions().sleep.set(std::move(fn));
 }
 
 void setWakeFunction(std::function<void()> fn)
 {
-    std::lock_guard<std::mutex> lock(functions().mutex);
-    functions().wake = std::move(fn);
+    functions().wake.set(std::move(fn));
 }
 
 void onPause()

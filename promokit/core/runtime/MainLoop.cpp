@@ -18,7 +18,7 @@ float MainLoop::nextStep()
 {
     const auto clock = clock_ ? clock_ : kitClock();
     double now = 0.0;
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     if (!clock->monotonicSeconds(now)) {
         lastStep_ = 0.0f;
         return lastStep_;
@@ -49,7 +49,7 @@ void MainLoop::restart()
 
 float MainLoop::getLastStep() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return lastStep_;
 }
 

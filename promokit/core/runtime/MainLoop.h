@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 #include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/Mutex.h"
 
 namespace tolvane {
 
@@ -34,10 +34,10 @@ private:
     Schedule& schedule_;
     std::shared_ptr<const KitClock> clock_;
     std::atomic<bool> restart_{false};
-    mutable std::mutex mutex_;
-    bool havePrevious_ = false;
-    double previous_ = 0.0;
-    float lastStep_ = 0.0f;
+    mutable Mutex mutex_;
+    bool havePrevious_ GUARDED_BY(mutex_) = false;
+    double previous_ GUARDED_BY(mutex_) = 0.0;
+    float lastStep_ GUARDED_BY(mutex_) = 0.0f;
 };
 
 }  // namespace tolvane

@@ -34,7 +34,7 @@ Schedule* Schedule::getInstance()
 
 std::shared_ptr<const std::function<void()>> Schedule::callbackOf(const TimerTargetCallback& timer) const
 {
-    std::lock_guard<std::recursive_mutex> lock(timerMutex_);
+    Lock lock(timerMutex_);
     return timer.callback_;
 }
 
@@ -43,7 +43,7 @@ void Schedule::schedule(std::function<void()> callback, float interval, const st
     auto fresh = std::make_shared<const std::function<void()>>(std::move(callback));
     std::shared_ptr<const std::function<void()>> replaced;  // destroyed after the lock is released
     std::shared_ptr<TimerTargetCallback> created;
-    std::lock_guard<std::recursive_mutex> lock(timerMutex_);
+    Lock lock(timerMutex_);
     for (auto& timer : timers_) {
         if (timer->name_ == name) {
             timer->interval_ = interval;
@@ -60,7 +60,7 @@ void Schedule::schedule(std::function<void()> callback, float interval, const st
 void Schedule::unschedule(const std::string& name)
 {
     std::shared_ptr<TimerTargetCallback> removed;  // released after the lock
-    std::lock_guard<std::recursive_mutex> lock(timerMutex_);
+    Lock lock(timerMutex_);
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
         if ((*it)->name_ != name) {
             continue;
@@ -77,7 +77,7 @@ void Schedule::unschedule(const std::string& name)
 
 bool Schedule::isScheduled(const std::string& name) const
 {
-    std::lock_guard<std::recursive_mutex> lock(timerMutex_);
+    Lock lock(timerMutex_);
     for (const auto& timer : timers_) {
         if (timer->name_ == name) {
             return true;
@@ -88,7 +88,7 @@ bool Schedule::isScheduled(const std::string& name) const
 
 void Schedule::performFunctionInMainThread(std::function<void()> fn)
 {
-    std::lock_guard<std::recursive_mutex> lock(queueMutex_);
+    Lock lock(queueMutex_);
     queue_.push_back(std::move(fn));
 }
 
@@ -100,7 +100,7 @@ void Schedule::update(float dt)
 
 void Schedule::runTimers(float dt)
 {
-    std::unique_lock<std::recursive_mutex> lock(timerMutex_);
+    Lock lock(timerMutex_);
     if (walking_) {
         return;  // update() called from inside a timer callback: the outer walk goes on
     }
@@ -150,7 +150,7 @@ void Schedule::runQueue()
 {
     std::vector<std::function<void()>> pending;
     {
-        std::lock_guard<std::recursive_mutex> lock(queueMutex_);
+        Lock lock(queueMutex_);
         pending.swap(queue_);
     }
     for (auto& fn : pending) {

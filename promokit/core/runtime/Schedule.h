@@ -3,9 +3,10 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "promokit/core/runtime/Mutex.h"
 
 namespace tolvane {
 
@@ -84,15 +85,15 @@ private:
 
     friend class TimerTargetCallback;
 
-    mutable std::recursive_mutex timerMutex_;
-    TimerList timers_;
+    mutable RecursiveMutex timerMutex_;
+    TimerList timers_ GUARDED_BY(timerMutex_);
     // Walk state of the update in progress.
-    bool walking_ = false;
-    TimerList::iterator walkPos_;
-    bool walkRemoved_ = false;
+    bool walking_ GUARDED_BY(timerMutex_) = false;
+    TimerList::iterator walkPos_ GUARDED_BY(timerMutex_);
+    bool walkRemoved_ GUARDED_BY(timerMutex_) = false;
 
-    std::recursive_mutex queueMutex_;
-    std::vector<std::function<void()>> queue_;
+    RecursiveMutex queueMutex_;
+    std::vector<std::function<void()>> queue_ GUARDED_BY(queueMutex_);
 };
 
 }  // namespace tolvane

@@ -20,7 +20,7 @@ double TimeManager::wallNow() const
 void TimeManager::start()
 {
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (started_) {
             return;
         }
@@ -33,14 +33,14 @@ void TimeManager::start()
 void TimeManager::setServerTime(double serverTime)
 {
     const double now = wallNow();
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     serverOffset_ = serverTime - now;
 }
 
 double TimeManager::getClientTime() const
 {
     const double now = wallNow();
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     return now + serverOffset_;
 }
 
@@ -52,7 +52,7 @@ double TimeManager::getClientUncorrectedTime() const
 void TimeManager::setRestartCallback(const std::string& name, float interval, std::function<void()> callback)
 {
     std::function<void()> replaced;  // destroyed without the lock held
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     intervals_[name] = static_cast<double>(interval);
     auto& slot = callbacks_[name];
     replaced = std::move(slot);
@@ -61,14 +61,14 @@ void TimeManager::setRestartCallback(const std::string& name, float interval, st
 
 void TimeManager::setRestartTimeInterval(const std::string& name, float interval)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     intervals_[name] = static_cast<double>(interval);
 }
 
 void TimeManager::onSleep()
 {
     const double now = wallNow();
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Lock lock(mutex_);
     lastPause_ = now;
 }
 
@@ -77,7 +77,7 @@ void TimeManager::onWake()
     const double now = wallNow();
     std::vector<std::function<void()>> due;
     {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        Lock lock(mutex_);
         if (lastPause_ == 0.0) {
             return;
         }

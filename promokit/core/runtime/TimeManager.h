@@ -3,10 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "promokit/core/runtime/KitClock.h"
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Singleton.h"
 
 namespace tolvane {
@@ -53,12 +53,12 @@ private:
     Schedule* schedule_;
     std::shared_ptr<const KitClock> clock_;
 
-    mutable std::recursive_mutex mutex_;
-    bool started_ = false;
-    double serverOffset_ = 0.0;
-    double lastPause_ = 0.0;  // 0: not paused since the library was loaded
-    std::map<std::string, double> intervals_;
-    std::map<std::string, std::function<void()>> callbacks_;
+    mutable RecursiveMutex mutex_;
+    bool started_ GUARDED_BY(mutex_) = false;
+    double serverOffset_ GUARDED_BY(mutex_) = 0.0;
+    double lastPause_ GUARDED_BY(mutex_) = 0.0;  // 0: not paused since the library was loaded
+    std::map<std::string, double> intervals_ GUARDED_BY(mutex_);
+    std::map<std::string, std::function<void()>> callbacks_ GUARDED_BY(mutex_);
 };
 
 }  // namespace tolvane

@@ -38,7 +38,7 @@ T UserDefaultManagerHost::get(const char* key, T defaultValue) const
     if (key == nullptr) {
         return defaultValue;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     const auto it = values_.find(key);
     if (it == values_.end()) {
         return defaultValue;
@@ -52,7 +52,7 @@ void UserDefaultManagerHost::set(const char* key, Value value)
     if (key == nullptr) {
         return;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     values_[key] = std::move(value);
     saveLocked();
 }
@@ -102,14 +102,14 @@ void UserDefaultManagerHost::flush() {}
 
 void UserDefaultManagerHost::reset()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     values_.clear();
     file_.clear();
 }
 
 void UserDefaultManagerHost::setBackingFile(const std::string& path)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     file_ = path;
     if (!file_.empty()) {
         loadLocked();
@@ -118,7 +118,7 @@ void UserDefaultManagerHost::setBackingFile(const std::string& path)
 
 bool UserDefaultManagerHost::hasKey(const std::string& key) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     return values_.count(key) != 0;
 }
 

@@ -7,10 +7,10 @@
 //   settings->setBackingFile("/tmp/run/settings.json"); // loads it, then writes every change
 
 #include <map>
-#include <mutex>
 #include <string>
 #include <variant>
 
+#include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/UserDefaultManager.h"
 
 namespace tolvane {
@@ -42,14 +42,14 @@ private:
     using Value = std::variant<bool, int, float, double, std::string>;
 
     template <typename T>
-    T get(const char* key, T defaultValue) const;
-    void set(const char* key, Value value);
-    void saveLocked() const;
-    void loadLocked();
+    T get(const char* key, T defaultValue) const EXCLUDES(mutex_);
+    void set(const char* key, Value value) EXCLUDES(mutex_);
+    void saveLocked() const REQUIRES(mutex_);
+    void loadLocked() REQUIRES(mutex_);
 
-    mutable std::mutex mutex_;
-    std::map<std::string, Value> values_;
-    std::string file_;
+    mutable Mutex mutex_;
+    std::map<std::string, Value> values_ GUARDED_BY(mutex_);
+    std::string file_ GUARDED_BY(mutex_);
 };
 
 }  // namespace tolvane

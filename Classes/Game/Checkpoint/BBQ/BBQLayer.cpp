@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLevel.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -16,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/WidgetsMore.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/SoundManager.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
@@ -27,6 +27,8 @@
 namespace qv {
 
 QV_DEFINE_READER(BBQLayer)
+
+CHECKPOINT_REGISTER_LEVEL(18, BBQLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BBQ/BBQLayer";
@@ -86,14 +88,6 @@ eng::FiniteTimeAction* bannerBeat()
 }
 }  // namespace
 
-BBQLayer::~BBQLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
-}
-
 BBQLayer* BBQLayer::layerWithCSLoader()
 {
     return dynamic_cast<BBQLayer*>(QVCSLoader::createNodeWithSafeAreaSize("Ccs/Checkpoint/BBQ/BBQLayer.csb"));
@@ -111,7 +105,7 @@ bool BBQLayer::isTimerRunning() const
 
 eng::Node* BBQLayer::layerNode(const char* name, int line)
 {
-    return checkpoint::need(this, name, kSourcePath, "toolMatch", line);
+    return checkpoint::need(this, name, {kSourcePath, "toolMatch", line});
 }
 
 void BBQLayer::initAndOpen(CheckpointBase* owner)
@@ -128,26 +122,22 @@ void BBQLayer::initData(CheckpointBase* owner)
     ended = false;
     timerOn = false;
     stepData = nullptr;
-    delete dragDelegate;
-    dragDelegate = new BBQLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
-    if (toolsBar != nullptr) {
-        toolsBar->setDragToRectToolDelegate(dragDelegate);
-    }
-    fishTips = dynamic_cast<eng::Sprite*>(checkpoint::need(this, "FishTips", kSourcePath, "initData", 120));
-    meatTips = dynamic_cast<eng::Sprite*>(checkpoint::need(this, "MeatTips", kSourcePath, "initData", 121));
-    skewerTips = dynamic_cast<eng::Sprite*>(checkpoint::need(this, "SkewerTips", kSourcePath, "initData", 122));
+    dragDelegate.attach(toolsBar);
+    fishTips = dynamic_cast<eng::Sprite*>(checkpoint::need(this, "FishTips", {kSourcePath, "initData", 120}));
+    meatTips = dynamic_cast<eng::Sprite*>(checkpoint::need(this, "MeatTips", {kSourcePath, "initData", 121}));
+    skewerTips = dynamic_cast<eng::Sprite*>(checkpoint::need(this, "SkewerTips", {kSourcePath, "initData", 122}));
 }
 
 void BBQLayer::initUIElements()
 {
-    spriteBG = checkpoint::need(this, "SpriteBG", kSourcePath, "initUIElements", 127);
+    spriteBG = checkpoint::need(this, "SpriteBG", {kSourcePath, "initUIElements", 127});
     if (spriteBG != nullptr) {
         QVUIHelper::getInstance()->fixNodeToFullScreen(spriteBG);
     }
-    completePanel = checkpoint::need(this, "CompletePanel", kSourcePath, "initUIElements", 131);
+    completePanel = checkpoint::need(this, "CompletePanel", {kSourcePath, "initUIElements", 131});
     if (completePanel != nullptr && toolsBar != nullptr) {
         // Above the tray: moved into the tray's layer, kept alive across the move.
         completePanel->retain();
@@ -163,17 +153,13 @@ void BBQLayer::onEnter()
 {
     eng::Layer::onEnter();
     loops.resume();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void BBQLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
     loops.pause();
 }
 
@@ -199,26 +185,27 @@ void BBQLayer::recvGameStartEvent(eng::EventCustom*)
     KRADManager::showMCAdStickee(true, "BBQ", 4);
     topBar.makeRoom(this);
     sizzleStarted = false;
-    eng::Node* panel = checkpoint::need(this, "BBQPanle", kSourcePath, "recvGameStartEvent", 183);
+    eng::Node* panel = checkpoint::need(this, "BBQPanle", {kSourcePath, "recvGameStartEvent", 183});
     const float middle = panel != nullptr ? panel->getContentSize().width / 2 : getContentSize().width / 2;
     if (eng::Node* smoke = checkpoint::seek(panel, "SpriteYY")) {
         smoke->runAction(eng::MoveTo::create(1.0f, eng::Vec2(middle, smoke->getPositionY())));
     }
-    eng::Node* oven = checkpoint::need(panel, "OvenPanel", kSourcePath, "recvGameStartEvent", 188);
+    eng::Node* oven = checkpoint::need(panel, "OvenPanel", {kSourcePath, "recvGameStartEvent", 188});
     checkpoint::runThen(oven, eng::MoveTo::create(1.0f, eng::Vec2(middle, oven != nullptr ? oven->getPositionY() : 0)),
-                        [this] { fireUp(); });
+                        {kSourcePath, "recvGameStartEvent", __LINE__}, [this] { fireUp(); });
 }
 
 void BBQLayer::fireUp()
 {
     if (ended) return;
     eng::Node* panel = checkpoint::seek(this, "BBQPanle");
-    if (eng::Node* burner = checkpoint::need(panel, "SpriteTan2", kSourcePath, "recvGameStartEvent", 197)) {
+    if (eng::Node* burner = checkpoint::need(panel, "SpriteTan2", {kSourcePath, "recvGameStartEvent", 197})) {
         const eng::Size burnerSize = burner->getContentSize();
         checkpoint::addParticle(burner, "Particles/fire02.plist",
-                                eng::Vec2(burnerSize.width / 2, 0.2f * burnerSize.height));
+                                eng::Vec2(burnerSize.width / 2, 0.2f * burnerSize.height),
+                                {kSourcePath, "fireUp", __LINE__});
     }
-    if (eng::Node* glow = checkpoint::need(this, "SpriteTan3", kSourcePath, "recvGameStartEvent", 201)) {
+    if (eng::Node* glow = checkpoint::need(this, "SpriteTan3", {kSourcePath, "recvGameStartEvent", 201})) {
         glow->runAction(
             eng::RepeatForever::create(eng::Sequence::create(eng::FadeIn::create(2.0f), eng::FadeOut::create(2.0f))));
     }
@@ -316,7 +303,7 @@ eng::Vec2 BBQLayer::inToolSpace(eng::Node* node, const eng::Vec2& offset, eng::N
 void BBQLayer::pickTool(int id)
 {
     SoundManager::getInstance()->playButtonSound();
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "pickTool", 300);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "pickTool", 300});
     if (tool.helper == nullptr) return;
     eng::Node* icon = tool.helper->getBaseNode();
     if (!isPlate(id)) {
@@ -334,7 +321,7 @@ void BBQLayer::pickTool(int id)
 
 void BBQLayer::resetTool(int id, float)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "resetTool", 320);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "resetTool", 320});
     if (tool.helper == nullptr || ended) return;
     if (!isPlate(id)) {
         tool.helper->resetNormalIcon();
@@ -356,7 +343,7 @@ void BBQLayer::toolMatch(int id, eng::Node* endNode)
         loops.play("sound/zzzt.mp3");
         sizzleStarted = true;
     }
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "toolMatch", 345);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "toolMatch", 345});
     if (tool.helper == nullptr || tool.row == nullptr || endNode == nullptr) return;
     endNode->stopAllActions();
     switch (id) {
@@ -382,7 +369,8 @@ void BBQLayer::FailedToSmoke(eng::Node* node)
 {
     if (node == nullptr) return;
     const eng::Size nodeSize = node->getContentSize();
-    checkpoint::addParticle(node, "Particles/yan01.plist", eng::Vec2(nodeSize.width / 2, nodeSize.height));
+    checkpoint::addParticle(node, "Particles/yan01.plist", eng::Vec2(nodeSize.width / 2, nodeSize.height),
+                            {kSourcePath, "FailedToSmoke", __LINE__});
 }
 
 void BBQLayer::layFood(int id, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -441,7 +429,8 @@ void BBQLayer::seasonFish(int id, QVDragToRectToolHelper* helper, eng::Node* end
             const eng::Size toolSize = w->getContentSize();
             salt->setPosition(eng::Vec2(toolSize.width / 2, toolSize.height + salt->getContentSize().height / 2));
             w->addChild(salt);
-            checkpoint::playFramesTimes(salt, 1.0f, kTool + "bbq_tool_salt_", 2, 3, ".png", 3, seasoned);
+            checkpoint::playFrames(salt, {kTool + "bbq_tool_salt_", 2, 4, 1.0f}, 3,
+                                   {kSourcePath, "seasonFish", __LINE__}, seasoned);
             fadeInFrom0(checkpoint::seek(this, "SpriteFishSeasoning"), 1.0f);
         })));
 }
@@ -492,7 +481,8 @@ void BBQLayer::seasonMeatOrSkewer(int id, QVDragToRectToolHelper* helper, eng::N
         w->runAction(eng::MoveTo::create(
             1.0f, eng::Vec2(inToolSpace(food, eng::Vec2(foodSize.width / 2, up), w).x, w->getPositionY())));
     }
-    checkpoint::playFramesTimes(w, 1.0f, kTool + (meat ? "bbq_tool_skj_" : "bbq_tool_zr_"), 1, 2, ".png", 2, seasoned);
+    checkpoint::playFrames(w, {kTool + (meat ? "bbq_tool_skj_" : "bbq_tool_zr_"), 1, 2, 1.0f}, 2,
+                           {kSourcePath, "seasonMeatOrSkewer", __LINE__}, seasoned);
     fadeInFrom0(checkpoint::seek(this, meat ? "SpriteMeatSeasoning" : "SpriteSkewerSeasoning"), 1.0f);
 }
 
@@ -568,7 +558,7 @@ void BBQLayer::serve(int id, QVDragToRectToolHelper* helper, eng::Node* endNode)
         eng::Sequence::create(
             eng::DelayTime::create(1.0f),
             eng::MoveTo::create(1.0f, eng::Vec2(kLeaveX[who] * qv::scale, role != nullptr ? role->getPositionY() : 0))),
-        next);
+        {kSourcePath, "serve", __LINE__}, next);
 }
 
 void BBQLayer::bringTimer()
@@ -643,7 +633,7 @@ void BBQLayer::showWinBanner(QVDragToRectToolHelper* helper)
     }
     completePanel->setVisible(true);
     auto* words = dynamic_cast<eng::Sprite*>(checkpoint::seek(completePanel, "SpriteWM"));
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     if (words != nullptr && language == static_cast<int>(eng::LanguageType::ENGLISH)) {
         words->setTexture("Images/ui/bbq/ui_bbq_win_1_en.png");
     } else if (words != nullptr && language == static_cast<int>(eng::LanguageType::JAPANESE)) {
@@ -656,7 +646,8 @@ void BBQLayer::showWinBanner(QVDragToRectToolHelper* helper)
         }
     }
     checkpoint::runThen(checkpoint::seek(completePanel, "SpriteWMBG"),
-                        eng::Sequence::create(bannerBeat(), eng::DelayTime::create(1.0f)), [this] { depart(); });
+                        eng::Sequence::create(bannerBeat(), eng::DelayTime::create(1.0f)),
+                        {kSourcePath, "showWinBanner", __LINE__}, [this] { depart(); });
 }
 
 void BBQLayer::depart()
@@ -671,18 +662,19 @@ void BBQLayer::depart()
         }
     }
     eng::Node* oven = checkpoint::seek(panel, "OvenPanel");
-    checkpoint::runThen(
-        oven, eng::MoveTo::create(1.0f, eng::Vec2(away, oven != nullptr ? oven->getPositionY() : 0)), [this] {
-            if (ended) return;
-            eng::Node* dad = layerNode("RoleDad", 654);
-            checkpoint::runThen(dad,
+    checkpoint::runThen(oven, eng::MoveTo::create(1.0f, eng::Vec2(away, oven != nullptr ? oven->getPositionY() : 0)),
+                        {kSourcePath, "depart", __LINE__}, [this] {
+                            if (ended) return;
+                            eng::Node* dad = layerNode("RoleDad", 654);
+                            checkpoint::runThen(
+                                dad,
                                 eng::MoveTo::create(1.0f, eng::Vec2(getContentSize().width / 2,
                                                                     dad != nullptr ? dad->getPositionY() : 0)),
-                                [this] {
+                                {kSourcePath, "depart", __LINE__}, [this] {
                                     if (!ended) fadeInFrom0(layerNode("DadDemand", 660), 1.0f);
                                 });
-            changeStep(10);
-        });
+                            changeStep(10);
+                        });
 }
 
 void BBQLayer::layTable()
@@ -707,16 +699,16 @@ void BBQLayer::layTable()
             eng::Sequence::create(
                 eng::MoveTo::create(1.0f, eng::Vec2(450 * qv::scale, food != nullptr ? food->getPositionY() : 0)),
                 eng::DelayTime::create(1.0f)),
-            win);
+            {kSourcePath, "layTable", __LINE__}, win);
     };
     auto cups = [this, plates] {
         if (ended) return;
         eng::Node* cup = layerNode("SpriteKL", 694);
         checkpoint::runThen(
             cup, eng::MoveTo::create(1.0f, eng::Vec2(170 * qv::scale, cup != nullptr ? cup->getPositionY() : 0)),
-            plates);
+            {kSourcePath, "layTable", __LINE__}, plates);
     };
-    checkpoint::runThen(table, eng::FadeIn::create(1.0f), cups);
+    checkpoint::runThen(table, eng::FadeIn::create(1.0f), {kSourcePath, "layTable", __LINE__}, cups);
 }
 
 }  // namespace qv

@@ -15,7 +15,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 namespace ui {
 class LoadingBar;
@@ -30,15 +29,9 @@ class ToolsBarLayer;
 class BBQData;
 class BBQLayer;
 
-class BBQLayerDragDelegate final : public LevelDragDelegate<BBQLayer> {
-public:
-    using LevelDragDelegate::LevelDragDelegate;
-};
-
 class BBQLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     ENG_CREATE_FUNC(BBQLayer)
-    ~BBQLayer() override;
     // Only the layer's own initialisation.
     bool init() override { return eng::Layer::init(); }
     // Loads "Ccs/Checkpoint/BBQ/BBQLayer.csb"; null when it cannot be loaded.
@@ -94,9 +87,9 @@ private:
 
     CheckpointBase* checkpoint = nullptr;
     ToolsBarLayer* toolsBar = nullptr;
-    BBQLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<BBQLayer> dragDelegate{this};
     BBQData* stepData = nullptr;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
     eng::Node* spriteBG = nullptr;
     eng::ui::LoadingBar* timerBar = nullptr;
     eng::Sprite* fishTips = nullptr;

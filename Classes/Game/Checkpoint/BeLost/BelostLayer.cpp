@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
@@ -30,6 +29,8 @@
 namespace qv {
 
 QV_DEFINE_READER(BelostLayer)
+
+CHECKPOINT_REGISTER_LEVEL(11, BelostLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BeLost/BelostLayer";
@@ -73,7 +74,7 @@ void BelostLayer::initAndOpen(CheckpointBase* owner)
 {
     checkpoint = owner;
     topBar.keep(owner);
-    if (eng::Node* bg = checkpoint::need(this, "SpriteBG", kSourcePath, "initAndOpen", 75)) {
+    if (eng::Node* bg = checkpoint::need(this, "SpriteBG", {kSourcePath, "initAndOpen", 75})) {
         QVUIHelper::getInstance()->fixNodeToFullScreen(bg);
     }
     topBar.hide();
@@ -85,22 +86,14 @@ void BelostLayer::initAndOpen(CheckpointBase* owner)
 void BelostLayer::onEnter()
 {
     eng::Layer::onEnter();
-    eng::EventDispatcher* events = getEventDispatcher();
-    videoListener = events->addCustomEventListener(kWatchVideoFinishedEvent,
-                                                   [this](eng::EventCustom* event) { unlockRemind(event); });
-    gameStartListener =
-        events->addCustomEventListener(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kWatchVideoFinishedEvent, [this](eng::EventCustom* event) { unlockRemind(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void BelostLayer::onExit()
 {
     eng::Layer::onExit();
-    for (eng::EventListenerCustom** listener : {&videoListener, &gameStartListener}) {
-        if (*listener != nullptr) {
-            getEventDispatcher()->removeEventListener(*listener);
-            *listener = nullptr;
-        }
-    }
+    listeners.removeAll();
 }
 
 void BelostLayer::cleanup()
@@ -122,22 +115,22 @@ void BelostLayer::initUIElements()
 {
     isTipsStopped = false;
     eng::Node* bg = checkpoint::seek(this, "SpriteBG");
-    if (eng::Node* frame = checkpoint::need(this, "SpriteMuban", kSourcePath, "initUIElements", 123)) {
+    if (eng::Node* frame = checkpoint::need(this, "SpriteMuban", {kSourcePath, "initUIElements", 123})) {
         frame->setVisible(true);
     }
-    eng::Node* role = checkpoint::need(this, "Role", kSourcePath, "initUIElements", 126);
+    eng::Node* role = checkpoint::need(this, "Role", {kSourcePath, "initUIElements", 126});
     if (role != nullptr) {
         if (bg != nullptr) role->setScale(bg->getScaleX(), bg->getScaleY());
         role->setPositionY(role->getPositionY() - KRSpread::getSafeAreaTop());
     }
     auto* hint =
-        dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "UnlockButton", kSourcePath, "initUIElements", 131));
+        dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "UnlockButton", {kSourcePath, "initUIElements", 131}));
     if (hint != nullptr) {
         hint->setVisible(AppConfig::getInstance()->getGameFunctionSettingBool("minigameButton", false));
         hint->addClickEventListener([this](eng::Ref*) { onClickUnlockButton(); });
     }
-    eng::Node* boardL = checkpoint::need(this, "SpriteBottomL", kSourcePath, "initUIElements", 136);
-    eng::Node* boardR = checkpoint::need(this, "SpriteBottomR", kSourcePath, "initUIElements", 137);
+    eng::Node* boardL = checkpoint::need(this, "SpriteBottomL", {kSourcePath, "initUIElements", 136});
+    eng::Node* boardR = checkpoint::need(this, "SpriteBottomR", {kSourcePath, "initUIElements", 137});
 
     std::vector<eng::FiniteTimeAction*> intro;
     intro.push_back(eng::CallFunc::create([boardL] {
@@ -184,7 +177,8 @@ void BelostLayer::initUIElements()
     pieceHelpers.clear();
     releaseLoosePieces();
     for (int i = 1; i <= pieceCount; ++i) {
-        eng::Node* piece = checkpoint::need(this, "SpriteXSP" + std::to_string(i), kSourcePath, "initUIElements", 185);
+        eng::Node* piece =
+            checkpoint::need(this, "SpriteXSP" + std::to_string(i), {kSourcePath, "initUIElements", 185});
         eng::Node* target = getTarget(i);
         if (piece == nullptr || target == nullptr) {
             if (target == nullptr) assertLine(kSourcePath, "initUIElements", 188);
@@ -297,9 +291,10 @@ void BelostLayer::runEnding()
     for (int i = 1; i <= pieceCount; ++i) {
         if (eng::Node* piece = checkpoint::seek(this, "SpriteXSP" + std::to_string(i))) piece->setVisible(false);
     }
-    eng::Node* boardL = checkpoint::need(this, "SpriteBottomL", kSourcePath, "resetTool", 290);
-    if (eng::Node* map = checkpoint::need(boardL, "CompleteMap", kSourcePath, "resetTool", 291)) map->setVisible(true);
-    eng::Node* boardR = checkpoint::need(this, "SpriteBottomR", kSourcePath, "resetTool", 292);
+    eng::Node* boardL = checkpoint::need(this, "SpriteBottomL", {kSourcePath, "resetTool", 290});
+    if (eng::Node* map = checkpoint::need(boardL, "CompleteMap", {kSourcePath, "resetTool", 291}))
+        map->setVisible(true);
+    eng::Node* boardR = checkpoint::need(this, "SpriteBottomR", {kSourcePath, "resetTool", 292});
     eng::Node* hint = checkpoint::seek(this, "UnlockButton");
     eng::Node* role = checkpoint::seek(this, "Role");
     auto onBubble = [boardR](const std::function<void(eng::Node*)>& act) {
@@ -368,8 +363,8 @@ void BelostLayer::remind()
         remindArrow->removeFromParent();
         remindArrow = nullptr;
     }
-    remindArrow = checkpoint::createArrow();
-    checkpoint::playArrow(remindArrow);
+    remindArrow = createArrow();
+    playArrow(remindArrow);
     addChild(remindArrow, 20);
     eng::Node* piece = loosePieces.front();
     eng::Vec2 at = checkpoint::worldPosition(piece);

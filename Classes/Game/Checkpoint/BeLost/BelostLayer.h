@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
@@ -16,7 +16,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 }  // namespace eng
 
@@ -66,8 +65,7 @@ private:
 
     CheckpointBase* checkpoint = nullptr;
     checkpoint::TopBarButtons topBar;
-    eng::EventListenerCustom* gameStartListener = nullptr;
-    eng::EventListenerCustom* videoListener = nullptr;
+    checkpoint::LevelListeners listeners;
     int pieceCount = 8;
     int placedCount = 0;
     bool isTipsStopped = false;

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLevel.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -23,43 +22,13 @@ namespace qv {
 
 QV_DEFINE_READER(BuildTentLayer)
 
+CHECKPOINT_REGISTER_LEVEL(4, BuildTentLayer)
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/BuildTent/BuildTentLayer";
 const char* const kTent = "Images/ui/dzp/tool/zhangpeng/dzp_tool_zp_";
 const int kNoSilhouetteTool = 22;
-
-eng::Node* find(eng::Node* root, const std::string& name)
-{
-    return root != nullptr ? QVUIHelper::getInstance()->seekNodeByName(root, name) : nullptr;
-}
-
-FunctionData* toolRow(int id)
-{
-    FunctionDataTable* table = DataManager::getInstance()->getFunciontDataTable();
-    return table != nullptr ? table->getFunctionData(id) : nullptr;
-}
 }  // namespace
-
-void BuildTentLayerDragDelegate::pickTool(int no)
-{
-    layer->pickTool(no);
-}
-void BuildTentLayerDragDelegate::toolMatch(int no, eng::Node* endNode)
-{
-    layer->toolMatch(no, endNode);
-}
-void BuildTentLayerDragDelegate::resetTool(int no, float duration)
-{
-    layer->resetTool(no, duration);
-}
-
-BuildTentLayer::~BuildTentLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
-}
 
 BuildTentLayer* BuildTentLayer::layerWithCSLoader()
 {
@@ -74,47 +43,43 @@ int BuildTentLayer::getStepId() const
 
 void BuildTentLayer::initAndOpen(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new BuildTentLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
-    if (toolsBar != nullptr) {
-        toolsBar->setDragToRectToolDelegate(dragDelegate);
-    }
+    dragDelegate.attach(toolsBar);
     isBusy = false;
     doneNodes.clear();
     stepData = nullptr;
 
-    spriteBG = find(this, "SpriteBG");
+    spriteBG = checkpoint::seek(this, "SpriteBG");
     if (spriteBG != nullptr) {
         QVUIHelper::getInstance()->fixNodeToFullScreen(spriteBG);
     }
-    tentShadow = dynamic_cast<eng::Sprite*>(find(this, "SpriteTentShadow"));
-    tent = dynamic_cast<eng::Sprite*>(find(this, "SpriteTent"));
-    stonePanel = find(this, "PanelStone");
-    backPos = find(stonePanel, "NodeBackPos");
-    stickHint = dynamic_cast<eng::Sprite*>(find(this, "SpriteStickHint"));
-    stick = dynamic_cast<eng::Sprite*>(find(stickHint, "SpriteStick"));
-    hockerPanel = find(this, "PanelHocker");
-    nailPanel = find(this, "PanelNail");
-    nailOutsidePanel = find(this, "PanelNailOutSide");
-    linePanel = find(this, "PanelLine");
-    stoneBackBG = find(this, "SpriteStoneBackBG");
-    centerButton = dynamic_cast<eng::ui::Button*>(find(this, "ButtonCenter"));
+    tentShadow = dynamic_cast<eng::Sprite*>(checkpoint::seek(this, "SpriteTentShadow"));
+    tent = dynamic_cast<eng::Sprite*>(checkpoint::seek(this, "SpriteTent"));
+    stonePanel = checkpoint::seek(this, "PanelStone");
+    backPos = checkpoint::seek(stonePanel, "NodeBackPos");
+    stickHint = dynamic_cast<eng::Sprite*>(checkpoint::seek(this, "SpriteStickHint"));
+    stick = dynamic_cast<eng::Sprite*>(checkpoint::seek(stickHint, "SpriteStick"));
+    hockerPanel = checkpoint::seek(this, "PanelHocker");
+    nailPanel = checkpoint::seek(this, "PanelNail");
+    nailOutsidePanel = checkpoint::seek(this, "PanelNailOutSide");
+    linePanel = checkpoint::seek(this, "PanelLine");
+    stoneBackBG = checkpoint::seek(this, "SpriteStoneBackBG");
+    centerButton = dynamic_cast<eng::ui::Button*>(checkpoint::seek(this, "ButtonCenter"));
 
     stoneButtons.clear();
     stoneBacks.clear();
     for (int k = 1; k <= 4; ++k) {
         char name[32];
         std::snprintf(name, sizeof name, "ButtonStone%d", k);
-        auto* stone = dynamic_cast<eng::ui::Button*>(find(stonePanel, name));
+        auto* stone = dynamic_cast<eng::ui::Button*>(checkpoint::seek(stonePanel, name));
         if (stone != nullptr) {
             stone->addClickEventListener([this, stone](eng::Ref*) { onClickStoneButton(stone); });
             stoneButtons.push_back(stone);
         }
         std::snprintf(name, sizeof name, "SpriteStoneBack%d", k);
-        if (eng::Node* back = find(stoneBackBG, name)) {
+        if (eng::Node* back = checkpoint::seek(stoneBackBG, name)) {
             back->setVisible(false);
             stoneBacks.push_back(back);
         }
@@ -128,17 +93,13 @@ void BuildTentLayer::initAndOpen(CheckpointBase* owner)
 void BuildTentLayer::onEnter()
 {
     eng::Layer::onEnter();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void BuildTentLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
 }
 
 void BuildTentLayer::cleanup()
@@ -186,7 +147,7 @@ void BuildTentLayer::showFunctionCallBack()
 
 void BuildTentLayer::pickTool(int id)
 {
-    FunctionData* row = toolRow(id);
+    FunctionData* row = checkpoint::toolRow(id);
     if (row == nullptr) {
         assertLine(kSourcePath, "pickTool", 160);
     }
@@ -205,7 +166,7 @@ void BuildTentLayer::resetTool(int id, float)
     if (toolsBar != nullptr) {
         toolsBar->arrowVisible(false, nullptr);
     }
-    FunctionData* row = toolRow(id);
+    FunctionData* row = checkpoint::toolRow(id);
     if (row == nullptr) {
         assertLine(kSourcePath, "resetTool", 185);
     }
@@ -233,7 +194,7 @@ void BuildTentLayer::pulse(int id)
 
 void BuildTentLayer::toolMatch(int id, eng::Node* endNode)
 {
-    FunctionData* row = toolRow(id);
+    FunctionData* row = checkpoint::toolRow(id);
     if (row == nullptr) {
         assertLine(kSourcePath, "toolMatch", 210);
     }
@@ -266,9 +227,10 @@ void BuildTentLayer::toolMatch(int id, eng::Node* endNode)
             if (tent != nullptr) {
                 tent->setVisible(true);
                 tent->setOpacity(0);
-                tent->runAction(eng::Sequence::create(eng::FadeIn::create(0.5f),
-                                                      checkpoint::frameAnimation(kTent, 1, 5, ".png", 2.0f),
-                                                      eng::CallFunc::create([this] { changeStep(2); })));
+                tent->runAction(eng::Sequence::create(
+                    eng::FadeIn::create(0.5f),
+                    checkpoint::framesAction({kTent, 1, 5, 2.0f}, {kSourcePath, "toolMatch", __LINE__}),
+                    eng::CallFunc::create([this] { changeStep(2); })));
             } else {
                 changeStep(2);
             }
@@ -312,7 +274,8 @@ void BuildTentLayer::toolMatch(int id, eng::Node* endNode)
             break;
         case 12:
             endNode->setVisible(true);
-            checkpoint::playFrames(endNode, "Images/ui/dzp/tool/daizi/dzp_tool_dz", 1, 3, ".png", 1.2f, false);
+            checkpoint::playFrames(endNode, {"Images/ui/dzp/tool/daizi/dzp_tool_dz", 1, 3, 1.2f},
+                                   {kSourcePath, "toolMatch", __LINE__}, nullptr);
             changeStep(6);
             break;
         case 13:
@@ -379,7 +342,8 @@ void BuildTentLayer::hammer(int id, QVDragToRectToolHelper* helper, eng::Node* p
     helper->bBusy = true;
     isBusy = true;
     SoundManager::getInstance()->playSound("sound/nail.mp3", 0);
-    checkpoint::playFrames(hammerNode, "Images/ui/dzp/tool/dzp_xzl_czi_dz", 1, 3, ".png", 1.0f, false,
+    checkpoint::playFrames(hammerNode, {"Images/ui/dzp/tool/dzp_xzl_czi_dz", 1, 3, 1.0f},
+                           {kSourcePath, "hammer", __LINE__},
                            [this, id, helper, peg] { playHitCallback(id, helper, peg); });
 }
 
@@ -418,7 +382,7 @@ void BuildTentLayer::playHitCallback(int id, QVDragToRectToolHelper* helper, eng
         if (stoneBackBG != nullptr) stoneBackBG->setVisible(true);
         for (eng::ui::Button* stone : stoneButtons) {
             stone->setVisible(true);
-            checkpoint::playArrow(find(stone, "SpriteJT"));
+            playArrow(checkpoint::seek(stone, "SpriteJT"));
         }
     } else if (id == 26 && doneNodes.size() == 3) {
         doneNodes.clear();
@@ -431,7 +395,7 @@ void BuildTentLayer::onClickStoneButton(eng::ui::Button* button)
     if (isBusy || button == nullptr) {
         return;
     }
-    if (eng::Node* arrow = find(button, "SpriteJT")) {
+    if (eng::Node* arrow = checkpoint::seek(button, "SpriteJT")) {
         arrow->stopAllActions();
         arrow->setVisible(false);
     }
@@ -450,7 +414,7 @@ void BuildTentLayer::onClickStoneButton(eng::ui::Button* button)
                                                    if (stoneBackBG != nullptr) stoneBackBG->setVisible(false);
                                                    if (centerButton != nullptr) {
                                                        centerButton->setVisible(true);
-                                                       checkpoint::playArrow(find(centerButton, "SpriteJT"));
+                                                       playArrow(checkpoint::seek(centerButton, "SpriteJT"));
                                                    }
                                                }
                                            })));
@@ -462,11 +426,11 @@ void BuildTentLayer::onClickTentCenter()
         if (node != nullptr) node->setVisible(false);
     }
     if (tent != nullptr) {
-        tent->runAction(checkpoint::frameAnimation(kTent, 6, 7, ".png", 1.2f));
+        checkpoint::playFrames(tent, {kTent, 6, 7, 1.2f}, {kSourcePath, "onClickTentCenter", __LINE__}, nullptr);
     }
     if (centerButton != nullptr) {
         centerButton->setVisible(false);
-        if (eng::Node* arrow = find(centerButton, "SpriteJT")) arrow->stopAllActions();
+        if (eng::Node* arrow = checkpoint::seek(centerButton, "SpriteJT")) arrow->stopAllActions();
     }
     if (tentShadow != nullptr) {
         tentShadow->setTexture("Images/ui/dzp/tool/yingzi/dzp_tool_yz2.png");

@@ -5,7 +5,7 @@
 // each tool does is fixed by its id.
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "engine/Widgets.h"
@@ -15,7 +15,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 }  // namespace eng
 
@@ -26,22 +25,9 @@ class ToolsBarLayer;
 class BuildTentData;
 class BuildTentLayer;
 
-class BuildTentLayerDragDelegate final : public DragToRectToolDelegateHelper {
-public:
-    explicit BuildTentLayerDragDelegate(BuildTentLayer* owner) : layer(owner) {}
-    void pickTool(int no) override;
-    void toolMatch(int no, eng::Node* endNode) override;
-    void toolMove(int) override {}
-    void resetTool(int no, float duration) override;
-
-private:
-    BuildTentLayer* layer;
-};
-
 class BuildTentLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     ENG_CREATE_FUNC(BuildTentLayer)
-    ~BuildTentLayer() override;
     // Loads "Ccs/Checkpoint/BuildTent/BuildTentLayer.csb"; null when it cannot be loaded.
     static BuildTentLayer* layerWithCSLoader();
     void initAndOpen(CheckpointBase* checkpoint);
@@ -76,9 +62,9 @@ private:
     CheckpointBase* checkpoint = nullptr;
     checkpoint::TopBarButtons topBar;
     ToolsBarLayer* toolsBar = nullptr;
-    BuildTentLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<BuildTentLayer> dragDelegate{this};
     BuildTentData* stepData = nullptr;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
     bool isBusy = false;
     std::vector<eng::Node*> doneNodes;
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -22,6 +21,8 @@
 namespace qv {
 
 QV_DEFINE_READER(CarRepairingLayer)
+
+CHECKPOINT_REGISTER_LEVEL(19, CarRepairingLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CarRepairing/CarRepairingLayer";
@@ -40,32 +41,6 @@ void blink(eng::Node* n)
 }
 }  // namespace
 
-void CarRepairingLayerDragDelegate::pickTool(int no)
-{
-    layer->pickTool(no);
-}
-void CarRepairingLayerDragDelegate::toolMatch(int no, eng::Node* endNode)
-{
-    layer->toolMatch(no, endNode);
-}
-void CarRepairingLayerDragDelegate::toolMove(int no)
-{
-    layer->toolMove(no);
-}
-void CarRepairingLayerDragDelegate::resetTool(int no, float duration)
-{
-    layer->resetTool(no, duration);
-}
-
-CarRepairingLayer::~CarRepairingLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    if (toolsBar != nullptr) toolsBar->release();
-    delete dragDelegate;
-}
-
 CarRepairingLayer* CarRepairingLayer::layerWithCSLoader()
 {
     return dynamic_cast<CarRepairingLayer*>(
@@ -74,20 +49,14 @@ CarRepairingLayer* CarRepairingLayer::layerWithCSLoader()
 
 eng::Node* CarRepairingLayer::node(const std::string& name)
 {
-    return checkpoint::need(this, name, kSourcePath, "toolMatch", 80);
+    return checkpoint::need(this, name, {kSourcePath, "toolMatch", 80});
 }
 
 void CarRepairingLayer::initAndOpen(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new CarRepairingLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
-    // Held, so the destructor can still hand the tray's delegate back when the checkpoint and
-    // its tray were freed first.
-    if (toolsBar != nullptr) toolsBar->release();
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
-    if (toolsBar != nullptr) toolsBar->retain();
     status = 0;
     stepData = nullptr;
     ended = false;
@@ -99,17 +68,13 @@ void CarRepairingLayer::onEnter()
 {
     eng::Layer::onEnter();
     loops.resume();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
 }
 
 void CarRepairingLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
     loops.pause();
 }
 
@@ -158,7 +123,7 @@ void CarRepairingLayer::waitForTap(const std::string& arrowName)
         return;
     }
     arrow->setVisible(true);
-    checkpoint::playFrames(arrow, checkpoint::kArrowFramePrefix, 1, 4, ".png", 0.8f, true);
+    checkpoint::loopFrames(arrow, {kArrowFramePrefix, 1, 4, 0.8f}, {kSourcePath, "waitForTap", __LINE__});
     tapListener = eng::EventListenerTouchOneByOne::create();
     tapListener->setSwallowTouches(true);
     tapListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return TouchBegan(touch, event); };
@@ -459,8 +424,8 @@ void CarRepairingLayer::screwGun(const FunctionData& row, QVDragToRectToolHelper
             if (index == 1 || index == 3) {
                 const std::string prefix =
                     std::string(kTool) + (index == 1 ? "xiu_dh_dianxian0hong" : "xiu_dh_dianxianlan");
-                QVActionHelper::getInstance()->rePlaySpriteAnimationAction(node(index == 1 ? "hongxian" : "lanxian"),
-                                                                           0.8f, prefix.c_str(), 4, 1, nullptr, 1);
+                checkpoint::playFrames(node(index == 1 ? "hongxian" : "lanxian"), {prefix, 4, 1, 0.8f},
+                                       {kSourcePath, "toolMatch", __LINE__}, nullptr);
             }
         } else {
             screw->setVisible(true);
@@ -518,7 +483,7 @@ void CarRepairingLayer::newBattery(const FunctionData& row, QVDragToRectToolHelp
         pulse(701);
         if (toolsBar != nullptr) checkpoint::makeUsable(toolsBar->getDragNode(701));
     };
-    eng::Node* moving = checkpoint::need(this, row.getExtraParam(), kSourcePath, "toolMatch", 497);
+    eng::Node* moving = checkpoint::need(this, row.getExtraParam(), {kSourcePath, "toolMatch", 497});
     if (moving == nullptr) {
         fitted(nullptr);
         return;
@@ -558,8 +523,9 @@ void CarRepairingLayer::wire(QVDragToRectToolHelper* helper, eng::Node* endNode)
         return;
     }
     pliers->setVisible(true);
-    checkpoint::playFrames(pliers, std::string(kTool) + (red ? "xiu_1dh_dianxian0hong" : "xiu_1dh_dianxianlan"), 1, 4,
-                           ".png", 0.8f, false, connected);
+    checkpoint::playFrames(pliers,
+                           {std::string(kTool) + (red ? "xiu_1dh_dianxian0hong" : "xiu_1dh_dianxianlan"), 1, 4, 0.8f},
+                           {kSourcePath, "wire", __LINE__}, connected);
 }
 
 void CarRepairingLayer::water(const FunctionData& row, QVDragToRectToolHelper* helper, eng::Node* endNode)
@@ -601,28 +567,30 @@ void CarRepairingLayer::water(const FunctionData& row, QVDragToRectToolHelper* h
         front->setVisible(true);
         front->runAction(eng::Sequence::create(eng::ScaleTo::create(1.0f, 0.1f), eng::CallFunc::create(closed)));
     };
-    icon->runAction(eng::Sequence::create(
-        eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
-        eng::CallFunc::create([this, helper, icon, endNode, funnel, sound, poured] {
-            useTools(704, false);
-            endNode->setVisible(true);
-            icon->setVisible(false);
-            if (funnel) {
-                helper->backToOrigin();
-                FunctionData* toolRow = checkpoint::toolRow(704);
-                if (toolRow != nullptr) checkpoint::setIcon(helper, toolRow->getDisableIcon());
-                icon->runAction(
-                    eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create(),
+    icon->runAction(
+        eng::Sequence::create(eng::MoveTo::create(1.0f, checkpoint::positionIn(endNode, icon->getParent())),
+                              eng::CallFunc::create([this, helper, icon, endNode, funnel, sound, poured] {
+                                  useTools(704, false);
+                                  endNode->setVisible(true);
+                                  icon->setVisible(false);
+                                  if (funnel) {
+                                      helper->backToOrigin();
+                                      FunctionData* toolRow = checkpoint::toolRow(704);
+                                      if (toolRow != nullptr) checkpoint::setIcon(helper, toolRow->getDisableIcon());
+                                      icon->runAction(eng::Sequence::create(
+                                          eng::DelayTime::create(0.4f), eng::Show::create(),
                                           eng::CallFunc::create([helper] { checkpoint::makeUsable(helper); })));
-                return;
-            }
-            if (eng::Node* flow = node("liushui")) {
-                flow->setVisible(true);
-                checkpoint::playFrames(flow, std::string(kTool) + "xiu_dh_shui", 1, 3, ".png", 0.6f, true);
-            }
-            if (!sound.empty()) loops.play(sound);
-            checkpoint::playFrames(endNode, std::string(kTool) + "xiu_shuitong", 1, 4, ".png", 4.0f, false, poured);
-        })));
+                                      return;
+                                  }
+                                  if (eng::Node* flow = node("liushui")) {
+                                      flow->setVisible(true);
+                                      checkpoint::loopFrames(flow, {std::string(kTool) + "xiu_dh_shui", 1, 3, 0.6f},
+                                                             {kSourcePath, "water", __LINE__});
+                                  }
+                                  if (!sound.empty()) loops.play(sound);
+                                  checkpoint::playFrames(endNode, {std::string(kTool) + "xiu_shuitong", 1, 4, 4.0f},
+                                                         {kSourcePath, "water", __LINE__}, poured);
+                              })));
 }
 
 void CarRepairingLayer::fuelKey(const FunctionData& row, QVDragToRectToolHelper* helper)
@@ -642,7 +610,7 @@ void CarRepairingLayer::fuelKey(const FunctionData& row, QVDragToRectToolHelper*
         helper->backToOrigin();
         waitForTap("jiantou_yougai");
     };
-    eng::Node* key = checkpoint::need(this, row.getExtraParam(), kSourcePath, "toolMatch", 610);
+    eng::Node* key = checkpoint::need(this, row.getExtraParam(), {kSourcePath, "toolMatch", 610});
     if (key == nullptr) {
         opened();
         return;
@@ -679,7 +647,8 @@ void CarRepairingLayer::fuelPour(int id, const FunctionData& row, QVDragToRectTo
             eng::Node* fuel = node("you");
             if (fuel != nullptr) {
                 fuel->setVisible(true);
-                checkpoint::playFrames(fuel, std::string(kTool) + "qy_dh_qiyoutong", 1, 3, ".png", 0.6f, true);
+                checkpoint::loopFrames(fuel, {std::string(kTool) + "qy_dh_qiyoutong", 1, 3, 0.6f},
+                                       {kSourcePath, "fuelPour", __LINE__});
             }
             if (!sound.empty()) loops.play(sound);
             runAction(eng::Sequence::create(eng::DelayTime::create(3.0f), eng::CallFunc::create([this, helper, icon] {

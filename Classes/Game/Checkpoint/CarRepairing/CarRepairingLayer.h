@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
@@ -17,7 +17,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class EventListenerTouchOneByOne;
 class Touch;
 class Event;
@@ -31,24 +30,11 @@ class ToolsBarLayer;
 class CarRepairingData;
 class CarRepairingLayer;
 
-class CarRepairingLayerDragDelegate final : public DragToRectToolDelegateHelper {
-public:
-    explicit CarRepairingLayerDragDelegate(CarRepairingLayer* owner) : layer(owner) {}
-    void pickTool(int no) override;
-    void toolMatch(int no, eng::Node* endNode) override;
-    void toolMove(int no) override;
-    void resetTool(int no, float duration) override;
-
-private:
-    CarRepairingLayer* layer;
-};
-
 class CarRepairingLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     enum eCarRepairingStatus : int { kBonnet = 1, kFuel = 2 };
 
     ENG_CREATE_FUNC(CarRepairingLayer)
-    ~CarRepairingLayer() override;
     // Loads "Ccs/Checkpoint/CarRepairing/CarRepairingLayer.csb"; null when it cannot be loaded.
     static CarRepairingLayer* layerWithCSLoader();
     void initAndOpen(CheckpointBase* checkpoint);
@@ -101,9 +87,9 @@ private:
     checkpoint::TopBarButtons topBar;
     checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
-    CarRepairingLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<CarRepairingLayer> dragDelegate{this};
     CarRepairingData* stepData = nullptr;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
 
     int status = 0;
     std::vector<eng::Node*> doneNodes;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
@@ -21,6 +21,8 @@
 namespace qv {
 
 QV_DEFINE_READER(CatchEarthwormLayer)
+
+CHECKPOINT_REGISTER_LEVEL(5, CatchEarthwormLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CatchEarthworm/CatchEarthwormLayer";
@@ -81,17 +83,17 @@ void CatchEarthwormLayer::initData(CheckpointBase* owner)
 
 void CatchEarthwormLayer::initUIElements()
 {
-    background = arcade::need(this, "SpriteBG", kSourcePath, "initUIElements", 120);
+    background = checkpoint::need(this, "SpriteBG", {kSourcePath, "initUIElements", 120});
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
     timerBar = dynamic_cast<eng::ui::LoadingBar*>(
-        arcade::need(this, "LoadingBarProgress", kSourcePath, "initUIElements", 123));
+        checkpoint::need(this, "LoadingBarProgress", {kSourcePath, "initUIElements", 123}));
     if (timerBar != nullptr) timerBar->setPercent(100);
-    timerFrame = arcade::need(this, "SpriteJDTBG", kSourcePath, "initUIElements", 125);
-    holePanel = arcade::need(this, "PanelHoleBack", kSourcePath, "initUIElements", 126);
+    timerFrame = checkpoint::need(this, "SpriteJDTBG", {kSourcePath, "initUIElements", 125});
+    holePanel = checkpoint::need(this, "PanelHoleBack", {kSourcePath, "initUIElements", 126});
     counterLabel =
-        dynamic_cast<eng::ui::TextAtlas*>(arcade::need(this, "AtlasLabel_1", kSourcePath, "initUIElements", 127));
-    bucket = arcade::need(this, "SpriteBucketBack", kSourcePath, "initUIElements", 128);
-    gamePanel = arcade::need(this, "GamePanel", kSourcePath, "initUIElements", 129);
+        dynamic_cast<eng::ui::TextAtlas*>(checkpoint::need(this, "AtlasLabel_1", {kSourcePath, "initUIElements", 127}));
+    bucket = checkpoint::need(this, "SpriteBucketBack", {kSourcePath, "initUIElements", 128});
+    gamePanel = checkpoint::need(this, "GamePanel", {kSourcePath, "initUIElements", 129});
     showCount();
     if (static_cast<int>(holes.size()) != holeCount) {
         assertLine(kSourcePath, "initUIElements", 132);
@@ -101,16 +103,16 @@ void CatchEarthwormLayer::initUIElements()
         const int number = entry.first + 1;
         HoleState* state = entry.second;
         state->animal = dynamic_cast<eng::Sprite*>(
-            arcade::need(this, arcade::numbered("SpriteAnimal", number), kSourcePath, "initUIElements", 139));
-        state->button = dynamic_cast<eng::ui::Button*>(
-            arcade::need(state->animal, arcade::numbered("ButtonClick", number), kSourcePath, "initUIElements", 141));
+            checkpoint::need(this, checkpoint::numbered("SpriteAnimal", number), {kSourcePath, "initUIElements", 139}));
+        state->button = dynamic_cast<eng::ui::Button*>(checkpoint::need(
+            state->animal, checkpoint::numbered("ButtonClick", number), {kSourcePath, "initUIElements", 141}));
         if (state->button != nullptr) {
             const int hole = entry.first;
             state->button->addClickEventListener([this, hole](eng::Ref*) { onClickAnimal(hole); });
         }
         if (state->animal != nullptr) state->animal->setVisible(false);
-        if (auto* back = dynamic_cast<eng::Sprite*>(
-                arcade::need(this, arcade::numbered("SpriteDiDongBack", number), kSourcePath, "initUIElements", 147))) {
+        if (auto* back = dynamic_cast<eng::Sprite*>(checkpoint::need(
+                this, checkpoint::numbered("SpriteDiDongBack", number), {kSourcePath, "initUIElements", 147}))) {
             holeBacks.push_back(back);
         }
     }
@@ -119,21 +121,14 @@ void CatchEarthwormLayer::initUIElements()
 void CatchEarthwormLayer::onEnter()
 {
     eng::Layer::onEnter();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
-    countDownListener = getEventDispatcher()->addCustomEventListener(
-        kCountDownOverEvent, [this](eng::EventCustom* event) { recvGameCountDownEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kCountDownOverEvent, [this](eng::EventCustom* event) { recvGameCountDownEvent(event); });
 }
 
 void CatchEarthwormLayer::onExit()
 {
     eng::Layer::onExit();
-    for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
-        if (*listener != nullptr) {
-            getEventDispatcher()->removeEventListener(*listener);
-            *listener = nullptr;
-        }
-    }
+    listeners.removeAll();
 }
 
 void CatchEarthwormLayer::cleanup()
@@ -147,9 +142,10 @@ void CatchEarthwormLayer::recvGameStartEvent(eng::EventCustom*)
 {
     topBar.hide();
     for (eng::Sprite* back : holeBacks) {
-        arcade::framesThen(back, std::string(kTool) + "dqy_tuduix", 4, 6, ".png", 1.2f, nullptr);
+        checkpoint::playFrames(back, {std::string(kTool) + "dqy_tuduix", 4, 6, 1.2f},
+                               {kSourcePath, "recvGameStartEvent", __LINE__}, nullptr);
     }
-    arcade::timelineThen(this, kLayout, "EnterBucket", [this] {
+    checkpoint::playTimeline(this, kLayout, "EnterBucket", {kSourcePath, "recvGameStartEvent", __LINE__}, [this] {
         if (checkpoint != nullptr) checkpoint->countdown();
     });
 }
@@ -159,7 +155,7 @@ void CatchEarthwormLayer::recvGameCountDownEvent(eng::EventCustom*)
     for (eng::Sprite* back : holeBacks) {
         back->stopAllActions();
         back->setTexture(std::string(kTool) + "dqy_tuduix6.png");
-        if (eng::Node* mask = arcade::seek(back, "SpriteDiDongMask")) mask->setVisible(true);
+        if (eng::Node* mask = checkpoint::seek(back, "SpriteDiDongMask")) mask->setVisible(true);
     }
     if (timerFrame != nullptr) {
         const float y = getContentSize().height - timerFrame->getContentSize().height / 2 - KRAD::getAdHeight() -
@@ -202,7 +198,7 @@ void CatchEarthwormLayer::endLevel(bool win)
     flying.clear();
     if (timerFrame != nullptr) timerFrame->setVisible(false);
     if (holePanel != nullptr) holePanel->setVisible(false);
-    arcade::timelineThen(this, kLayout, "MoveBucket", [this, win] {
+    checkpoint::playTimeline(this, kLayout, "MoveBucket", {kSourcePath, "endLevel", __LINE__}, [this, win] {
         if (checkpoint != nullptr) checkpoint->finishGame(win);
     });
 }
@@ -210,12 +206,12 @@ void CatchEarthwormLayer::endLevel(bool win)
 void CatchEarthwormLayer::startWave()
 {
     if (ended) return;
-    arcade::seedDraws();
+    checkpoint::seedDraws();
     std::vector<int> usable;
     for (auto& entry : holes) {
         if (entry.second->animal != nullptr) usable.push_back(entry.first);
     }
-    m_nCurrentWaveShowCount = arcade::drawBelow(earthwormTarget) / 2 + earthwormTarget / 2;
+    m_nCurrentWaveShowCount = checkpoint::drawBelow(earthwormTarget) / 2 + earthwormTarget / 2;
     eng::log("m_nCurrentWaveShowCount:%d", m_nCurrentWaveShowCount);
     if (m_nCurrentWaveShowCount > static_cast<int>(usable.size())) {
         eng::log("a wave of %d animals, only %d holes have one", m_nCurrentWaveShowCount,
@@ -224,7 +220,7 @@ void CatchEarthwormLayer::startWave()
     }
     std::vector<int> picked;
     while (static_cast<int>(picked.size()) < m_nCurrentWaveShowCount) {
-        const int hole = usable[arcade::drawBelow(static_cast<long>(usable.size()))];
+        const int hole = usable[checkpoint::drawBelow(static_cast<long>(usable.size()))];
         if (std::find(picked.begin(), picked.end(), hole) == picked.end()) picked.push_back(hole);
     }
     for (int hole : picked) {
@@ -233,7 +229,7 @@ void CatchEarthwormLayer::startWave()
         state->canClick = true;
         state->isEarthworm = false;
         state->isBomb = false;
-        const int kind = arcade::drawBelow(static_cast<long>(animalStems.size()));
+        const int kind = checkpoint::drawBelow(static_cast<long>(animalStems.size()));
         state->isBomb = kind == kBomb;
         state->isEarthworm = kind == kEarthworm;
         eng::Sprite* animal = state->animal;
@@ -277,17 +273,18 @@ void CatchEarthwormLayer::onClickAnimal(int hole)
     if (state->isBomb) {
         SoundManager::getInstance()->playSound("sound/boom.mp3", 0);
         if (caughtCount > 0) {
-            if (eng::Node* worm = arcade::seek(bucket, arcade::numbered("SpriteEarthworm", caughtCount))) {
+            if (eng::Node* worm = checkpoint::seek(bucket, checkpoint::numbered("SpriteEarthworm", caughtCount))) {
                 worm->setVisible(false);
             }
             --caughtCount;
             showCount();
         }
         animal->stopAllActions();
-        arcade::framesThen(animal, std::string(kTool) + "dy_zhadan_dh", 1, 4, ".png", 1.0f, [this, animal] {
-            animal->setVisible(false);
-            oneOver();
-        });
+        checkpoint::playFrames(animal, {std::string(kTool) + "dy_zhadan_dh", 1, 4, 1.0f},
+                               {kSourcePath, "onClickAnimal", __LINE__}, [this, animal] {
+                                   animal->setVisible(false);
+                                   oneOver();
+                               });
         return;
     }
     animal->setTexture(pressedImage(animal->getTextureFileName()));
@@ -324,7 +321,7 @@ void CatchEarthwormLayer::land(eng::Node* worm)
     if (caughtCount < earthwormTarget) {
         ++caughtCount;
         showCount();
-        if (eng::Node* shown = arcade::seek(bucket, arcade::numbered("SpriteEarthworm", caughtCount))) {
+        if (eng::Node* shown = checkpoint::seek(bucket, checkpoint::numbered("SpriteEarthworm", caughtCount))) {
             shown->setVisible(true);
         }
     }

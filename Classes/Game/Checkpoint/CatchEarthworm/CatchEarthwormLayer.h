@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "template/ui/QVCcsFileInit.h"
@@ -14,7 +14,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 namespace ui {
 class Button;
@@ -90,8 +89,7 @@ private:
     int caughtCount = 0;
     int m_nCurrentWaveShowCount = 0;
     bool ended = false;
-    eng::EventListenerCustom* gameStartListener = nullptr;
-    eng::EventListenerCustom* countDownListener = nullptr;
+    checkpoint::LevelListeners listeners;
 };
 
 QV_DECLARE_READER(CatchEarthwormLayer)

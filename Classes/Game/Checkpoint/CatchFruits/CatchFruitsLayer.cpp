@@ -1,7 +1,7 @@
 #include "Game/Checkpoint/CatchFruits/CatchFruitsLayer.h"
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -22,6 +22,8 @@ namespace qv {
 
 QV_DEFINE_READER(CatchFruitsLayer)
 
+CHECKPOINT_REGISTER_LEVEL(7, CatchFruitsLayer)
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/CatchFruits/CatchFruitsLayer";
 const char* const kLayout = "Ccs/Checkpoint/CatchFruits/CatchFruitsLayer.csb";
@@ -40,12 +42,6 @@ const Kind kKinds[] = {
     {"jsg_jw_pg.png", "apple"}, {"jsg_jw_bad_l.png", "badpear"}, {"jsg_jw_bad_pg.png", "badapple"},
     {"jsg_jw_yz1.png", "yz1"},  {"jsg_jw_yz2.png", "yz2"},
 };
-
-FunctionData* toolRow(int id)
-{
-    FunctionDataTable* table = DataManager::getInstance()->getFunciontDataTable();
-    return table != nullptr ? table->getFunctionData(id) : nullptr;
-}
 }  // namespace
 
 CatchFruitsLayer::~CatchFruitsLayer()
@@ -69,31 +65,25 @@ void CatchFruitsLayer::initAndOpen(CheckpointBase* owner)
     checkpoint = owner;
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     ended = false;
-    background = arcade::need(this, "Bg", kSourcePath, "initAndOpen", 80);
+    background = checkpoint::need(this, "Bg", {kSourcePath, "initAndOpen", 80});
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
     gameState = kReady;
-    if (eng::Node* up = arcade::need(this, "UpPanel", kSourcePath, "initAndOpen", 84)) up->setLocalZOrder(100);
-    if (eng::Node* down = arcade::need(this, "DownPanel", kSourcePath, "initAndOpen", 85)) down->setLocalZOrder(101);
+    if (eng::Node* up = checkpoint::need(this, "UpPanel", {kSourcePath, "initAndOpen", 84})) up->setLocalZOrder(100);
+    if (eng::Node* down = checkpoint::need(this, "DownPanel", {kSourcePath, "initAndOpen", 85}))
+        down->setLocalZOrder(101);
 }
 
 void CatchFruitsLayer::onEnter()
 {
     eng::Layer::onEnter();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
-    countDownListener = getEventDispatcher()->addCustomEventListener(
-        kCountDownOverEvent, [this](eng::EventCustom* event) { countdownCallBack(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
+    listeners.listen(kCountDownOverEvent, [this](eng::EventCustom* event) { countdownCallBack(event); });
 }
 
 void CatchFruitsLayer::onExit()
 {
     eng::Layer::onExit();
-    for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
-        if (*listener != nullptr) {
-            getEventDispatcher()->removeEventListener(*listener);
-            *listener = nullptr;
-        }
-    }
+    listeners.removeAll();
 }
 
 void CatchFruitsLayer::cleanup()
@@ -112,7 +102,7 @@ void CatchFruitsLayer::removeTouchListener()
 void CatchFruitsLayer::startGameCallBack(eng::EventCustom*)
 {
     const char* intro = KRSpread::getSafeAreaTop() != 0 ? "StartX" : "Start";
-    arcade::timelineThen(this, kLayout, intro, [this] {
+    checkpoint::playTimeline(this, kLayout, intro, {kSourcePath, "startGameCallBack", __LINE__}, [this] {
         if (checkpoint != nullptr) checkpoint->countdown();
     });
 }
@@ -124,7 +114,7 @@ void CatchFruitsLayer::countdownCallBack(eng::EventCustom*)
 
 void CatchFruitsLayer::showCount(const char* label, int count)
 {
-    if (auto* atlas = dynamic_cast<eng::ui::TextAtlas*>(arcade::seek(this, label))) {
+    if (auto* atlas = dynamic_cast<eng::ui::TextAtlas*>(checkpoint::seek(this, label))) {
         atlas->setString(std::to_string(count));
     }
 }
@@ -144,17 +134,17 @@ void CatchFruitsLayer::resetData()
     fallingItems.clear();
     putBack("role", roleHome);
     putBack("UpPanel", upPanelHome);
-    random.seed(static_cast<std::mt19937::result_type>(arcade::nextSeed()));
-    beginPanel = arcade::need(this, "BeginPanel", kSourcePath, "resetData", 140);
+    random.seed(static_cast<std::mt19937::result_type>(checkpoint::nextSeed()));
+    beginPanel = checkpoint::need(this, "BeginPanel", {kSourcePath, "resetData", 140});
     if (beginPanel != nullptr) {
         QVUIHelper::getInstance()->fixNodeWithContentMode(beginPanel, this, QVUIHelper::kContentModeFill);
         beginPanel->setLocalZOrder(102);
     }
-    beginButton = arcade::need(this, "BeginButton", kSourcePath, "resetData", 145);
+    beginButton = checkpoint::need(this, "BeginButton", {kSourcePath, "resetData", 145});
     if (auto* button = dynamic_cast<eng::ui::Button*>(beginButton)) {
         button->addClickEventListener([this](eng::Ref*) { buttonCallBack(); });
     }
-    role = arcade::need(this, "role", kSourcePath, "resetData", 149);
+    role = checkpoint::need(this, "role", {kSourcePath, "resetData", 149});
     removeTouchListener();  // a replay adds it again
     if (role != nullptr) {
         touchListener = eng::EventListenerTouchOneByOne::create();
@@ -165,7 +155,8 @@ void CatchFruitsLayer::resetData()
         dispatcher = getEventDispatcher();
         dispatcher->addEventListenerWithSceneGraphPriority(touchListener, role);
     }
-    timerBar = dynamic_cast<eng::ui::LoadingBar*>(arcade::need(this, "LoadingBar", kSourcePath, "resetData", 161));
+    timerBar =
+        dynamic_cast<eng::ui::LoadingBar*>(checkpoint::need(this, "LoadingBar", {kSourcePath, "resetData", 161}));
     if (timerBar != nullptr) timerBar->setPercent(100);
     showCount("appleNumber", 0);
     showCount("pearNumber", 0);
@@ -176,7 +167,7 @@ void CatchFruitsLayer::resetData()
 
 void CatchFruitsLayer::putBack(const char* name, Home& home)
 {
-    eng::Node* n = arcade::seek(this, name);
+    eng::Node* n = checkpoint::seek(this, name);
     if (n == nullptr) return;
     if (!home.kept) {
         home.kept = true;
@@ -189,8 +180,8 @@ void CatchFruitsLayer::putBack(const char* name, Home& home)
 
 void CatchFruitsLayer::getMaxNum()
 {
-    eng::Node* left = arcade::need(this, "leftEndPanel", kSourcePath, "getMaxNum", 172);
-    eng::Node* right = arcade::need(this, "rightEndPanel", kSourcePath, "getMaxNum", 173);
+    eng::Node* left = checkpoint::need(this, "leftEndPanel", {kSourcePath, "getMaxNum", 172});
+    eng::Node* right = checkpoint::need(this, "rightEndPanel", {kSourcePath, "getMaxNum", 173});
     auto worldX = [](eng::Node* node) {
         return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()).x
                                             : node->getPositionX();
@@ -246,7 +237,8 @@ void CatchFruitsLayer::gameUpdate(float)
     if (stepCount == 20) {
         spawn("jsg_jw_bad_mfw_1.png", "mfw", x, 3.0f);
         if (!fallingItems.empty() && fallingItems.back()->getName() == "mfw") {
-            arcade::framesForever(fallingItems.back(), std::string(kJsg) + "jsg_jw_bad_mfw_", 1, 2, ".png", 0.2f);
+            checkpoint::loopFrames(fallingItems.back(), {std::string(kJsg) + "jsg_jw_bad_mfw_", 1, 2, 0.2f},
+                                   {kSourcePath, "gameUpdate", __LINE__});
         }
         stepCount = 0;
     }
@@ -255,7 +247,7 @@ void CatchFruitsLayer::gameUpdate(float)
 void CatchFruitsLayer::update(float)
 {
     if (ended) return;
-    eng::Node* basket = arcade::seek(role, "endPanel");
+    eng::Node* basket = checkpoint::seek(role, "endPanel");
     if (basket == nullptr || basket->getParent() == nullptr) return;
     const eng::Rect box = basket->getBoundingBox();
     // Index loop: a catch may end the game, never add to the list.
@@ -308,14 +300,14 @@ void CatchFruitsLayer::addNum(eng::Sprite* sprite)
         gameOver();
         return;
     }
-    eng::Sprite* face = dynamic_cast<eng::Sprite*>(arcade::seek(this, "bq"));
+    eng::Sprite* face = dynamic_cast<eng::Sprite*>(checkpoint::seek(this, "bq"));
     if (face != nullptr && faceState != 0) {
         face->stopAllActions();
         const char* mood = faceState == 1 ? "happy" : "sad";
         const std::string prefix = std::string(kJsg) + "jsg_rw_" + mood + "_";
         face->setTexture(prefix + "1.png");
         face->setVisible(true);
-        arcade::framesThen(face, prefix, 1, 2, ".png", 0.4f, [this] { bqCallBack(); });
+        checkpoint::playFrames(face, {prefix, 1, 2, 0.4f}, {kSourcePath, "addNum", __LINE__}, [this] { bqCallBack(); });
     } else if (face != nullptr && faceState == 0) {
         face->setVisible(false);
     } else if (face == nullptr && faceBusy) {
@@ -329,14 +321,14 @@ void CatchFruitsLayer::addNum(eng::Sprite* sprite)
 
 void CatchFruitsLayer::bqCallBack()
 {
-    if (eng::Node* face = arcade::seek(this, "bq")) face->setVisible(false);
+    if (eng::Node* face = checkpoint::seek(this, "bq")) face->setVisible(false);
     faceState = 0;
     faceBusy = false;
 }
 
 void CatchFruitsLayer::playNumAction(bool good)
 {
-    eng::Node* basket = arcade::seek(role, "endPanel");
+    eng::Node* basket = checkpoint::seek(role, "endPanel");
     const int first = good ? 1 : 4;
     const std::string prefix = std::string(kJsg) + "jsg_ui_sz_";
     eng::Sprite* number = eng::Sprite::create(prefix + std::to_string(first) + ".png");
@@ -347,7 +339,8 @@ void CatchFruitsLayer::playNumAction(bool good)
     const eng::Size basketSize = basket->getContentSize();
     number->setPosition(eng::Vec2(basketSize.width * 0.5f, basketSize.height + number->getContentSize().height / 2));
     basket->addChild(number);
-    arcade::framesThen(number, prefix, first, first + 2, ".png", 0.6f, [this, number] { actionCallBack(number); });
+    checkpoint::playFrames(number, {prefix, first, first + 2, 0.6f}, {kSourcePath, "playNumAction", __LINE__},
+                           [this, number] { actionCallBack(number); });
 }
 
 void CatchFruitsLayer::actionCallBack(eng::Node* sprite)
@@ -367,9 +360,9 @@ void CatchFruitsLayer::gameOver()
         beginPanel->setVisible(true);
     }
     const bool win = appleCount > 12 && pearCount > 14 && !hitBeehive;
-    if (eng::Node* finish = arcade::seek(this, "finishLan")) finish->setVisible(win);
-    if (eng::Node* restart = arcade::seek(this, "restartLan")) restart->setVisible(!win);
-    arcade::timelineThen(this, kLayout, "End", nullptr);
+    if (eng::Node* finish = checkpoint::seek(this, "finishLan")) finish->setVisible(win);
+    if (eng::Node* restart = checkpoint::seek(this, "restartLan")) restart->setVisible(!win);
+    checkpoint::playTimeline(this, kLayout, "End", {kSourcePath, "gameOver", __LINE__}, nullptr);
     if (role != nullptr) role->runAction(eng::MoveTo::create(1.0f, eng::Vec2(1500, role->getPositionY())));
     gameState = win ? kWon : kLost;
     if (checkpoint != nullptr) checkpoint->finishGame(win);
@@ -408,17 +401,17 @@ void CatchFruitsLayer::TouchEnded(eng::Touch*, eng::Event*) {}
 
 void CatchFruitsLayer::pickTool(int id)
 {
-    if (toolRow(id) == nullptr) assertLine(kSourcePath, "pickTool", 360);
+    if (checkpoint::toolRow(id) == nullptr) assertLine(kSourcePath, "pickTool", 360);
 }
 
 void CatchFruitsLayer::resetTool(int id, float)
 {
-    if (toolRow(id) == nullptr) assertLine(kSourcePath, "resetTool", 365);
+    if (checkpoint::toolRow(id) == nullptr) assertLine(kSourcePath, "resetTool", 365);
 }
 
 void CatchFruitsLayer::toolMatch(int id, eng::Node*)
 {
-    if (toolRow(id) == nullptr) assertLine(kSourcePath, "toolMatch", 370);
+    if (checkpoint::toolRow(id) == nullptr) assertLine(kSourcePath, "toolMatch", 370);
     if (toolsBar != nullptr) toolsBar->getDragNode(id);
 }
 

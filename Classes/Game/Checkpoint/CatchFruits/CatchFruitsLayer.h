@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "template/ui/QVCcsFileInit.h"
@@ -16,7 +17,6 @@ namespace eng {
 class Event;
 class EventCustom;
 class EventDispatcher;
-class EventListenerCustom;
 class EventListenerTouchOneByOne;
 class Sprite;
 class Touch;
@@ -109,8 +109,7 @@ private:
     Home roleHome;
     Home upPanelHome;
     std::mt19937 random;
-    eng::EventListenerCustom* gameStartListener = nullptr;
-    eng::EventListenerCustom* countDownListener = nullptr;
+    checkpoint::LevelListeners listeners;
 };
 
 QV_DECLARE_READER(CatchFruitsLayer)

@@ -1,7 +1,7 @@
 #include "Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer.h"
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Actions.h"
@@ -26,6 +26,8 @@ namespace qv {
 
 QV_DEFINE_READER(FightMosquitoesLayer)
 
+CHECKPOINT_REGISTER_LEVEL(14, FightMosquitoesLayer)
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/FightMosquitoes/FightMosquitoesLayer";
 const char* const kLayout = "Ccs/Checkpoint/FightMosquitoes/FightMosquitoesLayer.csb";
@@ -48,7 +50,7 @@ FightMosquitoesLayer* FightMosquitoesLayer::layerWithCSLoader()
 int FightMosquitoesLayer::drawIn(int low, int high)
 {
     if (high <= low) return low;
-    return low + arcade::drawBelow(high - low);
+    return low + checkpoint::drawBelow(high - low);
 }
 
 void FightMosquitoesLayer::initAndOpen(CheckpointBase* owner)
@@ -63,35 +65,29 @@ void FightMosquitoesLayer::initAndOpen(CheckpointBase* owner)
 
 void FightMosquitoesLayer::initUIElements()
 {
-    arcade::seedDraws();
-    background = arcade::need(this, "SpriteBG", kSourcePath, "initUIElements", 70);
+    checkpoint::seedDraws();
+    background = checkpoint::need(this, "SpriteBG", {kSourcePath, "initUIElements", 70});
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
-    if (eng::Node* start = arcade::need(this, "StartPanel", kSourcePath, "initUIElements", 72)) {
+    if (eng::Node* start = checkpoint::need(this, "StartPanel", {kSourcePath, "initUIElements", 72})) {
         start->setContentSize(getContentSize());
     }
-    timerBar = dynamic_cast<eng::ui::LoadingBar*>(arcade::need(this, "LTimer", kSourcePath, "initUIElements", 75));
+    timerBar =
+        dynamic_cast<eng::ui::LoadingBar*>(checkpoint::need(this, "LTimer", {kSourcePath, "initUIElements", 75}));
 }
 
 void FightMosquitoesLayer::onEnter()
 {
     eng::Layer::onEnter();
     loops.resume();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
-    countDownListener = getEventDispatcher()->addCustomEventListener(
-        kCountDownOverEvent, [this](eng::EventCustom* event) { countdownCallBack(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
+    listeners.listen(kCountDownOverEvent, [this](eng::EventCustom* event) { countdownCallBack(event); });
 }
 
 void FightMosquitoesLayer::onExit()
 {
     eng::Layer::onExit();
     loops.pause();
-    for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
-        if (*listener != nullptr) {
-            getEventDispatcher()->removeEventListener(*listener);
-            *listener = nullptr;
-        }
-    }
+    listeners.removeAll();
 }
 
 void FightMosquitoesLayer::cleanup()
@@ -104,7 +100,7 @@ void FightMosquitoesLayer::cleanup()
 
 void FightMosquitoesLayer::startGameCallBack(eng::EventCustom*)
 {
-    eng::Node* frame = arcade::need(this, "LTimerBG", kSourcePath, "startGameCallBack", 100);
+    eng::Node* frame = checkpoint::need(this, "LTimerBG", {kSourcePath, "startGameCallBack", 100});
     if (frame == nullptr || frame->getParent() == nullptr) {
         if (checkpoint != nullptr) checkpoint->countdown();
         return;
@@ -125,13 +121,13 @@ void FightMosquitoesLayer::startGame()
 {
     if (ended) return;
     hitCount = 0;
-    if (auto* counter = dynamic_cast<eng::Sprite*>(arcade::need(this, "curNum", kSourcePath, "startGame", 125))) {
+    if (auto* counter = dynamic_cast<eng::Sprite*>(checkpoint::need(this, "curNum", {kSourcePath, "startGame", 125}))) {
         counter->setTexture(counterImage(0));
     }
     int found = 0;
     for (int n = 1; n <= kMosquitoes; ++n) {
         auto* button = dynamic_cast<eng::ui::Button*>(
-            arcade::need(this, "Button_" + std::to_string(n), kSourcePath, "startGame", 130));
+            checkpoint::need(this, "Button_" + std::to_string(n), {kSourcePath, "startGame", 130}));
         if (button == nullptr) continue;
         ++found;
         button->setVisible(true);
@@ -151,7 +147,7 @@ void FightMosquitoesLayer::startGame()
         RandomMove(button, 3);
         button->addClickEventListener([this, n](eng::Ref*) { onClickButton(n); });
     }
-    hitTarget = arcade::reachable(kMosquitoes, found, "mosquitoes");
+    hitTarget = checkpoint::reachable(kMosquitoes, found, "mosquitoes");
     loops.play("sound/mosquito.mp3");
     if (timerBar != nullptr) timerBar->setPercent(100);
     schedule([this](float dt) { Countdown(dt); }, 0.2f, kTimer);
@@ -165,11 +161,12 @@ void FightMosquitoesLayer::RandomMove(eng::Node* node, float duration)
     const eng::Size nodeSize = node->getContentSize();
     float adHeight = 0;  // without the top bar's banner strip the mosquitoes may fly up to it
     if (checkpoint != nullptr && checkpoint->commonUILayer != nullptr) {
-        if (eng::Node* ad = arcade::seek(checkpoint->commonUILayer, "ADPanel")) adHeight = ad->getContentSize().height;
+        if (eng::Node* ad = checkpoint::seek(checkpoint->commonUILayer, "ADPanel"))
+            adHeight = ad->getContentSize().height;
     }
     const float bgScale = background != nullptr ? background->getScale() : 1.0f;
-    eng::Node* frame = arcade::seek(this, "LTimerBG");
-    eng::Node* board = arcade::seek(this, "JFB");
+    eng::Node* frame = checkpoint::seek(this, "LTimerBG");
+    eng::Node* board = checkpoint::seek(this, "JFB");
     const float top = height - adHeight * bgScale - (frame != nullptr ? frame->getContentSize().height : 0) -
                       (board != nullptr ? board->getContentSize().height : 0);
     const int x =
@@ -201,7 +198,7 @@ void FightMosquitoesLayer::finish(bool win)
         if (checkpoint != nullptr) checkpoint->finishGame(false);
         return;
     }
-    if (eng::Node* frame = arcade::seek(this, "LTimerBG")) {
+    if (eng::Node* frame = checkpoint::seek(this, "LTimerBG")) {
         const float parentHeight = frame->getParent() != nullptr ? frame->getParent()->getContentSize().height : 0;
         frame->runAction(eng::MoveTo::create(0.5f, eng::Vec2(frame->getPositionX(), parentHeight + 400 * qv::scale)));
     }
@@ -219,7 +216,7 @@ void FightMosquitoesLayer::finish(bool win)
 void FightMosquitoesLayer::onClickButton(int number)
 {
     if (ended) return;
-    auto* button = dynamic_cast<eng::ui::Button*>(arcade::seek(this, "Button_" + std::to_string(number)));
+    auto* button = dynamic_cast<eng::ui::Button*>(checkpoint::seek(this, "Button_" + std::to_string(number)));
     if (button == nullptr || !button->isTouchEnabled()) return;
     SoundManager::getInstance()->playSound("sound/touch.mp3", 0);
     ++hitCount;
@@ -242,7 +239,7 @@ void FightMosquitoesLayer::onClickButton(int number)
             });
         });
     }
-    if (auto* counter = dynamic_cast<eng::Sprite*>(arcade::seek(this, "curNum"))) {
+    if (auto* counter = dynamic_cast<eng::Sprite*>(checkpoint::seek(this, "curNum"))) {
         counter->setTexture(counterImage(hitCount));
     }
     if (hitTarget > 0 && hitCount >= hitTarget) finish(true);

@@ -4,7 +4,7 @@
 // the checkpoint's count-down.
 #include <string>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "template/ui/QVCcsFileInit.h"
@@ -12,7 +12,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 namespace ui {
 class LoadingBar;
 }
@@ -58,8 +57,7 @@ private:
     int hitCount = 0;
     int hitTarget = 0;  // the mosquitoes the layout has, at most six
     bool ended = false;
-    eng::EventListenerCustom* gameStartListener = nullptr;
-    eng::EventListenerCustom* countDownListener = nullptr;
+    checkpoint::LevelListeners listeners;
 };
 
 QV_DECLARE_READER(FightMosquitoesLayer)

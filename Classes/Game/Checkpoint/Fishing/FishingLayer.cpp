@@ -1,7 +1,7 @@
 #include "Game/Checkpoint/Fishing/FishingLayer.h"
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -21,6 +21,8 @@
 namespace qv {
 
 QV_DEFINE_READER(FishingLayer)
+
+CHECKPOINT_REGISTER_LEVEL(17, FishingLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/Fishing/FishingLayer";
@@ -99,71 +101,67 @@ void FishingLayer::initAndOpen(CheckpointBase* owner)
 
 void FishingLayer::initData(CheckpointBase* owner)
 {
-    arcade::seedDraws(arcade::draw());
+    checkpoint::seedDraws(checkpoint::draw());
     checkpoint = owner;
     hookBusy = hookBack = ended = playing = false;
     catchCount = 0;
     fishButtons.clear();
     fishStarts.clear();
     catchables.clear();
-    fishSpines = {redStem, blueStem, yellowStem, fishStemForDraw(arcade::draw()), fishStemForDraw(arcade::draw())};
+    fishSpines = {redStem, blueStem, yellowStem, fishStemForDraw(checkpoint::draw()),
+                  fishStemForDraw(checkpoint::draw())};
 }
 
 void FishingLayer::initUIElements()
 {
-    background = arcade::need(this, "SpriteBG", kSourcePath, "initUIElements", 140);
+    background = checkpoint::need(this, "SpriteBG", {kSourcePath, "initUIElements", 140});
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
-    if (auto* panel =
-            dynamic_cast<eng::ui::Button*>(arcade::need(this, "TouchPanel", kSourcePath, "initUIElements", 143))) {
+    if (auto* panel = dynamic_cast<eng::ui::Button*>(
+            checkpoint::need(this, "TouchPanel", {kSourcePath, "initUIElements", 143}))) {
         panel->addClickEventListener([this](eng::Ref*) { onClickTouchPanel(); });
     }
-    fishLine = arcade::need(this, "ImageLine", kSourcePath, "initUIElements", 146);
-    fishHook = arcade::need(fishLine, "ImageHook", kSourcePath, "initUIElements", 147);
-    caughtSprite = dynamic_cast<eng::Sprite*>(arcade::need(this, "SpriteAnimal", kSourcePath, "initUIElements", 148));
+    fishLine = checkpoint::need(this, "ImageLine", {kSourcePath, "initUIElements", 146});
+    fishHook = checkpoint::need(fishLine, "ImageHook", {kSourcePath, "initUIElements", 147});
+    caughtSprite =
+        dynamic_cast<eng::Sprite*>(checkpoint::need(this, "SpriteAnimal", {kSourcePath, "initUIElements", 148}));
     if (caughtSprite != nullptr) caughtSprite->setVisible(false);
-    staticSprite = arcade::need(this, "SpriteStatic1", kSourcePath, "initUIElements", 150);
+    staticSprite = checkpoint::need(this, "SpriteStatic1", {kSourcePath, "initUIElements", 150});
     if (staticSprite != nullptr) staticSprite->setPositionY(staticSprite->getPositionY() - KRSpread::getSafeAreaTop());
-    fishRod = arcade::need(this, "NodeRod", kSourcePath, "initUIElements", 152);
+    fishRod = checkpoint::need(this, "NodeRod", {kSourcePath, "initUIElements", 152});
     for (int n = 1; n <= 5; ++n) {
         auto* fish = dynamic_cast<eng::ui::Button*>(
-            arcade::need(this, arcade::numbered("ButtonFishBig", n), kSourcePath, "initUIElements", 155));
+            checkpoint::need(this, checkpoint::numbered("ButtonFishBig", n), {kSourcePath, "initUIElements", 155}));
         if (fish == nullptr) continue;
         fishButtons.push_back(fish);
         fishStarts.push_back(fish->getPosition());
         catchables["fish_" + colourOf(fishSpines[n - 1]) + "_" + std::to_string(n - 1)] = fish;
     }
-    countLabel =
-        dynamic_cast<eng::ui::TextAtlas*>(arcade::need(this, "AtlasLabelNum", kSourcePath, "initUIElements", 162));
+    countLabel = dynamic_cast<eng::ui::TextAtlas*>(
+        checkpoint::need(this, "AtlasLabelNum", {kSourcePath, "initUIElements", 162}));
     if (countLabel != nullptr) countLabel->setString("0/6");
     pufferButton =
-        dynamic_cast<eng::ui::Button*>(arcade::need(this, "ButtonFishHT", kSourcePath, "initUIElements", 165));
+        dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "ButtonFishHT", {kSourcePath, "initUIElements", 165}));
     turtleButton =
-        dynamic_cast<eng::ui::Button*>(arcade::need(this, "ButtonWuGui", kSourcePath, "initUIElements", 166));
-    crabButton = dynamic_cast<eng::ui::Button*>(arcade::need(this, "ButtonPX", kSourcePath, "initUIElements", 167));
+        dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "ButtonWuGui", {kSourcePath, "initUIElements", 166}));
+    crabButton =
+        dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "ButtonPX", {kSourcePath, "initUIElements", 167}));
     if (pufferButton != nullptr) catchables[kPuffer] = pufferButton;
     if (turtleButton != nullptr) catchables[kTurtle] = turtleButton;
     if (crabButton != nullptr) catchables[kCrab] = crabButton;
-    catchTarget = arcade::reachable(kTarget, static_cast<int>(catchables.size()), "catches");
+    catchTarget = checkpoint::reachable(kTarget, static_cast<int>(catchables.size()), "catches");
 }
 
 void FishingLayer::onEnter()
 {
     eng::Layer::onEnter();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
-    countDownListener = getEventDispatcher()->addCustomEventListener(
-        kCountDownOverEvent, [this](eng::EventCustom* event) { recvGameCountDownEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kCountDownOverEvent, [this](eng::EventCustom* event) { recvGameCountDownEvent(event); });
 }
 
 void FishingLayer::onExit()
 {
     eng::Layer::onExit();
-    for (eng::EventListenerCustom** listener : {&gameStartListener, &countDownListener}) {
-        if (*listener != nullptr) {
-            getEventDispatcher()->removeEventListener(*listener);
-            *listener = nullptr;
-        }
-    }
+    listeners.removeAll();
 }
 
 void FishingLayer::recvGameStartEvent(eng::EventCustom*)
@@ -223,12 +221,12 @@ void FishingLayer::runRandomPositionAndDirection(eng::Node* fish)
 {
     if (fish == nullptr) return;
     fish->setRotation3D(0, 0);
-    arcade::seedDraws(arcade::draw());
-    const float seconds = static_cast<float>(arcade::drawBelow(2) + 4);
-    arcade::draw();
-    const bool fromLeft = arcade::draw() % 2 == 0;
+    checkpoint::seedDraws(checkpoint::draw());
+    const float seconds = static_cast<float>(checkpoint::drawBelow(2) + 4);
+    checkpoint::draw();
+    const bool fromLeft = checkpoint::draw() % 2 == 0;
     const float width = getContentSize().width;
-    const float y = static_cast<float>(arcade::drawBelow(static_cast<long>(300 * qv::scale))) + 200 * qv::scale;
+    const float y = static_cast<float>(checkpoint::drawBelow(static_cast<long>(300 * qv::scale))) + 200 * qv::scale;
     const float left = -200 * qv::scale;
     const float right = width + 200 * qv::scale;
     fish->setPosition(eng::Vec2(fromLeft ? left : right, y));
@@ -321,7 +319,7 @@ void FishingLayer::windUp()
     if (fishRod != nullptr) {
         fishRod->runAction(eng::MoveTo::create(0.5f, eng::Vec2(1500 * qv::scale, fishRod->getPositionY())));
     }
-    eng::Node* bucket = arcade::seek(this, "SpriteBucket");
+    eng::Node* bucket = checkpoint::seek(this, "SpriteBucket");
     if (bucket == nullptr) {
         if (checkpoint != nullptr) checkpoint->finishGame(true);
         return;

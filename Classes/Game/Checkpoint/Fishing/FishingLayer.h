@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "template/ui/QVCcsFileInit.h"
@@ -13,7 +14,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 namespace ui {
 class Button;
@@ -84,8 +84,7 @@ private:
     eng::ui::Button* turtleButton = nullptr;
     eng::ui::Button* crabButton = nullptr;
     eng::ui::TextAtlas* countLabel = nullptr;
-    eng::EventListenerCustom* gameStartListener = nullptr;
-    eng::EventListenerCustom* countDownListener = nullptr;
+    checkpoint::LevelListeners listeners;
 };
 
 QV_DECLARE_READER(FishingLayer)

@@ -1,8 +1,7 @@
 #include "Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer.h"
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLevel.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
@@ -17,6 +16,8 @@
 namespace qv {
 
 QV_DEFINE_READER(FrogCrossRiverLayer)
+
+CHECKPOINT_REGISTER_LEVEL(3, FrogCrossRiverLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/FrogCrossRiver/FrogCrossRiverLayer";
@@ -63,39 +64,37 @@ void FrogCrossRiverLayer::initData(CheckpointBase* owner)
 
 void FrogCrossRiverLayer::initUIElements()
 {
-    background = arcade::need(this, "SpriteBG", kSourcePath, "initUIElements", 70);
+    background = checkpoint::need(this, "SpriteBG", {kSourcePath, "initUIElements", 70});
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
     leafTemplate =
-        dynamic_cast<eng::ui::Button*>(arcade::need(this, "ButtonOriginal", kSourcePath, "initUIElements", 73));
-    endButton = dynamic_cast<eng::ui::Button*>(arcade::need(this, "ButtonEnd", kSourcePath, "initUIElements", 74));
-    bornNode = arcade::need(this, "NodeBornPosition", kSourcePath, "initUIElements", 75);
-    frog = dynamic_cast<eng::Sprite*>(arcade::need(this, "SpriteFrog", kSourcePath, "initUIElements", 76));
-    rangeCircle = arcade::need(this, "SpriteCircle", kSourcePath, "initUIElements", 77);
-    frogParents = arcade::need(this, "SpriteFrogParents", kSourcePath, "initUIElements", 78);
-    heartSprite = arcade::need(frogParents, "SpriteHeart", kSourcePath, "initUIElements", 79);
-    sadSprite = arcade::need(frogParents, "SpriteSad", kSourcePath, "initUIElements", 80);
+        dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "ButtonOriginal", {kSourcePath, "initUIElements", 73}));
+    endButton =
+        dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "ButtonEnd", {kSourcePath, "initUIElements", 74}));
+    bornNode = checkpoint::need(this, "NodeBornPosition", {kSourcePath, "initUIElements", 75});
+    frog = dynamic_cast<eng::Sprite*>(checkpoint::need(this, "SpriteFrog", {kSourcePath, "initUIElements", 76}));
+    rangeCircle = checkpoint::need(this, "SpriteCircle", {kSourcePath, "initUIElements", 77});
+    frogParents = checkpoint::need(this, "SpriteFrogParents", {kSourcePath, "initUIElements", 78});
+    heartSprite = checkpoint::need(frogParents, "SpriteHeart", {kSourcePath, "initUIElements", 79});
+    sadSprite = checkpoint::need(frogParents, "SpriteSad", {kSourcePath, "initUIElements", 80});
     if (endButton != nullptr) {
         endButton->addClickEventListener([this](eng::Ref*) { onClickLeaf(endButton, true); });
     }
     if (frog != nullptr) frog->setVisible(true);
     if (frogParents != nullptr) frogParents->setLocalZOrder(5);
-    arcade::framesForever(rangeCircle, "Images/ui/qwgh/qwgh_fw_", 1, 4, ".png", 1.2f);
+    checkpoint::loopFrames(rangeCircle, {"Images/ui/qwgh/qwgh_fw_", 1, 4, 1.2f},
+                           {kSourcePath, "initUIElements", __LINE__});
 }
 
 void FrogCrossRiverLayer::onEnter()
 {
     eng::Layer::onEnter();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void FrogCrossRiverLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
 }
 
 void FrogCrossRiverLayer::cleanup()
@@ -108,9 +107,10 @@ void FrogCrossRiverLayer::recvGameStartEvent(eng::EventCustom*)
 {
     topBar.hide();
     // Two hops on the bank; a missing picture counts the hops at once.
-    arcade::framesThen(frog, kJump, 1, 2, ".png", 0.8f, [this] {
+    checkpoint::playFrames(frog, {kJump, 1, 2, 0.8f}, {kSourcePath, "recvGameStartEvent", __LINE__}, [this] {
         jumpCallBack(nullptr, true);
-        arcade::framesThen(frog, kJump, 1, 2, ".png", 0.8f, [this] { jumpCallBack(nullptr, true); });
+        checkpoint::playFrames(frog, {kJump, 1, 2, 0.8f}, {kSourcePath, "recvGameStartEvent", __LINE__},
+                               [this] { jumpCallBack(nullptr, true); });
     });
     if (sadSprite != nullptr) {
         sadSprite->setVisible(true);
@@ -119,8 +119,8 @@ void FrogCrossRiverLayer::recvGameStartEvent(eng::EventCustom*)
     }
     auto buildLanes = [this] {
         for (int lane = 0; lane < laneCount; ++lane) {
-            eng::Node* start = arcade::need(this, "NodeLine" + std::to_string(lane + 1) + "Start", kSourcePath,
-                                            "recvGameStartEvent", 130);
+            eng::Node* start = checkpoint::need(this, "NodeLine" + std::to_string(lane + 1) + "Start",
+                                                {kSourcePath, "recvGameStartEvent", 130});
             if (start == nullptr) continue;  // a lane without its start has no leaves
             laneStarts.resize(static_cast<std::size_t>(lane), nullptr);
             laneStarts.push_back(start);
@@ -166,8 +166,8 @@ void FrogCrossRiverLayer::randomInitLotusLeaf(int lane)
         assertLine(kSourcePath, "randomInitLotusLeaf", 170);
         return;
     }
-    arcade::seedDraws(arcade::draw());
-    const int leafCount = arcade::drawBelow(2) + 4;
+    checkpoint::seedDraws(checkpoint::draw());
+    const int leafCount = checkpoint::drawBelow(2) + 4;
     eng::Node* start = laneStarts[lane];
     for (int k = 0; k < leafCount; ++k) {
         auto* leaf = dynamic_cast<eng::ui::Button*>(leafTemplate->clone());
@@ -187,7 +187,7 @@ void FrogCrossRiverLayer::randomInitLotusLeaf(int lane)
         leaf->setPosition(start->getPosition());
         background->addChild(leaf);
         leaf->setVisible(true);
-        arcade::draw();
+        checkpoint::draw();
         scheduleOnce([this, leaf, lane, leafCount](float) { runLeafAction(leaf, lane, leafCount, true); }, 0,
                      "leaf" + std::to_string(id));
         leaves[id] = leaf;
@@ -230,7 +230,8 @@ void FrogCrossRiverLayer::onClickLeaf(eng::Node* target, bool isEnd)
     if (frog->getParent()->getPosition().distance(target->getPosition()) >= 200 * qv::scale) return;
     eng::log("onClick %s", target->getName().c_str());
     frog->stopAllActions();  // a later tap takes over a jump under way
-    arcade::framesThen(frog, kJump, 1, 2, ".png", 0.4f, [this, target] { jumpCallBack(target, false); });
+    checkpoint::playFrames(frog, {kJump, 1, 2, 0.4f}, {kSourcePath, "onClickLeaf", __LINE__},
+                           [this, target] { jumpCallBack(target, false); });
     if (isEnd) {
         if (sadSprite != nullptr) sadSprite->setVisible(false);
         if (rangeCircle != nullptr) {
@@ -239,14 +240,16 @@ void FrogCrossRiverLayer::onClickLeaf(eng::Node* target, bool isEnd)
         }
         if (heartSprite != nullptr) {
             heartSprite->setVisible(true);
-            arcade::framesForever(heartSprite, "Images/ui/qwgh/qwgh_ax_", 1, 3, ".png", 1.2f);
+            checkpoint::loopFrames(heartSprite, {"Images/ui/qwgh/qwgh_ax_", 1, 3, 1.2f},
+                                   {kSourcePath, "onClickLeaf", __LINE__});
         }
         isOver = true;
         moveMap();
         return;
     }
     if (eng::Node* flower = target->getChildByName("SpriteHY")) {
-        arcade::framesThen(flower, "Images/ui/qwgh/qwgh_hy_", 1, 4, ".png", 1.2f, nullptr);
+        checkpoint::playFrames(flower, {"Images/ui/qwgh/qwgh_hy_", 1, 4, 1.2f}, {kSourcePath, "onClickLeaf", __LINE__},
+                               nullptr);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "template/ui/QVCcsFileInit.h"
@@ -14,7 +14,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 namespace ui {
 class Button;
@@ -70,7 +69,7 @@ private:
     int jumpCount = 0;
     std::vector<eng::Node*> laneStarts;
     std::map<int, eng::ui::Button*> leaves;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
 };
 
 QV_DECLARE_READER(FrogCrossRiverLayer)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
 #include "engine/Event.h"
@@ -18,6 +18,8 @@
 namespace qv {
 
 QV_DEFINE_READER(HarvestCarrotsLayer)
+
+CHECKPOINT_REGISTER_LEVEL(13, HarvestCarrotsLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/HarvestCarrots/HarvestCarrotsLayer";
@@ -46,7 +48,7 @@ HarvestCarrotsLayer* HarvestCarrotsLayer::layerWithCSLoader()
 
 eng::Node* HarvestCarrotsLayer::hole(int number) const
 {
-    return arcade::seek(const_cast<HarvestCarrotsLayer*>(this), arcade::numbered("SpriteHole", number));
+    return checkpoint::seek(const_cast<HarvestCarrotsLayer*>(this), checkpoint::numbered("SpriteHole", number));
 }
 
 void HarvestCarrotsLayer::initAndOpen(CheckpointBase* owner)
@@ -55,9 +57,9 @@ void HarvestCarrotsLayer::initAndOpen(CheckpointBase* owner)
     topBar.keep(owner);
     ended = false;
     topBar.hide();
-    background = arcade::need(this, "SpriteBG", kSourcePath, "initAndOpen", 62);
+    background = checkpoint::need(this, "SpriteBG", {kSourcePath, "initAndOpen", 62});
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
-    if (eng::Node* over = arcade::need(this, "OverPanel", kSourcePath, "initAndOpen", 64)) {
+    if (eng::Node* over = checkpoint::need(this, "OverPanel", {kSourcePath, "initAndOpen", 64})) {
         QVUIHelper::getInstance()->fixNodeToFullScreen(over);
     }
     StartGame();
@@ -66,17 +68,13 @@ void HarvestCarrotsLayer::initAndOpen(CheckpointBase* owner)
 void HarvestCarrotsLayer::onEnter()
 {
     eng::Layer::onEnter();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void HarvestCarrotsLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
 }
 
 void HarvestCarrotsLayer::cleanup()
@@ -91,24 +89,24 @@ void HarvestCarrotsLayer::StartGame()
     // Every start is a new round: the last one's end and its pending loss are gone.
     ended = false;
     unschedule(kOverPanel);
-    arcade::seedDraws();
+    checkpoint::seedDraws();
     std::vector<int> found;
     for (int n = 1; n <= kHoles; ++n) {
         auto* button = dynamic_cast<eng::ui::Button*>(
-            arcade::need(this, arcade::numbered("Button", n), kSourcePath, "StartGame", 95));
+            checkpoint::need(this, checkpoint::numbered("Button", n), {kSourcePath, "StartGame", 95}));
         if (button == nullptr) continue;
         found.push_back(n);
         button->addClickEventListener([this, n](eng::Ref*) { onClickButton(n); });
         button->setTouchEnabled(true);
     }
     harvestCount = 0;
-    if (auto* text = dynamic_cast<eng::ui::Text*>(arcade::need(this, "curText", kSourcePath, "StartGame", 102))) {
+    if (auto* text = dynamic_cast<eng::ui::Text*>(checkpoint::need(this, "curText", {kSourcePath, "StartGame", 102}))) {
         text->setString("0");
     }
-    setTouch(arcade::need(this, "uiPanel", kSourcePath, "StartGame", 105), false);
+    setTouch(checkpoint::need(this, "uiPanel", {kSourcePath, "StartGame", 105}), false);
     std::vector<int> drawn;
     while (drawn.size() < 4) {
-        const int n = arcade::drawBelow(kHoles);
+        const int n = checkpoint::drawBelow(kHoles);
         if (std::find(drawn.begin(), drawn.end(), n) == drawn.end()) drawn.push_back(n);
     }
     trapHole = drawn[0] + 1;
@@ -117,7 +115,7 @@ void HarvestCarrotsLayer::StartGame()
     for (int n : found) {
         good += n != trapHole && std::find(badHoles.begin(), badHoles.end(), n) == badHoles.end();
     }
-    harvestTarget = arcade::reachable(kToWin, good, "good carrots");
+    harvestTarget = checkpoint::reachable(kToWin, good, "good carrots");
     schedule([this](float dt) { spriteYZAction(dt); }, 8.0f, kWiggle);
 }
 
@@ -128,10 +126,10 @@ void HarvestCarrotsLayer::recvGameStartEvent(eng::EventCustom*)
 
 void HarvestCarrotsLayer::initUIElements()
 {
-    eng::Node* board = arcade::need(this, "JFB", kSourcePath, "initUIElements", 125);
-    eng::Node* sign = arcade::need(this, "SpriteGGB", kSourcePath, "initUIElements", 126);
-    eng::Node* grass = arcade::need(this, "SpriteGrass", kSourcePath, "initUIElements", 127);
-    eng::Node* blink = arcade::need(this, "SpriteBlink", kSourcePath, "initUIElements", 128);
+    eng::Node* board = checkpoint::need(this, "JFB", {kSourcePath, "initUIElements", 125});
+    eng::Node* sign = checkpoint::need(this, "SpriteGGB", {kSourcePath, "initUIElements", 126});
+    eng::Node* grass = checkpoint::need(this, "SpriteGrass", {kSourcePath, "initUIElements", 127});
+    eng::Node* blink = checkpoint::need(this, "SpriteBlink", {kSourcePath, "initUIElements", 128});
     runAction(eng::Sequence::create(eng::CallFunc::create([board, sign, grass] {
                                         if (board != nullptr) {
                                             board->runAction(eng::MoveBy::create(0.5f, eng::Vec2(550 * qv::scale, 0)));
@@ -150,13 +148,14 @@ void HarvestCarrotsLayer::initUIElements()
 
 void HarvestCarrotsLayer::spriteYZAction(float)
 {
-    eng::Node* button = arcade::seek(this, arcade::numbered("Button", trapHole));
+    eng::Node* button = checkpoint::seek(this, checkpoint::numbered("Button", trapHole));
     eng::Node* ground = button != nullptr ? button->getParent() : nullptr;
     if (ground == nullptr) {
         assertLine(kSourcePath, "spriteYZAction", 152);
         return;
     }
-    arcade::framesThen(ground, "Images/ui/blb/blb_tool_yz_dd", 1, 2, ".png", 1.0f, nullptr);
+    checkpoint::playFrames(ground, {"Images/ui/blb/blb_tool_yz_dd", 1, 2, 1.0f},
+                           {kSourcePath, "spriteYZAction", __LINE__}, nullptr);
 }
 
 void HarvestCarrotsLayer::onClickButton(int number)
@@ -168,7 +167,7 @@ void HarvestCarrotsLayer::onClickButton(int number)
         SoundManager::getInstance()->playSound("sound/virusDead1.mp3", 0);
         showImage(field, "Images/ui/blb/blb_tool_cy.png");
         unschedule(kWiggle);
-        setTouch(arcade::seek(this, "uiPanel"), true);
+        setTouch(checkpoint::seek(this, "uiPanel"), true);
         eng::ParticleSystem* smoke = eng::ParticleSystemQuad::create("Images/ui/blb/Chouyu.plist");
         if (smoke == nullptr || field == nullptr) {
             assertLine(kSourcePath, "onClickButton", 171);
@@ -186,32 +185,32 @@ void HarvestCarrotsLayer::onClickButton(int number)
         showImage(field, "Images/ui/blb/blb_tool_hlb.png");
         return;
     }
-    auto* button = dynamic_cast<eng::ui::Button*>(arcade::seek(this, arcade::numbered("Button", number)));
+    auto* button = dynamic_cast<eng::ui::Button*>(checkpoint::seek(this, checkpoint::numbered("Button", number)));
     if (button != nullptr && !button->isTouchEnabled()) return;  // already pulled
     SoundManager::getInstance()->playSound("sound/good.mp3", 0);
     if (button != nullptr) button->setTouchEnabled(false);
     showImage(field, "Images/ui/blb/blb_tool_lb.png");
     ++harvestCount;
-    if (auto* text = dynamic_cast<eng::ui::Text*>(arcade::seek(this, "curText"))) {
+    if (auto* text = dynamic_cast<eng::ui::Text*>(checkpoint::seek(this, "curText"))) {
         text->setString(std::to_string(harvestCount));
     }
     if (harvestCount < harvestTarget) return;
     ended = true;
     unschedule(kWiggle);
-    setTouch(arcade::seek(this, "uiPanel"), true);
+    setTouch(checkpoint::seek(this, "uiPanel"), true);
     if (checkpoint != nullptr) checkpoint->finishGame(true);
     boardsOut();
 }
 
 void HarvestCarrotsLayer::boardsOut()
 {
-    if (eng::Node* board = arcade::seek(this, "JFB")) {
+    if (eng::Node* board = checkpoint::seek(this, "JFB")) {
         board->runAction(eng::MoveBy::create(0.5f, eng::Vec2(-550 * qv::scale, 0)));
     }
-    if (eng::Node* sign = arcade::seek(this, "SpriteGGB")) {
+    if (eng::Node* sign = checkpoint::seek(this, "SpriteGGB")) {
         sign->runAction(eng::MoveBy::create(0.5f, eng::Vec2(500 * qv::scale, 0)));
     }
-    if (eng::Node* grass = arcade::seek(this, "SpriteGrass")) grass->setVisible(false);
+    if (eng::Node* grass = checkpoint::seek(this, "SpriteGrass")) grass->setVisible(false);
 }
 
 void HarvestCarrotsLayer::showOverPanel(float)
@@ -226,10 +225,11 @@ void HarvestCarrotsLayer::onClickNextButton(bool win)
         if (checkpoint != nullptr) checkpoint->finishGame(true);
         return;
     }
-    if (eng::Node* over = arcade::seek(this, "OverPanel")) {
+    if (eng::Node* over = checkpoint::seek(this, "OverPanel")) {
         over->setVisible(false);
         setTouch(over, false);
-        if (eng::Node* reset = arcade::seek(arcade::seek(over, "NextButton"), "Reset")) reset->setVisible(false);
+        if (eng::Node* reset = checkpoint::seek(checkpoint::seek(over, "NextButton"), "Reset"))
+            reset->setVisible(false);
     }
     for (int n = 1; n <= kHoles; ++n) showImage(hole(n), kUntouched);
     StartGame();

@@ -4,7 +4,7 @@
 // gives itself away with a wiggle. There is no timer.
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "template/ui/QVCcsFileInit.h"
@@ -12,7 +12,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace eng
 
 namespace qv {
@@ -56,7 +55,7 @@ private:
     int harvestCount = 0;
     int harvestTarget = 10;  // the good carrots the layout has, at most ten
     bool ended = false;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
 };
 
 QV_DECLARE_READER(HarvestCarrotsLayer)

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -16,7 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "engine/Widgets.h"
-#include "extension/utils/QVActionHelper.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/SoundManager.h"
 #include "template/services/KRAD.h"
 #include "template/services/KRADManager.h"
@@ -28,6 +27,8 @@
 namespace qv {
 
 QV_DEFINE_READER(MakeHammockLayer)
+
+CHECKPOINT_REGISTER_LEVEL(6, MakeHammockLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/MakeHammock/MakeHammockLayer";
@@ -56,18 +57,25 @@ std::string itemName(int k)
     return "ci" + std::to_string(k);
 }
 
-// A frame animation from the tables: count frames prefix + first.. ".png". Nothing to play (no
-// node, no prefix, no frames) runs `then` at once, so nothing waits for it.
+// A frame animation from the tables: count frames prefix + first.. ".png", in place of what
+// the node played. Nothing to play (no node, no prefix, no frames) runs `then` at once, so
+// nothing waits for it.
 void playInfoFrames(eng::Node* n, float seconds, const std::string& prefix, int count, int first, bool forever,
                     const std::function<void()>& then = nullptr)
 {
-    if (n == nullptr || prefix.empty() || count <= 0) {
+    if (prefix.empty() || count <= 0) {
         eng::log("hammock: no frames to play (prefix \"%s\", %d frames)", prefix.c_str(), count);
+        assertLine(kSourcePath, "playInfoFrames", __LINE__);
         if (then) then();
         return;
     }
-    QVActionHelper::getInstance()->playSpriteAnimationAction(n, seconds, prefix.c_str(), count, first,
-                                                             forever ? nullptr : then, forever ? -1 : 1);
+    if (n != nullptr) n->stopAllActions();
+    const checkpoint::Frames frames{prefix, first, first + count - 1, seconds};
+    if (forever) {
+        checkpoint::loopFrames(n, frames, {kSourcePath, "playInfoFrames", __LINE__});
+    } else {
+        checkpoint::playFrames(n, frames, {kSourcePath, "playInfoFrames", __LINE__}, then);
+    }
 }
 
 void setImage(eng::Node* n, const std::string& image)
@@ -92,26 +100,9 @@ void stopAndHide(eng::Node* n)
 }
 }  // namespace
 
-void MakeHammockLayerDragDelegate::pickTool(int no)
-{
-    layer->pickTool(no);
-}
-void MakeHammockLayerDragDelegate::toolMatch(int no, eng::Node* endNode)
-{
-    layer->toolMatch(no, endNode);
-}
-void MakeHammockLayerDragDelegate::resetTool(int no, float duration)
-{
-    layer->resetTool(no, duration);
-}
-
 MakeHammockLayer::~MakeHammockLayer()
 {
     if (touchListenerProto != nullptr) touchListenerProto->release();
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
 }
 
 MakeHammockLayer* MakeHammockLayer::layerWithCSLoader()
@@ -121,7 +112,7 @@ MakeHammockLayer* MakeHammockLayer::layerWithCSLoader()
 
 eng::Node* MakeHammockLayer::node(const std::string& name, int line)
 {
-    return checkpoint::need(this, name, kSourcePath, "toolMatch", line);
+    return checkpoint::need(this, name, {kSourcePath, "toolMatch", line});
 }
 
 bool MakeHammockLayer::over() const
@@ -162,8 +153,6 @@ MakeHammockInfoData* MakeHammockLayer::info(int id, const char* operation)
 
 void MakeHammockLayer::initAndOpen(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new MakeHammockLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
@@ -180,17 +169,13 @@ void MakeHammockLayer::onEnter()
 {
     eng::Layer::onEnter();
     loops.resume();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
 }
 
 void MakeHammockLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
     loops.pause();
 }
 
@@ -302,7 +287,7 @@ void MakeHammockLayer::initForest()
 {
     forestAnimals.clear();
     for (const char* name : {"rabbit", "frog_1", "frog_2", "raccoon", "owl_1", "owl_2"}) {
-        if (eng::Node* animal = checkpoint::need(forestBG, name, kSourcePath, "initForest", 275)) {
+        if (eng::Node* animal = checkpoint::need(forestBG, name, {kSourcePath, "initForest", 275})) {
             forestAnimals.push_back(animal);
         }
     }
@@ -335,16 +320,16 @@ void MakeHammockLayer::initForestAction()
 void MakeHammockLayer::initPlant()
 {
     for (int k = 1; k <= 7; ++k)
-        listenOn(checkpoint::need(forestBG, "vine_" + std::to_string(k), kSourcePath, "initPlant", 305));
+        listenOn(checkpoint::need(forestBG, "vine_" + std::to_string(k), {kSourcePath, "initPlant", 305}));
     for (int k = 1; k <= 3; ++k) {
-        listenOn(checkpoint::need(forestBG, "flower_" + std::to_string(k), kSourcePath, "initPlant", 307));
+        listenOn(checkpoint::need(forestBG, "flower_" + std::to_string(k), {kSourcePath, "initPlant", 307}));
     }
 }
 
 void MakeHammockLayer::initTent()
 {
     touchPhase = 2;
-    tentFrog = checkpoint::need(tentBG, "frog_zp", kSourcePath, "initTent", 313);
+    tentFrog = checkpoint::need(tentBG, "frog_zp", {kSourcePath, "initTent", 313});
     playInfoFrames(tentFrog, 0.4f, std::string(kTool) + "dc_tool_sl_dh_qw1_normal_", 2, 1, true);
     playInfoFrames(checkpoint::seek(tentBG, "fish"), 0.4f, std::string(kTool) + "dc_tool_zp_dh_fish_", 2, 1, true);
     loops.play("sound/chirping_frog.mp3");
@@ -514,8 +499,8 @@ void MakeHammockLayer::playLightCallBack(eng::Node* slot)
     const eng::Size slotSize = slot->getContentSize();
     glow->setPosition(eng::Vec2(slotSize.width / 2, slotSize.height / 2));
     slot->addChild(glow);
-    checkpoint::playFrames(glow, "Images/ui/common/framework/guang/ui_dj_s", 1, 4, ".png", 0.6f, false,
-                           [this, glow] { removeLight(glow); });
+    checkpoint::playFrames(glow, {"Images/ui/common/framework/guang/ui_dj_s", 1, 4, 0.6f},
+                           {kSourcePath, "playLightCallBack", __LINE__}, [this, glow] { removeLight(glow); });
 }
 
 void MakeHammockLayer::removeLight(eng::Node* sprite)
@@ -716,10 +701,10 @@ eng::Node* MakeHammockLayer::hintNodeFor(int id)
             assertLine(kSourcePath, "pickTool", 640);
             return nullptr;
         }
-        return checkpoint::need(hookBG, row->endNode[entry], kSourcePath, "pickTool", 643);
+        return checkpoint::need(hookBG, row->endNode[entry], {kSourcePath, "pickTool", 643});
     }
     if (status == 5 || status == 6 || status == 7 || status == 9 || status == 11) {
-        return checkpoint::need(hookBG, row->getExtraParam(), kSourcePath, "pickTool", 646);
+        return checkpoint::need(hookBG, row->getExtraParam(), {kSourcePath, "pickTool", 646});
     }
     return nullptr;
 }
@@ -868,7 +853,7 @@ void MakeHammockLayer::showPlaced(int id, eng::Node* n)
 {
     n->setVisible(true);
     if (id >= 308 && id <= 310) {
-        if (eng::Node* tied = checkpoint::need(hookBG, n->getName() + "_q", kSourcePath, "moveCallBack", 830)) {
+        if (eng::Node* tied = checkpoint::need(hookBG, n->getName() + "_q", {kSourcePath, "moveCallBack", 830})) {
             tied->setVisible(true);
         }
     }
@@ -966,7 +951,7 @@ void MakeHammockLayer::showNextButtonAction()
     if (nextButtonPanel != nullptr) nextButtonPanel->setVisible(true);
     auto* next = dynamic_cast<eng::ui::Button*>(node("NextButton", 870));
     if (next == nullptr) return;
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     if (language == 1 || language == 9) {
         const std::string image =
             std::string("Images/ui/common/button/ui_xr_next_") + (language == 1 ? "cn" : "jp") + ".png";
@@ -990,19 +975,19 @@ void MakeHammockLayer::nextButtonCallBack()
     switch (status) {
         case 1:
             for (const char* name : {"TM_Three", "ThreeEndPanel"}) {
-                if (eng::Node* n = checkpoint::need(clearPanel, name, kSourcePath, "nextButtonCallBack", 897)) {
+                if (eng::Node* n = checkpoint::need(clearPanel, name, {kSourcePath, "nextButtonCallBack", 897})) {
                     n->setVisible(false);
                 }
             }
             for (const char* name : {"TM_Six", "SixEndPanel"}) {
-                if (eng::Node* n = checkpoint::need(clearPanel, name, kSourcePath, "nextButtonCallBack", 902)) {
+                if (eng::Node* n = checkpoint::need(clearPanel, name, {kSourcePath, "nextButtonCallBack", 902})) {
                     n->setVisible(true);
                 }
             }
             startClearing(2);
             break;
         case 2:
-            if (eng::Node* line = checkpoint::need(clearPanel, "xian", kSourcePath, "nextButtonCallBack", 909)) {
+            if (eng::Node* line = checkpoint::need(clearPanel, "xian", {kSourcePath, "nextButtonCallBack", 909})) {
                 line->setVisible(true);
             }
             refreshMakeHammockData(3);

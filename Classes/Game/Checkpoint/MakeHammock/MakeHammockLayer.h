@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
@@ -19,7 +19,6 @@
 namespace eng {
 class Event;
 class EventCustom;
-class EventListenerCustom;
 class EventListenerTouchOneByOne;
 class EventDispatcher;
 class Touch;
@@ -32,18 +31,6 @@ class ToolsBarLayer;
 class MakeHammockData;
 class MakeHammockInfoData;
 class MakeHammockLayer;
-
-class MakeHammockLayerDragDelegate final : public DragToRectToolDelegateHelper {
-public:
-    explicit MakeHammockLayerDragDelegate(MakeHammockLayer* owner) : layer(owner) {}
-    void pickTool(int no) override;
-    void toolMatch(int no, eng::Node* endNode) override;
-    void toolMove(int) override {}
-    void resetTool(int no, float duration) override;
-
-private:
-    MakeHammockLayer* layer;
-};
 
 class MakeHammockLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
@@ -145,7 +132,7 @@ private:
     int status = 0;
     int touchPhase = 1;
     MakeHammockData* stepData = nullptr;
-    MakeHammockLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<MakeHammockLayer> dragDelegate{this};
     // Its copies go to the tappable nodes (held, so that a later picture can copy it again).
     eng::EventListenerTouchOneByOne* touchListenerProto = nullptr;
     std::vector<eng::EventListenerTouchOneByOne*> touchListeners;  // registered: the listener and its copies
@@ -166,7 +153,7 @@ private:
     std::map<std::string, bool> toggled;
     std::map<std::string, int> infoRowId;
     std::vector<std::map<std::string, bool>> clearGroups;  // groups 1 to 9 at 0 to 8
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
     bool busy = false;
     int pendingFindId = 0;
     int foundCount = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLevel.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -22,6 +22,8 @@
 namespace qv {
 
 QV_DEFINE_READER(PrepareFishingLayer)
+
+CHECKPOINT_REGISTER_LEVEL(12, PrepareFishingLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/PrepareFishing/PrepareFishingLayer";
@@ -53,14 +55,6 @@ void popIn(eng::Node* node)
 }
 }  // namespace
 
-PrepareFishingLayer::~PrepareFishingLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
-}
-
 PrepareFishingLayer* PrepareFishingLayer::layerWithCSLoader()
 {
     return dynamic_cast<PrepareFishingLayer*>(
@@ -80,13 +74,9 @@ void PrepareFishingLayer::initAndOpen(CheckpointBase* owner)
 
 void PrepareFishingLayer::initData(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new PrepareFishingLayerDragDelegate(this);
     checkpoint = owner;
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
-    if (toolsBar != nullptr) {
-        toolsBar->setDragToRectToolDelegate(dragDelegate);
-    }
+    dragDelegate.attach(toolsBar);
     stepData = nullptr;
     tracing = false;
     ended = false;
@@ -99,7 +89,7 @@ void PrepareFishingLayer::initData(CheckpointBase* owner)
 void PrepareFishingLayer::initUIElements()
 {
     auto need = [this](const std::string& name, int line) {
-        return checkpoint::need(this, name, kSourcePath, "initUIElements", line);
+        return checkpoint::need(this, name, {kSourcePath, "initUIElements", line});
     };
     spriteBG = need("SpriteBG", 104);
     if (spriteBG != nullptr) {
@@ -142,17 +132,13 @@ void PrepareFishingLayer::initUIElements()
 void PrepareFishingLayer::onEnter()
 {
     eng::Layer::onEnter();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void PrepareFishingLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
 }
 
 void PrepareFishingLayer::cleanup()
@@ -207,7 +193,7 @@ eng::Node* PrepareFishingLayer::singleTarget(const FunctionData* row)
 
 void PrepareFishingLayer::pickTool(int id)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "pickTool", 190);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "pickTool", 190});
     if (tool.helper == nullptr || tool.row == nullptr || ended) return;
     auto* icon = dynamic_cast<eng::Sprite*>(tool.helper->getBaseNode());
     if (!tool.row->getTouchedIcon().empty() && icon != nullptr) {
@@ -238,7 +224,7 @@ void PrepareFishingLayer::pickTool(int id)
 void PrepareFishingLayer::resetTool(int id, float)
 {
     if (toolsBar != nullptr) toolsBar->arrowVisible(false, nullptr);
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "resetTool", 226);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "resetTool", 226});
     if (tool.helper == nullptr || tool.row == nullptr || !blinksWhenHeld(id)) return;
     if (eng::Node* target = singleTarget(tool.row)) {
         target->stopAllActions();
@@ -261,7 +247,7 @@ void PrepareFishingLayer::placePart(int id, QVDragToRectToolHelper* helper, eng:
 
 void PrepareFishingLayer::toolMatch(int id, eng::Node* endNode)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "toolMatch", 250);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "toolMatch", 250});
     if (tool.helper == nullptr || tool.row == nullptr || endNode == nullptr || ended) return;
     endNode->stopAllActions();
     switch (id) {
@@ -274,7 +260,7 @@ void PrepareFishingLayer::toolMatch(int id, eng::Node* endNode)
             break;
         case 225:
             placePart(id, tool.helper, endNode, tool.row);
-            lineStart = checkpoint::need(this, "SpriteYGControl", kSourcePath, "toolMatch", 264);
+            lineStart = checkpoint::need(this, "SpriteYGControl", {kSourcePath, "toolMatch", 264});
             lineTarget = linePoints.empty() ? nullptr : linePoints.front();
             if (lineStart == nullptr || lineTarget == nullptr) {
                 assertLine(kSourcePath, "toolMatch", 267);

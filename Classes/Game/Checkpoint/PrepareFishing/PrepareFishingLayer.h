@@ -14,7 +14,6 @@
 namespace eng {
 class Event;
 class EventCustom;
-class EventListenerCustom;
 class EventListenerTouchOneByOne;
 class Touch;
 namespace ui {
@@ -30,15 +29,9 @@ class ToolsBarLayer;
 class PrepareFishingData;
 class PrepareFishingLayer;
 
-class PrepareFishingLayerDragDelegate final : public LevelDragDelegate<PrepareFishingLayer> {
-public:
-    using LevelDragDelegate::LevelDragDelegate;
-};
-
 class PrepareFishingLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     ENG_CREATE_FUNC(PrepareFishingLayer)
-    ~PrepareFishingLayer() override;
     // Loads "Ccs/Checkpoint/PrepareFishing/PrepareFishingLayer.csb"; null when it cannot be loaded.
     static PrepareFishingLayer* layerWithCSLoader();
     void initAndOpen(CheckpointBase* checkpoint);
@@ -81,11 +74,11 @@ private:
 
     CheckpointBase* checkpoint = nullptr;
     ToolsBarLayer* toolsBar = nullptr;
-    PrepareFishingLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<PrepareFishingLayer> dragDelegate{this};
     PrepareFishingData* stepData = nullptr;
     bool tracing = false;
     bool ended = false;  // the hook was baited; nothing changes afterwards
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
     eng::EventListenerTouchOneByOne* touchListener = nullptr;
     eng::Node* spriteBG = nullptr;
     std::vector<eng::Node*> linePoints;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Game/Checkpoint/ArcadeSupport.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLevel.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -26,6 +25,8 @@
 namespace qv {
 
 QV_DEFINE_READER(PrepareFoodLayer)
+
+CHECKPOINT_REGISTER_LEVEL(9, PrepareFoodLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/PrepareFood/PrepareFoodLayer";
@@ -56,14 +57,6 @@ std::int32_t drawFree(std::int32_t first, int count, const std::vector<std::int3
 }
 }  // namespace
 
-PrepareFoodLayer::~PrepareFoodLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
-}
-
 PrepareFoodLayer* PrepareFoodLayer::layerWithCSLoader()
 {
     return dynamic_cast<PrepareFoodLayer*>(QVCSLoader::createNodeWithSafeAreaSize(kLayout));
@@ -77,14 +70,10 @@ void PrepareFoodLayer::initAndOpen(CheckpointBase* owner)
 
 void PrepareFoodLayer::initData(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new PrepareFoodLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
-    if (toolsBar != nullptr) {
-        toolsBar->setDragToRectToolDelegate(dragDelegate);
-    }
+    dragDelegate.attach(toolsBar);
     talker = nullptr;
     busy = false;
     ended = false;
@@ -97,7 +86,7 @@ void PrepareFoodLayer::initData(CheckpointBase* owner)
 void PrepareFoodLayer::initUIElements()
 {
     auto need = [](eng::Node* root, const char* name, int line) {
-        return checkpoint::need(root, name, kSourcePath, "initUIElements", line);
+        return checkpoint::need(root, name, {kSourcePath, "initUIElements", line});
     };
     spriteBG = need(this, "SpriteBG", 118);
     if (spriteBG != nullptr) {
@@ -134,17 +123,13 @@ void PrepareFoodLayer::initUIElements()
 void PrepareFoodLayer::onEnter()
 {
     eng::Layer::onEnter();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void PrepareFoodLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
 }
 
 void PrepareFoodLayer::cleanup()
@@ -158,7 +143,7 @@ void PrepareFoodLayer::recvGameStartEvent(eng::EventCustom*)
     KRADManager::showMCAdStickee(true, "PrepareFood", 4);
     // Room as for the barbecue, the more button higher still by the top inset.
     topBar.makeRoom(this, KRSpread::getSafeAreaTop());
-    checkpoint::playTimelineOnce(this, kLayout, "EnterTool", nullptr);
+    checkpoint::playTimeline(this, kLayout, "EnterTool", {kSourcePath, "recvGameStartEvent", __LINE__}, nullptr);
     refreshFunctionID(1);
     if (toolsBar != nullptr) {
         toolsBar->removeFunctions([this] { addNewTools(); });
@@ -167,7 +152,7 @@ void PrepareFoodLayer::recvGameStartEvent(eng::EventCustom*)
 
 void PrepareFoodLayer::refreshFunctionID(int mode)
 {
-    arcade::seedDraws(lrand48());
+    checkpoint::seedDraws(lrand48());
     if (offeredFoods.empty()) {
         const std::int32_t first = baseFoodId + (mode == 1 ? 0 : 4);
         while (offeredFoods.size() < 4) {
@@ -231,7 +216,7 @@ void PrepareFoodLayer::memberComes()
     if (ended) return;
     playTalker("_right_in", nullptr);
     checkpoint::runThen(bubble, eng::Sequence::create(eng::DelayTime::create(0.6f), eng::ScaleTo::create(0.7f, 0.7f)),
-                        [this] { memberAsks(); });
+                        {kSourcePath, "memberComes", __LINE__}, [this] { memberAsks(); });
 }
 
 void PrepareFoodLayer::memberAsks()
@@ -284,13 +269,13 @@ void PrepareFoodLayer::showFunctionCallBack()
 
 void PrepareFoodLayer::pickTool(int id)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "pickTool", 290);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "pickTool", 290});
     if (tool.helper != nullptr && tool.row != nullptr) toolsBar->arrowVisible(true, nullptr);
 }
 
 void PrepareFoodLayer::resetTool(int id, float)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "resetTool", 296);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "resetTool", 296});
     if (tool.helper != nullptr && tool.row != nullptr) toolsBar->arrowVisible(false, nullptr);
 }
 
@@ -301,7 +286,7 @@ eng::Sprite* PrepareFoodLayer::flyingFoodOf(int id) const
 
 void PrepareFoodLayer::toolMatch(int id, eng::Node* endNode)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "toolMatch", 307);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "toolMatch", 307});
     QVDragToRectToolHelper* helper = tool.helper;
     if (helper == nullptr || tool.row == nullptr || endNode == nullptr || id < 401 || id > 408 || busy || ended) {
         return;
@@ -335,7 +320,7 @@ void PrepareFoodLayer::toolMatch(int id, eng::Node* endNode)
     checkpoint::runThen(flying,
                         eng::Sequence::create(eng::MoveTo::create(0.5f, checkpoint::positionIn(flyPoint, space)),
                                               eng::MoveTo::create(0.5f, checkpoint::positionIn(boxBG, space))),
-                        arrived);
+                        {kSourcePath, "toolMatch", __LINE__}, arrived);
 }
 
 void PrepareFoodLayer::changeStep(int id)
@@ -367,7 +352,7 @@ void PrepareFoodLayer::closeBox()
     if (hintFood != nullptr) hintFood->setVisible(false);
     if (countBadge != nullptr) countBadge->setVisible(false);
     playTalker("_right_out", nullptr);
-    checkpoint::playTimelineOnce(this, kLayout, "LevelTool", [this] {
+    checkpoint::playTimeline(this, kLayout, "LevelTool", {kSourcePath, "closeBox", __LINE__}, [this] {
         if (ended) return;
         ended = true;
         if (boxBG != nullptr) boxBG->setVisible(false);

@@ -18,7 +18,6 @@
 class QVSkeletonAnimation;
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 namespace ui {
 class TextAtlas;
@@ -31,15 +30,9 @@ class CheckpointBase;
 class ToolsBarLayer;
 class PrepareFoodLayer;
 
-class PrepareFoodLayerDragDelegate final : public LevelDragDelegate<PrepareFoodLayer> {
-public:
-    using LevelDragDelegate::LevelDragDelegate;
-};
-
 class PrepareFoodLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     ENG_CREATE_FUNC(PrepareFoodLayer)
-    ~PrepareFoodLayer() override;
     // Loads "Ccs/Checkpoint/PrepareFood/PrepareFoodLayer.csb"; null when it cannot be loaded.
     static PrepareFoodLayer* layerWithCSLoader();
     void initAndOpen(CheckpointBase* checkpoint);
@@ -79,7 +72,7 @@ private:
     CheckpointBase* checkpoint = nullptr;
     checkpoint::TopBarButtons topBar;
     ToolsBarLayer* toolsBar = nullptr;
-    PrepareFoodLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<PrepareFoodLayer> dragDelegate{this};
     std::vector<std::int32_t> offeredFoods;
     std::vector<std::int32_t> servedMembers;
     bool busy = false;
@@ -100,7 +93,7 @@ private:
     QVSkeletonAnimation* talker = nullptr;
     std::string memberPrefix;
     std::int32_t remainingCount = 0;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
 };
 
 QV_DECLARE_READER(PrepareFoodLayer)

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLookups.h"
 #include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
@@ -17,6 +15,7 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/QVActionHelper.h"
 #include "extension/utils/SoundManager.h"
 #include "template/services/KRADManager.h"
@@ -28,32 +27,13 @@ namespace qv {
 
 QV_DEFINE_READER(StargazingLayer)
 
+CHECKPOINT_REGISTER_LEVEL(8, StargazingLayer)
+
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/Stargazing/StargazingLayer";
 const char* const kStarMap = "Ccs/Checkpoint/Stargazing/AllStarLayer.csb";
 const int kLastStar = 4;
 }  // namespace
-
-void StargazingLayerDragDelegate::pickTool(int no)
-{
-    layer->pickTool(no);
-}
-void StargazingLayerDragDelegate::toolMatch(int no, eng::Node* endNode)
-{
-    layer->toolMatch(no, endNode);
-}
-void StargazingLayerDragDelegate::resetTool(int no, float duration)
-{
-    layer->resetTool(no, duration);
-}
-
-StargazingLayer::~StargazingLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
-}
 
 StargazingLayer* StargazingLayer::layerWithCSLoader()
 {
@@ -86,31 +66,25 @@ bool StargazingLayer::zoomReached(int star, int percent)
 
 void StargazingLayer::initAndOpen(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new StargazingLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
     status = 0;
     stepData = nullptr;
     ended = false;
-    background = checkpoint::need(this, "Bg", kSourcePath, "initAndOpen", 100);
+    background = checkpoint::need(this, "Bg", {kSourcePath, "initAndOpen", 100});
     if (background != nullptr) QVUIHelper::getInstance()->fixNodeToFullScreen(background);
 }
 
 void StargazingLayer::onEnter()
 {
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
     eng::Layer::onEnter();
 }
 
 void StargazingLayer::onExit()
 {
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
     eng::Layer::onExit();
 }
 
@@ -135,7 +109,7 @@ void StargazingLayer::resetData()
     starIndex = 1;
     searching = false;
     zoomDone = false;
-    zoomSlider = dynamic_cast<eng::ui::Slider*>(checkpoint::need(this, "Slider", kSourcePath, "resetData", 140));
+    zoomSlider = dynamic_cast<eng::ui::Slider*>(checkpoint::need(this, "Slider", {kSourcePath, "resetData", 140}));
     if (zoomSlider != nullptr) zoomSlider->setEnabled(false);
 }
 
@@ -181,12 +155,12 @@ eng::Node* StargazingLayer::target(int id)
         assertLine(kSourcePath, "toolMatch", 184);
         return nullptr;
     }
-    return checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 187);
+    return checkpoint::need(this, row->getExtraParam(), {kSourcePath, "toolMatch", 187});
 }
 
 void StargazingLayer::pickTool(int id)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "pickTool", 192);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "pickTool", 192});
     if (tool.helper == nullptr) return;
     toolsBar->arrowVisible(true, nullptr);
     if (tool.row == nullptr) return;  // nothing to show without the row
@@ -201,7 +175,7 @@ void StargazingLayer::pickTool(int id)
 void StargazingLayer::resetTool(int id, float)
 {
     if (toolsBar != nullptr) toolsBar->arrowVisible(false, nullptr);
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "resetTool", 208);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "resetTool", 208});
     if (tool.helper == nullptr || tool.row == nullptr) return;
     checkpoint::setIcon(tool.helper, tool.row->getNormalIcon());
     if (eng::Node* place = target(id)) {
@@ -243,7 +217,8 @@ void StargazingLayer::moveCallBack(eng::Node* base, int id)
         pulse(id + 1);
         return;
     }
-    auto* next = dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "nextButton", kSourcePath, "moveCallBack", 246));
+    auto* next =
+        dynamic_cast<eng::ui::Button*>(checkpoint::need(this, "nextButton", {kSourcePath, "moveCallBack", 246}));
     if (next == nullptr) return;
     eng::ui::Button* barNext = checkpoint != nullptr && checkpoint->commonUILayer != nullptr
                                    ? checkpoint->commonUILayer->getNextButton()
@@ -251,7 +226,7 @@ void StargazingLayer::moveCallBack(eng::Node* base, int id)
     if (barNext != nullptr && next->getParent() != nullptr) {
         next->setPosition(checkpoint::positionIn(barNext, next->getParent()));
     }
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     if (language == 1 || language == 9) {
         const std::string image =
             std::string("Images/ui/common/button/ui_xr_next_") + (language == 1 ? "cn" : "jp") + ".png";
@@ -270,13 +245,13 @@ void StargazingLayer::nextButtonCallBack()
     for (const char* name : {"Bg", "nextButton", "Panel"}) {
         if (eng::Node* n = checkpoint::seek(this, name)) n->setVisible(false);
     }
-    if (eng::Node* change = checkpoint::need(this, "ChangePanel", kSourcePath, "nextButtonCallBack", 280)) {
+    if (eng::Node* change = checkpoint::need(this, "ChangePanel", {kSourcePath, "nextButtonCallBack", 280})) {
         change->setVisible(true);
         change->setOpacity(255);
         change->runAction(eng::Sequence::create(
             eng::FadeOut::create(2.0f), eng::CallFunc::create([this, change] { changePanelCallBack(change); })));
     }
-    if (eng::Node* search = checkpoint::need(this, "FindStar", kSourcePath, "nextButtonCallBack", 287)) {
+    if (eng::Node* search = checkpoint::need(this, "FindStar", {kSourcePath, "nextButtonCallBack", 287})) {
         search->setVisible(true);
     }
     initStargazing();
@@ -294,8 +269,8 @@ void StargazingLayer::changePanelCallBack(eng::Node* panel)
 void StargazingLayer::initStargazing()
 {
     finished = false;
-    eng::Node* finder = checkpoint::need(this, "zxz", kSourcePath, "initStargazing", 305);
-    eng::Node* area = checkpoint::need(finder, "child", kSourcePath, "initStargazing", 306);
+    eng::Node* finder = checkpoint::need(this, "zxz", {kSourcePath, "initStargazing", 305});
+    eng::Node* area = checkpoint::need(finder, "child", {kSourcePath, "initStargazing", 306});
     if (finder == nullptr || area == nullptr) return;
     area->setLocalZOrder(-20);
     eng::Node* stencil = eng::Node::create();
@@ -319,8 +294,8 @@ void StargazingLayer::initStargazing()
         joystick = QVJoyRockerHelper::create();
         addChild(joystick);
     }
-    joystick->setRocket(checkpoint::need(this, "fx_hong", kSourcePath, "initStargazing", 329));
-    joystick->setRocketBg(checkpoint::need(this, "fx_bg", kSourcePath, "initStargazing", 330));
+    joystick->setRocket(checkpoint::need(this, "fx_hong", {kSourcePath, "initStargazing", 329}));
+    joystick->setRocketBg(checkpoint::need(this, "fx_bg", {kSourcePath, "initStargazing", 330}));
     joystick->setMaxMove(25);
     joystick->initJoyRocker();
     searching = true;
@@ -343,7 +318,7 @@ void StargazingLayer::update(float)
     if (next.y < mapSize.height / 4 - mapSize.height || next.y > -mapSize.height / 4) next.y = at.y;
     starMap->setPosition(next);
     if (pointerArrow2 == nullptr) {
-        pointerArrow2 = checkpoint::need(this, "findStarArrow_2", kSourcePath, "update", 352);
+        pointerArrow2 = checkpoint::need(this, "findStarArrow_2", {kSourcePath, "update", 352});
         if (pointerArrow2 != nullptr) {
             pointerArrow2->runAction(eng::RepeatForever::create(
                 eng::Sequence::create(eng::FadeOut::create(0.8f), eng::FadeIn::create(0.8f))));
@@ -438,7 +413,7 @@ void StargazingLayer::starPicCallBack(float)
     if (row == nullptr) return;
     if (auto* sprite = dynamic_cast<eng::Sprite*>(currentStar())) sprite->setTexture(row->getPathInfo_3());
     auto* slot = dynamic_cast<eng::Sprite*>(
-        checkpoint::need(this, "bz_" + std::to_string(starIndex), kSourcePath, "starPicCallBack", 446));
+        checkpoint::need(this, "bz_" + std::to_string(starIndex), {kSourcePath, "starPicCallBack", 446}));
     if (slot != nullptr) slot->setTexture(row->getPathInfo_4());
 }
 
@@ -458,7 +433,7 @@ void StargazingLayer::starHideCallBack(float)
     }
     // The last star: the search is over for good.
     searching = false;
-    if (eng::Node* change = checkpoint::need(this, "ChangePanel", kSourcePath, "starHideCallBack", 466)) {
+    if (eng::Node* change = checkpoint::need(this, "ChangePanel", {kSourcePath, "starHideCallBack", 466})) {
         change->setVisible(true);
         change->setOpacity(255);
         finished = true;
@@ -468,7 +443,7 @@ void StargazingLayer::starHideCallBack(float)
         finished = true;
         changePanelCallBack(nullptr);
     }
-    eng::Node* finish = checkpoint::need(this, "FinishPanel", kSourcePath, "starHideCallBack", 477);
+    eng::Node* finish = checkpoint::need(this, "FinishPanel", {kSourcePath, "starHideCallBack", 477});
     if (finish == nullptr) return;
     finish->setVisible(true);
     const eng::Size finishSize = finish->getContentSize();

@@ -4,7 +4,7 @@
 // the viewfinder, an arrow points to the star, and once the star is inside the viewfinder
 // the zoom slider is released; pulling it to the star's zoom mark shows the star's picture.
 // After the fourth star the level is won. No timer, no way to lose.
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "engine/WidgetsMore.h"
@@ -14,7 +14,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace eng
 
 namespace qv {
@@ -25,24 +24,11 @@ class StargazingData;
 class StargazingLayer;
 class ToolsBarLayer;
 
-class StargazingLayerDragDelegate final : public DragToRectToolDelegateHelper {
-public:
-    explicit StargazingLayerDragDelegate(StargazingLayer* owner) : layer(owner) {}
-    void pickTool(int no) override;
-    void toolMatch(int no, eng::Node* endNode) override;
-    void toolMove(int) override {}
-    void resetTool(int no, float duration) override;
-
-private:
-    StargazingLayer* layer;
-};
-
 class StargazingLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     enum eStargazingStatus : int {};
 
     ENG_CREATE_FUNC(StargazingLayer)
-    ~StargazingLayer() override;
     // Loads "Ccs/Checkpoint/Stargazing/StargazingLayer.csb"; null when it cannot be loaded.
     static StargazingLayer* layerWithCSLoader();
     void initAndOpen(CheckpointBase* checkpoint);
@@ -97,7 +83,7 @@ private:
     ToolsBarLayer* toolsBar = nullptr;
     int status = 0;
     StargazingData* stepData = nullptr;
-    StargazingLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<StargazingLayer> dragDelegate{this};
     QVJoyRockerHelper* joystick = nullptr;
     eng::Node* background = nullptr;
     eng::Node* starMap = nullptr;
@@ -109,7 +95,7 @@ private:
     bool finished = false;
     bool zoomDone = false;
     bool ended = false;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
 };
 
 QV_DECLARE_READER(StargazingLayer)

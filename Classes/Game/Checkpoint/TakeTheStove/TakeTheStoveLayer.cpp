@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLevel.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -23,6 +22,8 @@
 namespace qv {
 
 QV_DEFINE_READER(TakeTheStoveLayer)
+
+CHECKPOINT_REGISTER_LEVEL(15, TakeTheStoveLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/TakeTheStove/TakeTheStoveLayer";
@@ -45,14 +46,6 @@ void normalIcon(QVDragToRectToolHelper* helper)
 }
 }  // namespace
 
-TakeTheStoveLayer::~TakeTheStoveLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
-}
-
 TakeTheStoveLayer* TakeTheStoveLayer::layerWithCSLoader()
 {
     return dynamic_cast<TakeTheStoveLayer*>(
@@ -66,19 +59,15 @@ int TakeTheStoveLayer::getStepId() const
 
 void TakeTheStoveLayer::initAndOpen(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new TakeTheStoveLayerDragDelegate(this);
     checkpoint = owner;
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
-    if (toolsBar != nullptr) {
-        toolsBar->setDragToRectToolDelegate(dragDelegate);
-    }
+    dragDelegate.attach(toolsBar);
     screwCount = 0;
     ended = false;
     screwSoundOn = false;
     doneNodes.clear();
     stepData = nullptr;
-    spriteBG = checkpoint::need(this, "SpriteBG", kSourcePath, "initAndOpen", 80);
+    spriteBG = checkpoint::need(this, "SpriteBG", {kSourcePath, "initAndOpen", 80});
     if (spriteBG != nullptr) {
         QVUIHelper::getInstance()->fixNodeToFullScreen(spriteBG);
     }
@@ -88,17 +77,13 @@ void TakeTheStoveLayer::onEnter()
 {
     eng::Layer::onEnter();
     loops.resume();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void TakeTheStoveLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
     loops.pause();
 }
 
@@ -162,7 +147,7 @@ bool TakeTheStoveLayer::hasSingleTarget(const FunctionData* row)
 void TakeTheStoveLayer::pickTool(int id)
 {
     SoundManager::getInstance()->playButtonSound();
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "pickTool", 150);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "pickTool", 150});
     if (tool.row == nullptr || tool.helper == nullptr) {
         return;
     }
@@ -194,7 +179,8 @@ void TakeTheStoveLayer::pickTool(int id)
     const eng::Size iconSize = icon->getContentSize();
     flame->setPosition(eng::Vec2(0.05f * iconSize.width, 0.35f * iconSize.height));
     icon->addChild(flame, 0, kFlameTag);
-    checkpoint::playFrames(flame, std::string(kBbqTool) + "bbq_tool_hc_", 2, 4, ".png", 0.5f, true);
+    checkpoint::loopFrames(flame, {std::string(kBbqTool) + "bbq_tool_hc_", 2, 4, 0.5f},
+                           {kSourcePath, "pickTool", __LINE__});
 }
 
 void TakeTheStoveLayer::resetTool(int id, float)
@@ -202,7 +188,7 @@ void TakeTheStoveLayer::resetTool(int id, float)
     if (toolsBar != nullptr) {
         toolsBar->arrowVisible(false, nullptr);
     }
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "resetTool", 190);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "resetTool", 190});
     if (tool.row == nullptr || tool.helper == nullptr) {
         return;
     }
@@ -228,7 +214,7 @@ void TakeTheStoveLayer::place(QVDragToRectToolHelper* helper, eng::Node* endNode
 
 void TakeTheStoveLayer::toolMatch(int id, eng::Node* endNode)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "toolMatch", 220);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "toolMatch", 220});
     QVDragToRectToolHelper* helper = tool.helper;
     if (helper == nullptr || tool.row == nullptr || endNode == nullptr || ended) {
         return;
@@ -257,7 +243,7 @@ void TakeTheStoveLayer::toolMatch(int id, eng::Node* endNode)
         case 604:
         case 605:
         case 606:
-            if (eng::Node* stand = checkpoint::need(this, "SpriteZZ", kSourcePath, "toolMatch", 246)) {
+            if (eng::Node* stand = checkpoint::need(this, "SpriteZZ", {kSourcePath, "toolMatch", 246})) {
                 stand->setVisible(true);
             }
             place(helper, endNode);
@@ -304,7 +290,7 @@ void TakeTheStoveLayer::driveScrew(QVDragToRectToolHelper* helper, eng::Node* sc
     }
     // The last screw goes in by the wrench panel pressing it down.
     icon->setVisible(false);
-    eng::Node* panel = checkpoint::need(this, "LSQPanel", kSourcePath, "toolMatch", 292);
+    eng::Node* panel = checkpoint::need(this, "LSQPanel", {kSourcePath, "toolMatch", 292});
     const int step = getStepId();
     auto panelDone = [this, helper, panel, step] {
         if (ended || getStepId() != step) return;  // the last screw already moved the level on
@@ -318,11 +304,12 @@ void TakeTheStoveLayer::driveScrew(QVDragToRectToolHelper* helper, eng::Node* sc
         panel->setVisible(true);
         panel->runAction(eng::Sequence::create(eng::MoveBy::create(2.0f, eng::Vec2(0, -41 * qv::scale)),
                                                eng::CallFunc::create(panelDone)));
-        if (eng::Node* wrench = checkpoint::need(panel, "SpriteLSQ", kSourcePath, "toolMatch", 305)) {
+        if (eng::Node* wrench = checkpoint::need(panel, "SpriteLSQ", {kSourcePath, "toolMatch", 305})) {
             wrench->runAction(QVShake::create(2.0f, 5));
         }
     }
-    checkpoint::playFrames(screw, std::string(kBbqTool) + "bbq_tool_ls_", 2, 3, ".png", 0.25f, true);
+    checkpoint::loopFrames(screw, {std::string(kBbqTool) + "bbq_tool_ls_", 2, 3, 0.25f},
+                           {kSourcePath, "driveScrew", __LINE__});
     screw->runAction(eng::Sequence::create(eng::MoveBy::create(2.0f, eng::Vec2(0, -41 * qv::scale)),
                                            eng::CallFunc::create([this, helper, screw, panel, panelDone] {
                                                if (ended) return;
@@ -350,11 +337,11 @@ void TakeTheStoveLayer::lightFire(QVDragToRectToolHelper* helper, eng::Node* end
     toolsBar->removeArrow(endNode);
     helper->bBusy = true;
     helper->getBaseNode()->setVisible(false);
-    eng::Node* burner = checkpoint::need(this, "SpriteTan2", kSourcePath, "toolMatch", 334);
+    eng::Node* burner = checkpoint::need(this, "SpriteTan2", {kSourcePath, "toolMatch", 334});
     endNode->runAction(eng::FadeOut::create(2.0f));
     auto lit = [this] {
         if (ended) return;
-        if (eng::Node* glow = checkpoint::need(this, "SpriteTan3", kSourcePath, "toolMatch", 339)) {
+        if (eng::Node* glow = checkpoint::need(this, "SpriteTan3", {kSourcePath, "toolMatch", 339})) {
             glow->runAction(eng::RepeatForever::create(
                 eng::Sequence::create(eng::FadeIn::create(2.0f), eng::FadeOut::create(2.0f))));
         }
@@ -366,7 +353,8 @@ void TakeTheStoveLayer::lightFire(QVDragToRectToolHelper* helper, eng::Node* end
     }
     const eng::Size burnerSize = burner->getContentSize();
     checkpoint::addParticle(burner, "Particles/fire02.plist",
-                            eng::Vec2(0.5f * burnerSize.width, 0.2f * burnerSize.height));
+                            eng::Vec2(0.5f * burnerSize.width, 0.2f * burnerSize.height),
+                            {kSourcePath, "lightFire", __LINE__});
     burner->runAction(eng::Sequence::create(eng::FadeIn::create(2.0f), eng::CallFunc::create(lit)));
 }
 
@@ -377,7 +365,7 @@ void TakeTheStoveLayer::lightUp()
         ended = true;
         if (checkpoint != nullptr) checkpoint->finishGame(true);
     };
-    eng::Node* light = checkpoint::need(this, "SpriteLight", kSourcePath, "toolMatch", 358);
+    eng::Node* light = checkpoint::need(this, "SpriteLight", {kSourcePath, "toolMatch", 358});
     if (light == nullptr) {
         win();
         return;

@@ -12,7 +12,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace eng
 
 namespace qv {
@@ -23,15 +22,9 @@ class ToolsBarLayer;
 class TakeTheStoveData;
 class TakeTheStoveLayer;
 
-class TakeTheStoveLayerDragDelegate final : public LevelDragDelegate<TakeTheStoveLayer> {
-public:
-    using LevelDragDelegate::LevelDragDelegate;
-};
-
 class TakeTheStoveLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     ENG_CREATE_FUNC(TakeTheStoveLayer)
-    ~TakeTheStoveLayer() override;
     // Only the layer's own initialisation.
     bool init() override { return eng::Layer::init(); }
     // Loads "Ccs/Checkpoint/TakeTheStove/TakeTheStoveLayer.csb"; null when it cannot be loaded.
@@ -67,9 +60,9 @@ private:
     CheckpointBase* checkpoint = nullptr;
     checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
-    TakeTheStoveLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<TakeTheStoveLayer> dragDelegate{this};
     TakeTheStoveData* stepData = nullptr;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
     int screwCount = 0;
     bool ended = false;         // the win was reached; nothing changes afterwards
     bool screwSoundOn = false;  // the screwdriver's loop plays; it stops with its step

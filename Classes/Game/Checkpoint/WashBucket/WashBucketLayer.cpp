@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLevel.h"
 #include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
@@ -16,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "extension/utils/SoundManager.h"
+#include "extension/utils/UIEffects.h"
 #include "template/services/KRADManager.h"
 #include "template/ui/GameAssert.h"
 #include "template/ui/QVCSLoader.h"
@@ -24,6 +23,8 @@
 namespace qv {
 
 QV_DEFINE_READER(WashBucketLayer)
+
+CHECKPOINT_REGISTER_LEVEL(10, WashBucketLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/WashBucket/WashBucketLayer";
@@ -49,14 +50,6 @@ void unlock(QVDragToRectToolHelper* helper)
 }
 }  // namespace
 
-WashBucketLayer::~WashBucketLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
-}
-
 WashBucketLayer* WashBucketLayer::layerWithCSLoader()
 {
     return dynamic_cast<WashBucketLayer*>(QVCSLoader::createNodeWithSafeAreaSize(kLayout));
@@ -69,13 +62,9 @@ int WashBucketLayer::getStepId() const
 
 void WashBucketLayer::initAndOpen(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new WashBucketLayerDragDelegate(this);
     checkpoint = owner;
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
-    if (toolsBar != nullptr) {
-        toolsBar->setDragToRectToolDelegate(dragDelegate);
-    }
+    dragDelegate.attach(toolsBar);
     animalCount = 0;
     brushCount = 0;
     isBusy = false;
@@ -84,7 +73,7 @@ void WashBucketLayer::initAndOpen(CheckpointBase* owner)
     stepData = nullptr;
 
     auto need = [](eng::Node* root, const std::string& name) {
-        return checkpoint::need(root, name, kSourcePath, "initAndOpen", 95);
+        return checkpoint::need(root, name, {kSourcePath, "initAndOpen", 95});
     };
     spriteBG = need(this, "SpriteBG");
     if (spriteBG != nullptr) {
@@ -121,17 +110,13 @@ void WashBucketLayer::onEnter()
 {
     eng::Layer::onEnter();
     loops.resume();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { recvGameStartEvent(event); });
 }
 
 void WashBucketLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
     loops.pause();
 }
 
@@ -151,7 +136,7 @@ void WashBucketLayer::cleanup()
 void WashBucketLayer::recvGameStartEvent(eng::EventCustom*)
 {
     KRADManager::showMCAdStickee(true, "WashBucket", 4);
-    checkpoint::playTimelineOnce(this, kLayout, "EnterBucket", nullptr);
+    checkpoint::playTimeline(this, kLayout, "EnterBucket", {kSourcePath, "recvGameStartEvent", __LINE__}, nullptr);
     changeStep(1);
 }
 
@@ -190,7 +175,7 @@ void WashBucketLayer::pulse(int id)
 
 void WashBucketLayer::pickTool(int id)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "pickTool", 150);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "pickTool", 150});
     FunctionData* row = tool.row;
     QVDragToRectToolHelper* helper = tool.helper;
     if (helper == nullptr || row == nullptr) {
@@ -213,7 +198,8 @@ void WashBucketLayer::pickTool(int id)
             water->setName(waterEffectName);
             water->setPosition(eng::Vec2(-92.95f, 353.3f) * qv::scale);
             helper->addChild(water);
-            checkpoint::playFrames(water, std::string(kTool) + "xt_cs_donghua", 1, 2, ".png", 0.5f, true);
+            checkpoint::loopFrames(water, {std::string(kTool) + "xt_cs_donghua", 1, 2, 0.5f},
+                                   {kSourcePath, "pickTool", __LINE__});
         }
         loops.play("sound/shower.mp3");
     }
@@ -225,7 +211,7 @@ void WashBucketLayer::resetTool(int id, float)
     if (toolsBar != nullptr) {
         toolsBar->arrowVisible(false, nullptr);
     }
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "resetTool", 185);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "resetTool", 185});
     if (tool.helper != nullptr && tool.row != nullptr && isWaterTool(id)) {
         SoundManager::getInstance()->stopCurSound();
         tool.helper->removeChildByName(waterEffectName);
@@ -248,7 +234,7 @@ std::size_t WashBucketLayer::targetsNeeded(const FunctionData* row, QVDragToRect
 
 void WashBucketLayer::toolMatch(int id, eng::Node* endNode)
 {
-    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, kSourcePath, "toolMatch", 210);
+    const checkpoint::ToolLookup tool = checkpoint::lookUpTool(toolsBar, id, {kSourcePath, "toolMatch", 210});
     FunctionData* row = tool.row;
     QVDragToRectToolHelper* helper = tool.helper;
     if (helper == nullptr || row == nullptr || endNode == nullptr || id < 200 || id > 206 || ended) {
@@ -268,7 +254,7 @@ void WashBucketLayer::moveLeaf(const FunctionData* row, QVDragToRectToolHelper* 
     if (isBusy || contains(doneNodes, leaf)) {
         return;
     }
-    checkpoint::playTouchSound();
+    playTouchSound();
     isBusy = true;
     doneNodes.push_back(leaf);
     toolsBar->removeArrow(leaf);
@@ -308,7 +294,7 @@ void WashBucketLayer::moveAnimal(const FunctionData* row, QVDragToRectToolHelper
     if (contains(doneNodes, animal)) {
         return;
     }
-    checkpoint::playTouchSound();
+    playTouchSound();
     isBusy = true;
     if (bucketFront != nullptr) bucketFront->setVisible(false);
     doneNodes.push_back(animal);
@@ -335,7 +321,7 @@ void WashBucketLayer::moveAnimal(const FunctionData* row, QVDragToRectToolHelper
             helper->bBusy = true;
             doneNodes.clear();
             if (closeButton != nullptr) closeButton->setVisible(true);
-            if (handArrow != nullptr) checkpoint::playArrow(handArrow);
+            if (handArrow != nullptr) playArrow(handArrow);
         }
         helper->backToOrigin();
     };
@@ -381,8 +367,8 @@ void WashBucketLayer::startBrush(QVDragToRectToolHelper* helper)
     if (dustShua != nullptr) dustShua->setVisible(true);
     if (brushSprite != nullptr) brushSprite->setVisible(true);
     brushCount = 0;
-    checkpoint::playFramesTimes(brushSprite, 0.4f, std::string(kTool) + "xt_shuadonghua", 1, 2, ".png", 3,
-                                [this] { onToolShuaziCallBack(); });
+    checkpoint::playFrames(brushSprite, {std::string(kTool) + "xt_shuadonghua", 1, 2, 0.4f}, 3,
+                           {kSourcePath, "startBrush", __LINE__}, [this] { onToolShuaziCallBack(); });
 }
 
 void WashBucketLayer::onToolShuaziCallBack()

@@ -14,7 +14,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 namespace ui {
 class Button;
@@ -29,15 +28,9 @@ class ToolsBarLayer;
 class WashBucketData;
 class WashBucketLayer;
 
-class WashBucketLayerDragDelegate final : public LevelDragDelegate<WashBucketLayer> {
-public:
-    using LevelDragDelegate::LevelDragDelegate;
-};
-
 class WashBucketLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     ENG_CREATE_FUNC(WashBucketLayer)
-    ~WashBucketLayer() override;
     // Loads "Ccs/Checkpoint/WashBucket/WashBucketLayer.csb"; null when it cannot be loaded.
     static WashBucketLayer* layerWithCSLoader();
     void initAndOpen(CheckpointBase* checkpoint);
@@ -75,9 +68,9 @@ private:
     CheckpointBase* checkpoint = nullptr;
     checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
-    WashBucketLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<WashBucketLayer> dragDelegate{this};
     WashBucketData* stepData = nullptr;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
     int animalCount = 0;
     int brushCount = 0;
     bool isBusy = false;

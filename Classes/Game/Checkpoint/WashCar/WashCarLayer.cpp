@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/Checkpoint/CheckpointBase.h"
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
@@ -23,6 +22,8 @@
 namespace qv {
 
 QV_DEFINE_READER(WashCarLayer)
+
+CHECKPOINT_REGISTER_LEVEL(16, WashCarLayer)
 
 namespace {
 const char* const kSourcePath = "jni/../../../Classes/Game/Checkpoint/WashCar/WashCarLayer";
@@ -51,31 +52,6 @@ void fadeInFromZero(eng::Node* n, float seconds)
 }
 }  // namespace
 
-void WashCarLayerDragDelegate::pickTool(int no)
-{
-    layer->pickTool(no);
-}
-void WashCarLayerDragDelegate::toolMatch(int no, eng::Node* endNode)
-{
-    layer->toolMatch(no, endNode);
-}
-void WashCarLayerDragDelegate::toolMove(int no)
-{
-    layer->toolMove(no);
-}
-void WashCarLayerDragDelegate::resetTool(int no, float duration)
-{
-    layer->resetTool(no, duration);
-}
-
-WashCarLayer::~WashCarLayer()
-{
-    if (toolsBar != nullptr && toolsBar->getDragToRectToolDelegate() == dragDelegate) {
-        toolsBar->setDragToRectToolDelegate(nullptr);
-    }
-    delete dragDelegate;
-}
-
 WashCarLayer* WashCarLayer::layerWithCSLoader()
 {
     return dynamic_cast<WashCarLayer*>(
@@ -84,8 +60,6 @@ WashCarLayer* WashCarLayer::layerWithCSLoader()
 
 void WashCarLayer::initAndOpen(CheckpointBase* owner)
 {
-    delete dragDelegate;
-    dragDelegate = new WashCarLayerDragDelegate(this);
     checkpoint = owner;
     topBar.keep(owner);
     toolsBar = owner != nullptr ? owner->toolsBarLayer : nullptr;
@@ -101,24 +75,20 @@ void WashCarLayer::initAndOpen(CheckpointBase* owner)
 
 eng::Node* WashCarLayer::node(const std::string& name, int line)
 {
-    return checkpoint::need(this, name, kSourcePath, "toolMatch", line);
+    return checkpoint::need(this, name, {kSourcePath, "toolMatch", line});
 }
 
 void WashCarLayer::onEnter()
 {
     eng::Layer::onEnter();
     loops.resume();
-    gameStartListener = getEventDispatcher()->addCustomEventListener(
-        kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
+    listeners.listen(kGameStartEvent, [this](eng::EventCustom* event) { startGameCallBack(event); });
 }
 
 void WashCarLayer::onExit()
 {
     eng::Layer::onExit();
-    if (gameStartListener != nullptr) {
-        getEventDispatcher()->removeEventListener(gameStartListener);
-        gameStartListener = nullptr;
-    }
+    listeners.removeAll();
     loops.pause();
 }
 
@@ -215,7 +185,8 @@ eng::Sprite* WashCarLayer::addEffect(eng::Node* icon, const std::string& image, 
     const eng::Size iconSize = icon->getContentSize();
     effect->setPosition(eng::Vec2(iconSize.width, iconSize.height));
     icon->addChild(effect, 2);
-    if (!prefix.empty()) checkpoint::playFrames(effect, prefix, 1, frames, ".png", seconds, true);
+    if (!prefix.empty())
+        checkpoint::loopFrames(effect, {prefix, 1, frames, seconds}, {kSourcePath, "addEffect", __LINE__});
     return effect;
 }
 
@@ -263,9 +234,9 @@ void WashCarLayer::pickTool(int id)
                 isSprayRed ? std::vector<std::string>{"jiantou_hong1", "jiantou_hong2"}
                            : std::vector<std::string>{"jiantou_lan1", "jiantou_lan2", "jiantou_lan3"};
             for (const std::string& name : arrows) {
-                if (eng::Node* arrow = checkpoint::need(this, name, kSourcePath, "pickTool", 276)) {
+                if (eng::Node* arrow = checkpoint::need(this, name, {kSourcePath, "pickTool", 276})) {
                     arrow->setVisible(true);
-                    checkpoint::playFrames(arrow, checkpoint::kArrowFramePrefix, 1, 4, ".png", 0.8f, true);
+                    checkpoint::loopFrames(arrow, {kArrowFramePrefix, 1, 4, 0.8f}, {kSourcePath, "pickTool", __LINE__});
                 }
             }
             break;
@@ -279,18 +250,16 @@ void WashCarLayer::pickTool(int id)
             break;
         case 507:
             checkpoint::loopSound(loops, row);
-            if (icon != nullptr) {
-                eng::ActionInterval* frames =
-                    checkpoint::frameAnimation(std::string(kTool) + "xc_paguangji_dh", 1, 3, ".png", 0.3f, true);
+            if (eng::Action* frames = checkpoint::loopFrames(icon, {std::string(kTool) + "xc_paguangji_dh", 1, 3, 0.3f},
+                                                             {kSourcePath, "pickTool", __LINE__})) {
                 frames->setTag(kEffectTag);
-                icon->runAction(frames);
             }
             break;
         case 508:
             if (doneNodes.empty()) toolsBar->arrowVisible(false, checkpoint::seek(this, "luosi2"));
             break;
         case 509:
-            checkpoint::blinkForever(checkpoint::need(this, row->getExtraParam(), kSourcePath, "pickTool", 300), 1.0f,
+            checkpoint::blinkForever(checkpoint::need(this, row->getExtraParam(), {kSourcePath, "pickTool", 300}), 1.0f,
                                      3);
             break;
         case 510:
@@ -597,8 +566,8 @@ void WashCarLayer::paoGuangFinish()
         sparkle->setVisible(true);
         const bool lead = first;
         first = false;
-        checkpoint::playFrames(sparkle, "Images/ui/common/framework/guang/ui_dj_s", 1, 4, ".png", 0.8f, false,
-                               [this, sparkle, lead] {
+        checkpoint::playFrames(sparkle, {"Images/ui/common/framework/guang/ui_dj_s", 1, 4, 0.8f},
+                               {kSourcePath, "paoGuangFinish", __LINE__}, [this, sparkle, lead] {
                                    sparkle->setVisible(false);
                                    if (!lead) return;
                                    if (toolsBar != nullptr) toolsBar->removeArrow(nullptr);
@@ -698,7 +667,7 @@ void WashCarLayer::lianZiMoveCallBack(QVDragToRectToolHelper* helper)
     helper->backToOrigin();
     const FunctionData* row = checkpoint::toolRow(509);
     if (eng::Node* hook =
-            row != nullptr ? checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 636) : nullptr) {
+            row != nullptr ? checkpoint::need(this, row->getExtraParam(), {kSourcePath, "toolMatch", 636}) : nullptr) {
         hook->stopAllActions();
         hook->setVisible(true);
     }
@@ -747,7 +716,7 @@ void WashCarLayer::luoSiMoveCallBack(QVDragToRectToolHelper* helper, eng::Node* 
     if (icon != nullptr) icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::Show::create()));
     screw->setVisible(true);
     if (screwPhase == 3 && row != nullptr) {
-        if (eng::Node* cover = checkpoint::need(this, row->getExtraParam(), kSourcePath, "toolMatch", 670)) {
+        if (eng::Node* cover = checkpoint::need(this, row->getExtraParam(), {kSourcePath, "toolMatch", 670})) {
             cover->setVisible(true);
             cover->setAnchorPoint(eng::Vec2(0.95f, 0.95f));
             cover->setPosition(eng::Vec2(307.14f, 569.12f) * qv::scale);

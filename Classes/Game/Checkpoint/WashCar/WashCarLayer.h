@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointLookups.h"
+#include "Game/Checkpoint/LevelSupport.h"
 #include "engine/Layout.h"
 #include "engine/Node.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
@@ -19,7 +19,6 @@
 namespace eng {
 class Event;
 class EventCustom;
-class EventListenerCustom;
 class Sprite;
 class Touch;
 }  // namespace eng
@@ -32,24 +31,11 @@ class ToolsBarLayer;
 class WashCarData;
 class WashCarLayer;
 
-class WashCarLayerDragDelegate final : public DragToRectToolDelegateHelper {
-public:
-    explicit WashCarLayerDragDelegate(WashCarLayer* owner) : layer(owner) {}
-    void pickTool(int no) override;
-    void toolMatch(int no, eng::Node* endNode) override;
-    void toolMove(int no) override;
-    void resetTool(int no, float duration) override;
-
-private:
-    WashCarLayer* layer;
-};
-
 class WashCarLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {
 public:
     enum eWashCarStatus : int { kWashing = 1, kSpraying = 2, kRepairing = 3 };
 
     ENG_CREATE_FUNC(WashCarLayer)
-    ~WashCarLayer() override;
     // Loads "Ccs/Checkpoint/WashCar/WashCarLayer.csb"; null when it cannot be loaded.
     static WashCarLayer* layerWithCSLoader();
     void initAndOpen(CheckpointBase* checkpoint);
@@ -66,7 +52,6 @@ public:
     void enterFunctionCallBack();
     void pickTool(int id);
     void toolMatch(int id, eng::Node* endNode);
-    void toolMove(int) {}
     void resetTool(int id, float duration);
     // The layer takes no touches of its own.
     virtual bool TouchBegan(eng::Touch*, eng::Event*) { return false; }
@@ -136,9 +121,9 @@ private:
     checkpoint::TopBarButtons topBar;
     checkpoint::LevelLoops loops;
     ToolsBarLayer* toolsBar = nullptr;
-    WashCarLayerDragDelegate* dragDelegate = nullptr;
+    checkpoint::LevelDragDelegate<WashCarLayer> dragDelegate{this};
     WashCarData* stepData = nullptr;
-    eng::EventListenerCustom* gameStartListener = nullptr;
+    checkpoint::LevelListeners listeners;
 
     int status = 0;
     std::vector<eng::Node*> doneNodes;

@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/DataTable/LanguageDataTable.h"
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/PNUtilities.h"
+#include "extension/utils/UIEffects.h"
 #include "template/nodes/CelebrateParticlesLayer.h"
 #include "template/nodes/PN4488qSprite.h"
 #include "template/services/AppConfig.h"
@@ -99,7 +100,7 @@ void CongratulationLayer::showDisplayLayer()
         banner->setVisible(true);
         if (auto* title = dynamic_cast<eng::ui::Text*>(find(banner, "Title"))) {
             title->setString(LanguageDataTable::getInstance()->GetLanguage(std::string("Tap_Continue")));
-            if (checkpoint::languageCode() == 9) {
+            if (deviceLanguageCode() == 9) {
                 title->setFontName("");
             }
         }
@@ -152,11 +153,11 @@ void CongratulationLayer::nextCallback(eng::Ref*)
     if (auto* tap = dynamic_cast<eng::ui::Button*>(find(this, "Button_next"))) {
         tap->setTouchEnabled(false);
     }
-    checkpoint::playTouchSound();
+    playTouchSound();
     if (shadowPanel != nullptr) {
         shadowPanel->setVisible(true);
     }
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     if (spine == nullptr && shadowPanel != nullptr) {
         spine = QVSkeletonAnimation::createWithFile(std::string(kWinSkeleton) + ".json",
                                                     std::string(kWinSkeleton) + ".atlas", qv::scale);
@@ -209,7 +210,7 @@ void CongratulationLayer::nextCallback(eng::Ref*)
 
 void CongratulationLayer::shareCallback(eng::Ref* sender)
 {
-    checkpoint::shareScreenPicture(this, sender);
+    shareScreenPicture(this, sender);
 }
 
 void CongratulationLayer::moreCallback(eng::Ref*)
@@ -220,7 +221,7 @@ void CongratulationLayer::moreCallback(eng::Ref*)
 
 void CongratulationLayer::t4488qCallback(eng::Ref*)
 {
-    checkpoint::playTouchSound();
+    playTouchSound();
     KRSpread::open4488qUrl();
 }
 

@@ -1,11 +1,12 @@
 #include "Game/UICommon/CongratulationLayer/DisplayInterface.h"
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/PNUtilities.h"
+#include "extension/utils/UIEffects.h"
 #include "template/nodes/CelebrateParticlesLayer.h"
 #include "template/nodes/PN4488qSprite.h"
 #include "template/services/AppConfig.h"
@@ -57,7 +58,7 @@ void DisplayInterface::onEnter()
 
 void DisplayInterface::showDisplayLayer(bool top)
 {
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     eng::AudioEngine::getInstance()->playEffect("sound/crowd_happy.mp3", false, 1.0f, 0.0f, 1.0f);
     eng::ui::Button* shown = top ? topNextButton : nextButton;
     eng::ui::Button* other = top ? nextButton : topNextButton;
@@ -99,18 +100,18 @@ void DisplayInterface::addBrandLogo()
 
 void DisplayInterface::shareCallback(eng::Ref* sender)
 {
-    checkpoint::shareScreenPicture(this, sender);
+    shareScreenPicture(this, sender);
 }
 
 void DisplayInterface::moreCallback(eng::Ref*)
 {
-    checkpoint::playTouchSound();
+    playTouchSound();
     PNUtilities::showMoreGames();
 }
 
 void DisplayInterface::t4488qCallback(eng::Ref*)
 {
-    checkpoint::playTouchSound();
+    playTouchSound();
     KRSpread::open4488qUrl();
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/DataTable/DataManager.h"
 #include "engine/Sprite.h"
 #include "engine/Trace.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/SoundManager.h"
 #include "template/services/AppConfig.h"
 #include "template/services/KRSpread.h"
@@ -69,7 +69,7 @@ void RatingLayer::initAndOpen(const std::function<void()>& callback)
 
 void RatingLayer::fixLanguageSprite()
 {
-    const int language = checkpoint::languageCode();
+    const int language = deviceLanguageCode();
     const char* logo = language == 1   ? "Images/ui/common/tck/ui_tck_ch.png"
                        : language == 9 ? "Images/ui/common/tck/ui_tck_jp.png"
                                        : "Images/ui/common/tck/ui_tck_eng.png";

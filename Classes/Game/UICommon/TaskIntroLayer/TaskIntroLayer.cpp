@@ -3,7 +3,6 @@
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "Game/SceneManager.h"
-#include "Game/Scenes/DramaScene.h"
 #include "engine/Actions.h"
 #include "engine/Application.h"
 #include "engine/Label.h"
@@ -185,8 +184,9 @@ void TaskIntroLayer::BackCallBack(eng::Ref*)
         removeFromParentAndCleanup(true);
         return;
     }
-    if (auto* drama = dynamic_cast<DramaScene*>(getParent())) {
-        drama->closeTaskIntroLayer();
+    if (backToStory) {
+        const std::function<void()> back = backToStory;  // the story may free the card
+        back();
     }
 }
 

@@ -5,6 +5,7 @@
 // letter; next runs the checkpoint's completion.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Layout.h"
 #include "engine/Node.h"
@@ -30,6 +31,10 @@ public:
     void onExit() override;
     std::function<void(eng::Ref*)> onLocateClickCallback(const std::string& name) override;
 
+    // What the back button does while the player is in the story: the story that opened
+    // the card takes it back (the drama scene returns to its group's first step). Set it
+    // before setID, which may leave at once.
+    void setBackToStory(std::function<void()> back) { backToStory = std::move(back); }
     // Shows the task intro row; an absent row, one without a checkpoint or one whose
     // checkpoint is absent leaves as the back button does.
     void setID(int taskIntroID);
@@ -44,6 +49,7 @@ public:
 private:
     TaskIntroData* taskIntroData = nullptr;
     bool nativeAd = false;
+    std::function<void()> backToStory;
 };
 
 class LabelTaskIntroLayer : public eng::LayoutCallbackOwner, public QVCcsFileInit, public eng::Layer {

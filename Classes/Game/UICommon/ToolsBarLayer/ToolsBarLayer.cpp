@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/DataTable/DataManager.h"
 #include "Game/GameDefine.h"
 #include "engine/Actions.h"
@@ -12,6 +11,8 @@
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
+#include "extension/utils/QVFrameAnimation.h"
+#include "extension/utils/UIEffects.h"
 #include "template/services/KRSpread.h"
 #include "template/ui/GameAssert.h"
 #include "template/ui/QVUIHelper.h"
@@ -308,13 +309,13 @@ void ToolsBarLayer::addArrowAt(eng::Node* target, float arrowScale)
         return;
     }
     const eng::Vec2 centre = worldCentre(target);
-    eng::Sprite* arrow = checkpoint::createArrow();
+    eng::Sprite* arrow = createArrow();
     arrow->setAnchorPoint(eng::Vec2(0, 0));
     arrow->setName(target->getName());
     arrow->setScale(arrowScale);
     arrowPanel->addChild(arrow);
     arrow->setPosition(toolsPanel->convertToNodeSpace(centre));
-    checkpoint::playArrow(arrow);
+    playArrow(arrow);
     arrow->setVisible(false);
 }
 
@@ -325,7 +326,7 @@ void ToolsBarLayer::setFunctionHeartBeat(int id, eng::Node*, bool)
         return;
     }
     eng::Node* icon = helper->getBaseNode();
-    checkpoint::heartBeat(icon);
+    heartBeat(icon);
     if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create("Particles/sanguang.plist")) {
         sparkle->setAutoRemoveOnFinish(true);
         sparkle->setName(kBlinkStar);

@@ -2,14 +2,15 @@
 
 #include <cstdlib>
 
-#include "Game/Checkpoint/CheckpointActions.h"
 #include "Game/GameDefine.h"
 #include "Game/MiniGameEntry.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Timeline.h"
 #include "engine/Trace.h"
+#include "extension/utils/DeviceLanguage.h"
 #include "extension/utils/PNUtilities.h"
+#include "extension/utils/UIEffects.h"
 #include "template/RandomSeed.h"
 #include "template/exports/JSBCommonFunctions.h"
 #include "template/screens/DiamondAlertNode.h"
@@ -52,7 +53,7 @@ void NewCommonUILayer::initWithCSFile()
     skipButton = buttonNamed(this, "skipButton");
     coinBtn = buttonNamed(this, "addButton");
     if (nextButton != nullptr) {
-        const int language = checkpoint::languageCode();
+        const int language = deviceLanguageCode();
         const char* image = language == 1   ? "Images/ui/common/button/ui_xr_done_cn.png"
                             : language == 9 ? "Images/ui/common/button/ui_xr_done_jp.png"
                                             : "Images/ui/common/button/ui_button_done.png";
@@ -91,7 +92,7 @@ void NewCommonUILayer::showAD(bool show)
 
 void NewCommonUILayer::miniGameCallback(eng::Ref*)
 {
-    checkpoint::playTouchSound();
+    playTouchSound();
     const qv::MiniGameEntry& entry = qv::MiniGameEntry::get();
     if (entry.setMiniGameLocation) entry.setMiniGameLocation(kMiniGameToTask);
     KRADManager::willShowHBanner(kMiniGameToTask, "");
@@ -104,13 +105,13 @@ void NewCommonUILayer::miniGameCallback(eng::Ref*)
 
 void NewCommonUILayer::moreCallback(eng::Ref*)
 {
-    checkpoint::playTouchSound();
+    playTouchSound();
     PNUtilities::showMoreGames();
 }
 
 void NewCommonUILayer::buyDiamondCallback(eng::Ref*)
 {
-    checkpoint::playTouchSound();
+    playTouchSound();
     if (qv::PopoverContentNode* alert = DiamondAlertNode::create()) {
         qv::PopoverLayer::createWithContentNode(alert)->show();
     }

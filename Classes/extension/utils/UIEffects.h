@@ -1,19 +1,12 @@
 #pragma once
-// Small action recipes shared by the checkpoint framework, its overlays and the levels.
-#include <functional>
-#include <string>
-
-#include "extension/utils/QVFrameAnimation.h"
-
+// Small effects of the checkpoint's overlay screens and levels: the pulse of a tool to use,
+// a result screen's share button, the button tap sound.
 namespace eng {
-class ActionInterval;
 class Node;
 class Ref;
-class Sprite;
 }  // namespace eng
 
 namespace qv {
-namespace checkpoint {
 
 // Pulse: 1.1 and 0.9 of the node's current scale, 0.7 s each, forever.
 void heartBeat(eng::Node* node);
@@ -22,10 +15,7 @@ void heartBeat(eng::Node* node);
 // while it is drawn, when it has a parent) handed to the share sheet at the sender.
 void shareScreenPicture(eng::Node* screen, eng::Ref* sender);
 
-// The device language number (1 Chinese, 9 Japanese, ...), 0 without an application.
-int languageCode();
 // "sound/touch.mp3" once, as every button tap.
 void playTouchSound();
 
-}  // namespace checkpoint
 }  // namespace qv

@@ -1,15 +1,12 @@
-#include "Game/Checkpoint/CheckpointActions.h"
+#include "extension/utils/UIEffects.h"
 
 #include "engine/Actions.h"
-#include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/RenderTexture.h"
-#include "engine/Sprite.h"
 #include "template/ui/QVUIHelper.h"
 
 namespace qv {
-namespace checkpoint {
 
 void heartBeat(eng::Node* node)
 {
@@ -41,16 +38,9 @@ void shareScreenPicture(eng::Node* screen, eng::Ref* sender)
     QVUIHelper::getInstance()->shareImage(picture, dynamic_cast<eng::Node*>(sender));
 }
 
-int languageCode()
-{
-    eng::Application* app = eng::Application::getInstance();
-    return app != nullptr ? static_cast<int>(app->getCurrentLanguage()) : 0;
-}
-
 void playTouchSound()
 {
     eng::AudioEngine::getInstance()->playEffect("sound/touch.mp3", false, 1.0f, 0.0f, 1.0f);
 }
 
-}  // namespace checkpoint
 }  // namespace qv
