@@ -269,7 +269,7 @@ void MiniGameResult::buildLayer()
     MiniGameService* service = MiniGameService::getInstance();
     const MiniGameBean entry = MiniGameData::getInstance()->getMiniGameByID(gameId);
     GameAnalyticsService::getInstance()->onMissionCompleted(GAMissionTypeMiniGameFree, entry.getTrackName());
-    const float W = kMiniGameSizeDevice.width, H = kMiniGameSizeDevice.height;
+    const float W = kMiniGameSizeDevice.width;
 
     currentMedal = service->createMedal(gameId, false);
     nextMedal = service->createMedal(gameId, true);
@@ -336,14 +336,23 @@ void MiniGameResult::buildLayer()
         quitMenu->setScale(0.7f);
         panel->addChild(quitMenu);
     }
+    const float fit = placePanel();
+    panel->runAction(eng::ScaleTo::create(0.3f, fit));
+}
+
+// Stands the panel above the friend-game promotion (its icon's height, 1.3 times with a friend
+// game), small, on the pop layer; the scale it grows to fits between the banner and the top.
+float MiniGameResult::placePanel()
+{
+    const float W = kMiniGameSizeDevice.width, H = kMiniGameSizeDevice.height;
+    const float ph = panel->getContentSize().height;
     const float k = hasFriendGame ? 1.3f : 1.0f;
     float i = 0;
     if (eng::Sprite* icon = eng::Sprite::create(common("ui_ic_2.png"))) i = icon->getContentSize().height;
     panel->setPosition(eng::Vec2(W / 2, ph / 2 + k * i));
     panel->setScale(0.3f);
     popLayer->addChild(panel);
-    const float fit = std::min(1.0f, (H - KRAD::getAdHeight() - k * i) / ph);
-    panel->runAction(eng::ScaleTo::create(0.3f, fit));
+    return std::min(1.0f, (H - KRAD::getAdHeight() - k * i) / ph);
 }
 
 // The target panel: success or failure, the score against the target, done and restart, and
@@ -351,7 +360,6 @@ void MiniGameResult::buildLayer()
 // promotion below it stays clear.
 void MiniGameResult::buildTargetLayer()
 {
-    const float W = kMiniGameSizeDevice.width, H = kMiniGameSizeDevice.height;
     popLayer->setOpacity(196);
     friendGameType = KRSpread::getCurrentFriendGamesType();
     hasFriendGame = friendGameType >= 0 && friendGameType <= 2;
@@ -383,13 +391,7 @@ void MiniGameResult::buildTargetLayer()
     eng::Menu* menu = eng::Menu::createWithArray(buttons);
     menu->setPosition(eng::Vec2::ZERO);
     panel->addChild(menu);
-    const float k = hasFriendGame ? 1.3f : 1.0f;
-    float i = 0;
-    if (eng::Sprite* icon = eng::Sprite::create(common("ui_ic_2.png"))) i = icon->getContentSize().height;
-    panel->setPosition(eng::Vec2(W / 2, ph / 2 + k * i));
-    panel->setScale(0.3f);
-    popLayer->addChild(panel);
-    const float fit = std::min(1.0f, (H - KRAD::getAdHeight() - k * i) / ph);
+    const float fit = placePanel();
     panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, fit), eng::CallFunc::create([this] {
                                                if (hasFriendGame) showFriendGame();
                                            })));

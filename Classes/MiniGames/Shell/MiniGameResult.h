@@ -83,6 +83,7 @@ public:
 private:
     void buildLayer();
     void buildTargetLayer();
+    float placePanel();
     void normalFinish();
     void startCeremony();
     void continueCeremony();
