@@ -16,54 +16,13 @@
 #include "engine/UserDefault.h"
 #include "engine/Widgets.h"
 #include "support/foundation_env.h"
+#include "support/handbook_env.h"
 #include "template/screens/HandBook.h"
 #include "template/ui/QVUIHelper.h"
 
 namespace {
 
-// Numbers that are not 1 to n, so clearing by position and clearing by number differ.
-const char* const kTable =
-    "no,title,icon,introResources,description\n"
-    "3,Odd,ImagesExtension/handbook/odd.png,intro/odd,\"Find it, fast\"\n"
-    "7,Cards,ImagesExtension/handbook/memory.png,intro/memory,Pairs\n"
-    "12,Sort,ImagesExtension/handbook/sorting.png,intro/sorting,Order\n";
-
-class HandBook : public foundation_test::GameEnv {
-protected:
-    void SetUp() override
-    {
-        GameEnv::SetUp();
-        asset("GameData/SubGameInfo.csv", kTable);
-        for (const char* file : {"Ccs/Extension/Pack/HandBookScene/HandBookScene.csb",
-                                 "Ccs/Extension/Pack/HandBookScene/HandBookNode.csb"}) {
-            std::ifstream in(foundation_test::sampleAssets() + "/" + file);
-            std::stringstream text;
-            text << in.rdbuf();
-            asset(file, text.str());
-        }
-        for (const char* image : {"template/bg", "template/close", "template/row", "template/getit", "template/new",
-                                  "handbook/odd", "handbook/memory", "handbook/sorting"}) {
-            assets.writePng(std::string("ImagesExtension/") + image + ".png", 30, 30);
-        }
-    }
-    static HandBookService* service() { return HandBookService::getInstance(); }
-    static void step(int frames = 1) { eng::Director::getInstance()->advance(frames, 1.0f / 60); }
-    static void wait(float seconds) { eng::Director::getInstance()->advanceTime(seconds); }
-    static eng::Node* seek(eng::Node* root, const std::string& name)
-    {
-        return qv::QVUIHelper::getInstance()->seekNodeByName(root, name);
-    }
-    HandBookScene* open()
-    {
-        eng::Scene* base = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(base);
-        step();
-        eng::Scene* scene = HandBookScene::scene();
-        eng::Director::getInstance()->pushScene(scene);
-        step();
-        return scene->getChildren().empty() ? nullptr : dynamic_cast<HandBookScene*>(scene->getChildren()[0]);
-    }
-};
+using handbook_test::HandBook;
 
 TEST_F(HandBook, TableEntriesAndLookUpsFallBackToTheDefaultEntry)
 {
@@ -139,47 +98,6 @@ TEST_F(HandBook, ScreenListsEntriesAndClosesToTheRegisteredScene)
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), next);
     EXPECT_EQ(service()->dirtyHandBookNodeCount(), 0);
     EXPECT_FALSE(service()->isHandBookNodeAtNoDirty(3));
-}
-
-// More entries than fit: scrolling reuses the rows that left the view, and every row shows
-// its own entry, with one "new" pulse at most, however often it was reused.
-TEST_F(HandBook, ReusedRowsShowTheirOwnEntryWithOnePulseAtMost)
-{
-    std::string table = "no,title,icon,introResources,description\n";
-    for (int no = 1; no <= 14; ++no) {
-        table += std::to_string(no) + ",Game" + std::to_string(no) + ",ImagesExtension/handbook/odd.png,i,d\n";
-        if (no % 3 != 0) service()->setHandBookNodeUnlockAtNo(no, true);  // unlocked and new
-    }
-    asset("GameData/SubGameInfo.csv", table);
-    HandBookScene* handbook = open();
-    ASSERT_NE(handbook, nullptr);
-    auto* list = dynamic_cast<eng::ext::TableView*>(handbook->getChildByTag(2)->getChildByTag(1));
-    ASSERT_NE(list, nullptr);
-    ASSERT_LT(list->cellCount(), 14) << "every entry fits: nothing is reused";
-    const float top = list->getContentOffset().y;
-    for (int sweep = 0; sweep < 3; ++sweep) {
-        for (int down = 0; down <= 40; ++down) {
-            list->setContentOffset(eng::Vec2(0, std::min(0.0f, top - top * static_cast<float>(down) / 40)));
-            step();
-        }
-        for (int up = 40; up >= 0; --up) {
-            list->setContentOffset(eng::Vec2(0, std::min(0.0f, top - top * static_cast<float>(up) / 40)));
-            step();
-        }
-    }
-    EXPECT_GT(list->freeCellCount(), 0);
-    for (long index = 0; index < 14; ++index) {
-        list->setContentOffset(eng::Vec2(0, std::min(0.0f, top - top * static_cast<float>(index) / 13)));
-        step();
-        auto* row = dynamic_cast<HandBookNode*>(list->cellAtIndex(index));
-        ASSERT_NE(row, nullptr) << index;
-        const int no = static_cast<int>(index) + 1;
-        EXPECT_EQ(dynamic_cast<eng::ui::Text*>(seek(row, "description"))->getString(), "Game" + std::to_string(no));
-        eng::Node* badge = seek(row, "new");
-        EXPECT_EQ(badge->isVisible(), no % 3 != 0) << no;
-        EXPECT_EQ(row->getEnable(), no % 3 != 0) << no;
-        EXPECT_EQ(badge->getNumberOfRunningActions(), no % 3 != 0 ? 1u : 0u) << no;
-    }
 }
 
 // No scene registered: closing goes back to the scene below (logged); a row whose layout fails
