@@ -2,19 +2,16 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
-#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Trace.h"
-#include "engine/UserDefault.h"
 #include "engine/detail/Internal.h"
 
 namespace eng {
 
 const char* const EventListenerKeyboard::kListenerID = "__eng_keyboard";
 const char* const EventListenerTouchOneByOne::kListenerID = "__eng_touch_one_by_one";
-const char* const EventListenerTouchAllAtOnce::kListenerID = "__eng_touch_all_at_once";
 const char* const EventListenerAcceleration::kListenerID = "__eng_acceleration";
 
 // ---- Touch
@@ -23,24 +20,14 @@ Vec2 Touch::getLocationInView() const
 {
     return Director::getInstance()->convertToUI(location_);
 }
-Vec2 Touch::getPreviousLocationInView() const
+void Touch::setTouchInfo(const Vec2& world)
 {
-    return Director::getInstance()->convertToUI(previous_);
-}
-Vec2 Touch::getStartLocationInView() const
-{
-    return Director::getInstance()->convertToUI(start_);
-}
-void Touch::setTouchInfo(int id, const Vec2& world)
-{
-    id_ = id;
     previous_ = location_;
     location_ = world;
 }
-void Touch::startAt(int id, const Vec2& world)
+void Touch::startAt(const Vec2& world)
 {
-    id_ = id;
-    start_ = previous_ = location_ = world;
+    previous_ = location_ = world;
 }
 
 // ---- listeners
@@ -100,41 +87,6 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone()
     l->onTouchCancelled = onTouchCancelled;
     l->swallow_ = swallow_;
     return l;
-}
-
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create()
-{
-    auto* l = new (std::nothrow) EventListenerTouchAllAtOnce();
-    if (l) l->autorelease();
-    return l;
-}
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone()
-{
-    auto* l = create();
-    l->onTouchesBegan = onTouchesBegan;
-    l->onTouchesMoved = onTouchesMoved;
-    l->onTouchesEnded = onTouchesEnded;
-    l->onTouchesCancelled = onTouchesCancelled;
-    return l;
-}
-void EventListenerTouchAllAtOnce::handle(Event* e)
-{
-    auto* t = static_cast<EventTouch*>(e);
-    const auto& touches = t->getTouches();
-    switch (t->getEventCode()) {
-        case EventTouch::EventCode::BEGAN:
-            if (onTouchesBegan) onTouchesBegan(touches, e);
-            break;
-        case EventTouch::EventCode::MOVED:
-            if (onTouchesMoved) onTouchesMoved(touches, e);
-            break;
-        case EventTouch::EventCode::ENDED:
-            if (onTouchesEnded) onTouchesEnded(touches, e);
-            break;
-        case EventTouch::EventCode::CANCELLED:
-            if (onTouchesCancelled) onTouchesCancelled(touches, e);
-            break;
-    }
 }
 
 EventListenerAcceleration* EventListenerAcceleration::create(const std::function<void(Acceleration*, Event*)>& cb)
@@ -263,15 +215,6 @@ void EventDispatcher::cleanRemoved()
     }
 }
 
-void EventDispatcher::removeEventListenersForType(EventListener::Type type)
-{
-    std::vector<EventListener*> victims;
-    for (auto& kv : listeners_)
-        for (auto* l : kv.second)
-            if (l->registered_ && l->getType() == type) victims.push_back(l);
-    for (auto* l : victims) removeEventListener(l);
-}
-
 namespace {
 bool isInSubtree(const Node* n, const Node* root)
 {
@@ -296,14 +239,6 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
             if (l->registered_ && l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node))))
                 victims.push_back(l);
     for (auto* l : victims) removeEventListener(l);
-}
-
-void EventDispatcher::removeCustomEventListeners(const std::string& name)
-{
-    auto it = listeners_.find(name);
-    if (it == listeners_.end()) return;
-    auto copy = it->second;
-    for (auto* l : copy) removeEventListener(l);
 }
 
 void EventDispatcher::removeAllEventListeners()
@@ -336,19 +271,6 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive)
     for (auto& kv : listeners_)
         for (auto* l : kv.second)
             if (l->node_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)))) l->paused_ = false;
-}
-
-void EventDispatcher::setPriority(EventListener* l, int p)
-{
-    if (l && !l->node_ && p != 0) {
-        l->fixedPriority_ = p;
-        forgetOrder(l->getListenerID());
-    }
-}
-
-bool EventDispatcher::hasEventListener(const std::string& id) const
-{
-    return listenerCount(id) > 0;
 }
 
 size_t EventDispatcher::listenerCount(const std::string& id) const
@@ -447,8 +369,7 @@ std::vector<EventListener*> EventDispatcher::ordered(const std::string& id)
 void EventDispatcher::dispatchToList(Event* event, const std::vector<EventListener*>& list)
 {
     for (auto* l : list) {
-        if (event->isStopped()) break;
-        if (!l->registered_ || l->paused_ || !l->enabled_ || !l->checkAvailable()) continue;
+        if (!l->registered_ || l->paused_ || !l->checkAvailable()) continue;
         event->setCurrentTarget(l->node_);
         l->handle(event);
     }
@@ -481,13 +402,10 @@ void EventDispatcher::dispatchEvent(Event* event)
 void EventDispatcher::dispatchTouch(EventTouch* ev)
 {
     auto oneByOne = ordered(EventListenerTouchOneByOne::kListenerID);
-    std::vector<Touch*> remaining = ev->getTouches();
     for (Touch* touch : ev->getTouches()) {
-        bool swallowed = false;
         for (auto* base : oneByOne) {
             auto* l = static_cast<EventListenerTouchOneByOne*>(base);
-            if (!l->registered_ || !l->enabled_ || !l->checkAvailable()) continue;
-            ev->resetStopped();
+            if (!l->registered_ || !l->checkAvailable()) continue;
             ev->setCurrentTarget(l->node_);
             bool claimed = false;
             auto& cl = l->claimed_;
@@ -518,13 +436,8 @@ void EventDispatcher::dispatchTouch(EventTouch* ev)
                     if (l->onTouchCancelled && !l->paused_) l->onTouchCancelled(touch, ev);
                     break;
             }
-            if (claimed && l->swallow_) {
-                swallowed = true;
-                break;
-            }
-            if (ev->isStopped()) break;
+            if (claimed && l->swallow_) break;
         }
-        if (swallowed) remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
         if (ev->getEventCode() == EventTouch::EventCode::ENDED ||
             ev->getEventCode() == EventTouch::EventCode::CANCELLED) {
             // A finished touch belongs to nobody any more (its memory may be reused).
@@ -536,13 +449,6 @@ void EventDispatcher::dispatchTouch(EventTouch* ev)
     }
     for (auto* l : oneByOne) l->release();
     ev->setCurrentTarget(nullptr);
-    if (remaining.empty()) return;
-    auto all = ordered(EventListenerTouchAllAtOnce::kListenerID);
-    EventTouch rest;
-    rest.setEventCode(ev->getEventCode());
-    rest.setTouches(remaining);
-    dispatchToList(&rest, all);
-    for (auto* l : all) l->release();
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userData)
@@ -583,7 +489,7 @@ void finish(int id, const Vec2& world, EventTouch::EventCode code)
     if (it == m.end()) return;
     Touch* t = it->second;
     m.erase(it);
-    t->setTouchInfo(id, world);
+    t->setTouchInfo(world);
     if (!touchesBlocked()) sendTouch(code, t);
     t->release();
 }
@@ -595,7 +501,7 @@ void touchBegan(int id, const Vec2& world)
     if (m.count(id)) touchCancelled(id, m[id]->getLocation());
     if (touchesBlocked()) return;
     auto* t = new Touch();
-    t->startAt(id, world);
+    t->startAt(world);
     m[id] = t;
     sendTouch(EventTouch::EventCode::BEGAN, t);
 }
@@ -606,7 +512,7 @@ void touchMoved(int id, const Vec2& world)
     auto it = m.find(id);
     if (it == m.end()) return;
     Touch* t = it->second;
-    t->setTouchInfo(id, world);
+    t->setTouchInfo(world);
     if (!touchesBlocked()) sendTouch(EventTouch::EventCode::MOVED, t);
 }
 
@@ -635,19 +541,6 @@ bool tapNode(const std::string& name)
     Size s = found->getContentSize();
     tap(found->convertToWorldSpace(Vec2(s.width / 2, s.height / 2)));
     return true;
-}
-
-void enterBackground()
-{
-    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
-    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_come_to_background");
-    UserDefault::getInstance()->writePending();  // the app may be killed while it sleeps
-}
-
-void enterForeground()
-{
-    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
-    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_come_to_foreground");
 }
 
 void reset()

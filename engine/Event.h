@@ -42,16 +42,12 @@ public:
     enum class Type { TOUCH, KEYBOARD, ACCELERATION, MOUSE, FOCUS, GAME_CONTROLLER, CUSTOM };
     explicit Event(Type t) : type_(t) {}
     Type getType() const { return type_; }
-    void stopPropagation() { stopped_ = true; }
-    bool isStopped() const { return stopped_; }
     // The node of the node-bound listener being called (nullptr for fixed priority).
     Node* getCurrentTarget() const { return currentTarget_; }
     void setCurrentTarget(Node* n) { currentTarget_ = n; }
-    void resetStopped() { stopped_ = false; }
 
 private:
     Type type_;
-    bool stopped_ = false;
     Node* currentTarget_ = nullptr;
 };
 
@@ -83,20 +79,14 @@ private:
 class Touch : public Ref {
 public:
     Touch() = default;
-    int getID() const { return id_; }
     Vec2 getLocation() const { return location_; }
-    Vec2 getPreviousLocation() const { return previous_; }
-    Vec2 getStartLocation() const { return start_; }
     Vec2 getDelta() const { return location_ - previous_; }
     Vec2 getLocationInView() const;
-    Vec2 getPreviousLocationInView() const;
-    Vec2 getStartLocationInView() const;
-    void setTouchInfo(int id, const Vec2& world);  // moves the touch (start kept)
-    void startAt(int id, const Vec2& world);
+    void setTouchInfo(const Vec2& world);  // moves the touch
+    void startAt(const Vec2& world);
 
 private:
-    int id_ = 0;
-    Vec2 location_, previous_, start_;
+    Vec2 location_, previous_;
 };
 
 class EventTouch : public Event {
@@ -128,28 +118,19 @@ private:
 
 class EventListener : public Ref {
 public:
-    enum class Type { UNKNOWN, TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, KEYBOARD, ACCELERATION, CUSTOM };
-    Type getType() const { return type_; }
     const std::string& getListenerID() const { return id_; }
-    void setEnabled(bool on) { enabled_ = on; }
-    bool isEnabled() const { return enabled_; }
-    bool isPaused() const { return paused_; }
     bool isRegistered() const { return registered_; }
-    int getFixedPriority() const { return fixedPriority_; }
-    Node* getAssociatedNode() const { return node_; }
     virtual bool checkAvailable() const { return true; }
     virtual EventListener* clone() = 0;
     // Called by the dispatcher for one event.
     virtual void handle(Event* event) = 0;
 
 protected:
-    EventListener(Type t, const std::string& id) : type_(t), id_(id) {}
+    explicit EventListener(const std::string& id) : id_(id) {}
 
 private:
     friend class EventDispatcher;
-    Type type_;
     std::string id_;
-    bool enabled_ = true;
     bool paused_ = false;
     bool registered_ = false;
     int fixedPriority_ = 0;
@@ -165,7 +146,7 @@ public:
     void handle(Event* event) override;
     std::function<void(EventCustom*)> onEvent;
 
-    EventListenerCustom(const std::string& name) : EventListener(Type::CUSTOM, name) {}
+    EventListenerCustom(const std::string& name) : EventListener(name) {}
 };
 
 class EventListenerKeyboard : public EventListener {
@@ -176,7 +157,7 @@ public:
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
 
-    EventListenerKeyboard() : EventListener(Type::KEYBOARD, kListenerID) {}
+    EventListenerKeyboard() : EventListener(kListenerID) {}
     static const char* const kListenerID;
 };
 
@@ -189,33 +170,18 @@ public:
     // A swallowing listener that claims a touch (onTouchBegan true) hides it from the
     // listeners after it.
     void setSwallowTouches(bool on) { swallow_ = on; }
-    bool isSwallowTouches() const { return swallow_; }
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
-    EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, kListenerID) {}
+    EventListenerTouchOneByOne() : EventListener(kListenerID) {}
     static const char* const kListenerID;
 
 private:
     friend class EventDispatcher;
     bool swallow_ = false;
     std::vector<Touch*> claimed_;
-};
-
-class EventListenerTouchAllAtOnce : public EventListener {
-public:
-    static EventListenerTouchAllAtOnce* create();
-    EventListenerTouchAllAtOnce* clone() override;
-    void handle(Event* event) override;
-    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesBegan;
-    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesMoved;
-    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesEnded;
-    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
-
-    EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE, kListenerID) {}
-    static const char* const kListenerID;
 };
 
 class EventListenerAcceleration : public EventListener {
@@ -225,7 +191,7 @@ public:
     void handle(Event* event) override;
     std::function<void(Acceleration*, Event*)> onAccelerationEvent;
 
-    EventListenerAcceleration() : EventListener(Type::ACCELERATION, kListenerID) {}
+    EventListenerAcceleration() : EventListener(kListenerID) {}
     static const char* const kListenerID;
 };
 
@@ -243,22 +209,17 @@ public:
     EventListenerCustom* addCustomEventListener(const std::string& name, const std::function<void(EventCustom*)>& cb);
 
     void removeEventListener(EventListener* listener);
-    void removeEventListenersForType(EventListener::Type type);
     void removeEventListenersForTarget(Node* node, bool recursive = false);
-    void removeCustomEventListeners(const std::string& name);
     void removeAllEventListeners();
     void pauseEventListenersForTarget(Node* node, bool recursive = false);
     void resumeEventListenersForTarget(Node* node, bool recursive = false);
-    void setPriority(EventListener* listener, int fixedPriority);
 
     void setEnabled(bool on) { enabled_ = on; }
-    bool isEnabled() const { return enabled_; }
 
     void dispatchEvent(Event* event);
     // Traced (custom event, name). userData is passed through untouched.
     void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
 
-    bool hasEventListener(const std::string& listenerID) const;
     size_t listenerCount(const std::string& listenerID) const;
 
 private:
@@ -311,10 +272,6 @@ void keyReleased(KeyCode code);
 // Press then release.
 void key(KeyCode code);
 void acceleration(double x, double y, double z, double timestamp = 0);
-// The app goes to the background / comes back: the application's handler runs, then the
-// custom event "event_come_to_background" / "event_come_to_foreground" is dispatched.
-void enterBackground();
-void enterForeground();
 // Forgets fingers that are down (Director::reset calls it).
 void reset();
 }  // namespace input

@@ -148,13 +148,6 @@ std::string FileUtils::getStringFromFile(const std::string& name) const
     return s;
 }
 
-std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const
-{
-    std::string s;
-    getContents(name, &s);
-    return std::vector<unsigned char>(s.begin(), s.end());
-}
-
 void FileUtils::setWritablePath(const std::string& dir)
 {
     writable_ = withSlash(dir);
@@ -190,32 +183,6 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes)
         return false;
     }
     return true;
-}
-
-bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const
-{
-    std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
-    return writeFileAtomically(full, text);
-}
-
-bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const
-{
-    return writeStringToFile(std::string(data.begin(), data.end()), path);
-}
-
-bool FileUtils::removeFile(const std::string& path) const
-{
-    resolved_.clear();
-    std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
-    return std::remove(full.c_str()) == 0;
-}
-
-bool FileUtils::createDirectory(const std::string& path) const
-{
-    std::error_code ec;
-    std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
-    fs::create_directories(full, ec);
-    return fs::is_directory(full, ec);
 }
 
 void FileUtils::reset()

@@ -24,8 +24,8 @@ public:
     // Absolute paths are returned when the file exists. Relative names are tried under each
     // search path in order; the first existing file wins. Not found gives "" (and a log
     // line when the missing-file notice is on). A name once found is answered from memory
-    // until the resource root or the search paths change or a file is removed through
-    // removeFile (engine thread only); names not found are looked for again each time.
+    // until the resource root or the search paths change (engine thread only); names not
+    // found are looked for again each time.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     bool isDirectoryExist(const std::string& path) const;
@@ -34,19 +34,12 @@ public:
     // Reads through fullPathForFilename; a missing file gives an empty result and false.
     bool getContents(const std::string& name, std::string* out) const;
     std::string getStringFromFile(const std::string& name) const;
-    std::vector<unsigned char> getDataFromFile(const std::string& name) const;
 
     // Writable folder, always ending in "/". Default: a folder under the system temp dir, named
     // by the program (setWritableFallbackName; "eng-writable" until it does).
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;
     void setWritableFallbackName(const std::string& name) { fallbackName_ = name; }
-    const std::string& getWritableFallbackName() const { return fallbackName_; }
-    // Writes whole files (a temp file, then rename). Relative paths go under the writable folder.
-    bool writeStringToFile(const std::string& text, const std::string& path) const;
-    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
-    bool removeFile(const std::string& path) const;
-    bool createDirectory(const std::string& path) const;
 
     // The engine's missing-file pop-up notice (on by default; it only logs here).
     void setPopupNotify(bool on) { popupNotify_ = on; }

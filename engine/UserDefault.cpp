@@ -209,12 +209,6 @@ void UserDefault::put(const char* key, const std::string& value)
     changed();
 }
 
-bool UserDefault::hasKey(const char* key)
-{
-    ensureLoaded();
-    return key && values_.count(key) != 0;
-}
-
 void UserDefault::deleteValueForKey(const char* key)
 {
     ensureLoaded();
@@ -277,10 +271,6 @@ void UserDefault::setFloatForKey(const char* key, float v)
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.9g", v);
     put(key, buf);
-}
-void UserDefault::setDoubleForKey(const char* key, double v)
-{
-    put(key, formatDouble(v));
 }
 void UserDefault::setStringForKey(const char* key, const std::string& v)
 {

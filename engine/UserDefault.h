@@ -27,9 +27,7 @@ public:
     void setBoolForKey(const char* key, bool value);
     void setIntegerForKey(const char* key, int value);
     void setFloatForKey(const char* key, float value);
-    void setDoubleForKey(const char* key, double value);
     void setStringForKey(const char* key, const std::string& value);
-    bool hasKey(const char* key);
     void deleteValueForKey(const char* key);
 
     // What was stored is written at the end of this frame (between frames: of the next one),

@@ -14,19 +14,6 @@ std::map<GLProgram*, GLProgramState*>& sharedStates()
     return states;
 }
 
-// Each uniform takes values of its own type; bool uniforms also take ints, sampler
-// uniforms take textures (and only textures).
-bool typeAccepts(const std::string& declared, const char* given)
-{
-    std::string g = given;
-    bool sampler = declared.compare(0, 7, "sampler") == 0;
-    if (g == "texture") return sampler;
-    if (sampler) return false;
-    if (declared == g) return true;
-    if (g == "int") return declared == "bool";
-    return false;
-}
-
 }  // namespace
 
 GLProgramState* GLProgramState::create(GLProgram* program)
@@ -83,67 +70,31 @@ GLProgramState::~GLProgramState()
     if (program_) program_->release();
 }
 
-void GLProgramState::setGLProgram(GLProgram* program)
-{
-    if (program == program_) return;
-    if (program) program->retain();
-    if (program_) program_->release();
-    program_ = program;
-    for (auto it = values_.begin(); it != values_.end();) {
-        const GLProgram::Uniform* u = program_ ? program_->getUniform(it->first) : nullptr;
-        if (!u || !typeAccepts(u->type, it->second.type.c_str()))
-            it = values_.erase(it);
-        else
-            ++it;
-    }
-}
-
-bool GLProgramState::set(const std::string& name, const char* type, std::vector<float> floats, Texture2D* texture)
+bool GLProgramState::set(const std::string& name, const char* type, std::vector<float> floats)
 {
     const GLProgram::Uniform* u = program_ ? program_->getUniform(name) : nullptr;
     if (!u) {
         log("GLProgramState: the program has no uniform %s", name.c_str());
         return false;
     }
-    if (!typeAccepts(u->type, type)) {
+    if (u->type != type) {
         log("GLProgramState: uniform %s is %s, not %s", name.c_str(), u->type.c_str(), type);
         return false;
     }
     UniformValue& v = values_[name];
     v.type = type;
     v.floats = std::move(floats);
-    v.texture = texture;
     return true;
 }
 
 bool GLProgramState::setUniformFloat(const std::string& name, float value)
 {
-    return set(name, "float", {value}, nullptr);
-}
-
-bool GLProgramState::setUniformInt(const std::string& name, int value)
-{
-    return set(name, "int", {static_cast<float>(value)}, nullptr);
-}
-
-bool GLProgramState::setUniformVec2(const std::string& name, const Vec2& value)
-{
-    return set(name, "vec2", {value.x, value.y}, nullptr);
+    return set(name, "float", {value});
 }
 
 bool GLProgramState::setUniformVec3(const std::string& name, const Vec3& value)
 {
-    return set(name, "vec3", {value.x, value.y, value.z}, nullptr);
-}
-
-bool GLProgramState::setUniformVec4(const std::string& name, const Vec4& value)
-{
-    return set(name, "vec4", {value.x, value.y, value.z, value.w}, nullptr);
-}
-
-bool GLProgramState::setUniformTexture(const std::string& name, Texture2D* texture)
-{
-    return set(name, "texture", {}, texture);
+    return set(name, "vec3", {value.x, value.y, value.z});
 }
 
 const GLProgramState::UniformValue* GLProgramState::getUniformValue(const std::string& name) const

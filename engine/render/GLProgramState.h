@@ -5,35 +5,22 @@
 #include <string>
 #include <vector>
 #include "engine/Ref.h"
-#include "engine/Types.h"
 #include "engine/render/GLProgram.h"
 
 namespace eng {
-
-class Texture2D;
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
     constexpr Vec3() = default;
     constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
-    bool operator==(const Vec3& o) const { return x == o.x && y == o.y && z == o.z; }
-};
-
-struct Vec4 {
-    float x = 0, y = 0, z = 0, w = 0;
-    constexpr Vec4() = default;
-    constexpr Vec4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
-    bool operator==(const Vec4& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
 };
 
 class GLProgramState : public Ref {
 public:
-    // A value set on a uniform: the floats (1 to 4 of them; ints are held as floats) or a
-    // texture, with the GLSL type it was given as.
+    // A value set on a uniform: its floats, with the GLSL type it was given as.
     struct UniformValue {
         std::string type;
         std::vector<float> floats;
-        Texture2D* texture = nullptr;  // not retained
     };
 
     // A new state for the program (nullptr for none).
@@ -49,21 +36,14 @@ public:
     ~GLProgramState() override;
 
     GLProgram* getGLProgram() const { return program_; }
-    // Changes the program; values of uniforms the new program lacks are dropped.
-    void setGLProgram(GLProgram* program);
 
     // Each gives false (and a log line) when the program lacks the uniform or its type
     // differs; the value is then not kept.
     bool setUniformFloat(const std::string& name, float value);
-    bool setUniformInt(const std::string& name, int value);
-    bool setUniformVec2(const std::string& name, const Vec2& value);
     bool setUniformVec3(const std::string& name, const Vec3& value);
-    bool setUniformVec4(const std::string& name, const Vec4& value);
-    bool setUniformTexture(const std::string& name, Texture2D* texture);
 
     // The value set on a uniform, nullptr when none was.
     const UniformValue* getUniformValue(const std::string& name) const;
-    size_t getUniformValueCount() const { return values_.size(); }
 
     // Applies the values before a draw (nothing is drawn; counted for tests).
     void apply()
@@ -74,7 +54,7 @@ public:
     unsigned getApplyCount() const { return applied_; }
 
 private:
-    bool set(const std::string& name, const char* type, std::vector<float> floats, Texture2D* texture);
+    bool set(const std::string& name, const char* type, std::vector<float> floats);
     GLProgram* program_ = nullptr;
     std::map<std::string, UniformValue> values_;
     unsigned applied_ = 0;

@@ -328,18 +328,9 @@ public:
         started = true;
         return true;
     }
-    void applicationDidEnterBackground() override
-    {
-        Director::getInstance()->stopAnimation();
-        calls.push_back("background");
-    }
-    void applicationWillEnterForeground() override
-    {
-        Director::getInstance()->startAnimation();
-        calls.push_back("foreground");
-    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
     bool started = false;
-    std::vector<std::string> calls;
 };
 
 TEST_F(DirectorTest, ApplicationIsTheInstanceAndRunsItsStartHandler)
@@ -357,16 +348,6 @@ TEST_F(DirectorTest, ApplicationIsTheInstanceAndRunsItsStartHandler)
     EXPECT_EQ(d->getOpenGLView()->getViewName(), "qelvo");
     EXPECT_EQ(d->getOpenGLView()->getFrameSize(), Size(900, 640));
     d->setOpenGLView(nullptr);
-
-    d->getEventDispatcher()->addCustomEventListener("event_come_to_background",
-                                                    [&](EventCustom*) { app.calls.push_back("bg event"); });
-    d->getEventDispatcher()->addCustomEventListener("event_come_to_foreground",
-                                                    [&](EventCustom*) { app.calls.push_back("fg event"); });
-    input::enterBackground();
-    EXPECT_FALSE(d->step(1.0f)) << "the handler stopped the frame loop";
-    input::enterForeground();
-    EXPECT_TRUE(d->step(1.0f));
-    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "bg event", "foreground", "fg event"}));
 }
 
 }  // namespace

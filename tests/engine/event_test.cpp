@@ -87,7 +87,7 @@ TEST_F(EventTest, ListenersAddedOrRemovedDuringDispatchAreSafe)
     EXPECT_EQ(ed->listenerCount("e"), 2u);
 }
 
-TEST_F(EventTest, RemovalByNodeAndByName)
+TEST_F(EventTest, RemovalByNode)
 {
     int nodeCalls = 0, fixedCalls = 0;
     Node* parent = Node::create();
@@ -104,10 +104,6 @@ TEST_F(EventTest, RemovalByNodeAndByName)
     ed->dispatchCustomEvent("e");
     EXPECT_EQ(nodeCalls, 1);
     EXPECT_EQ(fixedCalls, 2);
-    ed->removeCustomEventListeners("e");
-    ed->dispatchCustomEvent("e");
-    EXPECT_EQ(fixedCalls, 2);
-    EXPECT_FALSE(ed->hasEventListener("e"));
 }
 
 TEST_F(EventTest, NodeListenersSleepWhileTheNodeIsOffStageAndGoWithIt)
@@ -126,7 +122,7 @@ TEST_F(EventTest, NodeListenersSleepWhileTheNodeIsOffStageAndGoWithIt)
     EXPECT_EQ(calls, 1);
     n->release();
     steps(1);  // the pool frees the node: its listener goes
-    EXPECT_FALSE(ed->hasEventListener("e"));
+    EXPECT_EQ(ed->listenerCount("e"), 0u);
 }
 
 class BackKeyLayer : public Layer {

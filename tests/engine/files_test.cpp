@@ -30,7 +30,7 @@ TEST_F(FilesTest, SearchPathsResolveInOrderWithTheRootFirst)
 }
 
 // A name once found is not looked for again on disk (a file that appears in front of it later
-// is not seen) until the look-up changes: the search paths, the root or a removal.
+// is not seen) until the look-up changes: the search paths or the root.
 TEST_F(FilesTest, FoundNamesAreKeptUntilTheSearchPathsChange)
 {
     asset("sd/a.png", "sd");
@@ -51,7 +51,6 @@ TEST_F(FilesTest, FoundNamesAreKeptUntilTheSearchPathsChange)
         {"search path added", [&] { fu->addSearchPath("hd"); }, assets + "a.png"},
         {"search paths set", [&] { fu->setSearchPaths({"sd"}); }, assets + "sd/a.png"},
         {"root set", [&] { fu->setResourceRoot(other); }, other + "a.png"},
-        {"a file removed", [&] { fu->removeFile(other + "a.png"); }, ""},
     };
     for (const Change& c : changes) {
         fu->fullPathForFilename("a.png");
@@ -90,28 +89,12 @@ TEST_F(FilesTest, MissingFilesAndAbsolutePaths)
     EXPECT_EQ(out, "");
     EXPECT_FALSE(logContains("file not found"));
     EXPECT_EQ(fu->getStringFromFile(assets + "GameData/Mission.csv"), "ID\n1\n");
-    EXPECT_EQ(fu->getDataFromFile("GameData/Mission.csv").size(), 5u);
-}
-
-TEST_F(FilesTest, WritableFolderWritesWholeFiles)
-{
-    EXPECT_EQ(fu->getWritablePath(), writable);
-    ASSERT_TRUE(fu->writeStringToFile("{}", "appconfig.json"));
-    EXPECT_EQ(fu->getStringFromFile(writable + "appconfig.json"), "{}");
-    EXPECT_FALSE(std::filesystem::exists(writable + "appconfig.json.tmp"));
-    EXPECT_TRUE(fu->createDirectory("images"));
-    EXPECT_TRUE(fu->writeDataToFile({1, 2, 3}, "images/a.bin"));
-    EXPECT_EQ(fu->getDataFromFile(writable + "images/a.bin"), (std::vector<unsigned char>{1, 2, 3}));
-    EXPECT_TRUE(fu->removeFile("images/a.bin"));
-    EXPECT_FALSE(fu->writeStringToFile("x", "no-such-dir/a.txt"));
 }
 
 // Without a writable folder the engine falls back to a folder under the system temp dir whose
 // name the program gives; the engine itself names no product.
 TEST_F(FilesTest, WritableFallbackIsNamedByTheProgram)
 {
-    const std::string before = fu->getWritableFallbackName();
-    EXPECT_EQ("eng-writable", before);
     fu->reset();
     const std::string tmp = std::filesystem::temp_directory_path().string();
     EXPECT_EQ(fu->getWritablePath(), (std::filesystem::path(tmp) / "eng-writable").string() + "/");
@@ -121,7 +104,7 @@ TEST_F(FilesTest, WritableFallbackIsNamedByTheProgram)
     EXPECT_EQ(fu->getWritablePath(), named) << "the name outlives a reset";
     EXPECT_TRUE(std::filesystem::is_directory(named));
     std::filesystem::remove_all(named);
-    fu->setWritableFallbackName(before);
+    fu->setWritableFallbackName("eng-writable");
     fu->setWritablePath(writable);
 }
 

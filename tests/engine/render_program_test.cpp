@@ -106,19 +106,13 @@ TEST_F(RenderTest, FragmentFileUniformsTakeValuesOfTheirType)
     EXPECT_FALSE(s->setUniformVec3("u_radius", {1, 1, 1}));
     EXPECT_FALSE(s->setUniformFloat("u_missing", 1));
     EXPECT_FALSE(s->setUniformFloat(eng::GLProgram::UNIFORM_NAME_SAMPLER0, 1));
-    EXPECT_TRUE(s->setUniformTexture(eng::GLProgram::UNIFORM_NAME_SAMPLER0, nullptr));
-    EXPECT_EQ(s->getUniformValueCount(), 4u);
     const auto* colour = s->getUniformValue("u_outlineColor");
     ASSERT_NE(colour, nullptr);
     ASSERT_EQ(colour->floats.size(), 3u);
     EXPECT_FLOAT_EQ(colour->floats[1], 0.5f);
     EXPECT_FLOAT_EQ(s->getUniformValue("u_radius")->floats[0], 0.02f);
     EXPECT_EQ(s->getUniformValue("u_missing"), nullptr);
-
-    // Moving the state to a program without those uniforms drops their values.
-    s->setGLProgram(eng::GLProgramCache::getInstance()->getGLProgram("ShaderUIGrayScale"));
-    EXPECT_EQ(s->getUniformValue("u_radius"), nullptr);
-    EXPECT_NE(s->getUniformValue(eng::GLProgram::UNIFORM_NAME_SAMPLER0), nullptr);
+    EXPECT_EQ(s->getUniformValue(eng::GLProgram::UNIFORM_NAME_SAMPLER0), nullptr);
 }
 
 TEST_F(RenderTest, BrokenOrMissingSourcesMakeNoProgram)

@@ -284,9 +284,9 @@ TEST_F(LayoutHelpers, TouchLocationIsTakenIntoTheNodesSpace)
     node->setPosition(50, 60);
     node->setScale(2.0f);
     eng::Touch first;
-    first.startAt(1, eng::Vec2(150, 260));
+    first.startAt(eng::Vec2(150, 260));
     eng::Touch second;
-    second.startAt(2, eng::Vec2(0, 0));
+    second.startAt(eng::Vec2(0, 0));
     EXPECT_EQ(qv::Utilities::getLocationByTouchesInNode(std::vector<eng::Touch*>{&first, &second}, node),
               eng::Vec2(50, 100));
     EXPECT_EQ(qv::Utilities::getLocationByTouchesInNode(std::set<eng::Touch*>{&first}, node), eng::Vec2(50, 100));

@@ -166,7 +166,7 @@ TEST_F(UtilitiesTest, TouchLocationInANode)
     eng::Node* node = eng::Node::create();
     node->setPosition(100, 50);
     eng::Touch touch;
-    touch.startAt(0, eng::Vec2(130, 70));  // world point
+    touch.startAt(eng::Vec2(130, 70));  // world point
     std::vector<eng::Touch*> touches{&touch};
     eng::Vec2 p = PNUtilities::getLocationByTouchesInNode(touches, node);
     EXPECT_FLOAT_EQ(p.x, 30);
