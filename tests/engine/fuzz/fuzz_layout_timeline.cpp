@@ -34,7 +34,10 @@ void playTimeline(const std::string& text, eng::Node* target)
         timeline->play(a.name, a.loop);
         for (int i = 0; i < 4 && timeline->isPlaying(); ++i) timeline->step(0.5f);
     }
-    for (int frame : {INT_MIN, -1, 0, data->duration, INT_MAX}) timeline->gotoFrameAndPause(frame);
+    for (int frame : {INT_MIN, -1, 0, data->duration, INT_MAX}) {
+        timeline->gotoFrameAndPlay(frame, frame, false);
+        timeline->step(0.0f);
+    }
     timeline->gotoFrameAndPlay(INT_MIN, INT_MAX, true);
     timeline->step(1.0f);
     timeline->gotoFrameAndPlay(INT_MAX - 1, INT_MAX, false);
