@@ -200,13 +200,11 @@ void UserDefault::put(const char* key, const std::string& value)
     if (!key) return;
     ensureLoaded();
     values_[key] = value;
-    if (unreadable_) {
-        refuseUnreadable();
+    if (!changed()) {
         trace::emit(TraceEvent::Kind::SettingNotStored, key, value);
         return;
     }
     if (!exiting_) unwritten_.emplace_back(key, value);
-    changed();
 }
 
 void UserDefault::deleteValueForKey(const char* key)

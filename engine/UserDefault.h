@@ -55,7 +55,7 @@ public:
 private:
     void ensureLoaded();
     void put(const char* key, const std::string& value);
-    // The store changed: mark it for the frame's end (or refuse at once when unreadable).
+    // The store changed: mark it for the frame's end. False (refused at once) when unreadable.
     bool changed();
     UserDefault() = default;
     bool write(bool traced);
