@@ -23,6 +23,15 @@ std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& v)
     for (auto* a : v) out.push_back(a->clone());
     return out;
 }
+
+// Relative moves stack: whatever moved the node since the last update (another action, the
+// game) carries the path's start along, so moves on one node add up.
+void stepAlongPath(Node* target, Vec2& start, Vec2& previous, const Vec2& offset)
+{
+    start += target->getPosition() - previous;
+    previous = start + offset;
+    target->setPosition(previous);
+}
 }  // namespace
 
 // ---- instants
@@ -113,12 +122,7 @@ void MoveBy::startWithTarget(Node* t)
 }
 void MoveBy::update(float t)
 {
-    if (!target_) return;
-    // Whatever moved the node since the last update (another action, the game) carries the
-    // path along, so moves on one node add up.
-    start_ += target_->getPosition() - previous_;
-    previous_ = start_ + delta_ * t;
-    target_->setPosition(previous_);
+    if (target_) stepAlongPath(target_, start_, previous_, delta_ * t);
 }
 
 JumpBy* JumpBy::create(float d, const Vec2& delta, float h, int jumps)
@@ -143,9 +147,7 @@ void JumpBy::update(float t)
     if (!target_) return;
     float frac = std::fmod(t * jumps_, 1.0f);
     float y = t >= 1 ? 0 : height_ * 4 * frac * (1 - frac);
-    start_ += target_->getPosition() - previous_;  // stacks like MoveBy
-    previous_ = start_ + Vec2(delta_.x * t, delta_.y * t + y);
-    target_->setPosition(previous_);
+    stepAlongPath(target_, start_, previous_, Vec2(delta_.x * t, delta_.y * t + y));
 }
 
 ScaleTo* ScaleTo::create(float d, float sx, float sy)

@@ -106,7 +106,7 @@ protected:
     Vec2 start_, end_;
 };
 
-// Relative moves (MoveBy, JumpBy, JumpTo) stack: each update adds its step to wherever the
+// Relative moves (MoveBy, JumpBy) stack: each update adds its step to wherever the
 // node is now, so two moves on one node add up instead of overwriting each other.
 class MoveBy : public ActionInterval {
 public:
