@@ -22,30 +22,14 @@ public final class Natives {
         return sb.toString();
     }
 
-    private static String descriptor(Class<?> t) {
-        if (t == void.class) return "V";
-        if (t == boolean.class) return "Z";
-        if (t == int.class) return "I";
-        if (t == float.class) return "F";
-        if (t == double.class) return "D";
-        if (t == long.class) return "J";
-        if (t == byte.class) return "B";
-        if (t == char.class) return "C";
-        if (t == short.class) return "S";
-        if (t.isArray()) return "[" + descriptor(t.getComponentType());
-        return "L" + t.getName().replace('.', '/') + ";";
-    }
-
     /** Each native method of the class as "exportName|methodName|signature". */
     public static String[] describe(String className) throws ClassNotFoundException {
         List<String> out = new ArrayList<>();
         Class<?> c = Class.forName(className.replace('/', '.'));
         for (Method m : c.getDeclaredMethods()) {
             if (!Modifier.isNative(m.getModifiers())) continue;
-            StringBuilder sig = new StringBuilder("(");
-            for (Class<?> p : m.getParameterTypes()) sig.append(descriptor(p));
-            sig.append(')').append(descriptor(m.getReturnType()));
-            out.add("Java_" + mangle(c.getName()) + "_" + mangle(m.getName()) + "|" + m.getName() + "|" + sig);
+            out.add("Java_" + mangle(c.getName()) + "_" + mangle(m.getName()) + "|" + m.getName() + "|"
+                    + Signatures.signature(m));
         }
         return out.toArray(new String[0]);
     }

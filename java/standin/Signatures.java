@@ -23,7 +23,8 @@ public final class Signatures {
         return "L" + t.getName().replace('.', '/') + ";";
     }
 
-    private static String signature(Method m) {
+    /** A method's JNI signature, as GetMethodID and RegisterNatives take it. */
+    static String signature(Method m) {
         StringBuilder sig = new StringBuilder("(");
         for (Class<?> p : m.getParameterTypes()) sig.append(descriptor(p));
         return sig.append(')').append(descriptor(m.getReturnType())).toString();

@@ -473,4 +473,29 @@ std::string storeRecoveryNote(const std::string& path, const std::string& aside,
            " rows kept";
 }
 
+bool openRecoveringStore(const std::string& path, sqlite3*& db, const std::function<StoreOpen()>& open,
+                         const std::function<std::size_t(sqlite3* old)>& salvage, std::string& note)
+{
+    const StoreOpen outcome = open();
+    if (outcome != StoreOpen::Damaged) {
+        return outcome == StoreOpen::Ok;
+    }
+    const std::string aside = setStoreFileAside(path);
+    if (aside.empty() || open() != StoreOpen::Ok) {
+        return false;
+    }
+    std::size_t kept = 0;
+    if (sqlite3* old = openStoreForSalvage(aside)) {
+        if (beginStoreTransaction(db)) {
+            kept = salvage(old);
+            if (!commitStoreTransaction(db)) {
+                kept = 0;
+            }
+        }
+        sqlite3_close(old);
+    }
+    note = storeRecoveryNote(path, aside, kept);
+    return true;
+}
+
 }  // namespace tolvane

@@ -88,6 +88,14 @@ bool storeTextIsWhole(const std::string& text);
 // The text the stores report after they set a damaged file aside and started afresh.
 std::string storeRecoveryNote(const std::string& path, const std::string& aside, std::size_t rowsKept);
 
+// Opens a store through `open` (which opens `path` into `db` and prepares the store's
+// statements). A damaged file would refuse every later event, so it is set aside, a fresh store
+// opened in its place, and `salvage` given the old file, read only, to copy back what it can
+// inside one transaction of the new store; it answers the rows it kept (none when the commit
+// fails). `note` then holds the recovery text. False when no store could be had.
+bool openRecoveringStore(const std::string& path, sqlite3*& db, const std::function<StoreOpen()>& open,
+                         const std::function<std::size_t(sqlite3* old)>& salvage, std::string& note);
+
 // Runs one constant statement (or several separated by semicolons); true on success.
 bool execStoreSql(sqlite3* db, const char* sql);
 

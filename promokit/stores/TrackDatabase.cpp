@@ -65,19 +65,11 @@ bool TrackDatabase::open(const std::string& path)
     if (db_ != nullptr) {
         return true;
     }
-    const StoreOpen outcome = openAndPrepare(path);
-    if (outcome != StoreOpen::Damaged) {
-        return outcome == StoreOpen::Ok;
-    }
-    // A damaged file would refuse every later event: it goes aside, a fresh store takes its
-    // place and gets back every row that can still be read, pending and in key order.
-    const std::string aside = setStoreFileAside(path);
-    if (aside.empty() || openAndPrepare(path) != StoreOpen::Ok) {
-        return false;
-    }
-    std::size_t kept = 0;
-    if (sqlite3* old = openStoreForSalvage(aside)) {
-        if (begin()) {
+    // What can still be read of a damaged file comes back pending and in key order.
+    return openRecoveringStore(
+        path, db_, [&] { return openAndPrepare(path); },
+        [&](sqlite3* old) {
+            std::size_t kept = 0;
             salvageStoreRows(old, "qelvo_track", kSalvageTracks, [&](sqlite3_stmt* row) {
                 const std::string value = storeColumnText(row, 2);
                 if (storeTextIsWhole(value)) kept += insertTrack(sqlite3_column_int(row, 1), value) ? 1 : 0;
@@ -87,14 +79,9 @@ bool TrackDatabase::open(const std::string& path)
                 const std::string obj = storeColumnText(row, 2);
                 if (storeTextIsWhole(type) && storeTextIsWhole(obj)) kept += insertUserAd(type, obj) ? 1 : 0;
             });
-            if (!commit()) {
-                kept = 0;
-            }
-        }
-        sqlite3_close(old);
-    }
-    recoveryNote_ = storeRecoveryNote(path, aside, kept);
-    return true;
+            return kept;
+        },
+        recoveryNote_);
 }
 
 std::string TrackDatabase::takeRecoveryNote()
