@@ -2,7 +2,6 @@
 // from its task intro through every step (each tool dragged from the tray onto its target,
 // the pegs hammered, the stones tapped away, the tent raised) to the result and rating
 // screens and back to the mission screen. Every touch goes through the engine's injection.
-#include <algorithm>
 #include <string>
 
 #include "Game/Checkpoint/BuildTent/BuildTentLayer.h"
@@ -14,9 +13,10 @@
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "HostSession.h"
 #include "HostSettings.h"
+#include "LevelPlayer.h"
+#include "LevelRound.h"
 #include "ScenePlay.h"
 #include "engine/eng.h"
-#include "extension/utils/QVDragToRectToolHelper.h"
 #include "template/services/AppConfig.h"
 
 namespace {
@@ -30,71 +30,13 @@ const int kTentCheckpoint = 1004;
 
 bool fail(const std::string& why)
 {
-    host::timeline("tent", "FAILED: " + why);
-    return false;
+    return host::levelFailed("tent", why);
 }
 
 // A failure before the level was won.
 bool lost(const std::string& why)
 {
-    host::reportLevel("tent", false);
-    return fail(why);
-}
-
-eng::Vec2 centreOf(eng::Node* node)
-{
-    const eng::Size s = node->getContentSize();
-    return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
-}
-
-QVDragToRectToolHelper* usableTool(qv::CheckpointBase* checkpoint)
-{
-    for (const auto& entry : checkpoint->toolsBarLayer->getTools()) {
-        QVDragToRectToolHelper* tool = entry.second;
-        eng::Node* icon = tool != nullptr ? tool->getBaseNode() : nullptr;
-        if (icon != nullptr && icon->getParent() != nullptr && tool->getBEnable() && !tool->bBusy && icon->isVisible())
-            return tool;
-    }
-    return nullptr;
-}
-
-// One player action: drag the marked tool onto its next target, or tap a stone, or the
-// tent's centre. False when there was nothing to do.
-bool act(qv::CheckpointBase* checkpoint, qv::BuildTentLayer* level, const host::Tick& tick)
-{
-    if (QVDragToRectToolHelper* tool = usableTool(checkpoint)) {
-        const auto& done = level->getDoneNodes();
-        for (eng::Node* target : tool->getEndRectNodes()) {
-            if (target == nullptr || std::find(done.begin(), done.end(), target) != done.end()) continue;
-            eng::Node* icon = tool->getBaseNode();
-            const eng::Vec2 from = icon->getParent()->convertToWorldSpace(icon->getPosition());
-            const eng::Vec2 to = centreOf(target);
-            host::timeline("drag", "tool " + std::to_string(tool->getNo()) + " onto " + target->getName());
-            eng::input::touchBegan(1, from);
-            eng::input::touchMoved(1, to);
-            eng::input::touchEnded(1, to);
-            tick(1.5f);
-            return true;
-        }
-    }
-    for (int k = 1; k <= 4; ++k) {
-        eng::Node* stone = findNode("ButtonStone" + std::to_string(k));
-        if (stone != nullptr && stone->isVisible() && stone->getParent() != nullptr &&
-            stone->getParent()->isVisible()) {
-            host::timeline("tap", stone->getName());
-            eng::input::tap(centreOf(stone));
-            tick(0.4f);
-            return true;
-        }
-    }
-    eng::Node* centre = findNode("ButtonCenter");
-    if (centre != nullptr && centre->isVisible()) {
-        host::timeline("tap", "ButtonCenter: the tent goes up");
-        eng::input::tap(centreOf(centre));
-        tick(0.2f);
-        return true;
-    }
-    return false;
+    return host::levelLost("tent", why);
 }
 
 bool playTent(const host::Tick& tick)
@@ -121,6 +63,7 @@ bool playTent(const host::Tick& tick)
     host::timeline("tent", "game started; tray holds " + std::to_string(checkpoint->toolsBarLayer->getTools().size()) +
                                " tool(s)");
 
+    const host::player::Move move = host::player::levelAt(kTentCheckpoint)->player({tick, host::timeline});
     int lastStep = 0;
     qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
     for (int i = 0; i < 600 && !(result != nullptr && result->isVisible()); ++i) {
@@ -128,7 +71,7 @@ bool playTent(const host::Tick& tick)
             lastStep = level->getStepId();
             host::timeline("tent", "step " + std::to_string(lastStep));
         }
-        if (!act(checkpoint, level, tick)) tick(0.2f);
+        tick(move(checkpoint).then);
     }
     if (result == nullptr || !result->isVisible()) return lost("the tent was not finished");
     const bool passed = qv::DataManager::getInstance()->getUserInfo()->isPassedCheckpointID(kTentCheckpoint);

@@ -6,6 +6,7 @@
 // A level that leaves stops every loop it started; a replay finds the bar as the first round
 // did.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,25 @@
 #include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
 #include "Game/UICommon/TopBarLayer/NewCommonUILayer.h"
 #include "engine/Audio.h"
+#include "host/LevelPlayer.h"
 #include "support/checkpoint_env.h"
-#include "support/level_player.h"
 #include "template/RandomSeed.h"
+
+namespace host::player {
+// Test names and failure lines name the level.
+void PrintTo(const Level& level, std::ostream* out)
+{
+    *out << level.name;
+}
+}  // namespace host::player
 
 namespace {
 
-using checkpoint_test::player::Level;
-using checkpoint_test::player::Move;
+using host::player::Level;
+using host::player::Move;
+
+// The player's own waits are the bare frame loop; it says nothing.
+const host::player::Hands kHands{[](float seconds) { eng::Director::getInstance()->advanceTime(seconds); }};
 
 // The top bar's more and mini-game buttons as the player sees them.
 struct Bar {
@@ -62,23 +74,15 @@ protected:
         events.clear();
         ASSERT_NE(open(GetParam().checkpoint), nullptr);
         ASSERT_NE(checkpoint()->getLevelLayer(), nullptr);
-        move = GetParam().player();
+        move = GetParam().player(kHands);
         leaveTaskIntro();
-    }
-    static void leaveTaskIntro()
-    {
-        eng::Node* intro = find("LabelTask");
-        eng::Node* next = intro != nullptr ? intro->findDescendantByName("NextButton") : nullptr;
-        ASSERT_NE(next, nullptr);
-        eng::input::tap(worldCentre(next));
-        wait(0.7f);
     }
     // Plays until the result shows; `afterGesture(n)` after the n-th gesture. The gestures made.
     int playToResult(const std::function<void(int)>& afterGesture = nullptr)
     {
         int gestures = 0;
         for (int moves = 0; moves < 40000 && !congratulationShown(); ++moves) {
-            const checkpoint_test::player::Step done = move(checkpoint());
+            const host::player::Step done = move(checkpoint());
             if (done.gesture && ++gestures && afterGesture) afterGesture(gestures);
             wait(done.then);
         }
@@ -211,7 +215,7 @@ TEST_P(LevelRounds, LeavingMidPlayStopsEveryLoopTheLevelStarted)
     bool left = false;
     int made = 0;
     for (int moves = 0; moves < 40000 && !left && !congratulationShown(); ++moves) {
-        const checkpoint_test::player::Step done = move(checkpoint());
+        const host::player::Step done = move(checkpoint());
         if (done.gesture && ++made == (gestures + 1) / 2) {
             qv::SceneManager::getInstance()->replaceSceneByID(qv::kSceneIDStart, 0);  // the back key's way
             left = true;
@@ -243,7 +247,7 @@ TEST_P(LevelRounds, AReplayFindsTheBarAsTheFirstRoundDid)
     step();
     EXPECT_EQ(loopsPlaying(mark), std::vector<std::string>()) << "the first round's loops";
     qv::RandomSeed::setRunSeed(35);
-    move = GetParam().player();
+    move = GetParam().player(kHands);
     events.clear();
     leaveTaskIntro();
     EXPECT_EQ(bar(), atStart) << "put back once when the first round ended";
@@ -255,7 +259,7 @@ TEST_P(LevelRounds, AReplayFindsTheBarAsTheFirstRoundDid)
     expectWon();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelRounds, ::testing::ValuesIn(checkpoint_test::player::levels()),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelRounds, ::testing::ValuesIn(host::player::levels()),
                          [](const ::testing::TestParamInfo<Level>& level) { return std::string(level.param.name); });
 
 }  // namespace

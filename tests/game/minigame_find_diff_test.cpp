@@ -61,12 +61,7 @@ TEST_F(FindDiff, RightPicksGrowTheGridAndTheClockEndsOnTheResult)
 
     while (game->getGameState() == 0) step();
     EXPECT_EQ(game->getFrameCount(), 1200);
-    MiniGameGameOver* over = layerOf<MiniGameGameOver>();
-    ASSERT_NE(over, nullptr);
-    for (int i = 0; i < 240 && !over->getOkMenu()->isEnabled(); ++i) step();
-    ASSERT_TRUE(eng::input::tapNode("okButton"));
-    step();
-    MiniGameResult* result = layerOf<MiniGameResult>();
+    MiniGameResult* result = okToResult();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getShownScore(), 28);
     EXPECT_EQ(stored(game->getEntry().getKey()), 28) << "the new best score";

@@ -88,12 +88,7 @@ TEST_F(JumpLadder, ClimbingOverBombsScoresEveryStepAndABombEndsTheGame)
     EXPECT_GE(frames, 17) << "18 frames after the landing";
     EXPECT_LE(frames, 18);
     EXPECT_EQ(game->getGameOverCount(), 1);
-    MiniGameGameOver* over = layerOf<MiniGameGameOver>();
-    ASSERT_NE(over, nullptr);
-    for (int i = 0; i < 240 && !over->getOkMenu()->isEnabled(); ++i) step();
-    ASSERT_TRUE(eng::input::tapNode("okButton"));
-    step();
-    MiniGameResult* result = layerOf<MiniGameResult>();
+    MiniGameResult* result = okToResult();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getShownScore(), before);
 }
@@ -118,12 +113,7 @@ TEST_F(JumpLadder, AJumpLandingAfterTheClockScoresNothing)
     step(20);
     ASSERT_EQ(game->getGameState(), 1);
     EXPECT_EQ(game->getScore(), 0);
-    MiniGameGameOver* over = layerOf<MiniGameGameOver>();
-    ASSERT_NE(over, nullptr);
-    for (int i = 0; i < 240 && !over->getOkMenu()->isEnabled(); ++i) step();
-    ASSERT_TRUE(eng::input::tapNode("okButton"));
-    step();
-    MiniGameResult* result = layerOf<MiniGameResult>();
+    MiniGameResult* result = okToResult();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getShownScore(), 0);
     EXPECT_EQ(stored(game->getEntry().getKey()), 0);

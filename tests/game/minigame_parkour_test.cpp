@@ -708,12 +708,7 @@ TEST_F(ParkourRound, SeededRoundRecyclesTheRoadAndEndsOnTheResult)
     EXPECT_GT(score, 0);
     EXPECT_EQ(static_cast<size_t>(score), effects("sound/MiniGames/Parkour/StarPickup.mp3")) << "one point a coin";
     wait(3.1f);
-    MiniGameGameOver* over = layerOf<MiniGameGameOver>();
-    ASSERT_NE(over, nullptr);
-    for (int i = 0; i < 240 && !over->getOkMenu()->isEnabled(); ++i) step();
-    ASSERT_TRUE(eng::input::tapNode("okButton"));
-    step();
-    MiniGameResult* result = layerOf<MiniGameResult>();
+    MiniGameResult* result = okToResult();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getShownScore(), score);
     EXPECT_EQ(result->getCoins(), 0) << "the run pays no coins";

@@ -130,12 +130,7 @@ TEST_F(TiltJump, BouncesBeforeTheTapThenClimbsUntilAFallEndsOnTheResult)
     const int score = game->getScore();
     step(10);
     EXPECT_EQ(game->getGameOverCount(), 1);
-    MiniGameGameOver* over = layerOf<MiniGameGameOver>();
-    ASSERT_NE(over, nullptr);
-    for (int i = 0; i < 240 && !over->getOkMenu()->isEnabled(); ++i) step();
-    ASSERT_TRUE(eng::input::tapNode("okButton"));
-    step();
-    MiniGameResult* result = layerOf<MiniGameResult>();
+    MiniGameResult* result = okToResult();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getShownScore(), score);
     EXPECT_EQ(stored(game->getEntry().getKey()), score);

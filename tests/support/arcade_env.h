@@ -32,15 +32,6 @@ protected:
         leaveTaskIntro();
         return true;
     }
-    // The task intro's own next button (a level may have a "NextButton" of its own).
-    static void leaveTaskIntro()
-    {
-        eng::Node* intro = find("LabelTask");
-        eng::Node* next = intro != nullptr ? intro->findDescendantByName("NextButton") : nullptr;
-        ASSERT_NE(next, nullptr);
-        eng::input::tap(worldCentre(next));
-        wait(0.7f);
-    }
     // Steps until the count-down has ended (at most `limit` seconds); false when it did not.
     bool waitForCountDown(float limit = 10.0f)
     {

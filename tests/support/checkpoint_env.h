@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of the checkpoint framework's tests: the story screens' window and records, the
-// packaged sample assets, a fresh player, and a player's hands: dragging tray tools onto
-// their targets and tapping through the task intro and the result screens.
+// packaged sample assets, a fresh player, and a player's hands (the host's own where they
+// serve): dragging tray tools onto their targets and tapping through the task intro and the
+// result screens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,8 @@
 #include "Game/UICommon/CongratulationLayer/CongratulationLayer.h"
 #include "Game/UICommon/ToolsBarLayer/ToolsBarLayer.h"
 #include "extension/utils/QVDragToRectToolHelper.h"
+#include "host/LevelPlayer.h"
+#include "host/ScenePlay.h"
 #include "support/story_env.h"
 #include "template/jni/KRJni.h"
 #include "template/services/AppConfig.h"
@@ -61,16 +64,18 @@ protected:
         wait(0.7f);
     }
 
-    static eng::Vec2 worldCentre(eng::Node* node)
+    // The task intro's own next button (a level may have a "NextButton" of its own).
+    static void leaveTaskIntro()
     {
-        const eng::Size s = node->getContentSize();
-        return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
+        eng::Node* intro = find("LabelTask");
+        eng::Node* next = intro != nullptr ? intro->findDescendantByName("NextButton") : nullptr;
+        ASSERT_NE(next, nullptr);
+        eng::input::tap(worldCentre(next));
+        wait(0.7f);
     }
-    static eng::Vec2 worldPosition(eng::Node* node)
-    {
-        return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                            : node->getPosition();
-    }
+
+    static eng::Vec2 worldCentre(eng::Node* node) { return host::centreOf(node); }
+    static eng::Vec2 worldPosition(eng::Node* node) { return host::worldOf(node); }
     // The checkpoint's level layer as that class, or null.
     template <class Level>
     static Level* levelAs()
@@ -97,25 +102,10 @@ protected:
     // rubs there with `moves` small moves before letting go.
     static void rub(QVDragToRectToolHelper* tool, eng::Node* target, int moves)
     {
-        const eng::Vec2 from = worldPosition(tool->getBaseNode());
-        eng::input::touchBegan(1, from);
-        const eng::Vec2 finger = from + (worldCentre(target) - worldPosition(tool->getBaseNode()));
-        for (int i = 0; i < moves; ++i) {
-            eng::input::touchMoved(1, finger + eng::Vec2(i % 2 == 0 ? 2.0f : -2.0f, 0));
-        }
-        eng::input::touchEnded(1, finger);
+        host::player::rub(tool, target, moves);
     }
     // The tray's tool that answers touches now, or null.
-    static QVDragToRectToolHelper* usableTool()
-    {
-        qv::CheckpointBase* cp = checkpoint();
-        if (cp == nullptr || cp->toolsBarLayer == nullptr) return nullptr;
-        for (const auto& entry : cp->toolsBarLayer->getTools()) {
-            QVDragToRectToolHelper* tool = entry.second;
-            if (tool->getBEnable() && !tool->bBusy && tool->getBaseNode()->isVisible()) return tool;
-        }
-        return nullptr;
-    }
+    static QVDragToRectToolHelper* usableTool() { return host::player::usableTool(checkpoint()); }
     static bool congratulationShown()
     {
         qv::CheckpointBase* cp = checkpoint();

@@ -286,12 +286,6 @@ void BBQLayer::lock(QVDragToRectToolHelper* helper)
     helper->bBusy = true;
 }
 
-void BBQLayer::unlock(QVDragToRectToolHelper* helper)
-{
-    helper->bBusy = false;
-    helper->bMoveStopped = true;
-}
-
 eng::Vec2 BBQLayer::inToolSpace(eng::Node* node, const eng::Vec2& offset, eng::Node* tool) const
 {
     if (node == nullptr || node->getParent() == nullptr || tool == nullptr || tool->getParent() == nullptr) {
@@ -511,7 +505,7 @@ void BBQLayer::turnFood(int id, QVDragToRectToolHelper* helper, eng::Node* food)
     };
     auto closing = [this, helper, second] {
         if (ended) return;
-        unlock(helper);
+        checkpoint::makeUsable(helper);
         if (flipCount != 3) return;
         if (second) {
             showWinBanner(helper);

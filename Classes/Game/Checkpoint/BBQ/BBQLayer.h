@@ -66,7 +66,6 @@ public:
 
 private:
     void lock(QVDragToRectToolHelper* helper);
-    void unlock(QVDragToRectToolHelper* helper);
     void pulse(int id);
     void layFood(int id, QVDragToRectToolHelper* helper, eng::Node* endNode);
     void seasonFish(int id, QVDragToRectToolHelper* helper, eng::Node* endNode);

@@ -370,8 +370,7 @@ void BuildTentLayer::playHitCallback(int id, QVDragToRectToolHelper* helper, eng
         hammerSprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     }
     isBusy = false;
-    helper->bBusy = false;
-    helper->bMoveStopped = true;
+    checkpoint::makeUsable(helper);
     helper->backToOrigin();
     if (auto* pegSprite = dynamic_cast<eng::Sprite*>(peg)) {
         pegSprite->setTexture(hammeredPeg(id, peg->getName()));

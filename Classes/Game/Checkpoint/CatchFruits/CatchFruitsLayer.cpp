@@ -182,12 +182,9 @@ void CatchFruitsLayer::getMaxNum()
 {
     eng::Node* left = checkpoint::need(this, "leftEndPanel", {kSourcePath, "getMaxNum", 172});
     eng::Node* right = checkpoint::need(this, "rightEndPanel", {kSourcePath, "getMaxNum", 173});
-    auto worldX = [](eng::Node* node) {
-        return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()).x
-                                            : node->getPositionX();
-    };
-    leftLimitX = left != nullptr ? worldX(left) + left->getContentSize().width / 2 + 16 : 0;
-    rightLimitX = right != nullptr ? worldX(right) - right->getContentSize().width / 2 - 16 : getContentSize().width;
+    leftLimitX = left != nullptr ? checkpoint::worldPosition(left).x + left->getContentSize().width / 2 + 16 : 0;
+    rightLimitX = right != nullptr ? checkpoint::worldPosition(right).x - right->getContentSize().width / 2 - 16
+                                   : getContentSize().width;
     if (rightLimitX < leftLimitX) {
         eng::log("fruit range %f to %f: every fruit falls at its left end", leftLimitX, rightLimitX);
     }

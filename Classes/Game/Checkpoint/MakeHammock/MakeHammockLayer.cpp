@@ -85,13 +85,6 @@ void setImage(eng::Node* n, const std::string& image)
     }
 }
 
-void blinkHint(eng::Node* n)
-{
-    if (n == nullptr) return;
-    n->setVisible(true);
-    n->runAction(eng::RepeatForever::create(eng::Blink::create(1.2f, 3)));
-}
-
 void stopAndHide(eng::Node* n)
 {
     if (n == nullptr) return;
@@ -726,9 +719,9 @@ void MakeHammockLayer::pickTool(int id)
         eng::Node* first = row->endNode.empty() ? nullptr : checkpoint::seek(hookBG, row->endNode.front());
         setImage(first, row->getTouchedIcon());
         setImage(hint, row->getDisableIcon());
-        blinkHint(first);
+        checkpoint::blinkForever(first, 1.2f, 3);
     }
-    blinkHint(hint);
+    checkpoint::blinkForever(hint, 1.2f, 3);
 }
 
 void MakeHammockLayer::resetTool(int id, float)

@@ -32,12 +32,6 @@ const int kFlameTag = 110;
 const int kScrewdriver = 607;
 const int kLighter = 611;
 
-void unlock(QVDragToRectToolHelper* helper)
-{
-    helper->bBusy = false;
-    helper->bMoveStopped = true;
-}
-
 // The icon back to the tray's normal picture at full size.
 void normalIcon(QVDragToRectToolHelper* helper)
 {
@@ -283,7 +277,7 @@ void TakeTheStoveLayer::driveScrew(QVDragToRectToolHelper* helper, eng::Node* sc
                                                   if (ended) return;
                                                   normalIcon(helper);
                                                   helper->backToOrigin();
-                                                  unlock(helper);
+                                                  checkpoint::makeUsable(helper);
                                                   screwDone(helper);
                                               })));
         return;
@@ -298,7 +292,7 @@ void TakeTheStoveLayer::driveScrew(QVDragToRectToolHelper* helper, eng::Node* sc
         helper->getBaseNode()->setVisible(true);
         normalIcon(helper);
         helper->backToOrigin();
-        unlock(helper);
+        checkpoint::makeUsable(helper);
     };
     if (panel != nullptr) {
         panel->setVisible(true);

@@ -40,14 +40,6 @@ bool contains(const std::vector<eng::Node*>& nodes, eng::Node* node)
 {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
-
-// Locked: the helper ignores touches. Usable again: touches taken, the touch in progress
-// moves nothing more.
-void unlock(QVDragToRectToolHelper* helper)
-{
-    helper->bBusy = false;
-    helper->bMoveStopped = true;
-}
 }  // namespace
 
 WashBucketLayer* WashBucketLayer::layerWithCSLoader()
@@ -268,7 +260,7 @@ void WashBucketLayer::moveLeaf(const FunctionData* row, QVDragToRectToolHelper* 
         if (toolSprite != nullptr) toolSprite->setVisible(false);
         icon->setVisible(true);
         isBusy = false;
-        unlock(helper);
+        checkpoint::makeUsable(helper);
         if (doneNodes.size() < needed) return;
         icon->stopAllActions();
         helper->bBusy = true;
@@ -315,7 +307,7 @@ void WashBucketLayer::moveAnimal(const FunctionData* row, QVDragToRectToolHelper
         if (toolSprite != nullptr) toolSprite->setVisible(false);
         icon->setVisible(true);
         isBusy = false;
-        unlock(helper);
+        checkpoint::makeUsable(helper);
         if (doneNodes.size() >= needed) {
             icon->stopAllActions();
             helper->bBusy = true;
