@@ -1,28 +1,15 @@
 #include "promokit/requests/EntityTag.h"
 
-#include <cctype>
+#include "promokit/core/runtime/StringUtil.h"
 
 namespace tolvane {
-namespace {
-
-bool matchesAt(const std::string& text, std::size_t at, const char* lowerNeedle)
-{
-    for (std::size_t i = 0; lowerNeedle[i] != '\0'; ++i) {
-        if (at + i >= text.size()) return false;
-        unsigned char c = static_cast<unsigned char>(text[at + i]);
-        if (std::tolower(c) != lowerNeedle[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string entityTagOfHeaders(const std::string& headers)
 {
     static const char kNeedle[] = "etag: \"";
     const std::size_t needleSize = sizeof(kNeedle) - 1;
     for (std::size_t at = 0; at + needleSize <= headers.size(); ++at) {
-        if (!matchesAt(headers, at, kNeedle)) continue;
+        if (!StringUtil::matchesLowerAt(headers, at, kNeedle)) continue;
         std::size_t open = at + needleSize - 1;
         std::size_t close = headers.find('"', open + 1);
         if (close == std::string::npos || close == open + 1) return std::string();

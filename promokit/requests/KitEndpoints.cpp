@@ -1,8 +1,7 @@
 #include "promokit/requests/KitEndpoints.h"
 
-#include <cctype>
-
 #include "promokit/core/runtime/Guarded.h"
+#include "promokit/core/runtime/StringUtil.h"
 
 #ifndef TOLVANE_KIT_SERVER_HOST
 #define TOLVANE_KIT_SERVER_HOST "kit.tolvane.invalid"
@@ -35,16 +34,6 @@ std::string withSlash(std::string base)
     return base;
 }
 
-bool startsWithNoCase(const std::string& text, const char* prefix)
-{
-    std::size_t i = 0;
-    for (; prefix[i] != '\0'; ++i) {
-        if (i >= text.size()) return false;
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 KitEndpoints defaultKitEndpoints()
@@ -74,7 +63,7 @@ void setKitEndpoints(const KitEndpoints& endpoints)
 
 std::string schemeForReferencesFrom(const std::string& url)
 {
-    return startsWithNoCase(url, "https:") ? "https" : "http";
+    return StringUtil::matchesLowerAt(url, 0, "https:") ? "https" : "http";
 }
 
 std::string resolveProtocolRelative(const std::string& reference, const std::string& fromURL)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "promokit/core/runtime/Error.h"
 #include "promokit/core/runtime/Mutex.h"
 #include "promokit/stores/StoreWriteQueue.h"
 
@@ -25,19 +26,21 @@ struct LockedStore {
                                                         }}};
 
     // Worker task. Without a writable folder there is no place for the file (never the working
-    // folder); after the exit-time close nothing opens it again.
-    bool open(const std::string& folder, const char* file)
+    // folder); after the exit-time close nothing opens it again. A damaged file that was set
+    // aside (the store records again) is reported as a database error of `event`.
+    bool open(const std::string& folder, const char* file, const char* event)
     {
-        Lock lock(dbMutex);
-        return !closed && !folder.empty() && db.open(folder + file);
-    }
-
-    // What the open had to mend (a damaged file set aside), as the text to report; empty when
-    // nothing. Worker task.
-    std::string takeRecoveryNote()
-    {
-        Lock lock(dbMutex);
-        return db.takeRecoveryNote();
+        bool ok = false;
+        std::string note;
+        {
+            Lock lock(dbMutex);
+            ok = !closed && !folder.empty() && db.open(folder + file);
+            note = db.takeRecoveryNote();
+        }
+        if (!note.empty()) {
+            Error::handleError(Error::Domain::DatabaseError, event, note);
+        }
+        return ok;
     }
 
     void closeForGood()

@@ -23,13 +23,14 @@ namespace tolvane {
 namespace {
 
 const char* const kDatabaseFile = "sta.db";
+const char* const kErrorEvent = "Sta";
 const char* const kRetryTimer = "onRetryTime";
 constexpr int kRowsPerRead = 30;
 constexpr float kRetrySeconds = 10.0f;
 
 void reportStaError(const char* reason)
 {
-    Error::handleError(Error::Domain::DatabaseError, "Sta", reason);
+    Error::handleError(Error::Domain::DatabaseError, kErrorEvent, reason);
 }
 
 using StaStore = LockedStore<StaDatabase>;
@@ -156,23 +157,14 @@ void Sta::start(const std::string& appId)
 void Sta::initDB()
 {
     const std::string folder = FileManager::getInstance()->getWritablePath();
-    addAsyncTask(
-        [folder] {
-            const bool ok = store().open(folder, kDatabaseFile);
-            // A damaged file was set aside and the store records again: say so.
-            const std::string note = store().takeRecoveryNote();
-            if (!note.empty()) {
-                Error::handleError(Error::Domain::DatabaseError, "Sta", note);
-            }
-            return ok;
-        },
-        [this](bool ok) {
-            if (!ok) {
-                reportStaError("Init DB");
-                return;
-            }
-            checkDB();
-        });
+    addAsyncTask([folder] { return store().open(folder, kDatabaseFile, kErrorEvent); },
+                 [this](bool ok) {
+                     if (!ok) {
+                         reportStaError("Init DB");
+                         return;
+                     }
+                     checkDB();
+                 });
 }
 
 double Sta::getTimeSinceEpoch()

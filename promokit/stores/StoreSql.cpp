@@ -37,6 +37,35 @@ int execCode(sqlite3* db, const char* sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
+// Opens (creating) the file for reading and writing into `db`: SQLITE_OK, or the code that
+// stopped it with `db` closed and null.
+int openWritable(const std::string& path, sqlite3*& db)
+{
+    db = nullptr;
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    // SQLite falls back to read-only when the file cannot be written; a store that cannot
+    // write is no store.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(handle, "main") != 0) {
+        rc = SQLITE_READONLY;
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(handle, 2000);
+        // A write-ahead log keeps each committed transaction across a killed process and lets a
+        // run of inserts cost one sync.
+        if ((rc = execCode(handle, "PRAGMA journal_mode=WAL;")) == SQLITE_OK) {
+            rc = execCode(handle, "PRAGMA synchronous=NORMAL;");
+        }
+    }
+    if (rc != SQLITE_OK) {
+        sqlite3_close(handle);
+        return rc;
+    }
+    db = handle;
+    return SQLITE_OK;
+}
+
 // SQLITE_OK when every page and index reads back sound, SQLITE_CORRUPT when the check finds a
 // fault, else the code that stopped it.
 int checkReadable(sqlite3* db)
@@ -236,33 +265,12 @@ std::string storeColumnText(sqlite3_stmt* row, int column)
 sqlite3* openStoreDatabase(const std::string& path)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    // SQLite falls back to read-only when the file cannot be written; a store that cannot
-    // write is no store.
-    if (sqlite3_db_readonly(db, "main") != 0) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    // A write-ahead log keeps each committed transaction across a killed process and lets a
-    // run of inserts cost one sync.
-    if (!execStoreSql(db, "PRAGMA journal_mode=WAL;") || !execStoreSql(db, "PRAGMA synchronous=NORMAL;")) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return db;
+    return openWritable(path, db) == SQLITE_OK ? db : nullptr;
 }
 
 bool execStoreSql(sqlite3* db, const char* sql)
 {
-    if (db == nullptr) {
-        return false;
-    }
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return db != nullptr && execCode(db, sql) == SQLITE_OK;
 }
 
 bool beginStoreTransaction(sqlite3* db)
@@ -295,27 +303,13 @@ StoreOpen openCheckedStore(const std::string& path, const std::vector<StoreTable
     db = nullptr;
     const bool present = exists(path);
     sqlite3* handle = nullptr;
-    auto give = [&](int code) {
+    int rc = openWritable(path, handle);
+    if (rc == SQLITE_OK &&
+        ((rc = checkReadable(handle)) != SQLITE_OK || (rc = checkSchema(handle, tables)) != SQLITE_OK)) {
         sqlite3_close(handle);
-        return present && blamesTheFile(code) ? StoreOpen::Damaged : StoreOpen::Failed;
-    };
-    int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    }
     if (rc != SQLITE_OK) {
-        return give(rc);
-    }
-    // SQLite falls back to read-only when the file cannot be written; a store that cannot
-    // write is no store.
-    if (sqlite3_db_readonly(handle, "main") != 0) {
-        return give(SQLITE_READONLY);
-    }
-    sqlite3_busy_timeout(handle, 2000);
-    // A write-ahead log keeps each committed transaction across a killed process and lets a run
-    // of inserts cost one sync.
-    if ((rc = execCode(handle, "PRAGMA journal_mode=WAL;")) != SQLITE_OK ||
-        (rc = execCode(handle, "PRAGMA synchronous=NORMAL;")) != SQLITE_OK ||
-        (rc = checkReadable(handle)) != SQLITE_OK || (rc = checkSchema(handle, tables)) != SQLITE_OK) {
-        return give(rc);
+        return present && blamesTheFile(rc) ? StoreOpen::Damaged : StoreOpen::Failed;
     }
     db = handle;
     return StoreOpen::Ok;

@@ -32,10 +32,11 @@ namespace {
 const char* const kUploadTimer = "doAutoUpload";
 const char* const kRestartName = "TrackingService";
 const char* const kDatabaseFile = "trackers.db";
+const char* const kErrorEvent = "Location";
 
 void reportDatabaseError(const std::string& reason)
 {
-    Error::handleError(Error::Domain::DatabaseError, "Location", reason);
+    Error::handleError(Error::Domain::DatabaseError, kErrorEvent, reason);
 }
 
 struct TrackStore : LockedStore<TrackDatabase> {
@@ -57,21 +58,12 @@ void ensureOpenQueued()
     TrackStore& s = store();
     std::call_once(s.openQueued, [&s] {
         const std::string folder = FileManager::getInstance()->getWritablePath();
-        addAsyncTask(
-            [&s, folder] {
-                const bool ok = s.open(folder, kDatabaseFile);
-                // A damaged file was set aside and the store records again: say so.
-                const std::string note = s.takeRecoveryNote();
-                if (!note.empty()) {
-                    reportDatabaseError(note);
-                }
-                return ok;
-            },
-            [](bool ok) {
-                if (!ok) {
-                    reportDatabaseError("Init DB");
-                }
-            });
+        addAsyncTask([&s, folder] { return s.open(folder, kDatabaseFile, kErrorEvent); },
+                     [](bool ok) {
+                         if (!ok) {
+                             reportDatabaseError("Init DB");
+                         }
+                     });
     });
 }
 

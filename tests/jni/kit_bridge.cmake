@@ -35,10 +35,13 @@ file(GLOB camp_jvm_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_jvm.cpp)
 foreach(t ${camp_jvm_tests})
   camp_jvm_test(${t})
 endforeach()
-# The level tests include the game's headers; its code comes with the library's areas.
-if(TARGET jni_checkpoint_levels_jvm)
-  target_include_directories(jni_checkpoint_levels_jvm PRIVATE ${CMAKE_SOURCE_DIR}/Classes)
-endif()
+# The level and mini-game tests include the game's headers, which name each other from
+# Classes/; the game's code comes with the library's areas.
+foreach(t jni_checkpoint_levels_jvm jni_minigame_native_ads_jvm jni_minigame_shell_jvm)
+  if(TARGET ${t})
+    target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/Classes)
+  endif()
+endforeach()
 
 # The host's opt-in kit session inside a Java VM with the stand-ins.
 if(TARGET camp_host)

@@ -10,13 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +33,9 @@
 namespace tolvane {
 namespace {
 
+using storetest::Checks;
 using storetest::pumpUntil;
+using storetest::readWhole;
 using testsupport::ErrorReport;
 
 // An earlier process left this many rows: shows tagged old-<n> (padded, so they fill many pages)
@@ -63,40 +63,11 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
     return out << c.name;
 }
 
-std::string readWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool isFolder(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
-
-// Collects the failed checks of a case run in a child process.
-class Checks {
-public:
-    void expect(bool ok, const std::string& what)
-    {
-        if (!ok) failures_ << what << "\n";
-    }
-    [[noreturn]] void finish(const std::string& folder)
-    {
-        std::system(("chmod -R u+rwx '" + folder + "' 2>/dev/null; rm -rf '" + folder + "'").c_str());
-        const std::string text = failures_.str();
-        if (!text.empty()) {
-            std::fprintf(stderr, "%s", text.c_str());
-            std::fflush(stderr);
-            std::_Exit(1);
-        }
-        std::_Exit(0);
-    }
-
-private:
-    std::ostringstream failures_;
-};
 
 std::string oldShowJson(int n)
 {
@@ -387,7 +358,8 @@ void runCase(const Case& c)
                 "readable earlier rows were lost: " + std::to_string(old.size()) + " uploaded");
             break;
     }
-    checks.finish(folder);
+    std::system(("chmod -R u+rwx '" + folder + "' 2>/dev/null; rm -rf '" + folder + "'").c_str());
+    checks.finish();
 }
 
 class DamagedStoreTest : public ::testing::TestWithParam<Case> {

@@ -13,9 +13,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,34 +27,11 @@
 namespace tolvane {
 namespace {
 
+using storetest::Checks;
 using storetest::pumpFor;
 using storetest::pumpUntil;
+using storetest::readWhole;
 using testsupport::ErrorReport;
-
-// Collects the failed checks of a case run in a child process.
-class Checks {
-public:
-    void expect(bool ok, const std::string& what)
-    {
-        if (!ok) {
-            failures_ << what << "\n";
-        }
-    }
-    // Ends the child process: exit code 0 when every check held, else 1 with the list.
-    [[noreturn]] void finish()
-    {
-        const std::string text = failures_.str();
-        if (!text.empty()) {
-            std::fprintf(stderr, "%s", text.c_str());
-            std::fflush(stderr);
-            std::_Exit(1);
-        }
-        std::_Exit(0);
-    }
-
-private:
-    std::ostringstream failures_;
-};
 
 bool hasReport(const std::vector<ErrorReport>& reports, const char* event, const char* reason)
 {
@@ -75,12 +50,6 @@ int countReports(const std::vector<ErrorReport>& reports, const char* event, con
         n += (r.name == "TLError_DatabaseError" && r.event == event && r.reason == reason) ? 1 : 0;
     }
     return n;
-}
-
-std::string readWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A sound database of an earlier process (one pending show row), now read-only, in a folder

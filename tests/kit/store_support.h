@@ -10,10 +10,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +104,13 @@ inline bool execSql(const std::string& dbPath, const std::string& sql)
     return ok;
 }
 
+// The file's bytes; empty when it cannot be read.
+inline std::string readWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 inline void writeFile(const std::string& path, const std::string& text)
 {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -120,6 +130,31 @@ inline std::vector<std::string> tagsIn(const std::string& text, const std::strin
     }
     return tags;
 }
+
+// Collects the failed checks of a case run in a child process.
+class Checks {
+public:
+    void expect(bool ok, const std::string& what)
+    {
+        if (!ok) {
+            failures_ << what << "\n";
+        }
+    }
+    // Ends the child process: exit code 0 when every check held, else 1 with the list.
+    [[noreturn]] void finish()
+    {
+        const std::string text = failures_.str();
+        if (!text.empty()) {
+            std::fprintf(stderr, "%s", text.c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    }
+
+private:
+    std::ostringstream failures_;
+};
 
 // Root ignores file modes; a read-only file is only read-only to an ordinary user.
 class AsOrdinaryUser {

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <mutex>
 #include <system_error>
@@ -12,6 +11,7 @@
 
 #include "promokit/core/runtime/Mutex.h"
 #include "promokit/core/runtime/Schedule.h"
+#include "promokit/core/runtime/StringUtil.h"
 
 namespace tolvane {
 namespace network {
@@ -138,20 +138,6 @@ void fail(HttpResponse& response, long code, const std::string& text)
     response.setErrorBuffer(text);
 }
 
-bool isHttpsURL(const std::string& url)
-{
-    static const char kScheme[] = "https:";
-    if (url.size() < sizeof kScheme - 1) {
-        return false;
-    }
-    for (size_t i = 0; i + 1 < sizeof kScheme; ++i) {
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void transfer(const Job& job, const Limits& limits, HttpResponse& response)
 {
     response.setResponseCode(-1);
@@ -189,7 +175,7 @@ void transfer(const Job& job, const Limits& limits, HttpResponse& response)
     set(CURLOPT_ACCEPT_ENCODING, kEmpty);
     // A redirect never lowers the scheme: what was asked for over TLS is only ever fetched
     // over TLS.
-    const bool secure = isHttpsURL(job.url);
+    const bool secure = StringUtil::matchesLowerAt(job.url, 0, "https:");
 #if LIBCURL_VERSION_NUM >= 0x075500
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");

@@ -91,4 +91,21 @@ void StringUtil::split(const char* text, const char* delimiters, std::vector<std
     }
 }
 
+bool StringUtil::matchesLowerAt(const std::string& text, std::size_t at, const char* lower)
+{
+    for (std::size_t i = 0; lower[i] != '\0'; ++i) {
+        if (at + i >= text.size()) {
+            return false;
+        }
+        char c = text[at + i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (c != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the kit. Stateless; any thread.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     // Appends to `pieces` (without clearing it) every non-empty run of characters that holds
     // none of the delimiter characters, in order. Null text or delimiters append nothing.
     static void split(const char* text, const char* delimiters, std::vector<std::string>& pieces);
+
+    // Whether `lower` (lower-case ASCII) stands in `text` from `at` on, the text's ASCII letters
+    // in either case.
+    static bool matchesLowerAt(const std::string& text, std::size_t at, const char* lower);
 };
 
 }  // namespace tolvane
