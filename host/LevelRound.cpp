@@ -47,6 +47,9 @@ bool playLevelRound(const std::string& name, int checkpointId, int playedAs, con
     const player::Move move = level->player(player::Hands{tick, timeline});
     qv::CongratulationLayer* result = checkpoint->getCongratulationLayer();
     for (int i = 0; i < rules.moves && !(result != nullptr && result->isVisible()); ++i) tick(move(checkpoint).then);
+    // The round ends within a wait, so a player's finger may still be down on the level: it
+    // goes with the round rather than staying held into the next level or past the exit.
+    eng::input::reset();
     if (result == nullptr || !result->isVisible()) return levelLost(name, "the level was not won");
     // A lost round shows the result too.
     if (!result->getSpineShow()) return levelLost(name, "lost");
